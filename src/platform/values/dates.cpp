@@ -1,0 +1,88 @@
+#include "platform/values/dates.h"
+
+namespace darvolex {
+namespace {
+
+std::optional<Moment> momentOf(const Value& value)
+{
+    return value.isDate() ? value.moment() : parseMoment(value.text());
+}
+
+// Long lists format and read a date for every row, which Qt's pattern parser would make their slowest step.
+QString dayMonthYear(QDate date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    QString text = QString::number(100'000'000LL + day * 1'000'000LL + month * 10'000LL + year).sliced(1);
+    return text.insert(4, u'/').insert(2, u'/');
+}
+
+/// The number in `count` digits from `from`, or -1.
+int digitsAt(QStringView text, qsizetype from, qsizetype count)
+{
+    if (from + count > text.size())
+        return -1;
+    int number = 0;
+    for (const QChar digit : text.sliced(from, count)) {
+        if (digit < u'0' || digit > u'9')
+            return -1;
+        number = number * 10 + (digit.unicode() - u'0');
+    }
+    return number;
+}
+
+QDate parseDay(QStringView text)
+{
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-')
+        return {std::max(digitsAt(text, 0, 4), 0), digitsAt(text, 5, 2), digitsAt(text, 8, 2)};
+    if (text.count(u'/') != 2)
+        return {};
+    const QDate date = QDate::fromString(text.toString(), u"d/M/yyyy");
+    return date.isValid() ? date : QDate::fromString(text.toString(), u"d/MMM/yyyy");
+}
+
+QTime parseTime(QStringView text)
+{
+    if (text.size() < 5 || text[2] != u':')
+        return {};
+    return {digitsAt(text, 0, 2), digitsAt(text, 3, 2), text.size() > 5 ? digitsAt(text, 6, 2) : 0};
+}
+
+} // namespace
+
+QString formatDate(const Value& value, QStringView pattern)
+{
+    const auto moment = momentOf(value);
+    if (!moment)
+        return value.isBlank() ? QString() : value.text();
+    return QDateTime(moment->date, moment->time, Qt::UTC).toString(pattern);
+}
+
+QString shortDate(const Value& value)
+{
+    return value.isDate() ? dayMonthYear(value.date()) : formatDate(value, u"dd/MM/yyyy");
+}
+
+QString shortDateTime(Moment moment)
+{
+    const QString day = dayMonthYear(moment.date);
+    return moment.time == QTime(0, 0) ? day : day + u' ' + moment.time.toString(Qt::ISODate);
+}
+
+QString isoText(Moment moment)
+{
+    return moment.date.toString(Qt::ISODate) + u' ' + moment.time.toString(Qt::ISODate);
+}
+
+std::optional<Moment> parseMoment(QStringView text)
+{
+    text = text.trimmed();
+    const qsizetype gap = text.size() > 10 && text[4] == u'-' && text[10] == u'T' ? 10 : text.indexOf(u' ');
+    const Moment moment =
+        gap < 0 ? Moment{parseDay(text)} : Moment{parseDay(text.first(gap)), parseTime(text.sliced(gap + 1))};
+    return moment.date.isValid() && moment.time.isValid() ? std::optional(moment) : std::nullopt;
+}
+
+} // namespace darvolex

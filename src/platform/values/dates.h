@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/values/value.h"
+
+#include <optional>
+
+// Dates as text and back, the same under every locale.
+
+namespace darvolex {
+
+/// Formats by a Qt pattern ("dd/MMM/yyyy", "yyMMdd", "HH:mm:ss") with English month names. Null and blank give the
+/// empty text; a text that is no date comes back as it is.
+QString formatDate(const Value& value, QStringView pattern);
+
+/// The date alone as "dd/MM/yyyy", with formatDate()'s answers for what is no date.
+QString shortDate(const Value& value);
+
+/// The short date, followed by "HH:mm:ss" unless it is midnight.
+QString shortDateTime(Moment moment);
+
+/// "yyyy-MM-dd HH:mm:ss", the form in which dates are stored.
+QString isoText(Moment moment);
+
+/// Reads "yyyy-MM-dd", "dd/MM/yyyy" or "dd/MMM/yyyy", each with an optional time of day.
+std::optional<Moment> parseMoment(QStringView text);
+
+} // namespace darvolex

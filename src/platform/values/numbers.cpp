@@ -1,0 +1,187 @@
+#include "platform/values/numbers.h"
+
+#include "platform/values/error.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace darvolex {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+double finite(double number)
+{
+    if (!std::isfinite(number))
+        throw ConversionError("Overflow");
+    return number;
+}
+
+/// A number's magnitude in decimal digits, split at the point.
+struct Digits {
+    std::string whole;
+    std::string fraction;
+};
+
+Digits decimalDigits(double number)
+{
+    std::array<char, 32> buffer{};
+    const char* end = std::to_chars(buffer.begin(), buffer.end(), std::abs(finite(number)),
+                                    std::chars_format::scientific, kSignificantDigits - 1)
+                          .ptr;
+    // The buffer now reads d.dddddddddddddde+xx.
+    std::string digits(buffer.data(), kSignificantDigits + 1);
+    digits.erase(1, 1);
+    const char* sign = buffer.data() + kSignificantDigits + 2;
+    int exponent = 0;
+    std::from_chars(sign + 1, end, exponent);
+
+    if (*sign == '-')
+        return {"0", std::string(exponent - 1, '0') + digits};
+    digits.resize(std::max(kSignificantDigits, exponent + 1), '0');
+    return {digits.substr(0, exponent + 1), digits.substr(exponent + 1)};
+}
+
+void addOne(std::string& digits)
+{
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    digits.insert(0, 1, '1');
+}
+
+QString formatDigits(double number, std::size_t wholeDigits, std::size_t decimals)
+{
+    auto [digits, fraction] = decimalDigits(number);
+    fraction.resize(decimals + 1, '0');
+    digits.append(fraction, 0, decimals);
+    if (fraction.back() >= '5')
+        addOne(digits);
+
+    digits.erase(0, digits.find_first_not_of('0'));
+    const bool isZero = digits.empty();
+    if (digits.size() < wholeDigits + decimals)
+        digits.insert(0, wholeDigits + decimals - digits.size(), '0');
+    if (decimals > 0)
+        digits.insert(digits.size() - decimals, 1, '.');
+    if (number < 0 && !isZero)
+        digits.insert(0, 1, '-');
+    return QString::fromLatin1(digits.data(), std::ssize(digits));
+}
+
+struct Prefix {
+    std::optional<double> number;
+    QStringView rest;
+};
+
+Prefix readNumber(QStringView text)
+{
+    qsizetype at = 0;
+    const auto take = [&](char16_t first, char16_t last) {
+        const bool taken = at < text.size() && text[at] >= first && text[at] <= last;
+        at += taken ? 1 : 0;
+        return taken;
+    };
+    const auto takeAll = [&](char16_t first, char16_t last) {
+        while (take(first, last)) {
+        }
+    };
+
+    takeAll(u' ', u' ');
+    const qsizetype start = at;
+    if (!take(u'-', u'-'))
+        take(u'+', u'+');
+    takeAll(u'0', u'9');
+    take(u'.', u'.');
+    takeAll(u'0', u'9');
+    bool ok = false;
+    const double number = text.sliced(start, at - start).toDouble(&ok);
+    takeAll(u' ', u' ');
+    return {ok ? std::optional(number) : std::nullopt, text.sliced(at)};
+}
+
+} // namespace
+
+QString formatNumber(const Value& value, std::string_view pattern)
+{
+    const auto number = value.isNumber() ? value.number() : parseNumber(value.text());
+    if (!number)
+        return value.text();
+    const std::size_t point = std::min(pattern.find('.'), pattern.size());
+    return formatDigits(*number, point, point < pattern.size() ? pattern.size() - point - 1 : 0);
+}
+
+QString formatFixed(double number, int decimals)
+{
+    return formatDigits(number, 1, std::max(decimals, 0));
+}
+
+double roundFixed(double number, int decimals)
+{
+    return formatFixed(number, decimals).toDouble();
+}
+
+double Round(double number, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return finite(std::nearbyint(number * scale) / scale) + 0.0; // adding 0 turns -0 into 0
+}
+
+int toWhole(double number)
+{
+    const double whole = Round(number);
+    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+        throw ConversionError("Overflow");
+    return static_cast<int>(whole);
+}
+
+QString numberText(double number)
+{
+    auto [text, fraction] = decimalDigits(number);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    if (!fraction.empty())
+        text.append(1, '.').append(fraction);
+    if (number < 0)
+        text.insert(0, 1, '-');
+    return QString::fromLatin1(text.data(), std::ssize(text));
+}
+
+std::optional<double> parseNumber(QStringView text)
+{
+    const Prefix prefix = readNumber(text);
+    return prefix.rest.isEmpty() ? prefix.number : std::nullopt;
+}
+
+double toNumber(QStringView text)
+{
+    if (const auto number = parseNumber(text))
+        return *number;
+    throw ConversionError(QStringLiteral("Type mismatch: \"%1\" is not a number").arg(text));
+}
+
+double leadingNumber(QStringView text)
+{
+    return readNumber(text).number.value_or(0);
+}
+
+bool toFlag(QStringView text)
+{
+    if (text.compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    return text.compare(u"false", Qt::CaseInsensitive) != 0 && toNumber(text) != 0;
+}
+
+double divide(double dividend, double divisor)
+{
+    if (divisor == 0)
+        throw ConversionError("Division by zero");
+    return finite(dividend / divisor);
+}
+
+} // namespace darvolex

@@ -1,0 +1,101 @@
+#include "platform/values/text.h"
+
+namespace darvolex {
+namespace {
+
+/// Bytes 0x80 to 0x9F, the only ones in which Windows-1252 differs from Latin-1; U+FFFD marks those without meaning.
+constexpr char16_t kFirstSpecialByte = 0x80;
+constexpr QStringView kSpecialCharacters = u"€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ";
+
+bool isSpecialByte(char16_t code)
+{
+    return code >= kFirstSpecialByte && code < kFirstSpecialByte + kSpecialCharacters.size();
+}
+
+char singleByte(QChar character)
+{
+    if (character.unicode() <= 0xFF && !isSpecialByte(character.unicode()))
+        return character.toLatin1();
+    const qsizetype index = character == QChar::ReplacementCharacter ? -1 : kSpecialCharacters.indexOf(character);
+    return index < 0 ? '?' : static_cast<char>(kFirstSpecialByte + index);
+}
+
+} // namespace
+
+QString trimRight(const QString& text)
+{
+    qsizetype length = text.size();
+    while (length > 0 && text[length - 1] == u' ')
+        --length;
+    return text.left(length);
+}
+
+QString trim(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == u' ')
+        ++start;
+    return trimRight(text.mid(start));
+}
+
+QString PadRight(const QString& text, qsizetype width)
+{
+    return text.leftJustified(width);
+}
+
+QString padLeft(const QString& text, qsizetype width)
+{
+    return text.rightJustified(width);
+}
+
+bool sameText(const QString& left, const QString& right)
+{
+    return trimRight(left).compare(trimRight(right), Qt::CaseInsensitive) == 0;
+}
+
+QString textKey(const QString& text)
+{
+    return trimRight(text).toCaseFolded();
+}
+
+QStringList splitLines(const QString& text)
+{
+    return QString(text).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n');
+}
+
+QString toCrLf(const QString& text)
+{
+    return splitLines(text).join("\r\n");
+}
+
+QString blankControlCharacters(QString text)
+{
+    const auto isControl = [](QChar character) { return character < u' ' || character == u'\x7F'; };
+    if (std::any_of(text.cbegin(), text.cend(), isControl))
+        std::replace_if(text.begin(), text.end(), isControl, QChar(u' '));
+    return text;
+}
+
+QByteArray toSingleByte(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    std::ranges::transform(text, bytes.begin(), singleByte);
+    return bytes;
+}
+
+QString fromSingleByte(QByteArrayView bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    for (QChar& character : text) {
+        if (isSpecialByte(character.unicode()))
+            character = kSpecialCharacters[character.unicode() - kFirstSpecialByte];
+    }
+    return text;
+}
+
+QString localPath(QString path)
+{
+    return path.replace(u'\\', u'/');
+}
+
+} // namespace darvolex
