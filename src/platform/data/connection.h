@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/data/recordset.h"
+#include "platform/values/error.h"
+
+#include <QSqlDatabase>
+
+#include <vector>
+
+namespace darvolex::data {
+
+enum class Engine { Sqlite, Postgres };
+
+/// Values bound in order to the statement's "?" placeholders.
+using Params = std::vector<Value>;
+
+/// A row that someone else changed or deleted since it was read.
+class UpdateConflict : public Error
+{
+public:
+    using Error::Error;
+};
+
+/// One of the host's databases. The host opens and closes it; this only runs statements on it. Everything that
+/// differs between the engines stays inside this class and the recordsets that it opens.
+class Connection
+{
+public:
+    /// Unset: every call throws.
+    Connection() = default;
+    explicit Connection(QSqlDatabase database);
+
+    bool isSet() const;
+    Engine engine() const;
+    QSqlDatabase database() const { return m_database; }
+
+    /// A read-only snapshot of a query's rows.
+    Recordset query(const QString& sql, const Params& params = {}) const;
+    /// The rows of one table, for editing: `tail` follows "SELECT ... FROM table", as "WHERE BRANCH = ? ORDER BY X".
+    Recordset openForEdit(const QString& table, const QString& tail = {}, const Params& params = {}) const;
+    /// Runs a statement; returns the number of rows that it changed.
+    int execute(const QString& sql, const Params& params = {}) const;
+    /// Runs a stored procedure with positional parameters (PostgreSQL); SQLite has none and throws.
+    void callProcedure(const QString& name, const Params& params) const;
+
+    /// The first column of the first row, or Null.
+    Value scalar(const QString& sql, const Params& params = {}) const;
+
+private:
+    QSqlDatabase m_database;
+};
+
+/// Rolls back unless committed. Nested scopes on one connection are not supported.
+class Transaction
+{
+public:
+    explicit Transaction(const Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    QSqlDatabase m_database;
+    bool m_open = false;
+};
+
+} // namespace darvolex::data

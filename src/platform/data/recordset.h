@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/values/value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace darvolex::data {
+
+class Connection;
+
+/// What a column holds. Sizes are characters for text, digits for numbers; 0 is "no limit".
+enum class ColumnType { Text, Number, Integer, Date, Memo };
+
+struct ColumnDef {
+    const char* name;
+    ColumnType type = ColumnType::Text;
+    int size = 0;
+};
+
+/// One typed condition of a filter. Text compares ignore letter case and trailing blanks; numbers and dates compare
+/// as values; Null equals only Null.
+struct Condition {
+    enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith };
+    QString column;
+    Op op = Op::Equal;
+    Value value;
+};
+
+/// All conditions must hold. An empty filter shows every row.
+using Filter = std::vector<Condition>;
+
+/// Where a row sits in a recordset; stays valid across filters and sorts of that recordset.
+using Bookmark = qint64;
+
+/// A client-side snapshot of rows: fields by name in any letter case, Null distinct from the empty text.
+///
+/// Reading or writing a field without a current row throws darvolex::Error. A set opened for editing
+/// (Connection::openForEdit) writes added, changed and deleted rows back to its table; a change to a row that
+/// someone else has changed or deleted since it was read fails with UpdateConflict and writes nothing.
+/// Fabricated sets (fabricate()) hold their values whole in memory and write nowhere; a hierarchical set gives each
+/// row a child set per chapter.
+class Recordset
+{
+public:
+    /// An empty set without columns.
+    Recordset();
+    Recordset(const Recordset&);
+    Recordset& operator=(const Recordset&);
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    ~Recordset();
+
+    /// A set of these columns and no rows; nothing is written anywhere.
+    static Recordset fabricate(std::vector<ColumnDef> columns);
+    /// Declares a chapter: each row of this set gets an empty child set of these columns under this name.
+    void addChapter(const QString& name, std::vector<ColumnDef> columns);
+    /// The child rows of the current row in this chapter.
+    Recordset& chapter(const QString& name);
+    const Recordset& chapter(const QString& name) const;
+    QStringList chapterNames() const;
+
+    // Columns
+    int columnCount() const;
+    QString columnName(int index) const;
+    /// The column's index, or -1; any letter case.
+    int columnIndex(const QString& name) const;
+    bool hasColumn(const QString& name) const { return columnIndex(name) >= 0; }
+    /// Declared size of the column (its characters for text); 0 when unlimited. Throws for an unknown column.
+    int definedSize(const QString& name) const;
+    ColumnType columnType(const QString& name) const;
+
+    // Rows, as the filter shows them
+    /// Rows that pass the filter.
+    int count() const;
+    bool isEmpty() const { return count() == 0; }
+    /// Before the first row (BOF) or after the last (EOF): no current row.
+    bool atStart() const;
+    bool atEnd() const;
+    bool hasCurrent() const { return !atStart() && !atEnd(); }
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    /// Moves to the row at this position among those that pass the filter, from 0.
+    void moveTo(int position);
+    int position() const;
+
+    /// Field of the current row. Throws without a current row or for an unknown column.
+    Value value(const QString& column) const;
+    Value value(int column) const;
+    /// value() with Null read as the empty text.
+    QString text(const QString& column) const;
+
+    /// Replaces the filter and moves to the first row that passes it.
+    void setFilter(Filter filter);
+    void clearFilter() { setFilter({}); }
+    const Filter& filter() const;
+    /// Stable sort by these columns, each optionally followed by " DESC"; empty restores the order of reading.
+    void setSort(const QStringList& columns);
+
+    Bookmark bookmark() const;
+    void moveToBookmark(Bookmark bookmark);
+
+    // Changes. A set that is neither fabricated nor opened for editing throws on all of them.
+    /// Appends a row with every field Null and makes it current. Written by update().
+    void addNew();
+    /// Sets a field of the current row; written by update(). Texts longer than a text column's size are refused.
+    void setValue(const QString& column, const Value& value);
+    /// Writes the pending add or change of the current row. Throws UpdateConflict or darvolex::Error on failure; the
+    /// change then stays pending until cancelUpdate().
+    void update();
+    void cancelUpdate();
+    bool hasPendingChange() const;
+    /// Deletes the current row at once.
+    void deleteCurrent();
+
+private:
+    class Data;
+    friend class Connection;
+    explicit Recordset(std::shared_ptr<Data> data);
+    std::shared_ptr<Data> m_data;
+};
+
+} // namespace darvolex::data

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The one seam through which every message box, question and file dialog passes. Tests script the answers and read
+// back what was shown; the clerk sees ordinary Qt dialogs.
+
+namespace darvolex::ui {
+
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct Message {
+    QString text;
+    QString title;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    /// The answer that Enter gives; the first button when unset.
+    std::optional<Answer> defaultAnswer;
+};
+
+/// Shows the message modally over the active window and returns the clerk's answer.
+Answer show(const Message& message);
+
+inline Answer inform(const QString& text, const QString& title, Icon icon = Icon::None)
+{
+    return show({text, title, icon});
+}
+
+/// A question with Yes and No; true for Yes.
+bool confirm(const QString& text, const QString& title, Icon icon = Icon::Question, Answer defaultAnswer = Answer::Yes);
+
+/// Asks where to save a file; empty when the clerk cancels. `filter` as Qt's: "Excel Files (*.xls)".
+QString saveFileName(const QString& title, const QString& suggestedPath, const QString& filter);
+
+/// What tests put in place of the dialogs.
+class Script
+{
+public:
+    /// Replaces the dialogs until destroyed: every message is recorded and answered from `answers` in order (the
+    /// default answer once they run out); file dialogs answer with `savePaths` in order (empty once they run out).
+    Script();
+    ~Script();
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
+    void answer(Answer next) { m_answers.push_back(next); }
+    void savePath(const QString& path) { m_savePaths.push_back(path); }
+
+    const std::vector<Message>& shown() const { return m_shown; }
+    /// The texts of the messages shown, in order.
+    QStringList texts() const;
+    void clear() { m_shown.clear(); }
+
+private:
+    friend Answer show(const Message& message);
+    friend QString saveFileName(const QString&, const QString&, const QString&);
+
+    std::vector<Message> m_shown;
+    std::vector<Answer> m_answers;
+    std::vector<QString> m_savePaths;
+    Script* m_previous = nullptr;
+};
+
+} // namespace darvolex::ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/data/connection.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace darvolex {
+
+/// A job party's name and address, as the report forms print it.
+struct ReportTrader {
+    QString name;
+    QString address1, address2, address3, address4;
+};
+
+/// What the host assigns and what the windows hand to each other. There is one for the life of the component
+/// (session()); every cDarvolex shares it. Values never assigned read as empty, false or 0.
+struct SessionState {
+    // Assigned by the host.
+    bool LAN = false;
+    QString DBTYPE;
+    QString User;
+    QString UserName;
+    QString Branch;
+    bool NewAHTN = false;
+    bool SMK = false;
+    data::Connection Connection;  // the job database
+    data::Connection Connection2; // the master database
+    bool Master = false;
+    QString ServerName;
+    QString ServerUser;
+    /// Handed only to the submission component; never logged, shown or stored.
+    QString ServerPass;
+    int Message = 0;
+    QString SMKSend;
+    bool SCN = false;
+    bool K2Port = false;
+    bool K2Add = false;
+    bool K2Edit = false;
+    bool K2Delete = false;
+    /// Printing stays enabled until a host assigns false.
+    bool K2Print = true;
+
+    // Set by the component.
+    QString SystemId;
+    QString CurrentJobNo;
+    bool ViewOnlyMode = false;
+    bool CloseViewForm = false;
+    bool FromSendList = false;
+    bool DiscardPending = false;
+    QStringList PickedJobs;
+    /// At the job's index plus 1, as the send list stores them.
+    QStringList PickedDeclarants;
+    QStringList PickedStations;
+    int FailedJobIndex = 0;
+    QString FocusControlName;
+    darvolex::ReportTrader ReportTrader;
+    QString LastItemDesc1, LastItemDesc2;
+    QString LastItemCode, LastAHTNCode;
+    QString LastCodeType;
+    QString LastSubCode;
+};
+
+/// The component's one session.
+SessionState& session();
+
+} // namespace darvolex
