@@ -29,6 +29,8 @@ struct TransportFields {
     QString vehicleNo1, vehicleNo2;
     QString ucnCode, houseAwb, coloadAwb, flightNo, arnNo;
     QString jkStation, jkYear, jkMonth, jk78No; // post registration; kept in the details row
+
+    bool operator==(const TransportFields&) const = default;
 };
 
 /// One trading partner's frame.
@@ -36,11 +38,15 @@ struct Party {
     QString name, address1, address2, address3, address4;
     QString registrationNo; // R.O.C; the local partner only
     QString orgType;        // organisation type letter; the local partner only
+
+    bool operator==(const Party&) const = default;
 };
 
 /// One row of the charges frame: amount, currency and rate boxes.
 struct Charge {
     QString amount, currency, rate;
+
+    bool operator==(const Charge&) const = default;
 };
 
 /// Port, freight, insurance, other, buying commission and discount, in this order.
@@ -87,6 +93,8 @@ struct Declaration {
 
     /// The job's submission station as loaded; the page of the job's mode shows it.
     QString jobSendStation;
+
+    bool operator==(const Declaration&) const = default;
 
     TransportFields& page(TransportPage which) { return transport[static_cast<int>(which)]; }
     const TransportFields& page(TransportPage which) const { return transport[static_cast<int>(which)]; }

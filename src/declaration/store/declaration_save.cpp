@@ -98,6 +98,16 @@ void writeJob(Statements& job, const StoreSession& session, const Plan& plan, De
     transaction.commit();
 }
 
+bool takenMeanwhile(const Statements& job, const StoreSession& session, const QString& number)
+{
+    try {
+        Statements check(job.connection());
+        return jobExists(check, session.Branch, number);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 const char* saveName(SavePath path, SaveKind kind)
 {
     if (kind == SaveKind::Silent)
@@ -171,6 +181,10 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
                     session.usesProcedures() ? SavePath::Procedures : SavePath::Recordsets};
     if (plan.number.isEmpty())
         return refused(*checkDeclaration(declaration, {}, SaveKind::Silent).refusal);
+    if (plan.path == SavePath::Procedures && job.connection().engine() != data::Engine::Postgres)
+        return {SaveResult::Outcome::Failed,
+                Notice{"The database type is MSSQL, but this database has no stored procedures. Nothing was saved.",
+                       "Save", ui::Icon::Critical}};
     try {
         DeclarationRows rows = buildRows(declaration, session, plan.number, 0, plan.path);
         writeJob(job, session, plan, rows);
@@ -179,9 +193,8 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
             state.JobSaved = false;
         return refused(refusal.notice());
     } catch (const Error& error) {
-        Statements check(job.connection());
-        const bool claimed = plan.newJob || plan.number != plan.storedNo;
-        if (claimed && jobExists(check, session.Branch, plan.number))
+        // A clerk who took the number meanwhile is refused by the unique key; tell it as a taken number.
+        if ((plan.newJob || plan.number != plan.storedNo) && takenMeanwhile(job, session, plan.number))
             return refused(numberTaken());
         return failed(plan, kind, error);
     }
