@@ -18,13 +18,13 @@ struct Cell {
 
 constexpr std::array kCodes{"FOB", "CFR", "CIF", "CNI"};
 
-// Rows: the insurance basis; columns: the invoice's incoterm, both in the order of kCodes.
+// Rows: the insurance basis; columns: the invoice's incoterm; both FOB, CFR, CIF, CNI as in kCodes.
 // On CIF basis a CNI invoice adds the freight to its net invoice value: the FOB value is not known yet.
 constexpr std::array<std::array<Cell, 4>, 4> kCells{{
-    {{{Base::fob}, {Base::cif, Base::cifLessFreight}, {Base::cifLessFreight}, {Base::cif, Base::cif}}},
-    {{{Base::fobPlusFreight}, {Base::cif}, {Base::cif}, {Base::cif}}},
-    {{{Base::fobPlusFreight}, {Base::cif}, {Base::cif}, {Base::cifPlusFreight}}},
-    {{{Base::fob}, {Base::cif}, {Base::cifLessFreight}, {Base::cif}}},
+    {{{Base::fob}, {Base::cifLessFreight}, {Base::cif, Base::cifLessFreight}, {Base::cif, Base::cif}}}, // FOB
+    {{{Base::fobPlusFreight}, {Base::cif}, {Base::cif}, {Base::cif}}},                                  // CFR
+    {{{Base::fobPlusFreight}, {Base::cif}, {Base::cif}, {Base::cifPlusFreight}}},                       // CIF
+    {{{Base::fob}, {Base::cifLessFreight}, {Base::cif}, {Base::cif}}},                                  // CNI
 }};
 
 std::optional<std::size_t> codeIndex(const QString& code)
