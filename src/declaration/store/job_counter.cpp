@@ -11,7 +11,7 @@ namespace {
 // The branch of the first "CD2" row, which holds the one counter.
 data::Recordset counterRow(const data::Connection& master)
 {
-    auto rows = master.query("SELECT BRANCH, NEXT_JOB_NO FROM SMKPARA WHERE SYS_ID = 'CD2'");
+    auto rows = master.query("SELECT BRANCH, NEXT_JOB_NO FROM SMKPARA WHERE SYS_ID = 'CD2' ORDER BY ROW_ID");
     if (rows.isEmpty())
         throw Error("The job counter is missing: the parameter table has no CD2 row.", "Darvolex");
     rows.moveFirst();

@@ -11,9 +11,14 @@ namespace {
 TEST(EditorSettings, TheBranchsRowAndTheCodeListsInTheOrderOfTheirCodes)
 {
     StoreOffice office(Engine::Sqlite, 0);
-    for (const auto& [type, code, descr] : std::vector<std::tuple<const char*, const char*, const char*>>{
-             {"SE", "02", "Second"}, {"SE", "01", "First"}, {"IT", "C", "CIF"}, {"IT", "F", "FOB"},
-             {"ge", "01", "lower case"}, {"QC", "01", "query"}, {"GE", "05", "Treasury"}})
+    for (const auto& [type, code, descr] :
+         std::vector<std::tuple<const char*, const char*, const char*>>{{"SE", "02", "Second"},
+                                                                        {"SE", "01", "First"},
+                                                                        {"IT", "C", "CIF"},
+                                                                        {"IT", "F", "FOB"},
+                                                                        {"ge", "01", "lower case"},
+                                                                        {"QC", "01", "query"},
+                                                                        {"GE", "05", "Treasury"}})
         office.master.execute("INSERT INTO SYSPARA2 (TYPE, CODE, DESCR) VALUES (?, ?, ?)", {type, code, descr});
 
     const auto settings = readEditorSettings(office.master, "HQ1");

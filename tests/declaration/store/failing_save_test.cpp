@@ -82,14 +82,13 @@ std::string scenarioName(const testing::TestParamInfo<Scenario>& info)
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, FailingSave,
-    testing::Values(Scenario{"NewJobOnSqliteRows", Engine::Sqlite, "", false},
-                    Scenario{"RenumberedOnSqliteRows", Engine::Sqlite, "", true},
-                    Scenario{"NewJobOnPostgresRows", Engine::Postgres, "SQL", false},
-                    Scenario{"RenumberedOnPostgresProcedures", Engine::Postgres, "MSSQL", true},
-                    Scenario{"NewJobOnPostgresProcedures", Engine::Postgres, "MSSQL", false}),
-    scenarioName);
+INSTANTIATE_TEST_SUITE_P(Paths, FailingSave,
+                         testing::Values(Scenario{"NewJobOnSqliteRows", Engine::Sqlite, "", false},
+                                         Scenario{"RenumberedOnSqliteRows", Engine::Sqlite, "", true},
+                                         Scenario{"NewJobOnPostgresRows", Engine::Postgres, "SQL", false},
+                                         Scenario{"RenumberedOnPostgresProcedures", Engine::Postgres, "MSSQL", true},
+                                         Scenario{"NewJobOnPostgresProcedures", Engine::Postgres, "MSSQL", false}),
+                         scenarioName);
 
 } // namespace
 } // namespace darvolex::declaration::store::test

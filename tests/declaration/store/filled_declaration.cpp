@@ -101,7 +101,7 @@ Declaration filledDeclaration(const QString& modeLetter)
     d.amountCurrency = "USD";
     d.amountRate = "4.45";
     d.charges = {Charge{"10.5", "MYR", "1"}, Charge{"20", "USD", "4.4"}, Charge{"1.5", "%", "0"},
-                 Charge{"", "", ""}, Charge{"5", "USD", "4.4"}, Charge{"2.255", "USD", "4.4"}};
+                 Charge{"", "", ""},         Charge{"5", "USD", "4.4"},  Charge{"2.255", "USD", "4.4"}};
     d.insuranceType = "CIF";
     d.commissionType = "FOB";
     d.k2Type = "1234";
@@ -148,7 +148,7 @@ Declaration expectedAfterLoad(const Declaration& entered)
     d.amountReceived = "1000.00";
     d.amountRate = "4.4500";
     d.charges = {Charge{"10.50", "MYR", "1.0000"}, Charge{"20.00", "USD", "4.4000"}, Charge{"1.5000", "%", "0.0000"},
-                 Charge{"0.00", "", "0.0000"}, Charge{"5.00", "USD", "4.4000"}, Charge{"2.26", "USD", "4.4000"}};
+                 Charge{"0.00", "", "0.0000"},     Charge{"5.00", "USD", "4.4000"},  Charge{"2.26", "USD", "4.4000"}};
     d.generalExemptionCode = "01";
     d.generalReferenceNo = "GE-REF";
     d.salesTaxExemptionCode = "02";

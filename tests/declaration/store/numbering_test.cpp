@@ -12,7 +12,10 @@ namespace {
 class Numbering : public darvolex::test::OnBothEngines
 {
 protected:
-    Numbering() { Clock::setSource([] { return QDateTime(QDate(2026, 12, 28), QTime(9, 30)); }); }
+    Numbering()
+    {
+        Clock::setSource([] { return QDateTime(QDate(2026, 12, 28), QTime(9, 30)); });
+    }
     ~Numbering() override { Clock::setSource({}); }
 };
 

@@ -10,7 +10,8 @@ QStringList jobRows(StoreOffice& office, const QString& jobNo, const QStringList
 {
     QStringList texts;
     for (const char* table : {"JOBFILE", "C2DTLS", "JOBTRD", "JWRKNOTE", "SMKSEA", "SMKOTHER"}) {
-        for (const QString& row : office.rows(QString("SELECT * FROM %1 WHERE JOB_NO = ? ORDER BY BRANCH").arg(table), {jobNo})) {
+        for (const QString& row :
+             office.rows(QString("SELECT * FROM %1 WHERE JOB_NO = ? ORDER BY BRANCH").arg(table), {jobNo})) {
             QStringList cells = row.split('|');
             const bool overseas = QString(table) == "JOBTRD" && cells.contains("CATEGORY=1");
             cells.removeIf([&](const QString& cell) {
@@ -50,7 +51,8 @@ TEST(SavePaths, BothPathsLeaveTheSameRows)
     EXPECT_EQ(office.rows("SELECT JK_STATION, JK78_NO FROM C2DTLS ORDER BY JOB_NO"),
               (QStringList{"JK_STATION=|JK78_NO=", "JK_STATION=KLP|JK78_NO=000123"}));
     // Columns beyond the procedures' parameters are stored by the same transaction.
-    EXPECT_EQ(office.rows("SELECT GOOD_DESC5 FROM JOBFILE WHERE JOB_NO = 'PROC1'"), QStringList{"GOOD_DESC5=LINE FIVE"});
+    EXPECT_EQ(office.rows("SELECT GOOD_DESC5 FROM JOBFILE WHERE JOB_NO = 'PROC1'"),
+              QStringList{"GOOD_DESC5=LINE FIVE"});
     EXPECT_EQ(office.rows("SELECT ASEAN_REF, WITH_AE FROM C2DTLS WHERE JOB_NO = 'PROC1'"),
               QStringList{"ASEAN_REF=SP-REF|WITH_AE=1"});
 }

@@ -112,9 +112,10 @@ TEST_P(SaveRules, EverySaveWritesOneActivityRowWithItsText)
     d.jobNo = "N2";
     ASSERT_TRUE(office.save(state, d).saved());
     EXPECT_EQ(office.rows("SELECT USER_ID, DESC1, DESC2 FROM ACTIVITY"),
-              (QStringList{"USER_ID=CLERK1|DESC1=Job No : N1 is successfully created.|DESC2=V2 Orad Arura",
-                           "USER_ID=CLERK1|DESC1=Job No : N1 is successfully modified.|DESC2=V2 Orad Arura",
-                           "USER_ID=CLERK1|DESC1=Job No : N2, Old Job No : N1 is successfully modified.|DESC2=V2 Orad Arura"}));
+              (QStringList{
+                  "USER_ID=CLERK1|DESC1=Job No : N1 is successfully created.|DESC2=V2 Orad Arura",
+                  "USER_ID=CLERK1|DESC1=Job No : N1 is successfully modified.|DESC2=V2 Orad Arura",
+                  "USER_ID=CLERK1|DESC1=Job No : N2, Old Job No : N1 is successfully modified.|DESC2=V2 Orad Arura"}));
 }
 
 DARVOLEX_ON_BOTH_ENGINES(SaveRules);

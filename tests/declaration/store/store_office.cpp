@@ -9,9 +9,9 @@ namespace darvolex::declaration::store::test {
 
 namespace {
 
-const QStringList kJobTables{"JOBFILE", "C2DTLS",   "JOBTRD",  "JWRKNOTE", "JCONTAINE", "C2DOC",     "C2ITEM",
-                             "C2ITEM2", "C2SPART",  "SMKSEA",  "SMKRAIL",  "SMKLAND",   "SMKAIR",    "SMKOTHER",
-                             "ACTIVITY", "SMKSENDK2", "RESPONSEK2", "RESPK2", "RESPSTTK2", "RESPQUERYK2"};
+const QStringList kJobTables{"JOBFILE",  "C2DTLS",    "JOBTRD",     "JWRKNOTE", "JCONTAINE", "C2DOC",      "C2ITEM",
+                             "C2ITEM2",  "C2SPART",   "SMKSEA",     "SMKRAIL",  "SMKLAND",   "SMKAIR",     "SMKOTHER",
+                             "ACTIVITY", "SMKSENDK2", "RESPONSEK2", "RESPK2",   "RESPSTTK2", "RESPQUERYK2"};
 
 QString rowText(const data::Recordset& rows)
 {

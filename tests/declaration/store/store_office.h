@@ -13,6 +13,8 @@ using darvolex::test::Engine;
 /// A fresh office with a K2 parameter row for the branch "HQ1", whose job counter stands at `counter`.
 class StoreOffice
 {
+    darvolex::test::Office m_office; // first, so that it outlives the connections below
+
 public:
     explicit StoreOffice(Engine engine, int counter = 7);
 
@@ -32,9 +34,6 @@ public:
     SaveResult save(Statements& job, JobState& state, Declaration& declaration, SaveKind kind);
     /// The job as an editor opened on it shows it.
     Declaration reload(const QString& jobNo);
-
-private:
-    darvolex::test::Office m_office;
 };
 
 /// The state of an editor opened by Add.
