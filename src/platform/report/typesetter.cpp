@@ -93,6 +93,7 @@ double Typesetter::widestWord(int font, const QString& text) const
 
 QStringList Typesetter::wrap(int font, const QString& text, double width) const
 {
+    width += 0.5; // a column as wide as its widest value must not wrap it for a rounding error
     QStringList lines;
     for (const QString& paragraph : text.split(u'\n')) {
         if (this->width(font, paragraph) <= width) {
