@@ -269,10 +269,14 @@ void Flow::row(const Node& node, const Scope& scope, const Style& style, Column 
         row.height = std::max(row.height, part.height);
         x += width + gap;
     }
+    bool framed = false;
     for (PageItem& item : row.items) {
         if (item.stretch)
             item.rect.setBottom(row.height);
+        framed = framed || item.stretch;
     }
+    if (framed) // boxes side by side keep apart from what follows
+        row.height += mm(2);
     sink.push(std::move(row));
 }
 

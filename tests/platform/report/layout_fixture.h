@@ -10,6 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace darvolex::test {
 
 /// A folder of layouts beside copies of the shared include files, and the inputs to lay them out with.
