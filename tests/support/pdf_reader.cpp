@@ -55,10 +55,9 @@ std::vector<std::pair<QRectF, std::vector<Word>>> wordBoxes(const QString& html)
         if (const auto match = page.match(line); match.hasMatch())
             pages.push_back({QRectF(0, 0, match.captured(1).toDouble(), match.captured(2).toDouble()), {}});
         else if (const auto found = word.match(line); found.hasMatch() && !pages.empty())
-            pages.back().second.push_back({found.captured(5), QRectF(QPointF(found.captured(1).toDouble(),
-                                                                             found.captured(2).toDouble()),
-                                                                     QPointF(found.captured(3).toDouble(),
-                                                                             found.captured(4).toDouble()))});
+            pages.back().second.push_back(
+                {found.captured(5), QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
+                                           QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()))});
     }
     return pages;
 }
@@ -84,7 +83,9 @@ PdfReader::PdfReader(const ReportPages& pages)
     if (const QString keep = qEnvironmentVariable("DARVOLEX_KEEP_PDFS"); !keep.isEmpty()) {
         QDir().mkpath(keep);
         static int counter = 0;
-        const QString name = QStringLiteral("%1-%2.pdf").arg(++counter, 3, 10, QChar(u'0')).arg(pages.title().simplified().replace(u' ', u'_'));
+        const QString name = QStringLiteral("%1-%2.pdf")
+                                 .arg(++counter, 3, 10, QChar(u'0'))
+                                 .arg(pages.title().simplified().replace(u' ', u'_'));
         QFile::remove(QDir(keep).filePath(name));
         QFile::copy(path(), QDir(keep).filePath(name));
     }
@@ -114,8 +115,8 @@ QStringList PdfReader::barcodes() const
     QStringList codes;
     QStringList pictures = QDir(m_folder.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
     for (const QString& picture : pictures) {
-        const QString out = QString::fromUtf8(
-            run(QStringLiteral("zbarimg"), {"--raw", "-q", m_folder.filePath(picture)}, true));
+        const QString out =
+            QString::fromUtf8(run(QStringLiteral("zbarimg"), {"--raw", "-q", m_folder.filePath(picture)}, true));
         codes += out.split(u'\n', Qt::SkipEmptyParts);
         QFile::remove(m_folder.filePath(picture));
     }

@@ -65,7 +65,9 @@ void emitHeading(Flow& flow, const Node& node, const Scope& scope, const Style& 
 void emitRule(Flow&, const Node&, const Scope&, const Style& style, Column column, Sink& sink)
 {
     const double pen = style.bold ? mm(0.5) : mm(0.2);
-    const QRgb colour = style.tone == Style::Tone::Accent ? kAccentRule : style.tone == Style::Tone::Muted ? kFrame : kRule;
+    const QRgb colour = style.tone == Style::Tone::Accent  ? kAccentRule
+                        : style.tone == Style::Tone::Muted ? kFrame
+                                                           : kRule;
     Strip strip{.height = mm(1) + pen};
     strip.items.push_back({.kind = PageItem::Kind::Line,
                            .rect = QRectF(column.x, mm(0.5) + pen / 2, column.width, 0),
@@ -162,11 +164,16 @@ Strip Flow::merged(const std::vector<Node>& nodes, const Scope& scope, const Sty
 void Flow::block(const Node& node, const Scope& scope, const Style& style, Column column, Sink& sink)
 {
     static const std::array kFlowBlocks{
-        FlowBlock{u"row", &Flow::row},         FlowBlock{u"box", &Flow::box},
-        FlowBlock{u"pair", &Flow::pair},       FlowBlock{u"field", &Flow::field},
-        FlowBlock{u"picture", &Flow::picture}, FlowBlock{u"table", &Flow::table},
-        FlowBlock{u"each", &Flow::repeated},   FlowBlock{u"group", &Flow::repeated},
-        FlowBlock{u"subreport", &Flow::subreport}, FlowBlock{u"chapter", &Flow::chapter},
+        FlowBlock{u"row", &Flow::row},
+        FlowBlock{u"box", &Flow::box},
+        FlowBlock{u"pair", &Flow::pair},
+        FlowBlock{u"field", &Flow::field},
+        FlowBlock{u"picture", &Flow::picture},
+        FlowBlock{u"table", &Flow::table},
+        FlowBlock{u"each", &Flow::repeated},
+        FlowBlock{u"group", &Flow::repeated},
+        FlowBlock{u"subreport", &Flow::subreport},
+        FlowBlock{u"chapter", &Flow::chapter},
     };
     if (node.keyword == u"continued" || !shows(node, scope))
         return;
@@ -203,14 +210,15 @@ QString Flow::fill(const Node& node, const QString& text, const Scope& scope)
 
 bool Flow::shows(const Node& node, const Scope& scope)
 {
-    if (node.hasOption(QStringLiteral("area")) && m_inputs.deletedAreas.contains(node.option(QStringLiteral("area")).toInt()))
+    if (node.hasOption(QStringLiteral("area"))
+        && m_inputs.deletedAreas.contains(node.option(QStringLiteral("area")).toInt()))
         return false;
     const bool positive = node.hasOption(QStringLiteral("if"));
     if (!positive && !node.hasOption(QStringLiteral("unless")))
         return true;
     const QString value = fill(node, node.option(positive ? QStringLiteral("if") : QStringLiteral("unless")), scope);
     const bool holds = node.hasOption(QStringLiteral("is")) ? sameText(value, node.option(QStringLiteral("is")))
-                                                              : !trim(value).isEmpty();
+                                                            : !trim(value).isEmpty();
     return positive == holds;
 }
 
@@ -313,8 +321,8 @@ void Flow::pair(const Node& node, const Scope& scope, const Style& style, Column
     caption.bold = false;
     const QStringList texts = node.texts();
     const Strip left = paragraph(fill(node, texts[0], scope), caption, {column.x, captionWidth - mm(1.5)});
-    const Strip right = paragraph(fill(node, texts[1], scope), style,
-                                  {column.x + captionWidth, column.width - captionWidth});
+    const Strip right =
+        paragraph(fill(node, texts[1], scope), style, {column.x + captionWidth, column.width - captionWidth});
     Strip pair{.height = std::max({left.height, right.height, m_type.lineHeight(m_type.font(style))})};
     placeItems(left, 0, 0, pair.items);
     placeItems(right, 0, 0, pair.items);

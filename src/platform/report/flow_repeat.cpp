@@ -43,8 +43,8 @@ void Flow::repeated(const Node& node, const Scope& scope, const Style& style, Co
     if (rows.rows.empty())
         return emptyLine(node, scope, style, column, sink);
     const bool grouped = node.keyword == u"group";
-    const std::vector<RowGroup> groups = grouped ? groupRows(node, rows, node.words(), node.flag(u"sorted"))
-                                                 : std::vector<RowGroup>();
+    const std::vector<RowGroup> groups =
+        grouped ? groupRows(node, rows, node.words(), node.flag(u"sorted")) : std::vector<RowGroup>();
     const int count = grouped ? static_cast<int>(groups.size()) : static_cast<int>(rows.rows.size());
     const Node* continued = continuedOf(node);
     for (int at = 0; at < count; ++at) {
@@ -106,9 +106,8 @@ void Flow::chapter(const Node& node, const Scope& scope, const Style& style, Col
         node.fail(QStringLiteral("chapter stands outside any row"));
     const auto& chapters = owner->table->chapters;
     const int row = owner->shownRow();
-    const auto child = row < static_cast<int>(chapters.size())
-                           ? chapters[row].value(textKey(node.words().front()))
-                           : std::shared_ptr<const RowTable>();
+    const auto child = row < static_cast<int>(chapters.size()) ? chapters[row].value(textKey(node.words().front()))
+                                                               : std::shared_ptr<const RowTable>();
     if (!child)
         node.fail(QStringLiteral("the rows have no chapter \"%1\"").arg(node.words().front()));
     std::vector<int> rows(child->size());

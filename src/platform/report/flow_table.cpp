@@ -107,7 +107,8 @@ public:
             const QString total = column.node->option(QStringLiteral("total"));
             texts.append(total.isEmpty() ? QString() : m_flow.fill(*column.node, total, scope));
         }
-        const QString label = owner.keyword == u"group" ? owner.option(QStringLiteral("total")) : owner.texts().value(0);
+        const QString label =
+            owner.keyword == u"group" ? owner.option(QStringLiteral("total")) : owner.texts().value(0);
         texts.prepend(m_flow.fill(owner, label, scope));
         return texts;
     }
@@ -124,7 +125,8 @@ private:
             const Node& column = *m_parts.columns[at].node;
             QString text = m_flow.fill(column, column.texts()[1], row);
             if (column.hasOption(QStringLiteral("once"))) {
-                const QString key = textKey(m_flow.fill(column, u'{' + column.option(QStringLiteral("once")) + u'}', row));
+                const QString key =
+                    textKey(m_flow.fill(column, u'{' + column.option(QStringLiteral("once")) + u'}', row));
                 if (std::exchange(m_once[at], key) == key)
                     text.clear();
             }
@@ -192,9 +194,9 @@ Strip captionStrip(Flow& flow, const std::vector<TableColumn>& columns, Column a
     for (const TableColumn& column : columns)
         captions.append(column.node->texts()[0]);
     Strip strip = lineStrip(flow, columns, captions, true, area);
-    strip.items.insert(strip.items.begin(), {.kind = PageItem::Kind::Fill,
-                                             .rect = QRectF(area.x, 0, area.width, strip.height),
-                                             .colour = kCaptionBand});
+    strip.items.insert(
+        strip.items.begin(),
+        {.kind = PageItem::Kind::Fill, .rect = QRectF(area.x, 0, area.width, strip.height), .colour = kCaptionBand});
     strip.items.push_back({.kind = PageItem::Kind::Line,
                            .rect = QRectF(area.x, strip.height, area.width, 0),
                            .colour = kCaptionRule,
@@ -205,9 +207,9 @@ Strip captionStrip(Flow& flow, const std::vector<TableColumn>& columns, Column a
 
 void fillBand(Strip& strip, QRgb colour, Column area)
 {
-    strip.items.insert(strip.items.begin(), {.kind = PageItem::Kind::Fill,
-                                             .rect = QRectF(area.x, 0, area.width, strip.height),
-                                             .colour = colour});
+    strip.items.insert(
+        strip.items.begin(),
+        {.kind = PageItem::Kind::Fill, .rect = QRectF(area.x, 0, area.width, strip.height), .colour = colour});
 }
 
 } // namespace
@@ -228,8 +230,12 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
     const QStringList finalTotals = closing ? events.totals(parts.total ? *parts.total : node, *rows) : QStringList();
     std::vector<QStringList> plain;
     std::vector<QStringList> bold;
-    for (const Event& event : events.events)
-        (event.kind == Event::Kind::Row ? plain : bold).push_back(event.cells.mid(event.kind == Event::Kind::Row ? 0 : 1));
+    for (const Event& event : events.events) {
+        if (event.kind == Event::Kind::Row)
+            plain.push_back(event.cells);
+        else if (event.kind == Event::Kind::Close)
+            bold.push_back(event.cells.mid(1));
+    }
     if (closing)
         bold.push_back(finalTotals.mid(1));
     fitColumns(type(), parts.columns, plain, bold, column.width, kPadX);

@@ -44,7 +44,7 @@ struct Node {
 struct PageSetup {
     QPageSize::PageSizeId size = QPageSize::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    double margin = 12;   // millimetres
+    double margin = 12;    // millimetres
     double textSize = 8.5; // points
 };
 

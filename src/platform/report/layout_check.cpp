@@ -8,13 +8,13 @@ namespace darvolex::layout {
 
 namespace {
 
-constexpr std::array kFlags{u"bold",    u"italic",   u"muted",    u"accent", u"mono",   u"left",     u"center",
-                            u"right",   u"new-page", u"together", u"sorted", u"A4",     u"Letter",   u"portrait",
-                            u"landscape"};
+constexpr std::array kFlags{u"bold",   u"italic", u"muted",  u"accent",   u"mono",
+                            u"left",   u"center", u"right",  u"new-page", u"together",
+                            u"sorted", u"A4",     u"Letter", u"portrait", u"landscape"};
 
-constexpr std::array kOptions{u"size",  u"if",    u"unless", u"is",      u"area",  u"width",         u"share",
-                              u"total", u"once",  u"heading", u"empty",  u"height", u"caption-width", u"indent",
-                              u"margin"};
+constexpr std::array kOptions{u"size",  u"if",     u"unless",        u"is",     u"area",
+                              u"width", u"share",  u"total",         u"once",   u"heading",
+                              u"empty", u"height", u"caption-width", u"indent", u"margin"};
 
 /// Where a keyword may stand and what it takes.
 struct Keyword {
@@ -25,16 +25,13 @@ struct Keyword {
 };
 
 constexpr std::array kBlocks{
-    Keyword{u"text", 1, -1, nullptr},        Keyword{u"heading", 1, -1, nullptr},
-    Keyword{u"field", 2, -1, nullptr},       Keyword{u"pair", 2, -1, nullptr},
-    Keyword{u"row", 0, -1, nullptr},         Keyword{u"stack", 0, -1, nullptr},
-    Keyword{u"box", -1, -1, nullptr},        Keyword{u"rule", 0, -1, nullptr},
-    Keyword{u"space", 0, 1, nullptr},        Keyword{u"picture", 0, 1, nullptr},
-    Keyword{u"barcode", 1, -1, nullptr},     Keyword{u"table", 0, -1, nullptr},
-    Keyword{u"each", 0, -1, nullptr},        Keyword{u"group", 0, 1, nullptr},
-    Keyword{u"continued", 0, -1, nullptr},   Keyword{u"subreport", 1, 1, nullptr},
-    Keyword{u"chapter", 0, 1, nullptr},      Keyword{u"column", 2, -1, u"table"},
-    Keyword{u"total", 1, -1, u"table"},      Keyword{u"below", 0, -1, u"table"},
+    Keyword{u"text", 1, -1, nullptr},     Keyword{u"heading", 1, -1, nullptr}, Keyword{u"field", 2, -1, nullptr},
+    Keyword{u"pair", 2, -1, nullptr},     Keyword{u"row", 0, -1, nullptr},     Keyword{u"stack", 0, -1, nullptr},
+    Keyword{u"box", -1, -1, nullptr},     Keyword{u"rule", 0, -1, nullptr},    Keyword{u"space", 0, 1, nullptr},
+    Keyword{u"picture", 0, 1, nullptr},   Keyword{u"barcode", 1, -1, nullptr}, Keyword{u"table", 0, -1, nullptr},
+    Keyword{u"each", 0, -1, nullptr},     Keyword{u"group", 0, 1, nullptr},    Keyword{u"continued", 0, -1, nullptr},
+    Keyword{u"subreport", 1, 1, nullptr}, Keyword{u"chapter", 0, 1, nullptr},  Keyword{u"column", 2, -1, u"table"},
+    Keyword{u"total", 1, -1, u"table"},   Keyword{u"below", 0, -1, u"table"},
 };
 
 const Keyword* findBlock(const QString& name)

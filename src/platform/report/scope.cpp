@@ -98,8 +98,7 @@ QString ScopeSource::own(const QString& name, const QString& pattern) const
     if (name == u"subtitle")
         return m_own.subtitle ? m_own.subtitle->fill(*this) : QString();
     if (name == u"now")
-        return pattern.isEmpty() ? shortDateTime({m_own.now.date(), m_own.now.time()})
-                                 : formatDate(m_own.now, pattern);
+        return pattern.isEmpty() ? shortDateTime({m_own.now.date(), m_own.now.time()}) : formatDate(m_own.now, pattern);
     if (name == u"row")
         return QString::number(m_scope.number);
     if (name == u"page")

@@ -2,7 +2,7 @@
 
 #include "platform/report/layout.h"
 
-#include <numeric>
+#include <limits>
 
 namespace darvolex::layout {
 
@@ -40,40 +40,59 @@ Need needOf(const Typesetter& type, const TableColumn& column, int at, const std
     return need;
 }
 
+/// The widest a word may stay so that the least widths fit: longer words are broken at this width.
+double wordCap(const std::vector<Need>& needs, const std::vector<TableColumn>& columns, double free)
+{
+    std::vector<double> words;
+    for (std::size_t at = 0; at < columns.size(); ++at) {
+        if (columns[at].fixed > 0 || columns[at].numeric)
+            free -= columns[at].fixed > 0 ? columns[at].fixed : needs[at].least;
+        else
+            words.push_back(needs[at].least);
+    }
+    std::sort(words.begin(), words.end());
+    const double share = free / static_cast<double>(std::max<std::size_t>(words.size(), 1));
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const double cap = free / static_cast<double>(words.size() - at);
+        if (words[at] > cap) // an even share at most, so that one long word does not squeeze the rest
+            return std::max(std::min(cap, share), 0.0);
+        free -= words[at];
+    }
+    return std::numeric_limits<double>::max();
+}
+
 } // namespace
 
 void fitColumns(const Typesetter& type, std::vector<TableColumn>& columns, const std::vector<QStringList>& plain,
                 const std::vector<QStringList>& bold, double available, double pad)
 {
     std::vector<Need> needs;
-    double fixed = 0;
+    for (std::size_t at = 0; at < columns.size(); ++at)
+        needs.push_back(columns[at].fixed > 0 ? Need{columns[at].fixed, columns[at].fixed}
+                                              : needOf(type, columns[at], static_cast<int>(at), plain, bold, pad));
+    const double cap = wordCap(needs, columns, available);
     double natural = 0;
     double least = 0;
-    double textNatural = 0;
+    double words = 0;
     for (std::size_t at = 0; at < columns.size(); ++at) {
-        const Need need = columns[at].fixed > 0 ? Need{columns[at].fixed, columns[at].fixed}
-                                                : needOf(type, columns[at], static_cast<int>(at), plain, bold, pad);
-        needs.push_back(need);
-        (columns[at].fixed > 0 ? fixed : natural) += need.natural;
-        if (columns[at].fixed <= 0) {
-            least += need.least;
-            textNatural += columns[at].numeric ? 0 : need.natural;
-        }
+        if (!columns[at].numeric)
+            needs[at].least = std::min(needs[at].least, std::max(cap, 2 * pad));
+        natural += needs[at].natural;
+        least += needs[at].least;
+        words += columns[at].numeric || columns[at].fixed > 0 ? 0 : needs[at].natural;
     }
-    const double free = available - fixed;
     for (std::size_t at = 0; at < columns.size(); ++at) {
         TableColumn& column = columns[at];
         const Need& need = needs[at];
         if (column.fixed > 0)
             column.width = column.fixed;
-        else if (natural <= free) // room to spare goes to the columns of words
-            column.width = need.natural + (column.numeric || textNatural <= 0
-                                               ? (textNatural <= 0 ? (free - natural) / static_cast<double>(columns.size()) : 0)
-                                               : (free - natural) * need.natural / textNatural);
-        else if (least <= free)
-            column.width = need.least + (free - least) * (need.natural - need.least) / (natural - least);
+        else if (natural <= available) // room to spare goes to the columns of words
+            column.width =
+                need.natural + (column.numeric || words <= 0 ? 0 : (available - natural) * need.natural / words);
+        else if (least < available)
+            column.width = need.least + (available - least) * (need.natural - need.least) / (natural - least);
         else
-            column.width = need.least * free / least;
+            column.width = need.least * available / least;
     }
 }
 

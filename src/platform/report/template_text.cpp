@@ -62,7 +62,7 @@ Piece parseField(const QString& inside, const Node& where)
     }
     if (!word.match(name).hasMatch())
         where.fail(QStringLiteral("\"{%1}\" names no field").arg(inside));
-    piece.kind = name.startsWith(u'@') ? Piece::Kind::Formula
+    piece.kind = name.startsWith(u'@')   ? Piece::Kind::Formula
                  : name.startsWith(u'$') ? Piece::Kind::Own
                                          : Piece::Kind::Field;
     piece.text = piece.kind == Piece::Kind::Field ? name : name.mid(1);

@@ -9,7 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const char* const kManifest = R"(title "Cargo Manifest"
+const char* const kManifest = R"rpt(title "Cargo Manifest"
 page A4 portrait
 include "Heading.inc"
 
@@ -31,7 +31,7 @@ each new-page
       column "Seal"      "{Seal_No}"
       column "Gross kg"  "{Gross:#,##0.0}"  total="{sum(Gross):#,##0.0}"
       total "{count()} containers"
-)";
+)rpt";
 
 class Form : public LayoutTest
 {
@@ -39,17 +39,17 @@ public:
     void SetUp() override
     {
         LayoutTest::SetUp();
-        inputs.rows = table({"Job_No", "L_Trader", "L_Add1", "L_Add2", "L_Add3", "L_Add4", "Vessel", "Voy_No",
-                             "ETA_Date", "ETA_Time", "Reg_No"},
-                            {{"J-001", "Sinar Timur Trading", "No 5, Jalan Kilang", Value(), "Shah Alam", "Selangor",
-                              "MV Bunga Mas", "V.112", QDate(2025, 3, 20), QDateTime(QDate(2025, 3, 20), QTime(14, 5)),
-                              "B12025031400017"},
-                             {"J-002", "Kedai Runcit Ah Seng", "12 Lorong Satu", Value(), Value(), Value(),
-                              "MV Selat Mas", Value(), QDate(2025, 3, 22), Value(), "B12025031400018"}});
+        inputs.rows = table(
+            {"Job_No", "L_Trader", "L_Add1", "L_Add2", "L_Add3", "L_Add4", "Vessel", "Voy_No", "ETA_Date", "ETA_Time",
+             "Reg_No"},
+            {{"J-001", "Sinar Timur Trading", "No 5, Jalan Kilang", Value(), "Shah Alam", "Selangor", "MV Bunga Mas",
+              "V.112", QDate(2025, 3, 20), QDateTime(QDate(2025, 3, 20), QTime(14, 5)), "B12025031400017"},
+             {"J-002", "Kedai Runcit Ah Seng", "12 Lorong Satu", Value(), Value(), Value(), "MV Selat Mas", Value(),
+              QDate(2025, 3, 22), Value(), "B12025031400018"}});
         std::vector<std::vector<Value>> containers;
         for (int at = 1; at <= 70; ++at)
-            containers.push_back({"j-001", QStringLiteral("MSKU%1").arg(1000000 + at), QStringLiteral("S%1").arg(at),
-                                  1000.25 * at});
+            containers.push_back(
+                {"j-001", QStringLiteral("MSKU%1").arg(1000000 + at), QStringLiteral("S%1").arg(at), 1000.25 * at});
         containers.push_back({"J-003", "OTHER0000001", "X", 5.0});
         inputs.subreports.insert("jcontaine", table({"Job_No", "Ct_No", "Seal_No", "Gross"}, std::move(containers)));
     }

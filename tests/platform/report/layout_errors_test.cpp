@@ -48,7 +48,8 @@ TEST_F(LayoutErrors, NameTheFileAndLineOfTheMistake)
         {"include \"Test.rpt\"\n", "includes nest too deep"},
         {"text \"{No_Such_Field}\"\n", "Test.rpt, line 1: unknown field \"No_Such_Field\""},
         {"text \"{@Nothing}\"\n", "Test.rpt, line 1: unknown formula field \"Nothing\""},
-        {"subreport \"Items\" Job_No\n  text \"x\"\n", "Test.rpt, line 1: the subreport \"Items\" has been given no rows"},
+        {"subreport \"Items\" Job_No\n  text \"x\"\n",
+         "Test.rpt, line 1: the subreport \"Items\" has been given no rows"},
     };
     inputs.rows = table({"Job_No"}, {{"J1"}});
     for (const BrokenLayout& broken : cases)

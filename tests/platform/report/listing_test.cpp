@@ -9,7 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const char* const kListing = R"(# One line for each job.
+const char* const kListing = R"rpt(# One line for each job.
 title "Daily Job File"
 page A4 landscape
 include "Listing.inc"
@@ -22,7 +22,7 @@ table
   column "Weight"       "{Weight:#,##0.00} {Wt_Unit}"   total="{sum(Weight by Wt_Unit):#,##0.00}"
   column "Goods"        "{Good_Desc1}\n{Good_Desc2}"
   total "Total: {count()} jobs"
-)";
+)rpt";
 
 layout::RowTable jobs(int count)
 {
@@ -32,9 +32,9 @@ layout::RowTable jobs(int count)
                         QStringLiteral("Sinar Timur Trading"), at * 10, QStringLiteral("CT"), at * 1.5,
                         QString(at % 3 ? "KGM" : "TNE"), QStringLiteral("Frozen prawns"), QString()});
     }
-    return LayoutTest::table({"Job_No", "Opened", "L_Trader", "Pack_Qty", "Pack_Type", "Weight", "Wt_Unit",
-                              "Good_Desc1", "Good_Desc2"},
-                             std::move(rows));
+    return LayoutTest::table(
+        {"Job_No", "Opened", "L_Trader", "Pack_Qty", "Pack_Type", "Weight", "Wt_Unit", "Good_Desc1", "Good_Desc2"},
+        std::move(rows));
 }
 
 class Listing : public LayoutTest
