@@ -49,6 +49,9 @@ Value convertForStore(Form form, const QString& text, const char* column, int si
     case Form::AsTyped:
         stored = text;
         break;
+    case Form::Lines:
+        stored = toCrLf(trim(text));
+        break;
     default:
         stored = trim(text);
     }

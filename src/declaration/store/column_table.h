@@ -15,6 +15,7 @@ namespace darvolex::declaration::store {
 
 enum class Form {
     Text,    // trimmed
+    Lines,   // trimmed, each line break as CR LF
     AsTyped, // stored with its blanks
     Amount2, // a number with two decimals; an empty box is 0
     Amount4, // a number with four decimals; an empty box is 0

@@ -12,6 +12,9 @@ namespace darvolex::declaration::store {
 
 namespace {
 
+// The narrowest of the job tables' number columns.
+constexpr int kJobNoLength = 15;
+
 Notice numberTaken()
 {
     return {"Job No already exist...", "Invalid Entry!", ui::Icon::Information, "txtJobNo"};
@@ -181,6 +184,9 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
                     session.usesProcedures() ? SavePath::Procedures : SavePath::Recordsets};
     if (plan.number.isEmpty())
         return refused(*checkDeclaration(declaration, {}, SaveKind::Silent).refusal);
+    if (plan.number.size() > kJobNoLength)
+        return refused({QString("Job No takes at most %1 characters.").arg(kJobNoLength), "Invalid Entry!",
+                        ui::Icon::Information, "txtJobNo", 0});
     if (plan.path == SavePath::Procedures && job.connection().engine() != data::Engine::Postgres)
         return {SaveResult::Outcome::Failed,
                 Notice{"The database type is MSSQL, but this database has no stored procedures. Nothing was saved.",

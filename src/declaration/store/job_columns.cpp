@@ -12,7 +12,7 @@ using T = TransportFields;
 const std::array kHeader{
     Column<D>{"OPEN_DATE", Form::Date, &D::openDate},
     Column<D>{"TRPT_MODE", Form::Code1, &D::transportMode, 1},
-    Column<D>{"MARKING", Form::Text, &D::marking, 3000, &D::marked},
+    Column<D>{"MARKING", Form::Lines, &D::marking, 3000, &D::marked},
     Column<D>{"TOT_INV", Form::Amount2, &D::invoiceValue},
     Column<D>{"TOT_RATE", Form::Amount4, &D::exchangeRate},
     Column<D>{"TOT_CURR", Form::Text, &D::invoiceCurrency, 3},
@@ -63,7 +63,7 @@ const std::array kDetails{
     Column<D>{"CLAIM_STATUS", Form::Text, &D::claimantStatus, 35, &D::claimant},
     Column<D>{"CLAIM_NRIC", Form::Text, &D::claimantNric, 14, &D::claimant},
     Column<D>{"CLAUSE_TXT", Form::Text, &D::clauseCode, 3000},
-    Column<D>{"CLAUSE_DTL", Form::Text, &D::clauseDetails, 3000},
+    Column<D>{"CLAUSE_DTL", Form::Lines, &D::clauseDetails, 3000},
     Column<D>{"PAY_CTY", Form::Text, &D::paymentCountry, 2},
     Column<D>{"REC_AMT", Form::Amount2, &D::amountReceived},
     Column<D>{"AMT_CURR", Form::Text, &D::amountCurrency, 3},

@@ -1,8 +1,20 @@
 #include "store_office.h"
 
+#include "declaration/store/job_columns.h"
+
 namespace darvolex::declaration::store::test {
 
 namespace {
+
+template <typename Record>
+QString storedValueText(const Record& record, const Column<Record>& column)
+{
+    if (auto text = std::get_if<QString Record::*>(&column.member))
+        return record.**text;
+    if (auto date = std::get_if<QDate Record::*>(&column.member))
+        return (record.**date).toString(Qt::ISODate);
+    return record.*std::get<bool Record::*>(column.member) ? "ticked" : "unticked";
+}
 
 const QStringList kLetters{"S", "R", "L", "A", "M", "O"};
 
@@ -124,6 +136,22 @@ Declaration filledDeclaration(const QString& modeLetter)
     d.clauseCode = "CL1";
     d.clauseDetails = "Goods of Malaysian origin.";
     return d;
+}
+
+void PrintTo(const Declaration& d, std::ostream* out)
+{
+    QStringList lines{"jobNo=" + d.jobNo, "mode=" + d.transportModeLetter, "station=" + d.jobSendStation};
+    for (const auto columns : {headerColumns(), detailColumns()})
+        for (const auto& column : columns)
+            lines << QString(column.name) + "=" + storedValueText(d, column);
+    for (const auto& table : transportTables())
+        for (const auto& column : table.columns)
+            lines << QString(table.table) + "." + column.name + "=" + storedValueText(d.page(table.page), column);
+    for (const Party* party : {&d.local, &d.overseas})
+        lines << party->name + "|" + party->address1 + "|" + party->registrationNo + "|" + party->orgType;
+    for (const Charge& charge : d.charges)
+        lines << charge.amount + "|" + charge.currency + "|" + charge.rate;
+    PrintTo(lines, out);
 }
 
 Declaration expectedAfterLoad(const Declaration& entered)

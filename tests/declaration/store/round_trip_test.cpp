@@ -46,6 +46,7 @@ TEST_P(RoundTrip, ASecondSaveChangesTheSameRows)
     d.local.name = "Renamed Exporter";
     d.marked = false; // the marking text stays in its box but is not stored
     d.charges[1].amount = "0.5";
+    d.clauseDetails = "Line one\nLine two";
     ASSERT_TRUE(office.save(state, d).saved());
 
     for (const char* table : {"JOBFILE", "C2DTLS", "JWRKNOTE", "SMKSEA"})
@@ -57,6 +58,7 @@ TEST_P(RoundTrip, ASecondSaveChangesTheSameRows)
     EXPECT_EQ(loaded.marking, "");
     EXPECT_FALSE(loaded.marked);
     EXPECT_EQ(loaded.charges[1].amount, "0.50");
+    EXPECT_EQ(loaded.clauseDetails, "Line one\r\nLine two"); // stored with CR LF
 }
 
 // Unticked boxes store nothing of their group, and a sales-tax group without a tick records the day of saving.

@@ -93,10 +93,13 @@ TEST_P(SaveRules, AViewWindowAndAnUnreadableBoxWriteNothing)
     d.weight = "";
     d.charges[0].currency = "MYRX";
     EXPECT_EQ(office.save(state, d).outcome, SaveResult::Outcome::Refused);
+    d.charges[0].currency = "MYR";
+    d.jobNo = "K2-0123456789ABC";
+    EXPECT_EQ(office.save(state, d).notice->focus, "txtJobNo");
     EXPECT_EQ(office.snapshot(), empty);
+    d.jobNo = "K2'001";
 
     // An emptied number box stores 0.
-    d.charges[0].currency = "MYR";
     ASSERT_TRUE(office.save(state, d).saved());
     EXPECT_EQ(office.job.scalar("SELECT WEIGHT FROM C2DTLS").number(), 0);
 }

@@ -6,6 +6,18 @@
 
 #include <QStringList>
 
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << "\n  " << texts.join("\n  ").toStdString();
+}
+
 namespace darvolex::declaration::store::test {
 
 using darvolex::test::Engine;
@@ -35,6 +47,9 @@ public:
     /// The job as an editor opened on it shows it.
     Declaration reload(const QString& jobNo);
 };
+
+/// Every box as "column=value" lines, so that a failed comparison shows which boxes differ.
+void PrintTo(const Declaration& declaration, std::ostream* out);
 
 /// The state of an editor opened by Add.
 JobState newJobState(bool autoNumbered = false);
