@@ -203,6 +203,8 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         if ((plan.newJob || plan.number != plan.storedNo) && takenMeanwhile(job, session, plan.number))
             return refused(numberTaken());
         return failed(plan, kind, error);
+    } catch (const std::exception& error) {
+        return failed(plan, kind, Error(QString::fromUtf8(error.what())));
     }
     SaveResult result{SaveResult::Outcome::Saved, advanceCounter(master, state, plan)};
     declaration.jobNo = plan.number;
