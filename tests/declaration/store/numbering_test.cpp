@@ -137,6 +137,30 @@ TEST_P(Numbering, AnotherBranchsLinesOfTheSameNumberStayApart)
     EXPECT_EQ(office.count("SMKRAIL", "C2"), 1);
 }
 
+// A silent save under a changed number takes the lines along as Save does, and so are the transport rows of
+// modes that the job had before.
+TEST_P(Numbering, ASilentSaveUnderAChangedNumberTakesEveryRowAlong)
+{
+    StoreOffice office(GetParam(), 0);
+    Declaration d = filledDeclaration("A");
+    d.jobNo = "E1";
+    JobState state = newJobState();
+    ASSERT_TRUE(office.save(state, d).saved());
+    d = filledDeclaration("S");
+    d.jobNo = "E1";
+    ASSERT_TRUE(office.save(state, d).saved());
+    addLines(office.job, "HQ1", "E1");
+
+    d.jobNo = "E2";
+    ASSERT_TRUE(office.save(state, d, SaveKind::Silent).saved());
+    EXPECT_EQ(state.StoredJobNo, "E2");
+    EXPECT_FALSE(state.StoredSilently);
+    for (const char* table : {"SMKAIR", "SMKSEA", "JCONTAINE", "C2DOC", "C2ITEM", "C2ITEM2", "C2SPART"}) {
+        EXPECT_EQ(office.count(table, "E2"), 1) << table;
+        EXPECT_EQ(office.count(table, "E1"), 0) << table;
+    }
+}
+
 DARVOLEX_ON_BOTH_ENGINES(Numbering);
 
 } // namespace
