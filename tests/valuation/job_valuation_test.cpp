@@ -414,6 +414,11 @@ TEST(JobValuation, OverflowIsAnError)
 {
     for (const auto& [name, rules] : kAllRules)
         EXPECT_THROW(valueJob(invoiceOf("FOB", 1e200, 1e200), *rules), ConversionError) << name;
+
+    Invoice invoice = invoiceOf("FOB", 1);
+    invoice.agentCharge = 1e10;
+    invoice.agentBasis = "FOB";
+    EXPECT_THROW(CalcAgentChargeByIncoterm(invoice, JobValues{.fob = 1e300}, kReport), ConversionError);
 }
 
 } // namespace
