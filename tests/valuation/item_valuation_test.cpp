@@ -146,6 +146,7 @@ TEST(ItemValuation, ItemFieldsThatAreNoNumberAreErrors)
     // The preview needs an amount; the editor counts a missing one as 0.
     EXPECT_THROW(itemValue(cifInvoice(), {.quantity = 4}, kPreview), ConversionError);
     EXPECT_EQ(itemValue(cifInvoice(), {.quantity = 4}, kEditor).value, 0);
+    EXPECT_EQ(itemValue(cifInvoice(), {.amount = " ", .quantity = 4}, kEditor).value, 0);
 }
 
 } // namespace
