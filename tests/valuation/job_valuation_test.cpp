@@ -376,6 +376,13 @@ TEST(JobValuation, PrintedFormGoesOnWithoutAnInsuranceItCannotWorkOut)
     EXPECT_EQ(job.insurance, 0);
     EXPECT_TRUE(job.insuranceError.has_value());
     EXPECT_THROW(valueJob(invoice, kMessage), ConversionError);
+
+    // A basis that is none of the five codes as stored is no error: the insurance is simply 0.
+    invoice.insurance.amount = 2;
+    invoice.insuranceBasis = "FOB ";
+    job = valueJob(invoice, kPrintedForm);
+    EXPECT_EQ(job.insurance, 0);
+    EXPECT_FALSE(job.insuranceError.has_value());
 }
 
 TEST(JobValuation, MessageRoundsWhatItReadsToTheSentPatterns)
