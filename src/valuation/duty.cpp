@@ -2,6 +2,7 @@
 
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
+#include "valuation/reading.h"
 
 #include <array>
 
@@ -36,6 +37,8 @@ Duty dutyBy(const DutyBasis& basis, double (*duty)(const Duty&), double (*exempt
         result.exempted = exempted(basis, result);
     result.duty = roundFixed(result.duty, 2);
     result.exempted = roundFixed(result.exempted, 2);
+    finiteFigure(result.adValorem);
+    finiteFigure(result.specific);
     return result;
 }
 

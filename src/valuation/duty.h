@@ -22,7 +22,8 @@ struct DutyBasis {
     bool exemptAsPercent = false;
 };
 
-/// Duty and exempted duty rounded as "0.00" (halves away from zero); the two parts unrounded.
+/// Duty and exempted duty rounded as "0.00" (halves away from zero); the ad valorem and specific parts, which the
+/// message sends for methods 3 and 4, unrounded.
 struct Duty {
     double duty = 0;
     double exempted = 0; ///< 0 unless the item is exempt

@@ -33,14 +33,11 @@ void addInsurance(JobValues& job, const Invoice& invoice, const Rules& rules, co
         job.insurance = read.local(invoice.insurance, ChargeField::insurance);
         return;
     }
-    const InsuranceBases bases{job.fob, job.cif, job.freight};
-    if (!rules.insuranceErrorGivesZero) {
-        job.insurance = CalcInsuranceByIncoterm(invoice, rules, bases);
-        return;
-    }
     try {
-        job.insurance = CalcInsuranceByIncoterm(invoice, rules, bases);
+        job.insurance = CalcInsuranceByIncoterm(invoice, rules, {job.fob, job.cif, job.freight});
     } catch (const Error& error) {
+        if (!rules.insuranceErrorGivesZero)
+            throw;
         job.insuranceError = error;
     }
 }

@@ -22,12 +22,13 @@ struct JobValues {
     double port = 0;
     double other = 0;
     double commission = 0;
-    double cif = 0;
+    double cif = 0; ///< the invoice value on the CIF side, freight and insurance included, discount taken off
     double fob = 0;
     double agentCharge = 0;
     /// Only with Rules::insuranceErrorGivesZero: why a percentage insurance is 0.
     std::optional<Error> insuranceError;
 
+    /// Commission, other and port charges: the miscellaneous value of the message.
     double addedCharges() const { return commission + other + port; }
     /// "FOM": the CIF value with the added charges.
     double fom() const { return addedCharges() + cif; }
