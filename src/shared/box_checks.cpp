@@ -1,26 +1,16 @@
 #include "shared/box_checks.h"
 
+#include "platform/ui/colours.h"
+#include "platform/ui/masked_box.h"
 #include "platform/ui/messages.h"
 #include "platform/values/numbers.h"
-#include "platform/values/units.h"
 
 #include <QLineEdit>
 
 namespace darvolex {
 namespace {
 
-constexpr int kRejectedColour = 0xC0C0FF;
-constexpr int kHighlightColour = 0xFFFFC0;
-constexpr int kPlainColour = 0xFFFFFF;
 constexpr auto kNumberReset = "0.0000";
-
-void setBackColour(QLineEdit& box, int bgr)
-{
-    QPalette palette = box.palette();
-    palette.setColor(QPalette::Base, colourFromBgr(bgr));
-    palette.setColor(QPalette::Text, Qt::black);
-    box.setPalette(palette);
-}
 
 } // namespace
 
@@ -28,6 +18,11 @@ void SelectAllText(QLineEdit& box)
 {
     box.setFocus();
     box.setSelection(0, static_cast<int>(box.text().size()));
+}
+
+void SelectAllMaskText(ui::MaskedBox& box)
+{
+    box.selectAll();
 }
 
 void CheckNumericText(QLineEdit& box, bool highlight)
@@ -40,10 +35,10 @@ void CheckNumericText(QLineEdit& box, bool highlight)
         ui::inform("Only Number Allowed...", "Warning", ui::Icon::Critical);
         // Setting the text runs this check again on "0.0000"; the light red comes after it, so that it stays.
         box.setText(kNumberReset);
-        setBackColour(box, kRejectedColour);
+        ui::setBackColour(&box, ui::colour::Error);
         return;
     }
-    setBackColour(box, highlight ? kHighlightColour : kPlainColour);
+    ui::setBackColour(&box, highlight ? ui::colour::Mandatory : ui::colour::Normal);
 }
 
 } // namespace darvolex

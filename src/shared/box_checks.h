@@ -2,12 +2,17 @@
 
 class QLineEdit;
 
+namespace darvolex::ui {
+class MaskedBox;
+}
+
 // What the entry boxes do as the clerk types into them or enters them.
 
 namespace darvolex {
 
 /// Focus on the box with its whole text selected, so that typing replaces it.
 void SelectAllText(QLineEdit& box);
+void SelectAllMaskText(ui::MaskedBox& box);
 
 /// Run at every change of a number box's text. An empty box gets "0.0000"; a text that is no number is refused with a
 /// warning, replaced by "0.0000" and marked light red. A number leaves the text as it is and colours the box light

@@ -17,6 +17,14 @@ struct RecordsetFill {
 
 constexpr int kPaddedCodeWidth = 6;
 
+void addEntries(QComboBox& combo, const QStringList& entries, bool blankFirst)
+{
+    if (blankFirst)
+        combo.addItem(QStringLiteral(" "));
+    for (const QString& entry : entries)
+        combo.addItem(entry);
+}
+
 QString entryText(const data::Recordset& records, EntryForm form, const QString& codeColumn,
                   const QString& descriptionColumn)
 {
@@ -50,24 +58,24 @@ void fill(QComboBox& combo, data::Recordset& records, RecordsetFill how, const Q
 
 } // namespace
 
-int combo::searchLength(const QString& length)
-{
-    return toWhole(toNumber(length));
-}
-
 void FillComboFromArray(QComboBox& combo, const QStringList& entries)
 {
-    combo::addEntries(combo, entries, false);
+    addEntries(combo, entries, false);
 }
 
 void FillComboFromArray2(QComboBox& combo, const QStringList& entries)
 {
-    combo::addEntries(combo, entries, false);
+    addEntries(combo, entries, false);
 }
 
 void FillComboFromArrayBlank(QComboBox& combo, const QStringList& entries)
 {
-    combo::addEntries(combo, entries, true);
+    addEntries(combo, entries, true);
+}
+
+void FillObjComboFromArrayBlank(ui::ColumnCombo& combo, const QStringList& entries)
+{
+    addEntries(combo, entries, true);
 }
 
 void FillComboFromField(QComboBox& combo, data::Recordset& records, const QString& column)
@@ -101,7 +109,19 @@ void FillComboPaddedData(QComboBox& combo, data::Recordset& records, const QStri
 
 int FindComboIndex(const QComboBox& combo, QString& search, const QString& length)
 {
-    return combo::findEntry(combo, search, length);
+    const int count = combo.count();
+    search = search.toUpper();
+    const int characters = toWhole(toNumber(length));
+    for (int index = 0; index < count; ++index) {
+        if (combo.itemText(index).toUpper().left(characters) == search)
+            return index;
+    }
+    return 0;
+}
+
+int FindObjComboIndex(const ui::ColumnCombo& combo, QString& search, const QString& length)
+{
+    return FindComboIndex(combo, search, length);
 }
 
 } // namespace darvolex

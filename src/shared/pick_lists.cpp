@@ -1,12 +1,12 @@
 #include "shared/pick_lists.h"
 
+#include "platform/ui/masked_box.h"
 #include "platform/ui/messages.h"
 #include "platform/values/error.h"
 #include "shared/lookup_components.h"
 #include "shared/session_state.h"
 
-#include <QMetaProperty>
-#include <QWidget>
+#include <QLineEdit>
 
 #include <span>
 
@@ -26,7 +26,7 @@ constexpr ColumnWidth fixedWidth(int width)
 }
 
 /// Where the chosen value goes.
-enum class Destination { Box, Result };
+enum class Destination { TextBox, MaskBox, Result };
 /// How a failure is shown: "Error loading <library>.dll ", or "Function: <wrapper>, <description>".
 enum class Failure { Loading, Function };
 
@@ -59,20 +59,22 @@ using enum Failure;
 // The code, trader and reference lists show what the caller's filter lets through, and their callers rely on that;
 // the others show every row and leave the set unfiltered.
 constexpr std::array kPickLists{
-    PickListRow{PickList::Code, "LookupCode", kTwoBySize, true, 0, Box, false, kTroviskComponent, false, Loading},
-    PickListRow{PickList::Trader, "LookupTrader", kTwoBySize, false, 0, Box, false, kTroviskComponent, false, Loading},
-    PickListRow{PickList::RefNo, "LookupRefNo", kTwoBySize, false, 1, Box, false, kTroviskComponent, false, Loading},
-    PickListRow{PickList::TPrdct, "LookupTPrdct", kProductWidths, false, 0, Box, true, kTroviskComponent, false,
+    PickListRow{PickList::Code, "LookupCode", kTwoBySize, true, 0, TextBox, false, kTroviskComponent, false, Loading},
+    PickListRow{PickList::Trader, "LookupTrader", kTwoBySize, false, 0, TextBox, false, kTroviskComponent, false,
+                Loading},
+    PickListRow{PickList::RefNo, "LookupRefNo", kTwoBySize, false, 1, TextBox, false, kTroviskComponent, false,
+                Loading},
+    PickListRow{PickList::TPrdct, "LookupTPrdct", kProductWidths, false, 0, TextBox, true, kTroviskComponent, false,
                 Function},
-    PickListRow{PickList::ProductCode, "LookupProductCode", kGeneralProductWidths, true, 0, Box, false,
+    PickListRow{PickList::ProductCode, "LookupProductCode", kGeneralProductWidths, true, 0, TextBox, false,
                 kTroviskComponent, false, Loading},
-    PickListRow{PickList::HSCode, "LookupHSCode", kTariffWidths, false, 0, Box, false, kTroviskComponent, false,
+    PickListRow{PickList::HSCode, "LookupHSCode", kTariffWidths, false, 0, MaskBox, false, kTroviskComponent, false,
                 Loading},
-    PickListRow{PickList::HSSubCode, "LookupHSSubCode", kTariffWidths, false, 0, Box, false, kTroviskComponent, false,
+    PickListRow{PickList::HSSubCode, "LookupHSSubCode", kTariffWidths, false, 0, TextBox, false, kTroviskComponent,
+                false, Loading},
+    PickListRow{PickList::AHTNCode, "LookupAHTNCode", kAHTNWidths, false, 0, MaskBox, false, kTroviskComponent, false,
                 Loading},
-    PickListRow{PickList::AHTNCode, "LookupAHTNCode", kAHTNWidths, false, 0, Box, false, kTroviskComponent, false,
-                Loading},
-    PickListRow{PickList::AHTNCode2, "LookupAHTNCode2", kAHTN2Widths, false, 0, Box, true, kTroviskComponent, false,
+    PickListRow{PickList::AHTNCode2, "LookupAHTNCode2", kAHTN2Widths, false, 0, MaskBox, true, kTroviskComponent, false,
                 Loading},
     PickListRow{PickList::Columns, "LookupColumns", kCounted, true, 0, Result, false, kTroviskComponent, false,
                 Loading},
@@ -121,14 +123,13 @@ std::vector<LookupColumn> columnTable(const PickListRow& row, const PickRequest&
     return columns;
 }
 
-void writeToBox(QWidget* box, const Value& value)
+template <typename Box>
+void writeTo(QWidget* box, const QString& text)
 {
-    if (box == nullptr)
-        throw Error(QStringLiteral("The pick list has no box to fill"));
-    // Text boxes and masked boxes alike take their text through their user property.
-    const QMetaProperty text = box->metaObject()->userProperty();
-    if (!text.isValid() || !text.write(box, value.text()))
-        throw Error(QStringLiteral("The chosen value cannot be written to %1").arg(box->objectName()));
+    auto* target = qobject_cast<Box*>(box);
+    if (target == nullptr)
+        throw Error(QStringLiteral("The pick list has no %1 to fill").arg(Box::staticMetaObject.className()));
+    target->setText(text);
 }
 
 void take(const PickListRow& row, const PickRequest& request, const std::vector<Value>& chosen)
@@ -139,7 +140,11 @@ void take(const PickListRow& row, const PickRequest& request, const std::vector<
     }
     if (static_cast<std::size_t>(row.valueColumn) >= chosen.size())
         throw Error(QStringLiteral("The pick list gave no column %1").arg(row.valueColumn));
-    writeToBox(request.box, chosen[row.valueColumn]);
+    const QString text = chosen[row.valueColumn].text();
+    if (row.destination == MaskBox)
+        writeTo<ui::MaskedBox>(request.box, text);
+    else
+        writeTo<QLineEdit>(request.box, text);
     if (row.focusesBox)
         request.box->setFocus();
 }

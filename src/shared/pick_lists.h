@@ -36,7 +36,8 @@ struct PickRequest {
     data::Recordset& records;
     std::vector<PickField> fields;
     QString title;
-    /// Receives the chosen value as its text (a text box or a masked box); unused by the Columns and Port lists.
+    /// Receives the chosen value as its text: a ui::MaskedBox for the HSCode and AHTN lists, a QLineEdit for the other
+    /// box lists; unused by the Columns and Port lists.
     QWidget* box = nullptr;
     /// The countries by which the Port list narrows.
     data::Recordset* countries = nullptr;
