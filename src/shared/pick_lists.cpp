@@ -25,22 +25,33 @@ constexpr ColumnWidth fixedWidth(int width)
     return {0, width};
 }
 
-/// Where the chosen value goes.
+/// What the list does with the caller's filter.
+enum class Filter { Kept, Cleared };
+/// Where the chosen value goes, and whether the box then takes the focus.
 enum class Destination { TextBox, MaskBox, Result };
+enum class Focus { Stays, ToBox };
 /// How a failure is shown: "Error loading <library>.dll ", or "Function: <wrapper>, <description>".
 enum class Failure { Loading, Function };
+
+struct Component {
+    const char* name;
+    const char* library;
+    /// The port list narrows its ports by the caller's countries.
+    bool narrowsByCountry;
+};
+constexpr Component kTrovisk{kTroviskComponent, "Trovisk", false};
+constexpr Component kPelvoran{kPelvoranComponent, "Pelvoran", true};
 
 struct PickListRow {
     PickList list;
     const char* wrapper;
     /// Empty: 1 to 4 columns, as many as the field names before the first empty one, each of size x 10.
     std::span<const ColumnWidth> widths;
-    bool clearsFilter;
+    Filter filter;
     int valueColumn;
     Destination destination;
-    bool focusesBox;
-    const char* component;
-    bool narrowsByCountry;
+    Focus focus;
+    Component component;
     Failure failure;
 };
 
@@ -54,31 +65,25 @@ constexpr std::array kAHTN2Widths{kSize10, fixedWidth(350)};
 constexpr std::span<const ColumnWidth> kCounted;
 constexpr int kMostCountedColumns = 4;
 
+using enum Filter;
 using enum Destination;
+using enum Focus;
 using enum Failure;
-// The code, trader and reference lists show what the caller's filter lets through, and their callers rely on that;
-// the others show every row and leave the set unfiltered.
+// The trader, reference, product and tariff lists show what the caller's filter lets through (the trader list by
+// category, the reference list by trader, the sub codes by tariff code); the others show every row.
 constexpr std::array kPickLists{
-    PickListRow{PickList::Code, "LookupCode", kTwoBySize, true, 0, TextBox, false, kTroviskComponent, false, Loading},
-    PickListRow{PickList::Trader, "LookupTrader", kTwoBySize, false, 0, TextBox, false, kTroviskComponent, false,
+    PickListRow{PickList::Code, "LookupCode", kTwoBySize, Cleared, 0, TextBox, Stays, kTrovisk, Loading},
+    PickListRow{PickList::Trader, "LookupTrader", kTwoBySize, Kept, 0, TextBox, Stays, kTrovisk, Loading},
+    PickListRow{PickList::RefNo, "LookupRefNo", kTwoBySize, Kept, 1, TextBox, Stays, kTrovisk, Loading},
+    PickListRow{PickList::TPrdct, "LookupTPrdct", kProductWidths, Kept, 0, TextBox, ToBox, kTrovisk, Function},
+    PickListRow{PickList::ProductCode, "LookupProductCode", kGeneralProductWidths, Cleared, 0, TextBox, Stays, kTrovisk,
                 Loading},
-    PickListRow{PickList::RefNo, "LookupRefNo", kTwoBySize, false, 1, TextBox, false, kTroviskComponent, false,
-                Loading},
-    PickListRow{PickList::TPrdct, "LookupTPrdct", kProductWidths, false, 0, TextBox, true, kTroviskComponent, false,
-                Function},
-    PickListRow{PickList::ProductCode, "LookupProductCode", kGeneralProductWidths, true, 0, TextBox, false,
-                kTroviskComponent, false, Loading},
-    PickListRow{PickList::HSCode, "LookupHSCode", kTariffWidths, false, 0, MaskBox, false, kTroviskComponent, false,
-                Loading},
-    PickListRow{PickList::HSSubCode, "LookupHSSubCode", kTariffWidths, false, 0, TextBox, false, kTroviskComponent,
-                false, Loading},
-    PickListRow{PickList::AHTNCode, "LookupAHTNCode", kAHTNWidths, false, 0, MaskBox, false, kTroviskComponent, false,
-                Loading},
-    PickListRow{PickList::AHTNCode2, "LookupAHTNCode2", kAHTN2Widths, false, 0, MaskBox, true, kTroviskComponent, false,
-                Loading},
-    PickListRow{PickList::Columns, "LookupColumns", kCounted, true, 0, Result, false, kTroviskComponent, false,
-                Loading},
-    PickListRow{PickList::Port, "LookupPort", kCounted, true, 0, Result, false, kPelvoranComponent, true, Loading},
+    PickListRow{PickList::HSCode, "LookupHSCode", kTariffWidths, Kept, 0, MaskBox, Stays, kTrovisk, Loading},
+    PickListRow{PickList::HSSubCode, "LookupHSSubCode", kTariffWidths, Kept, 0, TextBox, Stays, kTrovisk, Loading},
+    PickListRow{PickList::AHTNCode, "LookupAHTNCode", kAHTNWidths, Kept, 0, MaskBox, Stays, kTrovisk, Loading},
+    PickListRow{PickList::AHTNCode2, "LookupAHTNCode2", kAHTN2Widths, Kept, 0, MaskBox, ToBox, kTrovisk, Loading},
+    PickListRow{PickList::Columns, "LookupColumns", kCounted, Cleared, 0, Result, Stays, kTrovisk, Loading},
+    PickListRow{PickList::Port, "LookupPort", kCounted, Cleared, 0, Result, Stays, kPelvoran, Loading},
 };
 
 const PickListRow& rowOf(PickList list)
@@ -145,19 +150,19 @@ void take(const PickListRow& row, const PickRequest& request, const std::vector<
         writeTo<ui::MaskedBox>(request.box, text);
     else
         writeTo<QLineEdit>(request.box, text);
-    if (row.focusesBox)
+    if (row.focus == ToBox)
         request.box->setFocus();
 }
 
 bool pick(const PickListRow& row, const PickRequest& request)
 {
-    const std::unique_ptr<LookupComponent> component = lookup_components::create(row.component);
+    const std::unique_ptr<LookupComponent> component = lookup_components::create(row.component.name);
     const std::vector<LookupColumn> columns = columnTable(row, request);
-    if (row.clearsFilter)
+    if (row.filter == Cleared)
         request.records.clearFilter();
     component->SetColName(columns);
     component->SetTable(request.records);
-    if (row.narrowsByCountry) {
+    if (row.component.narrowsByCountry) {
         if (request.countries == nullptr)
             throw Error(QStringLiteral("%1 needs the countries").arg(row.wrapper));
         component->SetCountry(*request.countries);
@@ -173,8 +178,7 @@ bool pick(const PickListRow& row, const PickRequest& request)
 void report(const PickListRow& row, const std::exception& failure)
 {
     if (row.failure == Loading) {
-        const QString library = QString::fromLatin1(row.component).section(u'.', 0, 0);
-        ui::inform(QStringLiteral("Error loading %1.dll ").arg(library), "Message");
+        ui::inform(QStringLiteral("Error loading %1.dll ").arg(row.component.library), "Message");
         return;
     }
     const auto* error = dynamic_cast<const Error*>(&failure);
