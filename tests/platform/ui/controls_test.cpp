@@ -1,3 +1,4 @@
+#include "platform/ui/capitals.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/column_combo.h"
 #include "platform/ui/date_picker.h"
@@ -111,4 +112,14 @@ TEST(ColumnCombo, EntriesAreTheirFirstColumn)
     EXPECT_EQ(combo.cell(0, 1), "");
     combo.setCurrentIndex(2);
     EXPECT_EQ(combo.currentText(), "B2");
+}
+
+TEST(Capitals, TypedLettersBecomeCapitalsAndAssignedTextStays)
+{
+    QLineEdit box;
+    typeInCapitals(&box);
+    QTest::keyClicks(&box, "abc-1x");
+    EXPECT_EQ(box.text(), "ABC-1X");
+    box.setText("mixed Case");
+    EXPECT_EQ(box.text(), "mixed Case");
 }
