@@ -159,8 +159,10 @@ void Office::byMode(const QString& code)
 JobRows Office::rows() const
 {
     JobRows rows;
-    rows.jobFile = row(jobFile);
-    rows.details = row(details);
+    if (!jobFile.empty())
+        rows.jobFile = row(jobFile);
+    if (!details.empty())
+        rows.details = row(details);
     if (!workNote.empty())
         rows.workNote = row(workNote);
     std::optional<Row> JobRows::*const transportRow = mode == u"1"   ? &JobRows::sea

@@ -49,3 +49,9 @@ struct Written {
 Written writeJob(const Office& office, const QString& jobNo = QStringLiteral("J0001"));
 
 } // namespace darvolex::transmission::test
+
+// Shows texts readably when an expectation fails.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
