@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace darvolex::ui {
@@ -11,12 +12,17 @@ namespace darvolex::ui {
 /// clerk as a critical message titled with its source, and the window stays usable. Returns false when it threw.
 bool guarded(const std::function<void()>& handler);
 
-/// QObject::connect through guarded().
+/// QObject::connect through guarded(). The handler takes all of the signal's arguments or none.
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const QObject* context, Handler handler)
 {
     return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... arguments) {
-        guarded([&] { handler(std::forward<decltype(arguments)>(arguments)...); });
+        guarded([&] {
+            if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)...>)
+                handler(std::forward<decltype(arguments)>(arguments)...);
+            else
+                handler(); // a handler may ignore what the signal carries
+        });
     });
 }
 

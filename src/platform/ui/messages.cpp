@@ -1,0 +1,153 @@
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <array>
+
+namespace darvolex::ui {
+
+namespace {
+
+Script* g_script = nullptr;
+
+struct ButtonRow {
+    Answer answer;
+    QMessageBox::StandardButton button;
+};
+
+constexpr std::array kButtons{
+    ButtonRow{Answer::Ok, QMessageBox::Ok},         ButtonRow{Answer::Cancel, QMessageBox::Cancel},
+    ButtonRow{Answer::Yes, QMessageBox::Yes},       ButtonRow{Answer::No, QMessageBox::No},
+    ButtonRow{Answer::Retry, QMessageBox::Retry},   ButtonRow{Answer::Abort, QMessageBox::Abort},
+    ButtonRow{Answer::Ignore, QMessageBox::Ignore},
+};
+
+std::vector<Answer> answersOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return {Answer::Ok};
+    case Buttons::OkCancel:
+        return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo:
+        return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel:
+        return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::RetryCancel:
+        return {Answer::Retry, Answer::Cancel};
+    case Buttons::AbortRetryIgnore:
+        return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    }
+    return {Answer::Ok};
+}
+
+QMessageBox::StandardButton buttonOf(Answer answer)
+{
+    return std::ranges::find(kButtons, answer, &ButtonRow::answer)->button;
+}
+
+Answer answerOf(int button)
+{
+    const auto* row = std::ranges::find(kButtons, QMessageBox::StandardButton(button), &ButtonRow::button);
+    return row == kButtons.end() ? Answer::Cancel : row->answer;
+}
+
+QMessageBox::Icon iconOf(Icon icon)
+{
+    switch (icon) {
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer defaultOf(const Message& message)
+{
+    return message.defaultAnswer.value_or(answersOf(message.buttons).front());
+}
+
+QWidget* dialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+Answer showDialog(const Message& message)
+{
+    QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton, dialogParent());
+    for (const Answer answer : answersOf(message.buttons))
+        box.addButton(buttonOf(answer));
+    box.setDefaultButton(buttonOf(defaultOf(message)));
+    // A long wait inside a handler must not leave the busy pointer over the question.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int chosen = box.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
+    return answerOf(chosen);
+}
+
+template <typename T>
+std::optional<T> takeFirst(std::vector<T>& queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    T first = queue.front();
+    queue.erase(queue.begin());
+    return first;
+}
+
+} // namespace
+
+Answer show(const Message& message)
+{
+    if (!g_script)
+        return showDialog(message);
+    g_script->m_shown.push_back(message);
+    return takeFirst(g_script->m_answers).value_or(defaultOf(message));
+}
+
+bool confirm(const QString& text, const QString& title, Icon icon, Answer defaultAnswer)
+{
+    return show({text, title, icon, Buttons::YesNo, defaultAnswer}) == Answer::Yes;
+}
+
+QString saveFileName(const QString& title, const QString& suggestedPath, const QString& filter)
+{
+    if (g_script)
+        return takeFirst(g_script->m_savePaths).value_or(QString());
+    return QFileDialog::getSaveFileName(dialogParent(), title, suggestedPath, filter);
+}
+
+Script::Script()
+    : m_previous(g_script)
+{
+    g_script = this;
+}
+
+Script::~Script()
+{
+    g_script = m_previous;
+}
+
+QStringList Script::texts() const
+{
+    QStringList texts;
+    for (const Message& message : m_shown)
+        texts << message.text;
+    return texts;
+}
+
+} // namespace darvolex::ui

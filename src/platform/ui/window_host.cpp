@@ -1,0 +1,128 @@
+#include "platform/ui/window_host.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace darvolex::ui {
+
+namespace {
+
+QPointer<QMdiArea> g_area;
+
+std::map<std::string, QPointer<QWidget>>& defaults()
+{
+    static std::map<std::string, QPointer<QWidget>> instances;
+    return instances;
+}
+
+QMdiSubWindow* frameOf(const QWidget* window)
+{
+    return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+}
+
+/// A window that closes itself takes its MDI frame along, so no empty frame is left in the host.
+class FrameCloser : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && event->isAccepted()) {
+            if (QMdiSubWindow* frame = frameOf(static_cast<QWidget*>(watched)); frame && !frame->isHidden())
+                QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+QSize fitted(QSize wanted, const QSize& room)
+{
+    return wanted.boundedTo(room).expandedTo(QSize(200, 120));
+}
+
+} // namespace
+
+void setMdiArea(QMdiArea* area)
+{
+    g_area = area;
+}
+
+QMdiArea* mdiArea()
+{
+    return g_area;
+}
+
+void showChild(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!g_area) {
+        window->setParent(nullptr, Qt::Window);
+        window->show();
+        return;
+    }
+    QMdiSubWindow* frame = g_area->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(window->windowIcon());
+    window->installEventFilter(new FrameCloser(window));
+    frame->resize(fitted(frame->sizeHint(), g_area->viewport()->size()));
+    frame->show();
+}
+
+void focusWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    if (QMdiSubWindow* frame = frameOf(window); frame && g_area) {
+        frame->showNormal();
+        g_area->setActiveSubWindow(frame);
+    }
+    window->raise();
+    window->activateWindow();
+    QWidget* target = window->focusWidget();
+    if (!target || !window->isAncestorOf(target))
+        target = window->nextInFocusChain();
+    if (target && window->isAncestorOf(target))
+        target->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        window->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void closeChild(QWidget* window)
+{
+    if (QMdiSubWindow* frame = frameOf(window))
+        frame->close();
+    else if (window)
+        window->close();
+}
+
+namespace detail {
+
+QWidget* findDefault(const char* key)
+{
+    const auto found = defaults().find(key);
+    return found == defaults().end() ? nullptr : found->second.data();
+}
+
+QWidget* openDefault(const char* key, const std::function<QWidget*()>& create)
+{
+    QWidget* window = findDefault(key);
+    if (!window) {
+        std::unique_ptr<QWidget> built(create());
+        window = built.get();
+        defaults()[key] = window;
+        showChild(built.release());
+    }
+    focusWindow(window);
+    return window;
+}
+
+} // namespace detail
+
+} // namespace darvolex::ui

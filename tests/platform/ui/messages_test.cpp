@@ -1,0 +1,103 @@
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
+#include "platform/values/error.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace darvolex;
+using namespace darvolex::ui;
+
+TEST(Messages, ScriptRecordsAndAnswersInOrderThenFallsBackToTheDefault)
+{
+    Script script;
+    script.answer(Answer::No);
+    EXPECT_FALSE(confirm("Delete this job?", "Delete"));
+    EXPECT_TRUE(confirm("Delete that job?", "Delete")); // answers used up: the default, Yes
+    EXPECT_FALSE(confirm("Save?", "Save", Icon::Question, Answer::No));
+    EXPECT_EQ(show({"Retry?", "Gateway", Icon::Exclamation, Buttons::RetryCancel}), Answer::Retry);
+
+    ASSERT_EQ(script.shown().size(), 4U);
+    EXPECT_EQ(script.shown()[0].title, "Delete");
+    EXPECT_EQ(script.shown()[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(script.shown()[3].icon, Icon::Exclamation);
+    EXPECT_EQ(script.texts(), QStringList({"Delete this job?", "Delete that job?", "Save?", "Retry?"}));
+}
+
+TEST(Messages, InnerScriptHidesTheOuterOneUntilItEnds)
+{
+    Script outer;
+    {
+        Script inner;
+        inform("inner", "Message");
+        EXPECT_EQ(inner.shown().size(), 1U);
+    }
+    inform("outer", "Message");
+    EXPECT_EQ(outer.texts(), QStringList{"outer"});
+}
+
+TEST(Messages, SavePathsAnswerInOrderAndThenCancel)
+{
+    Script script;
+    script.savePath("/tmp/a.xls");
+    EXPECT_EQ(saveFileName("Save As", "items.xls", "Excel Files (*.xls)"), "/tmp/a.xls");
+    EXPECT_TRUE(saveFileName("Save As", "items.xls", "Excel Files (*.xls)").isEmpty());
+}
+
+TEST(Messages, WithoutScriptTheClerkSeesARealBoxWithTheGivenButtons)
+{
+    QString seenTitle;
+    QStringList seenButtons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seenTitle = box->windowTitle();
+        for (QAbstractButton* button : box->buttons())
+            seenButtons << button->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(show({"Exit Data Entry?", "Exit Data Entry", Icon::Question, Buttons::YesNoCancel}), Answer::No);
+    EXPECT_EQ(seenTitle, "Exit Data Entry");
+    EXPECT_EQ(seenButtons.size(), 3);
+}
+
+TEST(Guard, ReportsEachKindOfFailureAndCarriesOn)
+{
+    Script script;
+    EXPECT_TRUE(guarded([] {}));
+    EXPECT_FALSE(guarded([] { throw Error("Table JOBFILE is locked", "Data"); }));
+    EXPECT_FALSE(guarded([] { throw std::runtime_error("bad_alloc"); }));
+    EXPECT_FALSE(guarded([] { throw 42; }));
+    ASSERT_EQ(script.shown().size(), 3U);
+    EXPECT_EQ(script.shown()[0].text, "Table JOBFILE is locked");
+    EXPECT_EQ(script.shown()[0].title, "Data");
+    EXPECT_EQ(script.shown()[0].icon, Icon::Critical);
+    EXPECT_EQ(script.shown()[1].text, "bad_alloc");
+    EXPECT_FALSE(script.shown()[2].text.isEmpty());
+}
+
+TEST(Guard, ConnectedHandlerThatThrowsLeavesTheButtonWorking)
+{
+    Script script;
+    QPushButton button;
+    int calls = 0;
+    connectGuarded(&button, &QPushButton::clicked, &button, [&] {
+        if (++calls == 1)
+            throw Error("first click fails");
+    });
+    button.click();
+    button.click();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(script.texts(), QStringList{"first click fails"});
+}
+
+TEST(Guard, ClearsTheBusyPointerOfTheFailedTask)
+{
+    Script script;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    guarded([] { throw Error("gateway did not answer"); });
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}

@@ -1,0 +1,97 @@
+#include "platform/ui/window_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+using namespace darvolex::ui;
+
+namespace {
+
+struct JobList : QWidget {
+    static inline int built = 0;
+    QLineEdit* search = new QLineEdit(this);
+    JobList()
+    {
+        ++built;
+        search->setObjectName("txtSearch");
+        (new QVBoxLayout(this))->addWidget(search);
+    }
+};
+
+struct PrintWindow : QWidget {
+};
+
+struct MdiFrame : testing::Test {
+    QMdiArea area;
+    void SetUp() override
+    {
+        area.resize(1000, 700);
+        area.show();
+        QApplication::setActiveWindow(&area);
+        setMdiArea(&area);
+        JobList::built = 0;
+    }
+    void TearDown() override
+    {
+        area.closeAllSubWindows();
+        QApplication::processEvents();
+        setMdiArea(nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(MdiFrame, DefaultInstanceOpensOnceAndLaterRequestsOnlyFocusIt)
+{
+    JobList& first = openDefault<JobList>();
+    first.search->setText("J1");
+    auto* other = new QLineEdit;
+    showChild(other);
+    other->setFocus();
+
+    JobList& second = openDefault<JobList>();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(JobList::built, 1);
+    EXPECT_EQ(first.search->text(), "J1");
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(area.activeSubWindow()->widget(), &first);
+    EXPECT_EQ(QApplication::focusWidget(), first.search);
+    EXPECT_EQ(defaultInstance<JobList>(), &first);
+    EXPECT_EQ(defaultInstance<PrintWindow>(), nullptr);
+}
+
+TEST_F(MdiFrame, ClosingTheWindowTakesItsFrameAndForgetsTheDefault)
+{
+    JobList& list = openDefault<JobList>();
+    list.close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_EQ(defaultInstance<JobList>(), nullptr);
+
+    openDefault<JobList>();
+    EXPECT_EQ(JobList::built, 2);
+}
+
+TEST_F(MdiFrame, AWindowThatFailsToLoadLeavesNothingBehind)
+{
+    EXPECT_THROW(openDefault<PrintWindow>([]() -> PrintWindow* { throw std::runtime_error("no printer table"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_EQ(defaultInstance<PrintWindow>(), nullptr);
+}
+
+TEST_F(MdiFrame, ChildFitsTheAreaAndIsModeless)
+{
+    auto* wide = new QWidget;
+    wide->setMinimumSize(1600, 300);
+    showChild(wide);
+    QMdiSubWindow* frame = area.subWindowList().front();
+    EXPECT_LE(frame->width(), area.viewport()->width());
+    EXPECT_FALSE(wide->isModal());
+    EXPECT_TRUE(frame->isVisible());
+}
