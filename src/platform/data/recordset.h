@@ -12,8 +12,9 @@ namespace darvolex::data {
 
 class Connection;
 
-/// What a column holds. Sizes are characters for text, digits for numbers; 0 is "no limit".
-enum class ColumnType { Text, Number, Integer, Date, Memo };
+/// What a column holds. Sizes are characters for text, digits for numbers; 0 is "no limit". A flag (Boolean) holds
+/// the number 1 or 0.
+enum class ColumnType { Text, Number, Integer, Date, Memo, Boolean };
 
 struct ColumnDef {
     const char* name;
@@ -43,6 +44,8 @@ using Bookmark = qint64;
 /// someone else has changed or deleted since it was read fails with UpdateConflict and writes nothing.
 /// Fabricated sets (fabricate()) hold their values whole in memory and write nowhere; a hierarchical set gives each
 /// row a child set per chapter.
+///
+/// Copies refer to the same rows and the same current row, as two variables holding one recordset do.
 class Recordset
 {
 public:
@@ -77,10 +80,12 @@ public:
     /// Rows that pass the filter.
     int count() const;
     bool isEmpty() const { return count() == 0; }
-    /// Before the first row (BOF) or after the last (EOF): no current row.
+    /// Before the first row (BOF) or after the last (EOF): no current row. An empty set is at both. Every move away
+    /// from a row with a pending change writes it first, as update() does.
     bool atStart() const;
     bool atEnd() const;
-    bool hasCurrent() const { return !atStart() && !atEnd(); }
+    /// False also on a row just deleted, until the next move.
+    bool hasCurrent() const;
     void moveFirst();
     void moveLast();
     void moveNext();
@@ -95,11 +100,15 @@ public:
     /// value() with Null read as the empty text.
     QString text(const QString& column) const;
 
-    /// Replaces the filter and moves to the first row that passes it.
+    /// Replaces the filter and moves to the first row that passes it. Each condition's value is first converted to
+    /// its column's type (ConversionError when it cannot be). Rows added or changed since stay in view until the
+    /// next filter. Filtering on equality looks the rows up in an index, not by a scan.
     void setFilter(Filter filter);
     void clearFilter() { setFilter({}); }
     const Filter& filter() const;
-    /// Stable sort by these columns, each optionally followed by " DESC"; empty restores the order of reading.
+    /// Stable sort by these columns, each optionally followed by " DESC"; empty restores the order of reading. Texts
+    /// sort ignoring letter case, with runs of digits in the order of their numbers ("2" before "10"). The current
+    /// row stays current when the filter still shows it.
     void setSort(const QStringList& columns);
 
     Bookmark bookmark() const;
@@ -115,13 +124,18 @@ public:
     void update();
     void cancelUpdate();
     bool hasPendingChange() const;
-    /// Deletes the current row at once.
+    /// Deletes the current row at once. It stays current, without fields, until the next move; moveNext() then goes
+    /// to the row that followed it.
     void deleteCurrent();
 
-private:
     class Data;
+
+private:
     friend class Connection;
     explicit Recordset(std::shared_ptr<Data> data);
+    void requireWritable() const;
+    /// A pending change is written before the cursor moves away from it.
+    void leaveCurrent();
     std::shared_ptr<Data> m_data;
 };
 

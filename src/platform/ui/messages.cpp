@@ -131,6 +131,16 @@ QString saveFileName(const QString& title, const QString& suggestedPath, const Q
     return QFileDialog::getSaveFileName(dialogParent(), title, suggestedPath, filter);
 }
 
+std::optional<int> scriptedPick(const QString& title)
+{
+    if (!g_script)
+        return std::nullopt;
+    const std::optional<int> row = takeFirst(g_script->m_picks);
+    if (row)
+        g_script->m_pickTitles << title;
+    return row;
+}
+
 Script::Script()
     : m_previous(g_script)
 {

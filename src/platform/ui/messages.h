@@ -41,6 +41,9 @@ bool confirm(const QString& text, const QString& title, Icon icon = Icon::Questi
 /// Asks where to save a file; empty when the clerk cancels. `filter` as Qt's: "Excel Files (*.xls)".
 QString saveFileName(const QString& title, const QString& suggestedPath, const QString& filter);
 
+/// The scripted choice for a pick list that is about to show, if a test has queued one: the row to choose, or -1.
+std::optional<int> scriptedPick(const QString& title);
+
 /// What tests put in place of the dialogs.
 class Script
 {
@@ -54,6 +57,11 @@ public:
 
     void answer(Answer next) { m_answers.push_back(next); }
     void savePath(const QString& path) { m_savePaths.push_back(path); }
+    /// The next pick list chooses the row at this place among those it shows; -1 leaves it without a choice. Pick
+    /// lists show themselves once these run out.
+    void pick(int row) { m_picks.push_back(row); }
+    /// The titles of the pick lists that were answered from the script, in order.
+    const QStringList& pickTitles() const { return m_pickTitles; }
 
     const std::vector<Message>& shown() const { return m_shown; }
     /// The texts of the messages shown, in order.
@@ -63,10 +71,13 @@ public:
 private:
     friend Answer show(const Message& message);
     friend QString saveFileName(const QString&, const QString&, const QString&);
+    friend std::optional<int> scriptedPick(const QString& title);
 
     std::vector<Message> m_shown;
     std::vector<Answer> m_answers;
     std::vector<QString> m_savePaths;
+    std::vector<int> m_picks;
+    QStringList m_pickTitles;
     Script* m_previous = nullptr;
 };
 

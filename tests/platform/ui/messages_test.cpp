@@ -2,6 +2,8 @@
 #include "platform/ui/messages.h"
 #include "platform/values/error.h"
 
+#include "qt_printing.h"
+
 #include <gtest/gtest.h>
 
 #include <QMessageBox>

@@ -1,5 +1,7 @@
 #include "platform/ui/window_host.h"
 
+#include "qt_printing.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>

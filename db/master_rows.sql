@@ -1,0 +1,1 @@
+-- The rows that a fresh office needs in its master database.

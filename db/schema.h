@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/data/connection.h"
+
+// The office's tables and views, and the rows that a fresh office needs, on either engine.
+
+namespace darvolex::db {
+
+/// Which tables a database holds: the job tables, the master tables, or both in one database.
+enum class Part { Job, Master, Both };
+
+/// True when the database holds no table or view at all.
+bool isEmpty(const data::Connection& connection);
+
+/// Creates the `nocase` collation that the schema's texts use (PostgreSQL; SQLite has it built in). Part of
+/// createSchema(); on its own for a database that receives only a few tables of its own.
+void createCollation(const data::Connection& connection);
+
+/// Runs the statements of a schema text, each ending with a semicolon at the end of a line. On PostgreSQL every
+/// table's ROW_ID column is then numbered, as SQLite numbers an INTEGER PRIMARY KEY by itself.
+void applySchema(const data::Connection& connection, const QString& text);
+
+/// Creates the tables, indexes and views of this part in one transaction; on PostgreSQL, the stored procedures
+/// too. Refuses a database that is not empty, so that nothing is ever overwritten.
+void createSchema(const data::Connection& connection, Part part);
+
+/// Inserts the rows that a fresh office needs (parameter rows, code lists) in one transaction. Refuses when any
+/// table of this part already holds a row.
+void insertBaseRows(const data::Connection& connection, Part part);
+
+} // namespace darvolex::db

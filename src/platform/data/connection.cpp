@@ -1,0 +1,135 @@
+#include "platform/data/connection.h"
+
+#include "platform/data/sql_values.h"
+
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace darvolex::data {
+
+namespace {
+
+constexpr int kBusyMilliseconds = 10'000;
+
+void requireIdentifier(const QString& name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(name).hasMatch())
+        throw Error(QStringLiteral("\"%1\" is not the name of a table").arg(name));
+}
+
+} // namespace
+
+Connection::Connection(QSqlDatabase database)
+    : m_database(std::move(database))
+{
+    if (!m_database.isOpen())
+        throw Error(QStringLiteral("The database %1 is not open").arg(m_database.databaseName()), "Database");
+    if (engine() != Engine::Sqlite)
+        return;
+    // Other programs write to the same file: wait for their locks instead of failing, and let readers go on
+    // while one of them writes.
+    runStatement(m_database, QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyMilliseconds), {});
+    const QString journal = scalar(QStringLiteral("PRAGMA journal_mode")).text();
+    if (journal != u"wal" && journal != u"memory")
+        runStatement(m_database, QStringLiteral("PRAGMA journal_mode = WAL"), {});
+}
+
+bool Connection::isSet() const
+{
+    return m_database.isValid();
+}
+
+Engine Connection::engine() const
+{
+    if (!isSet())
+        throw Error(QStringLiteral("No database has been assigned"), "Database");
+    const QString driver = m_database.driverName();
+    if (driver == u"QSQLITE")
+        return Engine::Sqlite;
+    if (driver == u"QPSQL")
+        return Engine::Postgres;
+    throw Error(QStringLiteral("The database driver %1 is not supported").arg(driver), "Database");
+}
+
+Recordset Connection::query(const QString& sql, const Params& params) const
+{
+    const Engine kind = engine();
+    QSqlQuery result = runStatement(m_database, sql, params);
+    const ResultColumns columns = describeResult(kind, m_database, result.record());
+    return Recordset(readRows(result, columns, Recordset::Data::Kind::Snapshot, ordersRows(sql)));
+}
+
+Recordset Connection::openForEdit(const QString& table, const QString& tail, const Params& params) const
+{
+    requireIdentifier(table);
+    const Engine kind = engine();
+    const QString sql = QStringLiteral("SELECT * FROM ") + table + (tail.isEmpty() ? QString() : u' ' + tail);
+    QSqlQuery result = runStatement(m_database, sql, params);
+    const ResultColumns columns = describeResult(kind, m_database, result.record());
+    if (columns.rowIdField < 0)
+        throw Error(QStringLiteral("The table %1 has no %2 column and cannot be edited").arg(table, kRowIdColumn),
+                    "Database");
+    auto data = readRows(result, columns, Recordset::Data::Kind::Table, ordersRows(tail));
+    data->target = TableTarget{*this, table};
+    return Recordset(std::move(data));
+}
+
+int Connection::execute(const QString& sql, const Params& params) const
+{
+    engine();
+    return runStatement(m_database, sql, params).numRowsAffected();
+}
+
+void Connection::callProcedure(const QString& name, const Params& params) const
+{
+    requireIdentifier(name);
+    if (engine() != Engine::Postgres)
+        throw Error(QStringLiteral("The procedure %1 needs a PostgreSQL database").arg(name), "Database");
+    // PostgreSQL cannot prepare a CALL: each value becomes a literal through the driver's own escaping.
+    QStringList literals;
+    for (const Value& param : params) {
+        const QVariant value = toSqlValue(param);
+        QSqlField field(QString(), value.metaType());
+        field.setValue(value);
+        literals << m_database.driver()->formatValue(field);
+    }
+    runStatement(m_database, QStringLiteral("CALL %1(%2)").arg(name, literals.join(u", ")), {});
+}
+
+Value Connection::scalar(const QString& sql, const Params& params) const
+{
+    const Recordset result = query(sql, params);
+    return result.isEmpty() || result.columnCount() == 0 ? Value() : result.value(0);
+}
+
+Transaction::Transaction(const Connection& connection)
+    : m_database(connection.database())
+{
+    connection.engine();
+    if (!m_database.transaction())
+        throw Error(QStringLiteral("A transaction could not be started: %1").arg(m_database.lastError().text()),
+                    "Database");
+    m_open = true;
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        m_database.rollback();
+}
+
+void Transaction::commit()
+{
+    if (!m_open)
+        throw Error(QStringLiteral("The transaction has already ended"), "Database");
+    if (!m_database.commit())
+        throw Error(QStringLiteral("The changes could not be saved: %1").arg(m_database.lastError().text()),
+                    "Database");
+    m_open = false;
+}
+
+} // namespace darvolex::data

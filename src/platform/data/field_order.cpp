@@ -1,0 +1,137 @@
+#include "platform/data/field_order.h"
+
+#include "platform/values/dates.h"
+#include "platform/values/error.h"
+#include "platform/values/text.h"
+
+namespace darvolex::data {
+
+namespace {
+
+int kindRank(const Value& value)
+{
+    if (value.isNull())
+        return 0;
+    if (value.isNumber())
+        return 1;
+    return value.isDate() ? 2 : 3;
+}
+
+bool isDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
+qsizetype digitRunEnd(QStringView text, qsizetype from)
+{
+    while (from < text.size() && isDigit(text[from]))
+        ++from;
+    return from;
+}
+
+QStringView withoutLeadingZeros(QStringView digits)
+{
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    return digits;
+}
+
+/// Two runs of digits by their numbers; of two equal numbers the one written with fewer zeros comes first.
+std::weak_ordering compareDigits(QStringView left, QStringView right)
+{
+    const QStringView leftNumber = withoutLeadingZeros(left);
+    const QStringView rightNumber = withoutLeadingZeros(right);
+    if (leftNumber.size() != rightNumber.size())
+        return leftNumber.size() <=> rightNumber.size();
+    if (const int order = leftNumber.compare(rightNumber); order != 0)
+        return order <=> 0;
+    return left.size() <=> right.size();
+}
+
+std::weak_ordering compareTexts(const QString& leftText, const QString& rightText)
+{
+    const QString leftKey = textKey(leftText);
+    const QString rightKey = textKey(rightText);
+    const QStringView left(leftKey);
+    const QStringView right(rightKey);
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < left.size() && j < right.size()) {
+        if (isDigit(left[i]) && isDigit(right[j])) {
+            const qsizetype leftEnd = digitRunEnd(left, i);
+            const qsizetype rightEnd = digitRunEnd(right, j);
+            if (const auto order = compareDigits(left.sliced(i, leftEnd - i), right.sliced(j, rightEnd - j));
+                order != 0)
+                return order;
+            i = leftEnd;
+            j = rightEnd;
+        } else if (left[i] != right[j]) {
+            return left[i].unicode() <=> right[j].unicode();
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    return (left.size() - i) <=> (right.size() - j);
+}
+
+Value toNumberValue(const Value& value)
+{
+    return value.isBlank() && value.isText() ? Value() : Value(value.requiredNumber());
+}
+
+Value toDateValue(const Value& value)
+{
+    const Moment moment = value.moment();
+    return moment.date.isValid() ? Value(moment) : Value();
+}
+
+} // namespace
+
+Value toColumnType(const Value& value, ColumnType type)
+{
+    if (value.isNull())
+        return value;
+    switch (type) {
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return value.isText() ? value : Value(value.text());
+    case ColumnType::Number:
+        return value.isNumber() ? value : toNumberValue(value);
+    case ColumnType::Integer: {
+        const Value number = toNumberValue(value);
+        return number.isNull() ? number : Value(number.integer());
+    }
+    case ColumnType::Boolean:
+        return Value(value.flag() ? 1 : 0);
+    case ColumnType::Date:
+        return value.isDate() ? value : toDateValue(value);
+    }
+    throw Error(QStringLiteral("Unknown column type"));
+}
+
+std::weak_ordering compareFields(const Value& left, const Value& right)
+{
+    const int leftRank = kindRank(left);
+    const int rightRank = kindRank(right);
+    if (leftRank != rightRank)
+        return leftRank <=> rightRank;
+    if (left.isNumber())
+        return std::weak_order(left.number(), right.number());
+    if (left.isDate())
+        return left.moment() <=> right.moment();
+    return left.isNull() ? std::weak_ordering::equivalent : compareTexts(left.text(), right.text());
+}
+
+QString fieldKey(const Value& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.isNumber())
+        return u'n' + QString::number(value.number() == 0 ? 0.0 : value.number(), 'g', 17);
+    if (value.isDate())
+        return u'd' + isoText(value.moment());
+    return u't' + textKey(value.text());
+}
+
+} // namespace darvolex::data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/data/recordset.h"
+
+#include <compare>
+
+// How fields compare in filters and sorts: the same rules for every recordset, whatever engine filled it.
+
+namespace darvolex::data {
+
+/// The value as the column holds it: a number column holds numbers, a date column dates, a text column texts.
+/// Null stays Null. Throws ConversionError for a value that the column cannot hold.
+Value toColumnType(const Value& value, ColumnType type);
+
+/// Null first, then numbers, dates and texts. Texts ignore letter case and trailing blanks, and runs of digits
+/// compare as numbers. Equal exactly when fieldKey() is equal.
+std::weak_ordering compareFields(const Value& left, const Value& right);
+
+/// A hash key that is equal for exactly those values that compareFields() finds equal.
+QString fieldKey(const Value& value);
+
+} // namespace darvolex::data

@@ -1,0 +1,36 @@
+#include "platform/ui/colours.h"
+
+#include "platform/values/units.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace darvolex::ui {
+
+bool isLightColour(int bgr)
+{
+    const QColor colour = colourFromBgr(bgr);
+    // Perceived brightness: green counts most, blue least.
+    return colour.red() * 299 + colour.green() * 587 + colour.blue() * 114 >= 128 * 1000;
+}
+
+void setBackColour(QWidget* field, int bgr)
+{
+    const QColor back = colourFromBgr(bgr);
+    const QColor text = isLightColour(bgr) ? QColor(Qt::black) : QColor(Qt::white);
+    QPalette palette = field->palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setColor(role, back);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, text);
+    field->setPalette(palette);
+    field->setAutoFillBackground(true);
+}
+
+int backColour(const QWidget* field)
+{
+    const QColor colour = field->palette().color(QPalette::Base);
+    return colour.red() | colour.green() << 8 | colour.blue() << 16;
+}
+
+} // namespace darvolex::ui

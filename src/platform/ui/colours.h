@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+namespace darvolex::ui {
+
+/// Gives a field the back colour 0xBBGGRR. A light colour gets dark text and a dark one white, so that the text
+/// always reads.
+void setBackColour(QWidget* field, int bgr);
+
+/// The field's back colour as 0xBBGGRR.
+int backColour(const QWidget* field);
+
+/// True when dark text reads best on the colour 0xBBGGRR.
+bool isLightColour(int bgr);
+
+/// The colours that the entry checks give a field.
+namespace colour {
+constexpr int Error = 0xC0C0FF;
+constexpr int Mandatory = 0xFFFFC0;
+constexpr int Normal = 0xFFFFFF;
+} // namespace colour
+
+} // namespace darvolex::ui

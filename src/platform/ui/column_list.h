@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QStringList>
+#include <QTreeView>
+
+class QStandardItemModel;
+
+namespace darvolex::ui {
+
+/// A list of rows of cells under captioned columns. Rows and columns count from 0; "no row" is -1. The clerk moves
+/// with the arrow keys, sorts by clicking a caption and opens a row with a double-click or Enter (rowActivated()).
+class ColumnList : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit ColumnList(QWidget* parent = nullptr);
+
+    /// Appends a column; the width in pixels.
+    void addColumn(const QString& caption, int width);
+    int columnCount() const;
+    QString caption(int column) const;
+
+    /// Appends a row; missing cells are empty and extra ones are dropped.
+    void addRow(const QStringList& cells);
+    void clear();
+    int rowCount() const;
+    QStringList row(int row) const;
+    /// Empty for a cell outside the list.
+    QString cell(int row, int column) const;
+
+    /// The selected row, or -1.
+    int currentRow() const;
+    /// Selects the row and scrolls to it; -1 or a row outside the list selects none.
+    void setCurrentRow(int row);
+
+    /// Sorts the rows by the texts of this column, ignoring letter case; rows of equal text keep their order.
+    void sortByColumn(int column);
+
+    /// Colours as 0xBBGGRR: the list's back colour and that of every second row.
+    void setBackColour(int bgr);
+    void setAlternateColour(int bgr);
+
+signals:
+    /// A double-click on a row (its index) or on the captions (-1).
+    void rowDoubleClicked(int row);
+    /// A key pressed in the list, with its Qt::Key.
+    void keyPressed(int key);
+    void captionClicked(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QStandardItemModel* m_model;
+};
+
+} // namespace darvolex::ui

@@ -1,0 +1,75 @@
+#include "platform/ui/date_picker.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+
+namespace darvolex::ui {
+
+DatePicker::DatePicker(QWidget* parent)
+    : QWidget(parent)
+    , m_tick(new QCheckBox(this))
+    , m_edit(new QDateEdit(this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_tick);
+    layout->addWidget(m_edit, 1);
+    m_tick->hide();
+    m_edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_edit->setCalendarPopup(true);
+    m_edit->setMinimumDate(QDate(1900, 1, 1));
+    m_edit->setDate(QDate::currentDate());
+    m_last = m_edit->date();
+    setFocusProxy(m_edit);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(m_edit, &QDateEdit::dateChanged, this, &DatePicker::announce);
+    connect(m_tick, &QCheckBox::toggled, this, [this](bool ticked) {
+        m_edit->setEnabled(ticked);
+        announce();
+    });
+}
+
+void DatePicker::setAllowEmpty(bool allow)
+{
+    m_allowEmpty = allow;
+    m_tick->setVisible(allow);
+    m_tick->setChecked(!allow);
+    m_edit->setEnabled(m_tick->isChecked());
+    // With a tick box the date follows it in the tab order.
+    setFocusProxy(allow ? static_cast<QWidget*>(m_tick) : m_edit);
+    if (allow)
+        setTabOrder(m_tick, m_edit);
+    announce();
+}
+
+QDate DatePicker::date() const
+{
+    return m_allowEmpty && !m_tick->isChecked() ? QDate() : m_edit->date();
+}
+
+void DatePicker::setDate(QDate date)
+{
+    if (!date.isValid()) {
+        if (m_allowEmpty)
+            m_tick->setChecked(false);
+        return;
+    }
+    const QSignalBlocker blockTick(m_tick);
+    m_tick->setChecked(true);
+    m_edit->setEnabled(true);
+    m_edit->setDate(date);
+    announce();
+}
+
+void DatePicker::announce()
+{
+    const QDate now = date();
+    if (now == m_last)
+        return;
+    m_last = now;
+    emit changed(now);
+}
+
+} // namespace darvolex::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+class QCheckBox;
+class QDateEdit;
+
+namespace darvolex::ui {
+
+/// A date as dd/MM/yyyy with a calendar (Alt+Down or F4). One that may be empty carries a tick box in front: no tick,
+/// no date; Space ticks it.
+class DatePicker : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+
+    /// Offers the tick box; an empty picker starts without a date.
+    void setAllowEmpty(bool allow);
+    bool allowsEmpty() const { return m_allowEmpty; }
+
+    /// Invalid while empty.
+    QDate date() const;
+    bool isEmpty() const { return !date().isValid(); }
+    /// An invalid date empties a picker that may be empty and is ignored by one that may not. Signals changed() only
+    /// when the value is different afterwards.
+    void setDate(QDate date);
+
+    QDateEdit* editor() const { return m_edit; }
+    QCheckBox* tick() const { return m_tick; }
+
+signals:
+    void changed(QDate date);
+
+private:
+    void announce();
+
+    QCheckBox* m_tick;
+    QDateEdit* m_edit;
+    bool m_allowEmpty = false;
+    QDate m_last;
+};
+
+} // namespace darvolex::ui

@@ -1,0 +1,113 @@
+#include "platform/ui/masked_box.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+#include <array>
+
+namespace darvolex::ui {
+
+namespace {
+
+struct PlaceRow {
+    QChar layout;
+    QChar qt;
+};
+
+// Every place is optional: a half-typed code still shows, and the checks decide what it is worth.
+constexpr std::array kPlaces{
+    PlaceRow{'#', '0'}, PlaceRow{'9', '0'}, PlaceRow{'?', 'a'}, PlaceRow{'A', 'n'},
+    PlaceRow{'a', 'n'}, PlaceRow{'&', 'x'}, PlaceRow{'C', 'x'},
+};
+
+/// Characters that Qt's masks read as places or commands, and which stand for themselves here.
+constexpr QStringView kQtSpecials = u"AaNnXx90DdHhBb#><!{}[]\\;";
+
+QString toQtMask(const QString& mask)
+{
+    if (mask.isEmpty())
+        return {};
+    QString qt;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (c == QLatin1Char('\\') && i + 1 < mask.size()) {
+            qt += QLatin1Char('\\') + mask[++i];
+            continue;
+        }
+        const auto* place = std::ranges::find(kPlaces, c, &PlaceRow::layout);
+        if (place != kPlaces.end())
+            qt += place->qt;
+        else if (kQtSpecials.contains(c))
+            qt += QLatin1Char('\\') + c;
+        else
+            qt += c;
+    }
+    return qt + QStringLiteral("; ");
+}
+
+} // namespace
+
+MaskedBox::MaskedBox(QWidget* parent)
+    : QWidget(parent)
+    , m_line(new QLineEdit(this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_line);
+    setFocusProxy(m_line);
+    setFocusPolicy(m_line->focusPolicy());
+    setSizePolicy(m_line->sizePolicy());
+    connect(m_line, &QLineEdit::textChanged, this, [this] {
+        const QString now = text();
+        if (now == m_lastText)
+            return;
+        m_lastText = now;
+        emit changed(now);
+    });
+}
+
+void MaskedBox::setMask(const QString& mask)
+{
+    m_mask = mask;
+    m_line->setInputMask(toQtMask(mask));
+    m_lastText = text();
+}
+
+QString MaskedBox::text() const
+{
+    // Qt leaves the blanks out of text(); the shown text keeps every place.
+    return m_mask.isEmpty() ? m_line->text() : m_line->displayText();
+}
+
+void MaskedBox::setText(const QString& text)
+{
+    m_line->setText(text);
+}
+
+void MaskedBox::setMaxLength(int length)
+{
+    m_line->setMaxLength(length);
+}
+
+int MaskedBox::maxLength() const
+{
+    return m_line->maxLength();
+}
+
+void MaskedBox::selectAll()
+{
+    m_line->setFocus(Qt::OtherFocusReason);
+    m_line->setSelection(0, int(text().size()));
+}
+
+bool MaskedBox::hasSelectedText() const
+{
+    return m_line->hasSelectedText();
+}
+
+void MaskedBox::setReadOnly(bool readOnly)
+{
+    m_line->setReadOnly(readOnly);
+}
+
+} // namespace darvolex::ui

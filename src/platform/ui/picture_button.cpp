@@ -1,0 +1,68 @@
+#include "platform/ui/picture_button.h"
+
+#include "platform/ui/pictures.h"
+
+#include <QEvent>
+
+#include <utility>
+
+namespace darvolex::ui {
+
+PictureButton::PictureButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setIconSize(QSize(24, 24));
+    connect(this, &QPushButton::clicked, this, &PictureButton::act);
+}
+
+PictureButton::PictureButton(const QString& pictureKey, const QString& disabledKey, QWidget* parent)
+    : PictureButton(parent)
+{
+    setPictures(pictureKey, disabledKey);
+}
+
+void PictureButton::setPictures(const QString& pictureKey, const QString& disabledKey)
+{
+    m_picture = picture(pictureKey);
+    m_disabledPicture = disabledKey.isEmpty() ? QIcon() : picture(disabledKey);
+    if (toolTip().isEmpty())
+        setToolTip(text().isEmpty() ? pictureKey : text().remove(QLatin1Char('&')));
+    showPicture();
+}
+
+void PictureButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        showPicture();
+    QPushButton::changeEvent(event);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event)
+{
+    QPushButton::mousePressEvent(event);
+    m_refusedByField = focusPolicy() != Qt::NoFocus && !hasFocus() && window()->isActiveWindow();
+}
+
+void PictureButton::showPicture()
+{
+    // Without a picture of its own for the disabled state, the style greys the normal one.
+    setIcon(!isEnabled() && !m_disabledPicture.isNull() ? m_disabledPicture : m_picture);
+}
+
+void PictureButton::act()
+{
+    if (std::exchange(m_refusedByField, false))
+        return;
+    // Taking the keyboard first makes the field that had it run its leave handler. A window in the background has
+    // no field being left.
+    if (!hasFocus() && focusPolicy() != Qt::NoFocus && window()->isActiveWindow()) {
+        setFocus(Qt::ShortcutFocusReason);
+        if (!hasFocus() || !isEnabled())
+            return;
+    }
+    emit triggered();
+}
+
+} // namespace darvolex::ui

@@ -1,0 +1,31 @@
+#include "platform/ui/status_panels.h"
+
+#include <QLabel>
+
+namespace darvolex::ui {
+
+StatusPanels::StatusPanels(int panels, QWidget* parent)
+    : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    for (int panel = 0; panel < panels; ++panel) {
+        auto* label = new QLabel(this);
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(panel == 0 ? 200 : 140);
+        addPermanentWidget(label, panel == 0 ? 1 : 0);
+        m_panels << label;
+    }
+}
+
+void StatusPanels::setText(int panel, const QString& text)
+{
+    m_panels.at(panel)->setText(text);
+}
+
+QString StatusPanels::text(int panel) const
+{
+    return m_panels.at(panel)->text();
+}
+
+} // namespace darvolex::ui

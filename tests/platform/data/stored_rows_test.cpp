@@ -1,0 +1,172 @@
+#include "sample_table.h"
+
+#include "platform/values/error.h"
+
+#include <gtest/gtest.h>
+
+namespace darvolex::test {
+namespace {
+
+using data::ColumnType;
+using data::Params;
+using data::Recordset;
+using data::Transaction;
+using data::UpdateConflict;
+
+const QString kAll = QStringLiteral("SELECT * FROM SAMPLE");
+
+QStringList codes(Recordset rows)
+{
+    QStringList result;
+    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+        result << rows.text(QStringLiteral("CODE"));
+    return result;
+}
+
+class StoredRows : public SampleTable
+{
+};
+
+TEST_P(StoredRows, EveryColumnTypeComesBackAsWritten)
+{
+    const Moment afternoon{QDate(2026, 3, 31), QTime(14, 5, 9)};
+    const QString notes = QStringLiteral("Line one\r\nLine two ü €\r\n").repeated(400);
+    Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
+    rows.addNew();
+    rows.setValue(QStringLiteral("code"), QStringLiteral("O'Nei"));
+    rows.setValue(QStringLiteral("NAME"), QString());
+    rows.setValue(QStringLiteral("AMOUNT"), 0.1 + 0.2 + 1000);
+    rows.setValue(QStringLiteral("PIECES"), -42);
+    rows.setValue(QStringLiteral("SENT"), true);
+    rows.setValue(QStringLiteral("SENT_ON"), afternoon);
+    rows.setValue(QStringLiteral("NOTES"), notes);
+    rows.update();
+
+    const Recordset read = jobs.query(QStringLiteral("SELECT * FROM SAMPLE WHERE CODE = ?"), {"o'nei"});
+    ASSERT_EQ(read.count(), 1);
+    EXPECT_EQ(read.value(QStringLiteral("CODE")), Value("O'Nei"));
+    EXPECT_TRUE(read.value(QStringLiteral("NAME")).isText()) << "the empty text is not Null";
+    EXPECT_EQ(read.value(QStringLiteral("AMOUNT")).number(), 0.1 + 0.2 + 1000);
+    EXPECT_EQ(read.value(QStringLiteral("PIECES")), Value(-42));
+    EXPECT_EQ(read.value(QStringLiteral("SENT")), Value(1));
+    EXPECT_EQ(read.value(QStringLiteral("SENT_ON")), Value(afternoon));
+    EXPECT_EQ(read.value(QStringLiteral("NOTES")), Value(notes));
+    EXPECT_EQ(read.columnType(QStringLiteral("SENT_ON")), ColumnType::Date);
+    EXPECT_EQ(read.columnType(QStringLiteral("AMOUNT")), ColumnType::Number);
+    EXPECT_EQ(read.columnType(QStringLiteral("PIECES")), ColumnType::Integer);
+    EXPECT_EQ(read.columnType(QStringLiteral("NOTES")), ColumnType::Memo);
+}
+
+TEST_P(StoredRows, NullAndTheEmptyTextStayApartThroughBoundStatements)
+{
+    jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, NAME, SENT_ON) VALUES (?, ?, ?)"),
+                 {"A", "", QDate(2026, 1, 2)});
+    jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, NAME) VALUES (?, ?)"), {"B", Value()});
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE NAME = ?"), {""}), Value(1));
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE NAME IS NULL")), Value(1));
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT SENT_ON FROM SAMPLE WHERE CODE = 'A'")), Value(QDate(2026, 1, 2)))
+        << "a date comes back as a date on both engines";
+    EXPECT_TRUE(jobs.scalar(QStringLiteral("SELECT NAME FROM SAMPLE WHERE CODE = 'B'")).isNull());
+    EXPECT_TRUE(jobs.scalar(QStringLiteral("SELECT NAME FROM SAMPLE WHERE CODE = 'Z'")).isNull()) << "no row";
+}
+
+TEST_P(StoredRows, TextLongerThanItsColumnIsRefusedAndNothingIsWritten)
+{
+    Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
+    EXPECT_EQ(rows.definedSize(QStringLiteral("CODE")), 5);
+    EXPECT_EQ(rows.definedSize(QStringLiteral("name")), 35);
+    EXPECT_EQ(rows.definedSize(QStringLiteral("NOTES")), 0);
+    EXPECT_THROW(rows.definedSize(QStringLiteral("ROW_ID")), Error) << "the identity is never shown";
+    rows.addNew();
+    rows.setValue(QStringLiteral("CODE"), QStringLiteral("12345"));
+    EXPECT_THROW(rows.setValue(QStringLiteral("CODE"), QStringLiteral("123456")), Error);
+    EXPECT_EQ(rows.value(QStringLiteral("CODE")), Value("12345")) << "the refused text left the field alone";
+    rows.update();
+    EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"12345"});
+}
+
+TEST_P(StoredRows, RowsComeInInsertionOrderAfterUpdatesAndIndexedReads)
+{
+    for (const char* code : {"C", "A", "B"})
+        addSample(QString::fromLatin1(code), QStringLiteral("first"));
+    Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"), QStringLiteral("WHERE CODE = ?"), {"C"});
+    rows.setValue(QStringLiteral("NAME"), QStringLiteral("changed"));
+    rows.update();
+    jobs.execute(QStringLiteral("UPDATE SAMPLE SET NAME = ? WHERE CODE = ?"), {"again", "A"});
+
+    const QStringList expected{"C", "A", "B"};
+    EXPECT_EQ(codes(jobs.query(kAll)), expected);
+    EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE WHERE CODE >= ?"), {"A"})), expected);
+    EXPECT_EQ(codes(jobs.openForEdit(QStringLiteral("SAMPLE"))), expected);
+    EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE ORDER BY CODE"))), (QStringList{"A", "B", "C"}));
+    EXPECT_FALSE(jobs.query(kAll).hasColumn(QStringLiteral("ROW_ID")));
+}
+
+TEST_P(StoredRows, AChangeToARowThatSomeoneElseChangedOrDeletedIsAConflict)
+{
+    addSample(QStringLiteral("A"), QStringLiteral("as read"), 10);
+    addSample(QStringLiteral("B"), QStringLiteral("as read"));
+    Recordset mine = jobs.openForEdit(QStringLiteral("SAMPLE"));
+    Recordset theirs = data::Connection(office.secondJobConnection()).openForEdit(QStringLiteral("SAMPLE"));
+
+    theirs.setValue(QStringLiteral("AMOUNT"), 11);
+    theirs.update();
+    mine.setValue(QStringLiteral("NAME"), QStringLiteral("mine"));
+    EXPECT_THROW(mine.update(), UpdateConflict);
+    EXPECT_TRUE(mine.hasPendingChange()) << "the change waits until the clerk cancels it";
+    mine.cancelUpdate();
+    EXPECT_EQ(mine.text(QStringLiteral("NAME")), QStringLiteral("as read"));
+
+    theirs.moveNext();
+    theirs.deleteCurrent();
+    mine.moveNext();
+    mine.setValue(QStringLiteral("NAME"), QStringLiteral("mine"));
+    EXPECT_THROW(mine.update(), UpdateConflict);
+    mine.cancelUpdate();
+    EXPECT_THROW(mine.deleteCurrent(), UpdateConflict);
+
+    const Recordset stored = jobs.query(kAll);
+    ASSERT_EQ(stored.count(), 1);
+    EXPECT_EQ(stored.value(QStringLiteral("NAME")), Value("as read"));
+    EXPECT_EQ(stored.value(QStringLiteral("AMOUNT")), Value(11));
+}
+
+TEST_P(StoredRows, AnUnchangedRowIsWrittenAgainWithoutConflict)
+{
+    addSample(QStringLiteral("A"), QStringLiteral("first"), 2.675);
+    Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
+    for (const char* name : {"second", "third"}) {
+        rows.setValue(QStringLiteral("NAME"), QString::fromLatin1(name));
+        rows.setValue(QStringLiteral("SENT_ON"), QDate(2026, 5, 1));
+        rows.update();
+    }
+    rows.deleteCurrent();
+    EXPECT_TRUE(jobs.query(kAll).isEmpty());
+}
+
+TEST_P(StoredRows, ATransactionThatIsNotCommittedLeavesNothing)
+{
+    {
+        Transaction transaction(jobs);
+        addSample(QStringLiteral("A"), QStringLiteral("kept"));
+        transaction.commit();
+    }
+    {
+        Transaction transaction(jobs);
+        addSample(QStringLiteral("B"), QStringLiteral("dropped"));
+        jobs.execute(QStringLiteral("DELETE FROM SAMPLE WHERE CODE = ?"), {"A"});
+    }
+    EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"A"});
+}
+
+TEST_P(StoredRows, AFaultyStatementReachesTheCaller)
+{
+    EXPECT_THROW(jobs.query(QStringLiteral("SELECT * FROM NO_SUCH_TABLE")), Error);
+    EXPECT_THROW(jobs.openForEdit(QStringLiteral("SAMPLE; DROP TABLE SAMPLE")), Error);
+    EXPECT_EQ(jobs.query(kAll).columnCount(), 7);
+}
+
+DARVOLEX_ON_BOTH_ENGINES(StoredRows);
+
+} // namespace
+} // namespace darvolex::test

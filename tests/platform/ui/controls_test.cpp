@@ -1,0 +1,125 @@
+#include "platform/ui/capitals.h"
+#include "platform/ui/colours.h"
+#include "platform/ui/column_combo.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/picture_button.h"
+#include "platform/ui/pictures.h"
+#include "platform/values/error.h"
+
+#include "qt_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace darvolex;
+using namespace darvolex::ui;
+
+TEST(Colours, LightBackGetsDarkTextAndDarkBackWhiteText)
+{
+    struct Case {
+        int bgr;
+        bool light;
+    };
+    for (const Case c : {Case{0xC0C0FF, true}, Case{0xFFFFC0, true}, Case{0xCEBEA0, true}, Case{0xFF0000, false},
+                         Case{0x000080, false}, Case{0xC9C38D, true}}) {
+        QLineEdit field;
+        setBackColour(&field, c.bgr);
+        EXPECT_EQ(backColour(&field), c.bgr);
+        EXPECT_EQ(field.palette().color(QPalette::Text), c.light ? QColor(Qt::black) : QColor(Qt::white))
+            << std::hex << c.bgr;
+    }
+    QLineEdit field;
+    setBackColour(&field, colour::Error);
+    EXPECT_EQ(field.palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0)); // red in the lowest byte
+}
+
+TEST(Pictures, KeysInAnyCaseAndTheirGreyTwins)
+{
+    for (const char* key : {"Find", "New", "Edit", "Duplicate", "Delete", "Exit", "Report", "Save", "Cancel", "View",
+                            "Send", "Reset", "Clear", "Filter", "Ok", "OK", "Preview", "Print", "Document"}) {
+        EXPECT_TRUE(hasPicture(key)) << key;
+        EXPECT_TRUE(hasPicture(QString(key) + "X")) << key;
+    }
+    const QImage save = picture("Save").pixmap(24).toImage();
+    const QImage grey = picture("SaveX").pixmap(24).toImage();
+    EXPECT_NE(save, grey);
+    EXPECT_EQ(save, picture("save").pixmap(24).toImage());
+    EXPECT_THROW(picture("Launch"), Error);
+    EXPECT_FALSE(hasPicture("X"));
+}
+
+TEST(PictureButton, ShowsItsSecondPictureWhileDisabled)
+{
+    PictureButton button("New", "NewX");
+    const auto shown = [&] { return button.icon().pixmap(24).toImage(); };
+    EXPECT_EQ(shown(), picture("New").pixmap(24).toImage());
+    button.setEnabled(false);
+    EXPECT_EQ(shown(), picture("NewX").pixmap(24).toImage());
+    button.setEnabled(true);
+    EXPECT_EQ(shown(), picture("New").pixmap(24).toImage());
+    EXPECT_FALSE(button.toolTip().isEmpty()); // a picture alone tells a screen reader nothing
+}
+
+TEST(DatePicker, ShowsTheShortDateAndSignalsOnlyRealChanges)
+{
+    DatePicker picker;
+    QSignalSpy changed(&picker, &DatePicker::changed);
+    picker.setDate(QDate(2026, 3, 5));
+    picker.setDate(QDate(2026, 3, 5));
+    picker.setDate(QDate()); // a picker that must hold a date keeps it
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(picker.date(), QDate(2026, 3, 5));
+    EXPECT_EQ(picker.editor()->text(), "05/03/2026");
+}
+
+TEST(DatePicker, OneThatMayBeEmptyIsEmptyUntilTicked)
+{
+    DatePicker picker;
+    picker.setAllowEmpty(true);
+    EXPECT_TRUE(picker.isEmpty());
+    EXPECT_FALSE(picker.editor()->isEnabled());
+
+    QSignalSpy changed(&picker, &DatePicker::changed);
+    picker.setDate(QDate(2026, 1, 31));
+    EXPECT_EQ(picker.date(), QDate(2026, 1, 31));
+    EXPECT_TRUE(picker.tick()->isChecked());
+    picker.setDate(QDate());
+    EXPECT_TRUE(picker.isEmpty());
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_FALSE(changed.back().front().toDate().isValid());
+
+    picker.show();
+    QApplication::setActiveWindow(&picker);
+    picker.setFocus();
+    QTest::keyClick(picker.tick(), Qt::Key_Space);
+    EXPECT_EQ(picker.date(), QDate(2026, 1, 31));
+}
+
+TEST(ColumnCombo, EntriesAreTheirFirstColumn)
+{
+    ColumnCombo combo;
+    combo.addItem(" ");
+    combo.addRow({"A1", "Exempted under schedule A"});
+    combo.addRow({"B2", "Exempted under schedule B"});
+    EXPECT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(1), "A1");
+    EXPECT_EQ(combo.cell(2, 1), "Exempted under schedule B");
+    EXPECT_EQ(combo.cell(0, 1), "");
+    combo.setCurrentIndex(2);
+    EXPECT_EQ(combo.currentText(), "B2");
+}
+
+TEST(Capitals, TypedLettersBecomeCapitalsAndAssignedTextStays)
+{
+    QLineEdit box;
+    typeInCapitals(&box);
+    QTest::keyClicks(&box, "abc-1x");
+    EXPECT_EQ(box.text(), "ABC-1X");
+    box.setText("mixed Case");
+    EXPECT_EQ(box.text(), "mixed Case");
+}

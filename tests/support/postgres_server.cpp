@@ -1,0 +1,161 @@
+#include "support/postgres_server.h"
+
+#include "platform/values/error.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QThread>
+#include <QUuid>
+
+#include <csignal>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace darvolex::test {
+
+namespace {
+
+constexpr int kStartSeconds = 60;
+
+QString serverProgram(const QString& name)
+{
+    const QDir root(QStringLiteral("/usr/lib/postgresql"));
+    QStringList versions = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(versions.begin(), versions.end(),
+              [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+    for (const QString& version : versions) {
+        const QString program = root.filePath(version + QStringLiteral("/bin/") + name);
+        if (QFileInfo(program).isExecutable())
+            return program;
+    }
+    throw Error(QStringLiteral("PostgreSQL's %1 is not installed (package postgresql)").arg(name), "Test");
+}
+
+/// initdb and postgres refuse to run as root: they then run as the system's postgres user.
+const passwd* serverAccount()
+{
+    if (geteuid() != 0)
+        return nullptr;
+    const passwd* account = getpwnam("postgres");
+    if (!account)
+        throw Error(QStringLiteral("Running as root, the test server needs the system user postgres"), "Test");
+    return account;
+}
+
+/// The command that runs `program` as the server's account, ending it with SIGINT should this process die.
+QStringList asServer(const QString& program, const QStringList& arguments)
+{
+    QStringList command{QStringLiteral("--pdeathsig"), QStringLiteral("INT")};
+    if (serverAccount())
+        command << QStringLiteral("--reuid=postgres") << QStringLiteral("--regid=postgres")
+                << QStringLiteral("--clear-groups");
+    return command << QStringLiteral("--") << program << arguments;
+}
+
+} // namespace
+
+PostgresServer& PostgresServer::instance()
+{
+    static PostgresServer server;
+    return server;
+}
+
+PostgresServer::PostgresServer()
+    : m_folder(QDir::tempPath() + QStringLiteral("/darvolex-pg-") + QUuid::createUuid().toString(QUuid::Id128).left(12))
+{
+    if (!QDir().mkpath(m_folder + QStringLiteral("/socket")))
+        throw Error(QStringLiteral("Cannot create %1").arg(m_folder), "Test");
+    if (const passwd* account = serverAccount()) {
+        for (const QString& path : {m_folder, m_folder + QStringLiteral("/socket")})
+            if (chown(path.toLocal8Bit().constData(), account->pw_uid, account->pw_gid) != 0)
+                throw Error(QStringLiteral("Cannot hand %1 to the postgres user").arg(path), "Test");
+    }
+    initialise();
+    start();
+    waitUntilReady();
+}
+
+PostgresServer::~PostgresServer()
+{
+    if (m_pid > 0) {
+        // Fast shutdown: open sessions are ended, nothing is kept.
+        kill(m_pid, SIGINT);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+    }
+    QDir(m_folder).removeRecursively();
+}
+
+void PostgresServer::initialise() const
+{
+    QProcess initdb;
+    initdb.start(
+        QStringLiteral("setpriv"),
+        asServer(serverProgram(QStringLiteral("initdb")),
+                 {QStringLiteral("--pgdata=") + m_folder + QStringLiteral("/data"), QStringLiteral("--auth=trust"),
+                  QStringLiteral("--username=") + user(), QStringLiteral("--encoding=UTF8"),
+                  QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync")}));
+    if (!initdb.waitForFinished(kStartSeconds * 1000) || initdb.exitStatus() != QProcess::NormalExit
+        || initdb.exitCode() != 0)
+        throw Error(QStringLiteral("initdb failed: %1").arg(QString::fromLocal8Bit(initdb.readAllStandardError())),
+                    "Test");
+}
+
+void PostgresServer::start()
+{
+    const QStringList command = asServer(
+        serverProgram(QStringLiteral("postgres")),
+        {QStringLiteral("-D"), m_folder + QStringLiteral("/data"), QStringLiteral("-k"), socketFolder(),
+         QStringLiteral("-c"), QStringLiteral("listen_addresses="), QStringLiteral("-c"), QStringLiteral("fsync=off"),
+         QStringLiteral("-c"), QStringLiteral("synchronous_commit=off"), QStringLiteral("-c"),
+         QStringLiteral("full_page_writes=off"), QStringLiteral("-c"), QStringLiteral("max_connections=200")});
+    std::vector<QByteArray> words{QByteArrayLiteral("setpriv")};
+    for (const QString& word : command)
+        words.push_back(word.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const QByteArray logPath = (m_folder + QStringLiteral("/server.log")).toLocal8Bit();
+    const int log = open(logPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    m_pid = fork();
+    if (m_pid == 0) {
+        // Between fork and exec only calls that are safe in a copy of a threaded process.
+        dup2(log, STDOUT_FILENO);
+        dup2(log, STDERR_FILENO);
+        execvp("setpriv", argv.data());
+        _exit(127);
+    }
+    close(log);
+    if (m_pid < 0)
+        throw Error(QStringLiteral("Cannot start the test server"), "Test");
+}
+
+void PostgresServer::waitUntilReady() const
+{
+    const QString name = QStringLiteral("darvolex-pg-probe");
+    for (int attempt = 0; attempt < kStartSeconds * 10; ++attempt) {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+            throw Error(QStringLiteral("The test server stopped at once; see %1/server.log").arg(m_folder), "Test");
+        bool ready = false;
+        {
+            QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            probe.setHostName(socketFolder());
+            probe.setUserName(user());
+            probe.setDatabaseName(QStringLiteral("postgres"));
+            ready = probe.open();
+            probe.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        if (ready)
+            return;
+        QThread::msleep(100);
+    }
+    throw Error(QStringLiteral("The test server did not start within %1 s").arg(kStartSeconds), "Test");
+}
+
+} // namespace darvolex::test
