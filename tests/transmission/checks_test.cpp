@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       o.batch.traders.add("FA1", row({{"AUTH_CODE", "F-1"}, {"NAME", "FORWARDER"}}));
                   },
                   "Address 1 is missing...", "txtTrader(1)"},
-        CheckCase{"LocalOrganisationType", [](Office& o) { o.batch.traders.add("LT1", row({}), true); },
+        CheckCase{"LocalOrganisationType", [](Office& o) { o.batch.traders.add("LT1", row({})); },
                   "Local Trader Organization Type is missing...", ""},
         CheckCase{"LocalRegistration", [](Office& o) { clear(o.traders[0], "ROC_NO"); }, "ROC No is missing...",
                   "txtTrader(12)"},

@@ -47,22 +47,21 @@ Office::Office()
 {
     Clock::setSource([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
     batch.branch = QStringLiteral("KL1");
-    batch.agentCode = QStringLiteral("AG01");
-    batch.profile = row({{"AGENT_CODE", "AG01"},
-                         {"CTRL_CHAR", "KL FORWARDERS SDN BHD"},
-                         {"ADDRESS1", "1 JALAN PELABUHAN"},
-                         {"ADDRESS2", "42000 PORT KLANG"},
-                         {"ADDRESS3", Value()},
-                         {"ADDRESS4", ""}});
-    batch.transactionTypes.add("1001", row({{"CODE", "1001"}, {"SMKCODE", "01"}}));
-    batch.documents.add("861", row({{"CODE", "861"}, {"TYPE", "D"}, {"CTRL_CODE", 1}}));
-    batch.documents.add("AAA", row({{"CODE", "AAA"}, {"TYPE", "R"}, {"CTRL_CODE", 1}}));
-    batch.vessels.add("V1", row({{"VSL_ID", "V1"}, {"DESC1", "MV SEA STAR"}}));
-    batch.traders.add("SA1", row({{"TRADER", "SA1"}, {"AUTH_CODE", "SA-99"}, {"NAME", "OCEAN LINES"}}));
-    batch.traders.add("LT1", row({{"TRADER", "LT1"}, {"ORG_TYPE", "C"}}));
-    batch.staff.add("D1",
-                    row({{"CODE", "D1"}, {"LEVEL", "SENIOR"}, {"NRIC", "800101-01-1234"}, {"NAME", "AHMAD ALI"}}));
-    batch.tariff.add("0101.21 000", row({{"TC_CODE", "0101.21 000"}, {"EXP_TYPE", "1"}}));
+    master["PROFILE"] = {{{"BRANCH", "KL1"},
+                          {"AGENT_CODE", "AG01"},
+                          {"CTRL_CHAR", "KL FORWARDERS SDN BHD"},
+                          {"ADDRESS1", "1 JALAN PELABUHAN"},
+                          {"ADDRESS2", "42000 PORT KLANG"},
+                          {"ADDRESS3", Value()},
+                          {"ADDRESS4", ""}}};
+    master["TRXTYPE"] = {{{"SYS_ID", "CD2"}, {"CODE", "1001"}, {"SMKCODE", "01"}}};
+    master["DOCUMENT"] = {{{"CODE", "861"}, {"TYPE", "D"}, {"CTRL_CODE", 1}},
+                          {{"CODE", "AAA"}, {"TYPE", "R"}, {"CTRL_CODE", 1}}};
+    master["VESSEL"] = {{{"VSL_ID", "V1"}, {"DESC1", "MV SEA STAR"}}};
+    master["TRADER"] = {{{"BRANCH", "KL1"}, {"TRADER", "SA1"}, {"AUTH_CODE", "SA-99"}, {"NAME", "OCEAN LINES"}},
+                        {{"BRANCH", "KL1"}, {"TRADER", "LT1"}, {"ORG_TYPE", "C"}}};
+    master["STAFF"] = {{{"CODE", "D1"}, {"LEVEL", "SENIOR"}, {"NRIC", "800101-01-1234"}, {"NAME", "AHMAD ALI"}}};
+    master["TARIFF"] = {{{"TC_CODE", "0101.21 000"}, {"EXP_TYPE", "1"}}};
 
     jobFile = {{"TRPT_MODE", "1"},
                {"INCOTERM", "FOB"},
@@ -156,6 +155,26 @@ void Office::byMode(const QString& code)
         transport = {{"DISC_PORT", "SGSIN"}, {"LOAD_PORT", "MYPEN"}, {"FINAL_PORT", "SG"}, {"VIA_PORT", ""}};
 }
 
+K2Batch Office::makeBatch() const
+{
+    K2Batch made = batch;
+    const auto add = [&](Lookup& lookup, const char* table, const char* key) {
+        for (const Fields& fields : master.at(table))
+            lookup.add(fields.at(key).text(), row(fields));
+    };
+    add(made.transactionTypes, "TRXTYPE", "CODE");
+    add(made.documents, "DOCUMENT", "CODE");
+    add(made.vessels, "VESSEL", "VSL_ID");
+    add(made.traders, "TRADER", "TRADER");
+    add(made.staff, "STAFF", "CODE");
+    add(made.tariff, "TARIFF", "TC_CODE");
+    if (!made.profile && !master.at("PROFILE").empty()) {
+        made.profile = row(master.at("PROFILE").front());
+        made.agentCode = made.profile->text("AGENT_CODE");
+    }
+    return made;
+}
+
 JobRows Office::rows() const
 {
     JobRows rows;
@@ -184,7 +203,8 @@ JobRows Office::rows() const
 Written writeJob(const Office& office, const QString& jobNo)
 {
     const JobRows rows = office.rows();
-    K2Job job(office.batch, rows, 0, jobNo);
+    const K2Batch batch = office.makeBatch();
+    K2Job job(batch, rows, 0, jobNo);
     job.station = office.station;
     job.declarant = office.declarant;
     K2Output out;

@@ -24,7 +24,10 @@ QString blanks(int width);
 
 /// The tables behind one declaration, kept as plain fields so that a test can change any of them.
 struct Office {
+    /// Settings and flags; lookups added here come before the master rows below.
     K2Batch batch;
+    /// The master tables' rows by table name.
+    std::map<QString, std::vector<Fields>> master;
     Fields jobFile, details, transport, workNote;
     std::vector<Fields> documents, items, containers, traders, itemCodes;
     QString mode = QStringLiteral("1");
@@ -37,6 +40,7 @@ struct Office {
     void byMode(const QString& code);
 
     JobRows rows() const;
+    K2Batch makeBatch() const;
 };
 
 /// What writing the office's declaration gave.
