@@ -15,7 +15,8 @@ RunResult runAndWait(const QString& program, const QStringList& arguments)
         if (error == QProcess::FailedToStart)
             loop.quit();
     });
-    process.start(program, arguments, QIODevice::NotOpen);
+    process.start(program, arguments);
+    process.closeWriteChannel();
     if (process.state() != QProcess::NotRunning)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
