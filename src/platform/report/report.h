@@ -6,8 +6,11 @@
 
 namespace darvolex {
 
-class Recordset;
 class ReportPages;
+
+namespace data {
+class Recordset;
+} // namespace data
 
 namespace layout {
 struct Inputs;
@@ -26,8 +29,8 @@ public:
     static std::shared_ptr<Report> open(const QString& path);
 
     /// Takes a copy of the rows that pass the set's filter, in its order, with their chapters.
-    void setDataSource(const Recordset& rows);
-    void setSubreportSource(const QString& subreport, const Recordset& rows);
+    void setDataSource(const data::Recordset& rows);
+    void setSubreportSource(const QString& subreport, const data::Recordset& rows);
 
     void setAgentName(const QString& name);
     void setAgentAddress(const QString& address);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace darvolex::layout {
+
+/// The text as Code 128 bars, one pixel a module, with quiet zones; null when the text cannot be encoded.
+QImage code128Picture(const QString& text);
+
+} // namespace darvolex::layout

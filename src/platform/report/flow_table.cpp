@@ -1,0 +1,289 @@
+#include "platform/report/flow.h"
+
+#include "platform/report/row_groups.h"
+#include "platform/report/table_widths.h"
+#include "platform/values/text.h"
+
+#include <deque>
+
+namespace darvolex::layout {
+
+namespace {
+
+constexpr QRgb kCaptionBand = 0xffe3e8ef;
+constexpr QRgb kZebra = 0xfff3f5f8;
+constexpr QRgb kGroupBand = 0xffedf0f5;
+constexpr QRgb kTotalRule = 0xff5f6670;
+constexpr QRgb kCaptionRule = 0xff1d3f6e;
+
+double mm(double millimetres)
+{
+    return ReportPages::dotsFromMm(millimetres);
+}
+
+const double kPadX = mm(1.2);
+const double kPadY = mm(0.7);
+
+/// One line of the table in printing order: a group opening or closing, or a row.
+struct Event {
+    enum class Kind { Open, Row, Close };
+    Kind kind = Kind::Row;
+    const Node* group = nullptr;
+    const Scope* scope = nullptr; // the group's rows, or the row's
+    QStringList cells;
+};
+
+struct TableParts {
+    std::vector<TableColumn> columns;
+    std::vector<const Node*> groups;
+    const Node* below = nullptr;
+    const Node* total = nullptr;
+};
+
+TableParts partsOf(Flow& flow, const Node& table, const Style& style)
+{
+    TableParts parts;
+    for (const Node& child : table.children) {
+        if (child.keyword == u"column") {
+            TableColumn column;
+            column.node = &child;
+            column.cell = flow.compiled(child, child.texts()[1]);
+            column.style = style.within(child);
+            column.numeric = column.cell->startsWithNumber();
+            if (column.numeric && !child.flag(u"left") && !child.flag(u"center"))
+                column.style.align = Qt::AlignRight;
+            column.font = flow.type().font(column.style);
+            Style bold = column.style;
+            bold.bold = true;
+            column.boldFont = flow.type().font(bold);
+            column.fixed = mm(child.number(QStringLiteral("width"), 0));
+            parts.columns.push_back(std::move(column));
+        } else if (child.keyword == u"group") {
+            parts.groups.push_back(&child);
+        } else if (child.keyword == u"below") {
+            parts.below = &child;
+        } else if (child.keyword == u"total") {
+            parts.total = &child;
+        }
+    }
+    if (parts.columns.empty())
+        table.fail(QStringLiteral("a table needs at least one column"));
+    return parts;
+}
+
+/// Lays out the table's rows in printing order, their groups around them.
+class TableEvents
+{
+public:
+    TableEvents(Flow& flow, const TableParts& parts)
+        : m_flow(flow)
+        , m_parts(parts)
+    {
+    }
+
+    void add(const Scope& rows, std::size_t level)
+    {
+        if (level == m_parts.groups.size()) {
+            for (std::size_t at = 0; at < rows.rows.size(); ++at) {
+                const Scope& row = m_scopes.emplace_back(rows.rowScope(static_cast<int>(at)));
+                events.push_back({Event::Kind::Row, nullptr, &row, cells(row)});
+            }
+            return;
+        }
+        const Node& group = *m_parts.groups[level];
+        for (RowGroup& found : groupRows(group, rows, group.words(), group.flag(u"sorted"))) {
+            const std::vector<int>& members = m_rows.emplace_back(std::move(found.rows));
+            const Scope& scope = m_scopes.emplace_back(Scope{rows.table, members, -1, 0, &rows});
+            events.push_back({Event::Kind::Open, &group, &scope, {}});
+            add(scope, level + 1);
+            events.push_back({Event::Kind::Close, &group, &scope, totals(group, scope)});
+        }
+    }
+
+    QStringList totals(const Node& owner, const Scope& scope)
+    {
+        QStringList texts;
+        for (const TableColumn& column : m_parts.columns) {
+            const QString total = column.node->option(QStringLiteral("total"));
+            texts.append(total.isEmpty() ? QString() : m_flow.fill(*column.node, total, scope));
+        }
+        const QString label =
+            owner.keyword == u"group" ? owner.option(QStringLiteral("total")) : owner.texts().value(0);
+        texts.prepend(m_flow.fill(owner, label, scope));
+        return texts;
+    }
+
+    std::vector<Event> events;
+
+private:
+    /// The row's cells; a column with once= stays blank while its field repeats.
+    QStringList cells(const Scope& row)
+    {
+        QStringList texts;
+        m_once.resize(m_parts.columns.size());
+        for (std::size_t at = 0; at < m_parts.columns.size(); ++at) {
+            const Node& column = *m_parts.columns[at].node;
+            QString text = m_flow.fill(column, column.texts()[1], row);
+            if (column.hasOption(QStringLiteral("once"))) {
+                const QString key =
+                    textKey(m_flow.fill(column, u'{' + column.option(QStringLiteral("once")) + u'}', row));
+                if (std::exchange(m_once[at], key) == key)
+                    text.clear();
+            }
+            texts.append(text);
+        }
+        return texts;
+    }
+
+    Flow& m_flow;
+    const TableParts& m_parts;
+    std::deque<Scope> m_scopes;
+    std::deque<std::vector<int>> m_rows;
+    std::vector<std::optional<QString>> m_once;
+};
+
+/// Cells of one table line, wrapped in their columns.
+Strip lineStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStringList& cells, bool bold, Column area)
+{
+    Strip strip;
+    double x = area.x;
+    double height = 0;
+    for (std::size_t at = 0; at < columns.size(); ++at) {
+        const TableColumn& column = columns[at];
+        Style style = column.style;
+        style.bold = style.bold || bold;
+        const Strip cell = flow.paragraph(cells[static_cast<int>(at)], style, {x + kPadX, column.width - 2 * kPadX});
+        placeItems(cell, 0, kPadY, strip.items);
+        height = std::max(height, cell.height);
+        x += column.width;
+    }
+    strip.height = height + 2 * kPadY;
+    return strip;
+}
+
+/// A total line: the label across the leading columns without a total, then the totals.
+Strip totalStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStringList& texts, Column area)
+{
+    std::size_t span = 0;
+    while (span < columns.size() && texts[static_cast<int>(span) + 1].isEmpty())
+        ++span;
+    QStringList cells = texts.mid(1);
+    std::vector<TableColumn> merged(columns.begin() + static_cast<long>(span), columns.end());
+    if (span > 0) {
+        TableColumn label = columns.front();
+        label.style.align = Qt::AlignLeft;
+        label.width = 0;
+        for (std::size_t at = 0; at < span; ++at)
+            label.width += columns[at].width;
+        merged.insert(merged.begin(), label);
+        cells = QStringList{texts.front()} + cells.mid(static_cast<int>(span));
+    } else if (!texts.front().isEmpty()) {
+        cells[0] = texts.front() + u' ' + cells[0];
+    }
+    Strip strip = lineStrip(flow, merged, cells, true, area);
+    strip.items.push_back({.kind = PageItem::Kind::Line,
+                           .rect = QRectF(area.x, mm(0.15), area.width, 0),
+                           .colour = kTotalRule,
+                           .pen = mm(0.3)});
+    return strip;
+}
+
+Strip captionStrip(Flow& flow, const std::vector<TableColumn>& columns, Column area)
+{
+    QStringList captions;
+    for (const TableColumn& column : columns)
+        captions.append(column.node->texts()[0]);
+    Strip strip = lineStrip(flow, columns, captions, true, area);
+    strip.items.insert(
+        strip.items.begin(),
+        {.kind = PageItem::Kind::Fill, .rect = QRectF(area.x, 0, area.width, strip.height), .colour = kCaptionBand});
+    strip.items.push_back({.kind = PageItem::Kind::Line,
+                           .rect = QRectF(area.x, strip.height, area.width, 0),
+                           .colour = kCaptionRule,
+                           .pen = mm(0.3)});
+    strip.keepWithNext = true;
+    return strip;
+}
+
+void fillBand(Strip& strip, QRgb colour, Column area)
+{
+    strip.items.insert(
+        strip.items.begin(),
+        {.kind = PageItem::Kind::Fill, .rect = QRectF(area.x, 0, area.width, strip.height), .colour = colour});
+}
+
+} // namespace
+
+void Flow::table(const Node& node, const Scope& scope, const Style& style, Column column, Sink& sink)
+{
+    const Scope* rows = &scope;
+    while (rows && (!rows->table || rows->current >= 0))
+        rows = rows->outer;
+    if (!rows)
+        node.fail(QStringLiteral("table has no rows to go through"));
+    TableParts parts = partsOf(*this, node, style);
+    TableEvents events(*this, parts);
+    events.add(*rows, 0);
+    const bool closing = parts.total || std::any_of(parts.columns.begin(), parts.columns.end(), [](const auto& c) {
+                             return c.node->hasOption(QStringLiteral("total"));
+                         });
+    const QStringList finalTotals = closing ? events.totals(parts.total ? *parts.total : node, *rows) : QStringList();
+    std::vector<QStringList> plain;
+    std::vector<QStringList> bold;
+    for (const Event& event : events.events) {
+        if (event.kind == Event::Kind::Row)
+            plain.push_back(event.cells);
+        else if (event.kind == Event::Kind::Close)
+            bold.push_back(event.cells.mid(1));
+    }
+    if (closing)
+        bold.push_back(finalTotals.mid(1));
+    fitColumns(type(), parts.columns, plain, bold, column.width, kPadX);
+
+    auto captions = std::make_shared<Strips>(Strips{captionStrip(*this, parts.columns, column)});
+    sink.push(captions->front());
+    Sink inner{sink.strips, sink.repeats};
+    inner.repeats.push_back(captions);
+    if (rows->rows.empty())
+        emptyLine(node, scope, style, {column.x + kPadX, column.width - 2 * kPadX}, inner);
+    int stripe = 0;
+    bool firstGroup = true;
+    for (const Event& event : events.events) {
+        if (event.kind == Event::Kind::Row) {
+            Strip line = lineStrip(*this, parts.columns, event.cells, false, column);
+            if (stripe++ % 2 == 1)
+                fillBand(line, kZebra, column);
+            inner.push(std::move(line));
+            if (parts.below) {
+                const double indent = mm(parts.below->number(QStringLiteral("indent"), 10));
+                blocks(parts.below->children, *event.scope, style.within(*parts.below),
+                       {column.x + indent, column.width - indent}, inner);
+            }
+        } else if (event.kind == Event::Kind::Open) {
+            stripe = 0;
+            const QString heading = event.group->option(QStringLiteral("heading"));
+            const std::size_t first = sink.strips.size();
+            if (!heading.isEmpty()) {
+                Style bold = style.within(*event.group);
+                bold.bold = true;
+                Strip band = paragraph(fill(*event.group, heading, *event.scope), bold,
+                                       {column.x + kPadX, column.width - 2 * kPadX});
+                for (PageItem& item : band.items)
+                    item.rect.translate(0, kPadY);
+                band.height += 2 * kPadY;
+                fillBand(band, kGroupBand, column);
+                band.keepWithNext = true;
+                inner.push(std::move(band));
+            }
+            if (event.group->flag(u"new-page") && !std::exchange(firstGroup, false) && first < sink.strips.size())
+                sink.strips[first].breakBefore = true;
+        } else if (event.group->hasOption(QStringLiteral("total"))) {
+            inner.push(totalStrip(*this, parts.columns, event.cells, column));
+        }
+    }
+    if (closing)
+        inner.push(totalStrip(*this, parts.columns, finalTotals, column));
+    sink.push({.height = mm(2)});
+}
+
+} // namespace darvolex::layout

@@ -1,0 +1,112 @@
+#include "platform/report/render.h"
+
+#include "platform/report/flow.h"
+#include "platform/values/clock.h"
+
+#include <numeric>
+
+namespace darvolex::layout {
+
+namespace {
+
+/// Places strips on pages of `height`: a strip that does not fit starts a page, headed by what it repeats; strips
+/// kept with the next move on together when they fit on a page.
+class Paginator
+{
+public:
+    Paginator(double x, double top, double height)
+        : m_x(x)
+        , m_top(top)
+        , m_height(height)
+    {
+    }
+
+    std::vector<std::vector<PageItem>> pages(const Strips& strips)
+    {
+        std::vector<double> chain(strips.size() + 1, 0);
+        for (std::size_t at = strips.size(); at-- > 0;) {
+            chain[at] = strips[at].height + (strips[at].keepWithNext ? chain[at + 1] : 0);
+            chain[at] = std::min(chain[at], m_height + 1);
+        }
+        m_pages.emplace_back();
+        for (std::size_t at = 0; at < strips.size(); ++at) {
+            const Strip& strip = strips[at];
+            const double need = chain[at] > m_height ? strip.height : chain[at];
+            if (m_y > 0 && (strip.breakBefore || m_y + need > m_height + 0.5))
+                newPage(strip);
+            place(strip);
+        }
+        return std::move(m_pages);
+    }
+
+private:
+    void newPage(const Strip& strip)
+    {
+        m_pages.emplace_back();
+        m_y = 0;
+        for (const auto& repeat : strip.repeats) {
+            for (const Strip& heading : *repeat)
+                place(heading);
+        }
+    }
+
+    void place(const Strip& strip)
+    {
+        placeItems(strip, m_x, m_top + m_y, m_pages.back());
+        m_y += strip.height;
+    }
+
+    double m_x;
+    double m_top;
+    double m_height;
+    double m_y = 0;
+    std::vector<std::vector<PageItem>> m_pages;
+};
+
+} // namespace
+
+std::shared_ptr<const ReportPages> render(const Layout& layout, const Inputs& inputs)
+{
+    const QPageLayout page(QPageSize(layout.page.size), layout.page.orientation, QMarginsF());
+    const QSizeF paper = page.fullRect(QPageLayout::Inch).size() * ReportPages::kDotsPerInch;
+    const double margin = ReportPages::dotsFromMm(layout.page.margin);
+    const Column content{0, paper.width() - 2 * margin};
+
+    Typesetter type;
+    OwnTexts own{&layout, &inputs};
+    const Node where{.file = layout.path, .line = 0};
+    if (!layout.title.isEmpty())
+        own.title = Template::compile(layout.title, where);
+    if (!layout.subtitle.isEmpty())
+        own.subtitle = Template::compile(layout.subtitle, where);
+    own.now = Clock::now();
+    own.page = own.pages = 1;
+    Flow flow(layout, inputs, own, type);
+
+    std::vector<int> all(inputs.rows.size());
+    std::iota(all.begin(), all.end(), 0);
+    const Scope report{&inputs.rows, all, -1, 0, nullptr};
+    const Scope first = all.empty() ? report : report.rowScope(0);
+    Style base;
+    base.size = layout.page.textSize;
+
+    const double headerHeight = flow.merged(layout.pageHeader, first, base, content).height;
+    const double footerHeight = flow.merged(layout.pageFooter, first, base, content).height;
+    Strips body;
+    Sink sink{body};
+    flow.blocks(layout.body, report, base, content, sink);
+    const double top = margin + headerHeight;
+    auto pages = Paginator(margin, top, paper.height() - 2 * margin - headerHeight - footerHeight).pages(body);
+
+    own.pages = static_cast<int>(pages.size());
+    for (std::size_t at = 0; at < pages.size(); ++at) {
+        own.page = static_cast<int>(at) + 1;
+        placeItems(flow.merged(layout.pageHeader, first, base, content), margin, margin, pages[at]);
+        const Strip footer = flow.merged(layout.pageFooter, first, base, content);
+        placeItems(footer, margin, paper.height() - margin - footer.height, pages[at]);
+    }
+    QString title = own.title ? own.title->fill(ScopeSource(first, own)) : QString();
+    return std::make_shared<const ReportPages>(std::move(title), page, type.fonts(), std::move(pages));
+}
+
+} // namespace darvolex::layout

@@ -1,0 +1,76 @@
+#include "layout_fixture.h"
+#include "platform/report/report.h"
+#include "platform/values/error.h"
+
+#include <gmock/gmock.h>
+
+namespace darvolex::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class LayoutErrors : public LayoutTest
+{
+public:
+    /// The message of the error that opening or laying out the layout raises.
+    std::string errorOf(const QString& text)
+    {
+        try {
+            render(text);
+        } catch (const Error& error) {
+            return error.description().toStdString();
+        }
+        return "no error";
+    }
+};
+
+struct BrokenLayout {
+    const char* text;
+    const char* message;
+};
+
+TEST_F(LayoutErrors, NameTheFileAndLineOfTheMistake)
+{
+    const BrokenLayout cases[] = {
+        {"title \"A\"\ntabel\n", "Test.rpt, line 2: unknown keyword \"tabel\""},
+        {"text \"{Job_No\"\n", "Test.rpt, line 1: a { without its }"},
+        {"\n\ntext \"[From {@FromDate}\"\n", "Test.rpt, line 3: a [ without its ]"},
+        {"text \"open\n", "Test.rpt, line 1: the text has no closing quote"},
+        {"table\n  column \"Job\"\n", "Test.rpt, line 2: column takes 2 text(s)"},
+        {"column \"Job\" \"{Job_No}\"\n", "Test.rpt, line 1: column belongs inside a table"},
+        {"row\n  text \"a\"\n    text \"b\"\n   text \"c\"\n", "Test.rpt, line 4: the indent does not match"},
+        {"text \"{sum()}\"\n", "Test.rpt, line 1: sum() needs a field"},
+        {"text \"{total(Weight)}\"\n", "Test.rpt, line 1: \"total(Weight)\" is no count(), sum() or list()"},
+        {"text \"a\" size=big\n", "Test.rpt, line 1: size= takes a number"},
+        {"text \"a\" colour=red\n", "Test.rpt, line 1: unknown option colour="},
+        {"page A5\n", "Test.rpt, line 1: page takes A4 or Letter"},
+        {"include \"Nowhere.inc\"\n", "Test.rpt, line 1: the included file Nowhere.inc does not exist"},
+        {"include \"Test.rpt\"\n", "includes nest too deep"},
+        {"text \"{No_Such_Field}\"\n", "Test.rpt, line 1: unknown field \"No_Such_Field\""},
+        {"text \"{@Nothing}\"\n", "Test.rpt, line 1: unknown formula field \"Nothing\""},
+        {"subreport \"Items\" Job_No\n  text \"x\"\n",
+         "Test.rpt, line 1: the subreport \"Items\" has been given no rows"},
+    };
+    inputs.rows = table({"Job_No"}, {{"J1"}});
+    for (const BrokenLayout& broken : cases)
+        EXPECT_THAT(errorOf(broken.text), HasSubstr(broken.message)) << broken.text;
+}
+
+TEST_F(LayoutErrors, InAnIncludedFileNameThatFile)
+{
+    write("Broken.inc", "# a shared heading\npage-header\n  text \"{$agnet}\"\n");
+    EXPECT_THAT(errorOf("include \"Broken.inc\"\n"), HasSubstr("Broken.inc, line 3: unknown report text \"$agnet\""));
+}
+
+TEST(MissingLayout, NamesThePath)
+{
+    try {
+        Report::open(QStringLiteral("/nonexistent/Report/DailyJobFile2.rpt"));
+        FAIL() << "opened a layout that does not exist";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.description().toStdString(), HasSubstr("/nonexistent/Report/DailyJobFile2.rpt"));
+    }
+}
+
+} // namespace
+} // namespace darvolex::test

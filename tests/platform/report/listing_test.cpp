@@ -1,0 +1,64 @@
+#include "layout_fixture.h"
+#include "support/pdf_reader.h"
+
+#include <gmock/gmock.h>
+
+namespace darvolex::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const char* const kListing = R"rpt(# One line for each job.
+title "Daily Job File"
+page A4 landscape
+include "Listing.inc"
+
+table
+  column "Job No"       "{Job_No}"
+  column "Opened"       "{Opened:dd/MM/yyyy}"
+  column "Local trader" "{L_Trader}"
+  column "Packages"     "{Pack_Qty:#,##0} {Pack_Type}"  total="{sum(Pack_Qty):#,##0}"
+  column "Weight"       "{Weight:#,##0.00} {Wt_Unit}"   total="{sum(Weight by Wt_Unit):#,##0.00}"
+  column "Goods"        "{Good_Desc1}\n{Good_Desc2}"
+  total "Total: {count()} jobs"
+)rpt";
+
+layout::RowTable jobs(int count)
+{
+    std::vector<std::vector<Value>> rows;
+    for (int at = 1; at <= count; ++at) {
+        rows.push_back({QStringLiteral("250314%1").arg(at, 4, 10, QChar(u'0')), QDate(2025, 3, 1 + at % 28),
+                        QStringLiteral("Sinar Timur Trading"), at * 10, QStringLiteral("CT"), at * 1.5,
+                        QString(at % 3 ? "KGM" : "TNE"), QStringLiteral("Frozen prawns"), QString()});
+    }
+    return LayoutTest::table(
+        {"Job_No", "Opened", "L_Trader", "Pack_Qty", "Pack_Type", "Weight", "Wt_Unit", "Good_Desc1", "Good_Desc2"},
+        std::move(rows));
+}
+
+class Listing : public LayoutTest
+{
+};
+
+TEST_F(Listing, RepeatsCaptionsOnEveryPageAndCountsThePages)
+{
+    inputs.rows = jobs(60);
+    inputs.formulas = {{1, "01/03/2025"}, {2, "14/03/2025"}};
+    const auto pages = render(kListing);
+    ASSERT_GE(pages->count(), 2);
+    const PdfReader pdf(*pages);
+    for (int page = 0; page < pages->count(); ++page) {
+        const QString text = pdf.pages()[page];
+        EXPECT_THAT(text.toStdString(), ::testing::HasSubstr("Job No Opened Local trader Packages Weight Goods"));
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages->count()))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Harbourline Forwarding Sdn Bhd"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("From 01/03/2025 to 14/03/2025"))) << page;
+    }
+    EXPECT_EQ(pdf.linesWith("2503140001").size(), 1);
+    EXPECT_EQ(pdf.linesWith("2503140060").size(), 1);
+    EXPECT_THAT(pdf.misplacedWords(), IsEmpty());
+}
+
+} // namespace
+} // namespace darvolex::test
