@@ -77,15 +77,16 @@ int main(int argc, char** argv)
                      ? jobs
                      : darvolex::office::openDatabase(options->masterDatabase, "master", options->create);
         darvolex::office::prepareDatabases(*options, jobs, master);
-    } catch (const darvolex::Error& error) {
-        return fail(error.description());
+    } catch (const std::exception& error) {
+        return fail(QString::fromUtf8(error.what()));
     }
     if (options->setupOnly)
         return 0;
 
     cDarvolex component;
-    darvolex::office::OfficeFrame frame(component,
-                                        QString("Darvolex office - %1, %2").arg(options->branch, options->userName));
+    const QString where = QString("Branch %1 | %2 | jobs: %3 | master: %4")
+                              .arg(options->branch, options->userName, options->jobDatabase, options->masterDatabase);
+    darvolex::office::OfficeFrame frame(component, "Darvolex office", where);
     component.attachFrame(frame.area());
     assignSession(component, *options, jobs, master);
     if (!component.lastError().isEmpty())

@@ -2,9 +2,12 @@
 
 #include <darvolex/darvolex.h>
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
 
 #include <array>
 
@@ -27,7 +30,7 @@ constexpr std::array kEntries{
 
 } // namespace
 
-OfficeFrame::OfficeFrame(cDarvolex& component, const QString& title)
+OfficeFrame::OfficeFrame(cDarvolex& component, const QString& title, const QString& where)
     : m_component(component)
     , m_area(new QMdiArea)
 {
@@ -36,7 +39,10 @@ OfficeFrame::OfficeFrame(cDarvolex& component, const QString& title)
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     addWindowMenu();
-    resize(1280, 720);
+    statusBar()->addPermanentWidget(new QLabel(where));
+    // The office works full screen; a clerk's screen may be as small as 1366 x 768.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
 }
 
 void OfficeFrame::addWindowMenu()

@@ -13,7 +13,8 @@ class OfficeFrame : public QMainWindow
     Q_OBJECT
 
 public:
-    OfficeFrame(cDarvolex& component, const QString& title);
+    /// `where` names the branch, the clerk and the databases, for the status bar.
+    OfficeFrame(cDarvolex& component, const QString& title, const QString& where);
 
     QMdiArea* area() const { return m_area; }
     /// Asks the component for a window; a failure is shown to the clerk.

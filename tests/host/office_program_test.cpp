@@ -1,4 +1,9 @@
+#include "support/office.h"
+
 #include <gtest/gtest.h>
+
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -101,6 +106,32 @@ TEST_F(OfficeProgram, AnEmptyDatabaseNeedsToBeCreatedFirst)
     const Outcome run = office({"--jobs", path("empty.sqlite"), "--setup-only"});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.output.contains("--create")) << run.output.toStdString();
+}
+
+/// The URL by which a clerk names a database of the test's PostgreSQL server, on its socket.
+QString postgresUrl(const QSqlDatabase& database)
+{
+    QUrl url;
+    url.setScheme("postgresql");
+    url.setUserName(database.userName());
+    url.setPath("/" + database.databaseName());
+    QUrlQuery query;
+    query.addQueryItem("host", database.hostName());
+    url.setQuery(query);
+    return url.toString();
+}
+
+TEST_F(OfficeProgram, CreatesAndRefusesOnPostgreSqlOverASocket)
+{
+    const darvolex::test::Office empty(darvolex::data::Engine::Postgres, darvolex::test::Contents::Empty);
+    const QStringList databases{"--jobs", postgresUrl(empty.job()), "--master", postgresUrl(empty.master())};
+    const Outcome created = office(databases + QStringList{"--sample", "--setup-only"});
+    ASSERT_EQ(created.exitCode, 0) << created.output.toStdString();
+    EXPECT_GT(darvolex::data::Connection(empty.job()).scalar("SELECT count(*) FROM JOBFILE").number(), 0);
+
+    const Outcome again = office(databases + QStringList{"--sample", "--setup-only"});
+    EXPECT_NE(again.exitCode, 0);
+    EXPECT_TRUE(again.output.contains("already holds tables")) << again.output.toStdString();
 }
 
 TEST_F(OfficeProgram, WithoutADisplayItSaysSoInOneLine)
