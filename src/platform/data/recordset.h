@@ -11,6 +11,7 @@
 namespace darvolex::data {
 
 class Connection;
+class RowStore;
 
 /// What a column holds. Sizes are characters for text, digits for numbers; 0 is "no limit". A flag (Boolean) holds
 /// the number 1 or 0.
@@ -124,6 +125,13 @@ public:
     void update();
     void cancelUpdate();
     bool hasPendingChange() const;
+    /// A second cursor over the same rows, with a filter, sort and current row of its own; it starts unfiltered at
+    /// the first row. Rows added, changed or deleted through one are those of the other.
+    Recordset clone() const;
+    /// Reads the rows again from the database with the same statement, keeping filter and sort, and moves to the
+    /// first row. Clones made before keep the rows as they were. Throws for a fabricated set.
+    void requery();
+
     /// Deletes the current row at once. It stays current, without fields, until the next move; moveNext() then goes
     /// to the row that followed it.
     void deleteCurrent();
@@ -132,6 +140,7 @@ public:
 
 private:
     friend class Connection;
+    friend class RowStore;
     explicit Recordset(std::shared_ptr<Data> data);
     void requireWritable() const;
     /// A pending change is written before the cursor moves away from it.

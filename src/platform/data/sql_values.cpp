@@ -145,6 +145,15 @@ Value fromSqlValue(const QVariant& value, ColumnType type)
     }
 }
 
+namespace {
+
+/// The columns of a result as the schema declares them, the hidden identity left out, and where that identity is.
+struct ResultColumns {
+    std::vector<Column> columns;
+    std::vector<int> fields; // the field of the result for each column
+    int rowIdField = -1;
+};
+
 ResultColumns describeResult(Engine engine, const QSqlDatabase& database, const QSqlRecord& record)
 {
     ResultColumns result;
@@ -164,9 +173,25 @@ ResultColumns describeResult(Engine engine, const QSqlDatabase& database, const 
     return result;
 }
 
-std::shared_ptr<Recordset::Data> readRows(QSqlQuery& query, const ResultColumns& result, Recordset::Data::Kind kind,
-                                          bool statementOrdersRows)
+bool ordersRows(const QString& sql)
 {
+    static const QRegularExpression orderBy(QStringLiteral(R"(\bORDER\s+BY\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return orderBy.match(sql).hasMatch();
+}
+
+} // namespace
+
+std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind)
+{
+    const Engine engine = source.connection.engine();
+    const QSqlDatabase database = source.connection.database();
+    QSqlQuery query = runStatement(database, source.sql, source.params);
+    const ResultColumns result = describeResult(engine, database, query.record());
+    if (kind == RowStore::Kind::Table && result.rowIdField < 0)
+        throw Error(
+            QStringLiteral("The rows of \"%1\" have no %2 column and cannot be edited").arg(source.sql, kRowIdColumn),
+            "Database");
     std::vector<std::pair<qint64, std::vector<Value>>> rows;
     const std::size_t width = result.columns.size();
     while (query.next()) {
@@ -175,21 +200,21 @@ std::shared_ptr<Recordset::Data> readRows(QSqlQuery& query, const ResultColumns&
             values[i] = fromSqlValue(query.value(result.fields[i]), result.columns[i].type);
         rows.emplace_back(result.rowIdField >= 0 ? query.value(result.rowIdField).toLongLong() : 0, std::move(values));
     }
-    if (!statementOrdersRows && result.rowIdField >= 0)
+    if (!ordersRows(source.sql) && result.rowIdField >= 0)
         std::stable_sort(rows.begin(), rows.end(),
                          [](const auto& left, const auto& right) { return left.first < right.first; });
-    auto data = std::make_shared<Recordset::Data>(kind, result.columns);
+    auto store = std::make_shared<RowStore>(kind, result.columns);
     for (auto& [rowId, values] : rows)
-        data->appendLoaded(std::move(values), rowId);
-    data->finishLoading();
-    return data;
+        store->appendLoaded(std::move(values), rowId);
+    store->source = source;
+    return store;
 }
 
-bool ordersRows(const QString& sql)
+std::shared_ptr<RowStore> readAgain(const Source& source, const std::optional<TableTarget>& target)
 {
-    static const QRegularExpression orderBy(QStringLiteral(R"(\bORDER\s+BY\b)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return orderBy.match(sql).hasMatch();
+    auto store = readStore(source, target ? RowStore::Kind::Table : RowStore::Kind::Snapshot);
+    store->target = target;
+    return store;
 }
 
 } // namespace darvolex::data

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/recordset_data.h"
+#include "platform/data/row_store.h"
 
 // Writes the rows of a recordset opened for editing back to its table. Every change names the values that the row
 // had when it was read: when someone else has changed or deleted it since, nothing is written and UpdateConflict

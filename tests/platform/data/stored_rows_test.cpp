@@ -155,6 +155,43 @@ TEST_P(StoredRows, AnUnchangedRowIsWrittenAgainWithoutConflict)
     EXPECT_TRUE(jobs.query(kAll).isEmpty());
 }
 
+TEST_P(StoredRows, ReadingAgainShowsOthersRowsAndKeepsTheFilter)
+{
+    addSample(QStringLiteral("MY"), QStringLiteral("first"));
+    addSample(QStringLiteral("SG"), QStringLiteral("other"));
+    Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
+    rows.setFilter({{"CODE", data::Condition::Op::Equal, "my"}});
+    const Recordset before = rows.clone();
+    data::Connection(office.secondJobConnection())
+        .execute(QStringLiteral("INSERT INTO SAMPLE (CODE, NAME) VALUES (?, ?)"), {"MY", "second"});
+    rows.requery();
+    EXPECT_EQ(rows.count(), 2);
+    rows.moveLast();
+    EXPECT_EQ(rows.text(QStringLiteral("NAME")), QStringLiteral("second"));
+    rows.setValue(QStringLiteral("NAME"), QStringLiteral("changed"));
+    rows.update();
+    EXPECT_EQ(before.count(), 2) << "a clone made before keeps the rows as they were";
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE NAME = ?"), {"changed"}), Value(1));
+}
+
+TEST_P(StoredRows, AClonesChangesAreTheOriginals)
+{
+    addSample(QStringLiteral("C1"), QStringLiteral("first"));
+    addSample(QStringLiteral("C2"), QStringLiteral("second"));
+    Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
+    Recordset copy = rows.clone();
+    copy.setFilter({{"CODE", data::Condition::Op::Equal, "C2"}});
+    copy.setValue(QStringLiteral("NAME"), QStringLiteral("through the clone"));
+    copy.update();
+    copy.setFilter({{"CODE", data::Condition::Op::Equal, "C1"}});
+    copy.deleteCurrent();
+    EXPECT_EQ(rows.count(), 2) << "the original's filter was not applied again";
+    EXPECT_THROW(rows.value(QStringLiteral("NAME")), Error) << "its current row is gone";
+    rows.moveNext();
+    EXPECT_EQ(rows.text(QStringLiteral("NAME")), QStringLiteral("through the clone"));
+    EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"C2"});
+}
+
 TEST_P(StoredRows, ATransactionThatIsNotCommittedLeavesNothing)
 {
     {
