@@ -1,6 +1,7 @@
 #include "platform/data/connection.h"
 
 #include "platform/data/recordset_data.h"
+#include "platform/data/result_reader.h"
 #include "platform/data/sql_values.h"
 
 #include <QRegularExpression>

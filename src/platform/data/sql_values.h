@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/data/connection.h"
-#include "platform/data/row_store.h"
+#include "platform/data/recordset.h"
 
 #include <QSqlQuery>
 
@@ -20,12 +20,5 @@ QSqlQuery runStatement(const QSqlDatabase& database, const QString& sql, const P
 QVariant toSqlValue(const Value& value);
 /// Dates come back as dates also from SQLite, which returns their text.
 Value fromSqlValue(const QVariant& value, ColumnType type);
-
-/// Runs the statement and reads every row, in insertion order unless the statement has an ORDER BY of its own.
-/// A store for editing must read the rows' identities. Throws darvolex::Error with the database's message.
-std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind);
-
-/// The same rows read again, for the same table when there is one.
-std::shared_ptr<RowStore> readAgain(const Source& source, const std::optional<TableTarget>& target);
 
 } // namespace darvolex::data
