@@ -203,13 +203,19 @@ void Recordset::Data::rebuildView()
 
 void Recordset::Data::rebuildOrder()
 {
-    m_order.resize(m_store->rowCount());
+    const int rows = m_store->rowCount();
+    // Each row's sort fields are made comparable once, not at every comparison.
+    std::vector<std::vector<Value>> keys(m_sortKeys.size(), std::vector<Value>(rows));
+    for (std::size_t key = 0; key < m_sortKeys.size(); ++key)
+        for (int row = 0; row < rows; ++row)
+            keys[key][row] = comparable(m_store->field(row, m_sortKeys[key].first));
+    m_order.resize(rows);
     std::iota(m_order.begin(), m_order.end(), 0);
-    std::stable_sort(m_order.begin(), m_order.end(), [this](int left, int right) {
-        for (const auto& [column, descending] : m_sortKeys) {
-            const auto order = compareFields(m_store->field(left, column), m_store->field(right, column));
+    std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
+        for (std::size_t key = 0; key < m_sortKeys.size(); ++key) {
+            const auto order = compareComparable(keys[key][left], keys[key][right]);
             if (order != 0)
-                return descending ? order > 0 : order < 0;
+                return m_sortKeys[key].second ? order > 0 : order < 0;
         }
         return false;
     });
