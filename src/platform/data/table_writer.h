@@ -11,10 +11,10 @@ namespace darvolex::data {
 /// Inserts the row's non-Null fields and returns the row as stored; `rowId` receives its identity.
 std::vector<Value> insertRow(const TableTarget& target, const std::vector<Column>& columns,
                              const std::vector<Value>& values, qint64& rowId);
-/// Writes the fields that differ from `original` and returns the row as stored.
+/// Writes the fields that differ from `asRead` and returns the row as stored.
 std::vector<Value> updateRow(const TableTarget& target, const std::vector<Column>& columns,
-                             const std::vector<Value>& original, const std::vector<Value>& changed, qint64 rowId);
-void deleteRow(const TableTarget& target, const std::vector<Column>& columns, const std::vector<Value>& original,
+                             const std::vector<Value>& asRead, const std::vector<Value>& changed, qint64 rowId);
+void deleteRow(const TableTarget& target, const std::vector<Column>& columns, const std::vector<Value>& asRead,
                qint64 rowId);
 
 } // namespace darvolex::data
