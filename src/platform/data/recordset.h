@@ -62,7 +62,8 @@ public:
     static Recordset fabricate(std::vector<ColumnDef> columns);
     /// Declares a chapter: each row of this set gets an empty child set of these columns under this name.
     void addChapter(const QString& name, std::vector<ColumnDef> columns);
-    /// The child rows of the current row in this chapter.
+    /// The child rows of the current row in this chapter, any letter case. The set belongs to that row: after a
+    /// move, ask again for the new row's. Throws without a current row or for an unknown chapter.
     Recordset& chapter(const QString& name);
     const Recordset& chapter(const QString& name) const;
     QStringList chapterNames() const;
