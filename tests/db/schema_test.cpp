@@ -50,6 +50,9 @@ TEST_P(Schema, ColumnsReportTheirSizesAndTypesAlike)
     EXPECT_EQ(jobs.columnType(QStringLiteral("EXTRA")), ColumnType::Memo);
     const data::Recordset items = office.jobConnection().openForEdit(QStringLiteral("C2ITEM"));
     EXPECT_EQ(items.definedSize(QStringLiteral("LINE_NO")), 4);
+    const QString insert = QStringLiteral("INSERT INTO C2ITEM (LINE_NO) VALUES (?)");
+    EXPECT_THROW(office.jobConnection().execute(insert, {"12345"}), Error) << "both engines keep texts to their size";
+    office.jobConnection().execute(insert, {"1234"});
 }
 
 TEST_P(Schema, AJobHeaderIsUniqueWhateverTheLetterCase)

@@ -119,7 +119,8 @@ public:
     // Changes. A set that is neither fabricated nor opened for editing throws on all of them.
     /// Appends a row with every field Null and makes it current. Written by update().
     void addNew();
-    /// Sets a field of the current row; written by update(). Texts longer than a text column's size are refused.
+    /// Sets a field of the current row; written by update(). Texts longer than a text column's size are refused,
+    /// unless the excess is blanks, which are cut.
     void setValue(const QString& column, const Value& value);
     /// Writes the pending add or change of the current row. Throws UpdateConflict or darvolex::Error on failure; the
     /// change then stays pending until cancelUpdate().

@@ -82,7 +82,12 @@ TEST_P(StoredRows, TextLongerThanItsColumnIsRefusedAndNothingIsWritten)
     EXPECT_THROW(rows.setValue(QStringLiteral("CODE"), QStringLiteral("123456")), Error);
     EXPECT_EQ(rows.value(QStringLiteral("CODE")), Value("12345")) << "the refused text left the field alone";
     rows.update();
-    EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"12345"});
+    rows.addNew();
+    rows.setValue(QStringLiteral("CODE"), QStringLiteral("AB     "));
+    rows.update();
+    EXPECT_EQ(codes(jobs.query(kAll)), (QStringList{"12345", "AB   "})) << "blanks beyond the size are cut";
+    EXPECT_THROW(jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE) VALUES (?)"), {"123456"}), Error)
+        << "the schema refuses it too";
 }
 
 TEST_P(StoredRows, RowsComeInInsertionOrderAfterUpdatesAndIndexedReads)
