@@ -1,6 +1,7 @@
 #include "platform/data/result_reader.h"
 
 #include "platform/data/sql_values.h"
+#include "platform/values/dates.h"
 #include "platform/values/error.h"
 
 #include <QRegularExpression>
@@ -94,6 +95,7 @@ struct ResultColumns {
     std::vector<Column> columns;
     std::vector<int> fields; // the field of the result for each column
     int rowIdField = -1;
+    std::vector<int> undeclaredTexts; // SQLite texts computed by the statement, which may be dates
 };
 
 ResultColumns describeResult(Engine engine, const QSqlDatabase& database, const QSqlRecord& record)
@@ -110,9 +112,32 @@ ResultColumns describeResult(Engine engine, const QSqlDatabase& database, const 
         const std::optional<Column> declared =
             engine == Engine::Sqlite ? catalog.find(field.tableName(), field.name()) : std::nullopt;
         result.columns.push_back(declared ? *declared : fromFieldType(field, engine));
+        if (engine == Engine::Sqlite && !declared && result.columns.back().type == ColumnType::Text)
+            result.undeclaredTexts.push_back(static_cast<int>(result.columns.size()) - 1);
         result.fields.push_back(i);
     }
     return result;
+}
+
+/// SQLite returns a date that a statement computes (max(OPEN_DATE), a CASE) as its stored text: a column whose
+/// every value has the stored form of a date is a date column, as PostgreSQL would report it.
+void recogniseDates(ResultColumns& result, std::vector<std::pair<qint64, std::vector<Value>>>& rows)
+{
+    static const QRegularExpression stored(QStringLiteral(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$)"));
+    for (const int column : result.undeclaredTexts) {
+        const auto isStoredDate = [&](const auto& row) {
+            const Value& value = row.second[column];
+            return value.isNull() || (stored.match(value.text()).hasMatch() && parseMoment(value.text()));
+        };
+        const bool anyValue =
+            std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return !row.second[column].isNull(); });
+        if (!anyValue || !std::all_of(rows.begin(), rows.end(), isStoredDate))
+            continue;
+        result.columns[column].type = ColumnType::Date;
+        for (auto& row : rows)
+            row.second[column] =
+                fromSqlValue(row.second[column].isNull() ? QVariant() : row.second[column].text(), ColumnType::Date);
+    }
 }
 
 bool ordersRows(const QString& sql)
@@ -129,7 +154,7 @@ std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind)
     const Engine engine = source.connection.engine();
     const QSqlDatabase database = source.connection.database();
     QSqlQuery query = runStatement(database, source.sql, source.params);
-    const ResultColumns result = describeResult(engine, database, query.record());
+    ResultColumns result = describeResult(engine, database, query.record());
     if (kind == RowStore::Kind::Table && result.rowIdField < 0)
         throw Error(
             QStringLiteral("The rows of \"%1\" have no %2 column and cannot be edited").arg(source.sql, kRowIdColumn),
@@ -142,6 +167,7 @@ std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind)
             values[i] = fromSqlValue(query.value(result.fields[i]), result.columns[i].type);
         rows.emplace_back(result.rowIdField >= 0 ? query.value(result.rowIdField).toLongLong() : 0, std::move(values));
     }
+    recogniseDates(result, rows);
     if (!ordersRows(source.sql) && result.rowIdField >= 0)
         std::stable_sort(rows.begin(), rows.end(),
                          [](const auto& left, const auto& right) { return left.first < right.first; });

@@ -66,6 +66,8 @@ TEST_P(StoredRows, NullAndTheEmptyTextStayApartThroughBoundStatements)
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE NAME IS NULL")), Value(1));
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT SENT_ON FROM SAMPLE WHERE CODE = 'A'")), Value(QDate(2026, 1, 2)))
         << "a date comes back as a date on both engines";
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT max(SENT_ON) FROM SAMPLE")), Value(QDate(2026, 1, 2)))
+        << "also when the statement computes it";
     EXPECT_TRUE(jobs.scalar(QStringLiteral("SELECT NAME FROM SAMPLE WHERE CODE = 'B'")).isNull());
     EXPECT_TRUE(jobs.scalar(QStringLiteral("SELECT NAME FROM SAMPLE WHERE CODE = 'Z'")).isNull()) << "no row";
 }
