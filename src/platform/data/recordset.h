@@ -116,6 +116,13 @@ public:
     Bookmark bookmark() const;
     void moveToBookmark(Bookmark bookmark);
 
+    /// A second cursor over the same rows, with a filter, sort and current row of its own; it starts unfiltered at
+    /// the first row. Rows added, changed or deleted through one are those of the other.
+    Recordset clone() const;
+    /// Reads the rows again from the database with the same statement, keeping filter and sort, and moves to the
+    /// first row. Clones made before keep the rows as they were. Throws for a fabricated set.
+    void requery();
+
     // Changes. A set that is neither fabricated nor opened for editing throws on all of them.
     /// Appends a row with every field Null and makes it current. Written by update().
     void addNew();
@@ -127,17 +134,11 @@ public:
     void update();
     void cancelUpdate();
     bool hasPendingChange() const;
-    /// A second cursor over the same rows, with a filter, sort and current row of its own; it starts unfiltered at
-    /// the first row. Rows added, changed or deleted through one are those of the other.
-    Recordset clone() const;
-    /// Reads the rows again from the database with the same statement, keeping filter and sort, and moves to the
-    /// first row. Clones made before keep the rows as they were. Throws for a fabricated set.
-    void requery();
-
     /// Deletes the current row at once. It stays current, without fields, until the next move; moveNext() then goes
     /// to the row that followed it.
     void deleteCurrent();
 
+    /// The rows and the cursor, known inside the data layer only.
     class Data;
 
 private:
