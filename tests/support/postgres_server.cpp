@@ -114,16 +114,27 @@ PostgresServer::PostgresServer()
     }
     initialise();
     start();
-    waitUntilReady();
+    try {
+        waitUntilReady();
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
 PostgresServer::~PostgresServer()
+{
+    stop();
+}
+
+void PostgresServer::stop()
 {
     if (m_pid > 0) {
         // Fast shutdown: open sessions are ended, nothing is kept.
         kill(m_pid, SIGINT);
         int status = 0;
         waitpid(m_pid, &status, 0);
+        m_pid = -1;
     }
     QDir(m_folder).removeRecursively();
 }
