@@ -24,7 +24,7 @@ struct ColumnDef {
 };
 
 /// One typed condition of a filter. Text compares ignore letter case and trailing blanks; numbers and dates compare
-/// as values; Null equals only Null.
+/// as values; Null equals only Null. StartsWith compares the field's text, whatever the column holds.
 struct Condition {
     enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith };
     QString column;

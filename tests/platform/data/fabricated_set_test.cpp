@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"DAY", Op::GreaterOrEqual, QDate(2026, 1, 1)}, {"DAY", Op::Less, QDate(2026, 2, 1)}},
                                {"MY", "", "MYR"}},
                     FilterCase{"StartsWith", {{"CODE", Op::StartsWith, "my"}}, {"MY", "my  ", "MYR"}},
+                    FilterCase{"StartsWithANumbersText", {{"AMOUNT", Op::StartsWith, "10"}}, {"MY", "MYR"}},
                     FilterCase{
                         "AllConditionsHold", {{"CODE", Op::StartsWith, "M"}, {"AMOUNT", Op::Less, 50}}, {"MY", "my  "}},
                     FilterCase{"NoMatch", {{"CODE", Op::Equal, "XX"}}, {}},
