@@ -38,13 +38,18 @@ int BandDelegate::widthOf(const QString& level, const QString& field) const
 
 bool BandDelegate::isLower(const QModelIndex& index) const
 {
-    return m_model.kind(index) == RecordsetModel::Kind::Band || !m_model.level(index).isEmpty();
+    return isBand(index) || !m_model.level(index).isEmpty();
+}
+
+bool BandDelegate::isBand(const QModelIndex& index) const
+{
+    return m_model.kind(index) == RecordsetModel::Kind::Band;
 }
 
 void BandDelegate::paintLower(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
-    if (m_model.kind(index) == RecordsetModel::Kind::Band)
+    if (isBand(index))
         paintBand(painter, option, index);
     else
         paintRow(painter, option, index);

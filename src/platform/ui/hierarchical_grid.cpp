@@ -33,12 +33,12 @@ protected:
         int depth = 1;
         for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
             ++depth;
-        const int indent = depth * indentation() - header()->offset();
-        drawBranches(painter,
-                     QRect(option.rect.left() - header()->offset(), option.rect.top(), indent, option.rect.height()),
-                     index);
+        const int left = option.rect.left() - header()->offset();
+        drawBranches(painter, QRect(left, option.rect.top(), depth * indentation(), option.rect.height()), index);
+        // A band's rows line up under its captions, which start one step further out.
+        const bool bandRow = index.parent().isValid() && bands->isBand(index.parent());
         QStyleOptionViewItem row = option;
-        row.rect.setLeft(option.rect.left() + indent);
+        row.rect.setLeft(left + (bandRow ? depth - 1 : depth) * indentation());
         if (selectionModel()->isSelected(index))
             row.state |= QStyle::State_Selected;
         else

@@ -3,6 +3,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/recordset_position.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -14,7 +15,6 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 namespace darvolex::ui {
 
@@ -77,8 +77,9 @@ PickList::PickList(QWidget* parent)
     m_search->installEventFilter(this);
     auto* find = new QLabel(tr("&Find:"), this);
     find->setBuddy(m_search);
-    m_filters->addWidget(find, 0, 0);
-    m_filters->addWidget(m_search, 0, 1);
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(find);
+    findRow->addWidget(m_search, 1);
 
     m_filtered->setSourceModel(m_rows);
     m_list->setObjectName(QStringLiteral("lstRows"));
@@ -93,6 +94,7 @@ PickList::PickList(QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_filters);
+    layout->addLayout(findRow);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
 
