@@ -34,10 +34,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && event->isAccepted()) {
-            if (QMdiSubWindow* frame = frameOf(static_cast<QWidget*>(watched)); frame && !frame->isHidden())
-                QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
-        }
+        if (event->type() != QEvent::Close)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        QMdiSubWindow* frame = frameOf(window);
+        if (!frame)
+            return false;
+        // Only the window's own close handler knows whether it refuses; look once it has run.
+        QMetaObject::invokeMethod(
+            frame,
+            [frame, window = QPointer<QWidget>(window)] {
+                if (window && window->isHidden() && !frame->isHidden())
+                    frame->close();
+            },
+            Qt::QueuedConnection);
         return false;
     }
 };
