@@ -83,7 +83,7 @@ HierarchicalGrid::HierarchicalGrid(QWidget* parent)
             for (int band = 0; band < m_model->rowCount(index); ++band)
                 m_view->expand(m_model->index(band, 0, index));
     });
-    connect(m_view, &QTreeView::doubleClicked, this, &HierarchicalGrid::rowDoubleClicked);
+    connect(m_view, &QTreeView::activated, this, &HierarchicalGrid::rowOpened);
     connect(m_model, &QAbstractItemModel::modelReset, this, &HierarchicalGrid::applyTopLayout);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
