@@ -52,9 +52,11 @@ protected:
     }
 };
 
-QSize fitted(QSize wanted, const QSize& room)
+/// The frame's own size, wide enough for its title, never beyond the area.
+QSize fitted(const QMdiSubWindow& frame, const QSize& room)
 {
-    return wanted.boundedTo(room).expandedTo(QSize(200, 120));
+    const int title = frame.fontMetrics().horizontalAdvance(frame.windowTitle()) + 120;
+    return frame.sizeHint().expandedTo(QSize(title, 120)).boundedTo(room);
 }
 
 } // namespace
@@ -81,7 +83,7 @@ void showChild(QWidget* window)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(window->windowIcon());
     window->installEventFilter(new FrameCloser(window));
-    frame->resize(fitted(frame->sizeHint(), g_area->viewport()->size()));
+    frame->resize(fitted(*frame, g_area->viewport()->size()));
     frame->show();
 }
 
