@@ -135,8 +135,11 @@ void HierarchicalGrid::applyTopLayout()
     for (int column = 0; column < set.columnCount(); ++column) {
         const GridColumn layout = m_layout.column({}, set.columnName(column));
         m_view->setColumnHidden(column, layout.hidden);
+        // A caption is never cut; a cell's text may be, and shows whole as its tip.
+        const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
+        const int captionWidth = m_view->header()->fontMetrics().horizontalAdvance(caption) + 16;
         if (layout.width > 0)
-            m_view->setColumnWidth(column, twipsToPixels(layout.width));
+            m_view->setColumnWidth(column, std::max(twipsToPixels(layout.width), captionWidth));
     }
     emit m_model->headerDataChanged(Qt::Horizontal, 0, std::max(0, set.columnCount() - 1));
 }
