@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/data/recordset.h"
-
 #include "platform/ui/column_combo.h"
 
 #include <QComboBox>
