@@ -2,6 +2,7 @@
 #include "platform/ui/messages.h"
 #include "platform/values/clock.h"
 #include "shared/activity_log.h"
+#include "shared/code_lookups.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 #include "support/office.h"
@@ -53,6 +54,13 @@ TEST_P(SessionDatabases, EachOpensOnItsOwnDatabaseWithBoundValues)
     CloseRecordset(jobRows);
     CloseRecordset(jobRows);
     EXPECT_EQ(jobRows.columnCount(), 0);
+}
+
+TEST_P(SessionDatabases, CodesReadFromTheDatabaseAreLookedUpAsStored)
+{
+    data::Recordset codes = OpenMasterRecordset("SELECT CODE, NAME FROM CODES");
+    EXPECT_EQ(LookupFieldValue(codes, "code", "o'k ", "NAME"), "master"); // case and trailing blanks do not count
+    EXPECT_EQ(LookupFieldValue(codes, "CODE", "OK", "NAME"), "");
 }
 
 TEST_P(SessionDatabases, FailingStatementReachesTheCaller)
