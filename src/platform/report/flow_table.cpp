@@ -30,7 +30,7 @@ struct Event {
     Kind kind = Kind::Row;
     const Node* group = nullptr;
     const Scope* scope = nullptr; // the group's rows, or the row's
-    QStringList cells;
+    TableLine line;               // a row's cells, or a closing group's label and totals
 };
 
 struct TableParts {
@@ -86,7 +86,7 @@ public:
         if (level == m_parts.groups.size()) {
             for (std::size_t at = 0; at < rows.rows.size(); ++at) {
                 const Scope& row = m_scopes.emplace_back(rows.rowScope(static_cast<int>(at)));
-                events.push_back({Event::Kind::Row, nullptr, &row, cells(row)});
+                events.push_back({Event::Kind::Row, nullptr, &row, measured(cells(row), false)});
             }
             return;
         }
@@ -100,7 +100,8 @@ public:
         }
     }
 
-    QStringList totals(const Node& owner, const Scope& scope)
+    /// The label, then the totals of each column.
+    TableLine totals(const Node& owner, const Scope& scope)
     {
         QStringList texts;
         for (const TableColumn& column : m_parts.columns) {
@@ -109,13 +110,25 @@ public:
         }
         const QString label =
             owner.keyword == u"group" ? owner.option(QStringLiteral("total")) : owner.texts().value(0);
-        texts.prepend(m_flow.fill(owner, label, scope));
-        return texts;
+        TableLine line = measured(std::move(texts), true);
+        line.label = m_flow.fill(owner, label, scope);
+        return line;
     }
 
     std::vector<Event> events;
 
 private:
+    TableLine measured(QStringList cells, bool bold) const
+    {
+        TableLine line{{}, std::move(cells), {}, bold};
+        for (std::size_t at = 0; at < m_parts.columns.size(); ++at) {
+            const TableColumn& column = m_parts.columns[at];
+            line.widths.push_back(
+                m_flow.type().naturalWidth(bold ? column.boldFont : column.font, line.cells[static_cast<int>(at)]));
+        }
+        return line;
+    }
+
     /// The row's cells; a column with once= stays blank while its field repeats.
     QStringList cells(const Scope& row)
     {
@@ -142,17 +155,45 @@ private:
     std::vector<std::optional<QString>> m_once;
 };
 
+/// A cell of one line that fits its column: set without measuring it again.
+Strip setCell(Flow& flow, const TableColumn& column, const QString& text, double width, bool bold, Column area)
+{
+    const int font = bold ? column.boldFont : column.font;
+    const double lineHeight = flow.type().lineHeight(font);
+    double x = area.x;
+    if (column.style.align & Qt::AlignRight)
+        x += area.width - width;
+    else if (column.style.align & Qt::AlignHCenter)
+        x += (area.width - width) / 2;
+    Strip strip{.height = lineHeight};
+    if (!text.isEmpty())
+        strip.items.push_back({.kind = PageItem::Kind::Text,
+                               .rect = QRectF(x, flow.type().ascent(font), width, lineHeight),
+                               .text = text,
+                               .font = font,
+                               .colour = column.style.colour()});
+    return strip;
+}
+
 /// Cells of one table line, wrapped in their columns.
-Strip lineStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStringList& cells, bool bold, Column area)
+Strip lineStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStringList& cells,
+                const std::vector<double>& widths, bool bold, Column area)
 {
     Strip strip;
     double x = area.x;
     double height = 0;
     for (std::size_t at = 0; at < columns.size(); ++at) {
         const TableColumn& column = columns[at];
-        Style style = column.style;
-        style.bold = style.bold || bold;
-        const Strip cell = flow.paragraph(cells[static_cast<int>(at)], style, {x + kPadX, column.width - 2 * kPadX});
+        const QString& text = cells[static_cast<int>(at)];
+        const Column inside{x + kPadX, column.width - 2 * kPadX};
+        Strip cell;
+        if (at < widths.size() && widths[at] <= inside.width + 0.5 && !text.contains(u'\n')) {
+            cell = setCell(flow, column, text, widths[at], bold, inside);
+        } else {
+            Style style = column.style;
+            style.bold = style.bold || bold;
+            cell = flow.paragraph(text, style, inside);
+        }
         placeItems(cell, 0, kPadY, strip.items);
         height = std::max(height, cell.height);
         x += column.width;
@@ -162,12 +203,13 @@ Strip lineStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStri
 }
 
 /// A total line: the label across the leading columns without a total, then the totals.
-Strip totalStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStringList& texts, Column area)
+Strip totalStrip(Flow& flow, const std::vector<TableColumn>& columns, const TableLine& line, Column area)
 {
     std::size_t span = 0;
-    while (span < columns.size() && texts[static_cast<int>(span) + 1].isEmpty())
+    while (span < columns.size() && line.cells[static_cast<int>(span)].isEmpty())
         ++span;
-    QStringList cells = texts.mid(1);
+    QStringList cells = line.cells.mid(static_cast<int>(span));
+    std::vector<double> widths(line.widths.begin() + static_cast<long>(span), line.widths.end());
     std::vector<TableColumn> merged(columns.begin() + static_cast<long>(span), columns.end());
     if (span > 0) {
         TableColumn label = columns.front();
@@ -176,11 +218,13 @@ Strip totalStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStr
         for (std::size_t at = 0; at < span; ++at)
             label.width += columns[at].width;
         merged.insert(merged.begin(), label);
-        cells = QStringList{texts.front()} + cells.mid(static_cast<int>(span));
-    } else if (!texts.front().isEmpty()) {
-        cells[0] = texts.front() + u' ' + cells[0];
+        cells.prepend(line.label);
+        widths.insert(widths.begin(), flow.type().naturalWidth(label.boldFont, line.label));
+    } else if (!line.label.isEmpty()) {
+        cells[0] = line.label + u' ' + cells[0];
+        widths.clear(); // measured afresh
     }
-    Strip strip = lineStrip(flow, merged, cells, true, area);
+    Strip strip = lineStrip(flow, merged, cells, widths, true, area);
     strip.items.push_back({.kind = PageItem::Kind::Line,
                            .rect = QRectF(area.x, mm(0.15), area.width, 0),
                            .colour = kTotalRule,
@@ -193,7 +237,7 @@ Strip captionStrip(Flow& flow, const std::vector<TableColumn>& columns, Column a
     QStringList captions;
     for (const TableColumn& column : columns)
         captions.append(column.node->texts()[0]);
-    Strip strip = lineStrip(flow, columns, captions, true, area);
+    Strip strip = lineStrip(flow, columns, captions, {}, true, area);
     strip.items.insert(
         strip.items.begin(),
         {.kind = PageItem::Kind::Fill, .rect = QRectF(area.x, 0, area.width, strip.height), .colour = kCaptionBand});
@@ -227,18 +271,15 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
     const bool closing = parts.total || std::any_of(parts.columns.begin(), parts.columns.end(), [](const auto& c) {
                              return c.node->hasOption(QStringLiteral("total"));
                          });
-    const QStringList finalTotals = closing ? events.totals(parts.total ? *parts.total : node, *rows) : QStringList();
-    std::vector<QStringList> plain;
-    std::vector<QStringList> bold;
+    const TableLine finalTotals = closing ? events.totals(parts.total ? *parts.total : node, *rows) : TableLine();
+    std::vector<const TableLine*> lines;
     for (const Event& event : events.events) {
-        if (event.kind == Event::Kind::Row)
-            plain.push_back(event.cells);
-        else if (event.kind == Event::Kind::Close)
-            bold.push_back(event.cells.mid(1));
+        if (event.kind != Event::Kind::Open)
+            lines.push_back(&event.line);
     }
     if (closing)
-        bold.push_back(finalTotals.mid(1));
-    fitColumns(type(), parts.columns, plain, bold, column.width, kPadX);
+        lines.push_back(&finalTotals);
+    fitColumns(type(), parts.columns, lines, column.width, kPadX);
 
     auto captions = std::make_shared<Strips>(Strips{captionStrip(*this, parts.columns, column)});
     sink.push(captions->front());
@@ -250,7 +291,7 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
     bool firstGroup = true;
     for (const Event& event : events.events) {
         if (event.kind == Event::Kind::Row) {
-            Strip line = lineStrip(*this, parts.columns, event.cells, false, column);
+            Strip line = lineStrip(*this, parts.columns, event.line.cells, event.line.widths, false, column);
             if (stripe++ % 2 == 1)
                 fillBand(line, kZebra, column);
             inner.push(std::move(line));
@@ -278,7 +319,7 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
             if (event.group->flag(u"new-page") && !std::exchange(firstGroup, false) && first < sink.strips.size())
                 sink.strips[first].breakBefore = true;
         } else if (event.group->hasOption(QStringLiteral("total"))) {
-            inner.push(totalStrip(*this, parts.columns, event.cells, column));
+            inner.push(totalStrip(*this, parts.columns, event.line, column));
         }
     }
     if (closing)
