@@ -54,9 +54,9 @@ public:
     {
     }
 
-    void blocks(const std::vector<Node>& nodes, const Scope& scope, const Style& style, Column column, Sink& sink);
+    void blocks(std::span<const Node> nodes, const Scope& scope, const Style& style, Column column, Sink& sink);
     /// The blocks merged into one strip.
-    Strip merged(const std::vector<Node>& nodes, const Scope& scope, const Style& style, Column column);
+    Strip merged(std::span<const Node> nodes, const Scope& scope, const Style& style, Column column);
 
     /// The node's text filled in; a mistake names the node's file and line.
     QString fill(const Node& node, const QString& text, const Scope& scope);
