@@ -289,12 +289,17 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
         emptyLine(node, scope, style, {column.x + kPadX, column.width - 2 * kPadX}, inner);
     int stripe = 0;
     bool firstGroup = true;
+    bool breakPending = false; // a group on a new page: the next strip starts it
+    const auto push = [&](Strip strip) {
+        strip.breakBefore = strip.breakBefore || std::exchange(breakPending, false);
+        inner.push(std::move(strip));
+    };
     for (const Event& event : events.events) {
         if (event.kind == Event::Kind::Row) {
             Strip line = lineStrip(*this, parts.columns, event.line.cells, event.line.widths, false, column);
             if (stripe++ % 2 == 1)
                 fillBand(line, kZebra, column);
-            inner.push(std::move(line));
+            push(std::move(line));
             if (parts.below) {
                 const double indent = mm(parts.below->number(QStringLiteral("indent"), 10));
                 blocks(parts.below->children, *event.scope, style.within(*parts.below),
@@ -303,7 +308,7 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
         } else if (event.kind == Event::Kind::Open) {
             stripe = 0;
             const QString heading = event.group->option(QStringLiteral("heading"));
-            const std::size_t first = sink.strips.size();
+            breakPending = breakPending || (event.group->flag(u"new-page") && !std::exchange(firstGroup, false));
             if (!heading.isEmpty()) {
                 Style bold = style.within(*event.group);
                 bold.bold = true;
@@ -314,12 +319,10 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
                 band.height += 2 * kPadY;
                 fillBand(band, kGroupBand, column);
                 band.keepWithNext = true;
-                inner.push(std::move(band));
+                push(std::move(band));
             }
-            if (event.group->flag(u"new-page") && !std::exchange(firstGroup, false) && first < sink.strips.size())
-                sink.strips[first].breakBefore = true;
         } else if (event.group->hasOption(QStringLiteral("total"))) {
-            inner.push(totalStrip(*this, parts.columns, event.line, column));
+            push(totalStrip(*this, parts.columns, event.line, column));
         }
     }
     if (closing)

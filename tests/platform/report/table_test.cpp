@@ -90,3 +90,18 @@ TEST_F(Table, ShowsItsEmptyTextWithoutRows)
 
 } // namespace
 } // namespace darvolex::test
+
+namespace darvolex::test {
+namespace {
+
+TEST_F(Table, StartsEachGroupOnANewPageWhenAsked)
+{
+    inputs.rows = table({"Port", "Job_No"}, {{"SGSIN", "J-1"}, {"NLRTM", "J-2"}, {"SGSIN", "J-3"}});
+    const auto pages =
+        render("table\n  group Port new-page\n  column \"Port\" \"{Port}\"\n  column \"Job\" \"{Job_No}\"\n");
+    const PdfReader pdf(*pages);
+    EXPECT_THAT(pdf.pages(), ElementsAre("Port Job\nSGSIN J-1\nSGSIN J-3", "Port Job\nNLRTM J-2"));
+}
+
+} // namespace
+} // namespace darvolex::test
