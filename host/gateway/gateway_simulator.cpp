@@ -1,0 +1,78 @@
+// A stand-in for the transmission gateway. It takes the name of an API file, reads the flat file that the API file
+// names and writes "zPorta.log" beside the API file, as the real gateway writes its log. It sends nothing anywhere.
+//
+// The API file holds "KEY=value" lines:
+//   FLAT=<path>      the flat file to read; "NK2.FLT" beside the API file when absent
+//   OUTCOME=accept   "RETURN CODE 00" (the default)
+//   OUTCOME=reject   "RETURN CODE 99"
+//   OUTCOME=crash    ends abnormally before it writes a log
+//   OUTCOME=silent   ends without writing a log
+//   EXIT=<n>         the exit code, 0 by default
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<std::string, std::string> readSettings(const fs::path& apiFile)
+{
+    std::map<std::string, std::string> settings;
+    std::ifstream in(apiFile);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (const auto equals = line.find('='); equals != std::string::npos)
+            settings[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return settings;
+}
+
+// Counts the declarations (BGM lines) and the lines of the flat file; -1 lines when it cannot be read.
+std::pair<int, int> countFlatFile(const fs::path& flatFile)
+{
+    std::ifstream in(flatFile, std::ios::binary);
+    if (!in)
+        return {0, -1};
+    int declarations = 0;
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines)
+        declarations += line.rfind("BGM ", 0) == 0 ? 1 : 0;
+    return {declarations, lines};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::cout << "Gateway simulator: nothing is transmitted to the authority." << std::endl;
+    if (argc < 2) {
+        std::cerr << "usage: darvolex_gateway <API file>" << std::endl;
+        return 2;
+    }
+    const fs::path apiFile = argv[1];
+    auto settings = readSettings(apiFile);
+    const fs::path folder = apiFile.parent_path();
+    const fs::path flatFile = settings.count("FLAT") ? fs::path(settings["FLAT"]) : folder / "NK2.FLT";
+    const std::string outcome = settings.count("OUTCOME") ? settings["OUTCOME"] : "accept";
+    const int exitCode = settings.count("EXIT") ? std::atoi(settings["EXIT"].c_str()) : 0;
+
+    if (outcome == "crash")
+        std::abort();
+    if (outcome == "silent")
+        return exitCode;
+
+    const auto [declarations, lines] = countFlatFile(flatFile);
+    const bool accepted = outcome == "accept" && lines > 0;
+    std::ofstream log(folder / "zPorta.log", std::ios::binary | std::ios::trunc);
+    log << "GATEWAY SIMULATOR - NOTHING WAS TRANSMITTED\r\n";
+    log << "FILE " << flatFile.string() << "\r\n";
+    log << "DECLARATIONS " << declarations << " LINES " << lines << "\r\n";
+    log << "RETURN CODE " << (accepted ? "00" : "99") << "\r\n";
+    return exitCode;
+}

@@ -1,0 +1,22 @@
+#include "entry/window_table.h"
+
+#include <map>
+
+namespace darvolex::entry {
+
+std::optional<Window> windowNamed(const QString& name)
+{
+    for (const WindowName& row : kWindowNames)
+        if (name == QLatin1String(row.name))
+            return row.window;
+    return std::nullopt;
+}
+
+WindowOpener& windowOpener(Window window)
+{
+    // Each window's row is filled as that window comes to exist.
+    static std::map<Window, WindowOpener> openers;
+    return openers[window];
+}
+
+} // namespace darvolex::entry

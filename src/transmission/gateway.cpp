@@ -1,0 +1,116 @@
+#include "transmission/gateway.h"
+
+#include "platform/system/component_folder.h"
+#include "platform/system/run_and_wait.h"
+#include "platform/ui/messages.h"
+#include "platform/values/clock.h"
+#include "platform/values/dates.h"
+#include "platform/values/text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace darvolex::transmission {
+
+namespace {
+
+const QString kSendTitle = QStringLiteral("Send");
+
+QString programPath(const K2Settings& settings)
+{
+    // The folder setting ends in its separator; the program's name follows it directly.
+    return localPath(settings.gatewayFolder + settings.gatewayProgram);
+}
+
+// What identifies the log as it lay before a run.
+struct LogStamp {
+    bool exists = false;
+    QDateTime modified;
+    qint64 size = 0;
+
+    static LogStamp of(const QString& path)
+    {
+        const QFileInfo info(path);
+        return {info.exists(), info.lastModified(), info.exists() ? info.size() : 0};
+    }
+    bool operator==(const LogStamp&) const = default;
+};
+
+bool checkGatewayLog(const K2Settings& settings, const LogStamp& before)
+{
+    WriteSmkLog(settings.gatewayFolder);
+    if (!QDir(localPath(settings.gatewayFolder)).exists()) {
+        ui::inform(QStringLiteral("zPorta.log file not found..."), QStringLiteral("Invalid Data!"),
+                   ui::Icon::Information);
+        return false;
+    }
+    const QString path = gatewayLogPath(settings);
+    const LogStamp after = LogStamp::of(path);
+    // A log left by an earlier run proves nothing about this one.
+    bool accepted = false;
+    if (after.exists && after != before) {
+        QFile log(path);
+        accepted = log.open(QIODevice::ReadOnly) && logReportsSuccess(log.readAll());
+    }
+    WriteSmkLog(settings.gatewayFolder);
+    return accepted;
+}
+
+} // namespace
+
+QString gatewayLogPath(const K2Settings& settings)
+{
+    return localPath(settings.gatewayFolder + QStringLiteral("\\zPorta.log"));
+}
+
+bool logReportsSuccess(const QByteArray& log)
+{
+    bool accepted = false;
+    for (const QString& line : splitLines(fromSingleByte(log))) {
+        if (line.isEmpty())
+            break;
+        const QString trimmed = trim(line);
+        accepted = accepted || (trimmed.startsWith(QStringLiteral("RETURN CODE")) && trimmed.mid(12, 2) == u"00");
+    }
+    return accepted;
+}
+
+void WriteSmkLog(const QString& text)
+{
+    const QDateTime now = Clock::now();
+    QSaveFile trace(QDir(system::componentFolder()).filePath(QStringLiteral("SMKLOG.LOG")));
+    if (!trace.open(QIODevice::WriteOnly))
+        return;
+    trace.write(toSingleByte(shortDate(now.date()) + u' ' + now.time().toString(QStringLiteral("HH:mm:ss")) + u' '
+                             + text + QStringLiteral("\r\n")));
+    trace.commit();
+}
+
+GatewayRun runGatewaySubmission(const K2Settings& settings)
+{
+    const QString apiFile = localPath(settings.submissionApiFile);
+    if (!QFileInfo::exists(apiFile)) {
+        ui::inform(QStringLiteral("EDI Reposity Directory is missing"), kSendTitle, ui::Icon::Information);
+        return GatewayRun::ApiFileMissing;
+    }
+    const LogStamp before = LogStamp::of(gatewayLogPath(settings));
+    // The gateway's exit code says nothing reliable; its log does.
+    const bool started = system::runAndWait(programPath(settings), {apiFile}).started;
+    const bool accepted = checkGatewayLog(settings, before);
+    if (!started || !accepted) {
+        ui::inform(QStringLiteral("Unable to construct EDI file..."), kSendTitle, ui::Icon::Information);
+        return GatewayRun::Refused;
+    }
+    return GatewayRun::Accepted;
+}
+
+void runGatewayConnect(const K2Settings& settings)
+{
+    const system::RunResult run = system::runAndWait(programPath(settings), {localPath(settings.connectApiFile)});
+    if (!run.started || !run.exitedNormally || run.exitCode != 0)
+        ui::inform(QStringLiteral("Unable to connect Network..."), kSendTitle, ui::Icon::Information);
+}
+
+} // namespace darvolex::transmission

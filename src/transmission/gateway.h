@@ -1,0 +1,35 @@
+#pragma once
+
+#include "transmission/k2_job.h"
+
+#include <QString>
+
+// The hand-over of a finished flat file to the transmission gateway, and what its log says of it.
+
+namespace darvolex::transmission {
+
+/// The gateway's log in its folder.
+QString gatewayLogPath(const K2Settings& settings);
+
+/// True when the log holds a "RETURN CODE" line with "00" before its first empty line. The code stands in columns
+/// 13 and 14, whatever is in column 12.
+bool logReportsSuccess(const QByteArray& log);
+
+/// Replaces the one-line trace in the component's folder: the date, the time and the text.
+void WriteSmkLog(const QString& text);
+
+/// What a run of the gateway gave.
+enum class GatewayRun {
+    Accepted,
+    ApiFileMissing, ///< "EDI Reposity Directory is missing"
+    Refused,        ///< not started, no log of this run, or no "00" in it
+};
+
+/// Runs the gateway on the submission API file and reads the log that this run wrote. Shows the gateway's own
+/// failure messages.
+GatewayRun runGatewaySubmission(const K2Settings& settings);
+
+/// The second run that connects the gateway to the network; only says so when it fails.
+void runGatewayConnect(const K2Settings& settings);
+
+} // namespace darvolex::transmission

@@ -1,0 +1,119 @@
+#pragma once
+
+// Every check that the message makes before a segment goes out: the text shown after the job number and, where the
+// clerk can mend it in the declaration editor, the control that the send list then opens the job at. A check without
+// a control tests the value with its blanks removed; a check with one tests it as given (the writers trim first).
+
+namespace darvolex::transmission {
+
+struct Check {
+    const char* message;
+    const char* control = nullptr;
+};
+
+/// A unit and its quantity, each checked before the line that carries both.
+struct UnitAndQuantity {
+    const char* unitColumn;
+    const char* quantityColumn;
+    Check unitCheck;
+    Check quantityCheck;
+    const char* qualifier;
+};
+
+namespace checks {
+// The job itself
+inline constexpr Check JobMissing{"Job details are missing..."};
+inline constexpr Check SendCount{"Send Count cannot be sent..."};
+// Message header
+inline constexpr Check InvoiceValue{"Invoice Value is missing...", "txtInvValue"};
+inline constexpr Check InvoiceCurrency{"Invoice Currency is missing...", "txtInvCurr"};
+inline constexpr Check ExchangeRate{"Invoice Exchange Rate is missing...", "txtExcRate"};
+inline constexpr Check SendingStation{"Sending/Submission Station is missing..."};
+// Places and dates
+inline constexpr Check DiscPort{"Disc Port is missing..."};
+inline constexpr Check ExitPort{"Exit Port is missing..."};
+inline constexpr Check FinalDestination{"Final Destination is missing..."};
+inline constexpr Check PlaceOfEntry{"Place of entry/import is missing..."};
+inline constexpr Check PortOfLoading{"Port of Loading is missing..."};
+inline constexpr Check Origin{"Country of Origin is missing...", "txtOrigin"};
+inline constexpr Check PayCountry{"Country To Pay is missing...", "txtPaymentCountry"};
+inline constexpr Check ExportDate{"Export Date is missing...", "dtExportDate"};
+inline constexpr Check DepartureDate{"ETD Date is missing..."};
+// Goods indicators, measures, equipment
+inline constexpr Check Shipment{"Shipment Type is missing...", "cboShipment"};
+inline constexpr Check SmkCode{"SMK Code is missing..."};
+inline constexpr Check GeneralExemption{"General/Treasury Exemption Type is missing...", "cboGExemption"};
+inline constexpr Check SalesTaxExemption{"Sales Tax Exemption Type is missing...", "cboSExemption"};
+inline constexpr Check SpecialTreatment{"Special Treatment Type is missing...", "cboExmType"};
+inline constexpr Check WeightUnit{"Gross Weight Unit is missing...", "txtUnit1"};
+inline constexpr Check Weight{"Gross Weight is missing...", "txtWeight"};
+inline constexpr Check VolumeUnit{"Volume Unit is missing...", "txtUnit2"};
+inline constexpr Check Volume{"Volume is missing...", "txtVolume"};
+inline constexpr Check TooManyContainers{"Maximum number of container(999) exceeded..."};
+// References
+inline constexpr Check MasterAwb{"Master AWB No is missing...", "txtAir(1)"};
+inline constexpr Check SubmissionStation{"Submission/Send Station is missing..."};
+inline constexpr Check CargoType{"Cargo Type is missing...", "cboCargoType"};
+inline constexpr Check Operator{"Terminal Operator is missing...", "cboOperator"};
+// Packages and description
+inline constexpr Check PackageQuantity{"Package Qty is missing...", "txtQuantity"};
+inline constexpr Check PackageType{"Package Type is missing...", "txtPackage"};
+inline constexpr Check PackageDescription{"Package Desc is missing...", "txtDesc1"};
+// Transport
+inline constexpr Check VoyageNo{"Voyage No is missing...", "txtVoyageNo"};
+inline constexpr Check VesselId{"Vessel ID is missing...", "txtVesselID"};
+inline constexpr Check VesselName{"Vessel Name is missing...", "txtVesselID"};
+inline constexpr Check ShipCallNo{"SCN No is missing..."};
+inline constexpr Check WagonNo{"Wagon No is missing...", "txtWagonNo"};
+inline constexpr Check FlightNo{"Flight No is missing...", "txtAir(3)"};
+// Invoice
+inline constexpr Check InvoiceNo{"Invoice No is missing...", "txtInvoiceNo"};
+inline constexpr Check InvoiceDate{"Invoice Date is missing...", "dtInvoiceDate"};
+// Parties
+inline constexpr Check AgentCode{"Agent Code is missing..."};
+inline constexpr Check CompanyName{"Company Name is missing..."};
+inline constexpr Check AgentAddress1{"Address 1 is missing...", "txtTrader(1)"};
+inline constexpr Check AgentAddress2{"Address 2 is missing...", "txtTrader(2)"};
+inline constexpr Check ProfileRocNo{"ROC No is missing..."};
+inline constexpr Check ProfileAddress1{"Address 1 is missing..."};
+inline constexpr Check ProfileAddress2{"Address 2 is missing..."};
+inline constexpr Check LocalOrgType{"Local Trader Organization Type is missing..."};
+inline constexpr Check LocalRocNo{"ROC No is missing...", "txtTrader(12)"};
+inline constexpr Check LocalName{"Local Trader Name is missing...", "txtTrader(1)"};
+inline constexpr Check LocalAddress1{"Address 1 is missing...", "txtTrader(2)"};
+inline constexpr Check LocalAddress2{"Address 2 is missing...", "txtTrader(3)"};
+inline constexpr Check OverseasName{"Oversea Trader Name is missing...", "txtTrader(7)"};
+inline constexpr Check OverseasAddress1{"Address 1 is missing...", "txtTrader(8)"};
+inline constexpr Check OverseasAddress2{"Address 2 is missing...", "txtTrader(9)"};
+inline constexpr Check ShippingAgentRocNo{"Shipping Agent ROC No is missing..."};
+inline constexpr Check ShippingAgentName{"Shipping Agent Name is missing..."};
+inline constexpr Check ShippingAgent{"Invalid Shipping Agent..."};
+// Declarant and claimant
+inline constexpr Check Declarant{"Declarant Staff is missing..."};
+inline constexpr Check DeclarantLevel{"Declarant Staff Level is missing..."};
+inline constexpr Check DeclarantNric{"Declarant Staff NRIC is missing..."};
+inline constexpr Check DeclarantName{"Declarant Staff Name is missing..."};
+inline constexpr Check ClaimantCompany{"Claimant Company is missing...", "txtClaimantCompany"};
+// Items
+inline constexpr Check HsCode{"Invalid HS Code..."};
+inline constexpr Check ItemDescription{"Item Description is missing...", "txtItemDesc1"};
+inline constexpr Check InvoiceTally{"Invoice value does not tally Items Amount...", "txtInvValue"};
+inline constexpr Check StatisticUnit{"Statistic Unit is missing...", "ctlist3"};
+inline constexpr Check StatisticQuantity{"Statistic Quantity is missing...", "ctlist3"};
+inline constexpr Check DeclarationUnit{"Declaration Unit is missing...", "ctlist3"};
+inline constexpr Check DeclarationQuantity{"Declaration Quantity is missing...", "ctlist3"};
+inline constexpr Check SameUnits{"Declaration Unit & Statistic Unit is same. Difference in Quantity..."};
+inline constexpr Check ZeroInvoice{"Invoice Value cannot be zero when the job has items..."};
+inline constexpr Check ZeroQuantity{"Declaration Quantity cannot be zero..."};
+inline constexpr Check UnitPrice{"Invalid Unit Price..."};
+// Totals
+inline constexpr Check FobTotal{"Invalid FOB Value..."};
+inline constexpr Check FreightTotal{"Invalid Freight Value..."};
+inline constexpr Check InsuranceTotal{"Invalid Insurance Value..."};
+inline constexpr Check CifTotal{"Invalid CIF Value..."};
+inline constexpr Check MiscTotal{"Invalid MISC Value..."};
+inline constexpr Check DutyTotal{"Invalid Duty Payable..."};
+inline constexpr Check FomTotal{"Invalid FOM Value..."};
+} // namespace checks
+
+} // namespace darvolex::transmission

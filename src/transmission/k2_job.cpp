@@ -1,0 +1,46 @@
+#include "transmission/k2_job.h"
+
+#include "platform/values/clock.h"
+#include "platform/values/text.h"
+
+namespace darvolex::transmission {
+
+void Lookup::add(const QString& key, const Row& row, bool preferred)
+{
+    const QString normalised = textKey(key);
+    const auto found = m_rows.find(normalised);
+    if (found == m_rows.end())
+        m_rows.insert(normalised, {row, preferred});
+    else if (preferred && !found->second)
+        *found = {row, true};
+}
+
+const Row* Lookup::find(const QString& key) const
+{
+    const auto found = m_rows.constFind(textKey(key));
+    return found == m_rows.cend() ? nullptr : &found->first;
+}
+
+K2Job::K2Job(const K2Batch& batch, const JobRows& rows, int index, QString jobNo)
+    : batch(batch)
+    , rows(rows)
+    , index(index)
+    , jobNo(std::move(jobNo))
+    , now(Clock::now())
+{
+}
+
+bool K2Job::missing(const QString& value, const Check& check)
+{
+    const bool empty = check.control ? value.isEmpty() : trim(value).isEmpty();
+    return empty && !fail(check);
+}
+
+bool K2Job::fail(const Check& check)
+{
+    failure = CheckFailure{jobNo + u' ' + QString::fromLatin1(check.message),
+                           check.control ? QString::fromLatin1(check.control) : QString()};
+    return false;
+}
+
+} // namespace darvolex::transmission

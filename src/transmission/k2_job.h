@@ -1,0 +1,108 @@
+#pragma once
+
+#include "transmission/k2_checks.h"
+#include "transmission/k2_row.h"
+#include "valuation/job_valuation.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace darvolex::transmission {
+
+/// The branch's gateway and message settings, with their defaults.
+struct K2Settings {
+    bool isoPort = false;
+    bool forwardingAgent = false; ///< FAGENT: the job's forwarding agent declares, not the branch
+    bool submissionApi = false;   ///< SMK_API
+    bool connect = false;
+    /// EDI_AGENT as stored; Null without a settings row. Only false sends the short agent line.
+    Value ediAgent;
+    QString flatFile = QStringLiteral("NK2.FLT");
+    QString apiPath;
+    QString gatewayProgram = QStringLiteral("API.EXE");
+    QString gatewayFolder = QStringLiteral("C:\\NORVANT\\");
+    QString submissionApiFile = QStringLiteral("C:\\NORVANT\\SUBNK2.API");
+    QString connectApiFile = QStringLiteral("C:\\NORVANT\\CONNECT.API");
+};
+
+/// Rows of a master table by their key, compared as the database compares text.
+class Lookup
+{
+public:
+    /// Keeps the first row of each key; a preferred row (of the session's branch) comes before the others.
+    void add(const QString& key, const Row& row, bool preferred = false);
+    const Row* find(const QString& key) const;
+
+private:
+    QHash<QString, std::pair<Row, bool>> m_rows;
+};
+
+/// What every job of one batch reads alike: settings, the branch's values and the master tables.
+struct K2Batch {
+    K2Settings settings;
+    QString branch;
+    bool shipCallNumber = false; ///< the session's SCN flag
+    bool newAhtn = false;
+    QString agentCode;          ///< the branch profile's AGENT_CODE, trimmed
+    std::optional<Row> profile; ///< the branch's PROFILE row
+    Lookup transactionTypes;    ///< TRXTYPE by CODE
+    Lookup documents;           ///< DOCUMENT by CODE
+    Lookup vessels;             ///< VESSEL by VSL_ID
+    Lookup traders;             ///< TRADER by TRADER, the branch's own first
+    Lookup staff;               ///< STAFF by CODE
+    Lookup tariff;              ///< TARIFF by TC_CODE
+    Lookup ahtnTariff;          ///< the AHTN tariff by TC_CODE, with TC_SUBCODE for the older one
+    Lookup ahtnSubTypes;        ///< TARIFF_AHTN_SUB by SUB_CODE
+};
+
+/// One job's rows of the job tables.
+struct JobRows {
+    std::optional<Row> jobFile, details, sea, air, land, rail, other, workNote;
+    Rows documents, items, containers, traders;
+    /// C2ITEM2 rows by their LINE_NO.
+    QHash<QString, Rows> itemCodes;
+};
+
+/// A check that stopped the batch: the text to show, and the editor control to open the job at (empty for none).
+struct CheckFailure {
+    QString message;
+    QString control;
+};
+
+/// What the writers of one declaration hand to each other. It lives for one job only, so that nothing of one job
+/// reaches the next.
+struct K2Job {
+    K2Job(const K2Batch& batch, const JobRows& rows, int index, QString jobNo);
+
+    const K2Batch& batch;
+    const JobRows& rows;
+    int index;
+    QString jobNo;
+    QString station;
+    QString declarant;
+    QDateTime now;
+
+    QString transportMode;
+    QString sendCode;
+    int containerCount = 0;
+    double packageQuantity = 0;
+    QString packageUnit;
+    bool generalExemptionSent = false;
+    bool salesTaxExemptionSent = false;
+    QString departureDate;
+    valuation::Invoice invoice;
+    valuation::JobValues figures;
+    double dutyPayableTotal = 0;
+
+    std::optional<CheckFailure> failure;
+
+    /// True, after recording the failure, when the value is missing: empty as given for a check that names a
+    /// control, empty once blanks are removed for one that does not.
+    bool missing(const QString& value, const Check& check);
+    /// Records the failure; always false, for `return job.fail(...)`.
+    bool fail(const Check& check);
+};
+
+} // namespace darvolex::transmission

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace darvolex::transmission {
+
+/// One segment line: a tag of three letters and a blank, or a four-letter group tag, then the fields, the first
+/// directly after the tag and every later one after a single blank.
+class K2Line
+{
+public:
+    explicit K2Line(const QString& tag)
+        : m_text(tag.size() == 3 ? tag + u' ' : tag)
+    {
+    }
+
+    /// The next field, after a blank unless it is the first.
+    K2Line& operator<<(const QString& field)
+    {
+        if (m_fields++ > 0)
+            m_text += u' ';
+        m_text += field;
+        return *this;
+    }
+    K2Line& operator<<(const char* field) { return *this << QString::fromLatin1(field); }
+
+    /// A field joined to the previous one with nothing between them.
+    K2Line& glue(const QString& field)
+    {
+        m_text += field;
+        return *this;
+    }
+
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+    int m_fields = 0;
+};
+
+/// The lines of the flat file as they are written: single-byte text, each line ended by CR LF.
+class K2Output
+{
+public:
+    /// A control character inside a field, a line break above all, would start a forged segment: it goes out as a
+    /// blank.
+    void write(const K2Line& line);
+
+    const QByteArray& bytes() const { return m_bytes; }
+    /// The lines written so far, for reading back.
+    QStringList lines() const;
+
+private:
+    QByteArray m_bytes;
+};
+
+} // namespace darvolex::transmission

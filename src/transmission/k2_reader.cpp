@@ -1,0 +1,183 @@
+#include "transmission/k2_reader.h"
+
+#include "platform/system/component_folder.h"
+#include "platform/values/numbers.h"
+#include "platform/values/text.h"
+#include "transmission/item_classification.h"
+
+#include <array>
+
+namespace darvolex::transmission {
+
+namespace {
+
+Rows readRows(const data::Connection& connection, const QString& sql, const data::Params& params = {})
+{
+    data::Recordset set = connection.query(sql, params);
+    QStringList names;
+    for (int i = 0; i < set.columnCount(); ++i)
+        names << set.columnName(i);
+    const auto columns = std::make_shared<const Columns>(names);
+    Rows rows;
+    rows.reserve(size_t(set.count()));
+    for (set.moveFirst(); !set.atEnd(); set.moveNext()) {
+        std::vector<Value> values;
+        values.reserve(size_t(names.size()));
+        for (int i = 0; i < names.size(); ++i)
+            values.push_back(set.value(i));
+        rows.emplace_back(columns, std::move(values));
+    }
+    return rows;
+}
+
+void fill(Lookup& lookup, const Rows& rows, const char* keyColumn)
+{
+    for (const Row& row : rows)
+        lookup.add(row.raw(QString::fromLatin1(keyColumn)), row);
+}
+
+QString textSetting(const Row& row, const char* column, const QString& fallback)
+{
+    const QString value = row.text(QString::fromLatin1(column));
+    return value.isEmpty() ? fallback : value;
+}
+
+// One job table: its rows by job and where they go in the job's rows.
+struct JobTable {
+    const char* sql;
+    void (*store)(JobRows&, const Row&);
+};
+
+template <std::optional<Row> JobRows::*member>
+void single(JobRows& rows, const Row& row)
+{
+    if (!(rows.*member))
+        rows.*member = row;
+}
+
+template <Rows JobRows::*member>
+void many(JobRows& rows, const Row& row)
+{
+    (rows.*member).push_back(row);
+}
+
+void itemCode(JobRows& rows, const Row& row)
+{
+    rows.itemCodes[row.text(QStringLiteral("LINE_NO"))].push_back(row);
+}
+
+// Each ends in the condition on the branch and the picked jobs.
+constexpr std::array kJobTables{
+    JobTable{"SELECT * FROM JOBFILE WHERE SMK_TYPE = '2' AND", single<&JobRows::jobFile>},
+    JobTable{"SELECT * FROM SMKSEA WHERE TRX_TYPE = 'K2' AND", single<&JobRows::sea>},
+    JobTable{"SELECT * FROM SMKAIR WHERE TRX_TYPE = 'K2' AND", single<&JobRows::air>},
+    JobTable{"SELECT * FROM SMKLAND WHERE TRX_TYPE = 'K2' AND", single<&JobRows::land>},
+    JobTable{"SELECT * FROM SMKRAIL WHERE TRX_TYPE = 'K2' AND", single<&JobRows::rail>},
+    JobTable{"SELECT * FROM SMKOTHER WHERE TRX_TYPE = 'K2' AND", single<&JobRows::other>},
+    JobTable{"SELECT * FROM JWRKNOTE WHERE SMK_TYPE = 'K2' AND", single<&JobRows::workNote>},
+    JobTable{"SELECT * FROM C2DTLS WHERE", single<&JobRows::details>},
+    JobTable{"SELECT * FROM C2DOC WHERE", many<&JobRows::documents>},
+    JobTable{"SELECT * FROM C2ITEM WHERE #ORDER BY ITEM_NO", many<&JobRows::items>},
+    JobTable{"SELECT * FROM C2ITEM2 WHERE", itemCode},
+    JobTable{"SELECT * FROM JCONTAINE WHERE TRX_TYPE = 'K2' AND", many<&JobRows::containers>},
+    JobTable{"SELECT * FROM JOBTRD WHERE SUB_JOB = '00' AND SMK_TYPE = 'K2' AND", many<&JobRows::traders>},
+};
+
+// Containers go out in the order of their line numbers, which are text ordered as numbers.
+void sortContainers(Rows& containers)
+{
+    std::ranges::stable_sort(containers, {},
+                             [](const Row& row) { return leadingNumber(row.text(QStringLiteral("LINE_NO"))); });
+}
+
+void readMasterTables(const SessionState& session, K2Batch& batch)
+{
+    const data::Connection& master = session.Connection2;
+    fill(batch.transactionTypes, readRows(master, "SELECT * FROM TRXTYPE WHERE SYS_ID = ?", {"CD2"}), "CODE");
+    fill(batch.documents, readRows(master, "SELECT CODE, TYPE, CTRL_CODE FROM DOCUMENT"), "CODE");
+    fill(batch.vessels, readRows(master, "SELECT VSL_ID, DESC1 FROM VESSEL"), "VSL_ID");
+    fill(batch.staff, readRows(master, "SELECT CODE, LEVEL, NRIC, NAME FROM STAFF"), "CODE");
+    fill(batch.tariff, readRows(master, "SELECT TC_CODE, EXP_TYPE FROM TARIFF"), "TC_CODE");
+    // A trader code of the session's branch comes before the same code of another branch.
+    for (const Row& trader :
+         readRows(master, "SELECT BRANCH, TRADER, AUTH_CODE, NAME, ADDRESS1, ADDRESS2, ADDRESS3, ADDRESS4, ORG_TYPE "
+                          "FROM TRADER"))
+        batch.traders.add(trader.raw("TRADER"), trader, sameText(trader.raw("BRANCH"), session.Branch));
+    const Rows ahtn = batch.newAhtn ? readRows(master, "SELECT TC_CODE, EXP_TYPE FROM TARIFF_AHTN")
+                                    : readRows(master, "SELECT TC_CODE, TC_SUBCODE, EXP_TYPE FROM TARIFF_AHTN_ITEM");
+    for (const Row& row : ahtn)
+        batch.ahtnTariff.add(ahtnKey(batch.newAhtn, row.raw("TC_CODE"), row.raw("TC_SUBCODE")), row);
+    fill(batch.ahtnSubTypes, readRows(session.Connection, "SELECT SUB_CODE, SUB_TYPE FROM TARIFF_AHTN_SUB"),
+         "SUB_CODE");
+    const Rows profile = readRows(master, "SELECT * FROM PROFILE WHERE BRANCH = ?", {session.Branch});
+    if (!profile.empty()) {
+        batch.profile = profile.front();
+        batch.agentCode = profile.front().text("AGENT_CODE");
+    }
+}
+
+} // namespace
+
+const JobRows* K2Tables::find(const QString& jobNo) const
+{
+    const auto found = jobs.constFind(textKey(trim(jobNo)));
+    return found == jobs.cend() ? nullptr : &*found;
+}
+
+K2Settings readSettings(const data::Connection& master, const QString& branch)
+{
+    K2Settings settings;
+    const Rows rows = readRows(master, "SELECT * FROM SMKPARA WHERE BRANCH = ? AND SYS_ID = ?", {branch, "CD2"});
+    const QString folder = system::componentFolder();
+    if (rows.empty()) {
+        settings.apiPath = folder;
+        return settings;
+    }
+    const Row& row = rows.front();
+    settings.submissionApi = row.flag("SMK_API");
+    settings.isoPort = row.flag("ISOPORT");
+    settings.forwardingAgent = row.flag("FAGENT");
+    settings.connect = row.flag("CONNECT");
+    settings.ediAgent = row.value("EDI_AGENT");
+    settings.flatFile = textSetting(row, "FLAT_FILE", settings.flatFile);
+    settings.apiPath = textSetting(row, "API_PATH", folder + QStringLiteral("\\API"));
+    settings.gatewayProgram = textSetting(row, "NORVANT_SW", settings.gatewayProgram);
+    settings.gatewayFolder = textSetting(row, "NORVANT_REC", settings.gatewayFolder);
+    settings.submissionApiFile = textSetting(row, "NORVANT", settings.submissionApiFile);
+    settings.connectApiFile = textSetting(row, "NORVANT_CONNECT", settings.connectApiFile);
+    return settings;
+}
+
+K2Tables readTables(const SessionState& session)
+{
+    K2Tables tables;
+    K2Batch& batch = tables.batch;
+    batch.settings = readSettings(session.Connection2, session.Branch);
+    batch.branch = session.Branch;
+    batch.shipCallNumber = session.SCN;
+    batch.newAhtn = session.NewAHTN;
+    readMasterTables(session, batch);
+
+    data::Params params{session.Branch};
+    QStringList marks;
+    for (const QString& jobNo : session.PickedJobs) {
+        if (trim(jobNo).isEmpty())
+            continue;
+        params.push_back(trim(jobNo));
+        marks << QStringLiteral("?");
+    }
+    if (marks.isEmpty())
+        return tables;
+    const QString condition = QStringLiteral(" BRANCH = ? AND JOB_NO IN (%1) ").arg(marks.join(u','));
+    for (const JobTable& table : kJobTables) {
+        QString sql = QString::fromLatin1(table.sql);
+        sql = sql.contains(u'#') ? sql.replace(u'#', condition) : sql + condition;
+        for (const Row& row : readRows(session.Connection, sql, params))
+            table.store(tables.jobs[textKey(trim(row.raw("JOB_NO")))], row);
+    }
+    for (JobRows& rows : tables.jobs)
+        sortContainers(rows.containers);
+    return tables;
+}
+
+} // namespace darvolex::transmission

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "transmission/k2_job.h"
+
+#include "shared/session_state.h"
+
+#include <QHash>
+
+namespace darvolex::transmission {
+
+/// Everything that one batch reads, each table once for all its jobs.
+struct K2Tables {
+    K2Batch batch;
+    /// The job tables' rows by job number, compared as the database compares text.
+    QHash<QString, JobRows> jobs;
+
+    const JobRows* find(const QString& jobNo) const;
+};
+
+/// The branch's settings, with their defaults where the branch has no row or a text is empty.
+K2Settings readSettings(const data::Connection& master, const QString& branch);
+
+/// Reads the settings, the master tables and the job tables of the picked jobs.
+K2Tables readTables(const SessionState& session);
+
+} // namespace darvolex::transmission

@@ -1,0 +1,99 @@
+#include "transmission/k2_fields.h"
+#include "transmission/k2_writers.h"
+
+#include "platform/values/text.h"
+
+namespace darvolex::transmission {
+
+namespace {
+
+QString blanks(int width)
+{
+    return QString(width, u' ');
+}
+
+// The first line of every mode: its code after an empty reference.
+void writeModeLine(K2Output& out, const QString& mode, const QString& reference = {})
+{
+    out.write(K2Line(QStringLiteral("TDT")) << "11 " << PadRight(reference, 17) << PadRight(mode, 3));
+}
+
+bool writeSea(K2Job& job, K2Output& out, const Row& sea)
+{
+    const QString voyage = sea.text(QStringLiteral("VOYAGE_NO"));
+    const QString vessel = sea.text(QStringLiteral("VESSEL_ID"));
+    if (job.missing(voyage, checks::VoyageNo) || job.missing(vessel, checks::VesselId))
+        return false;
+    const Row* known = job.batch.vessels.find(vessel);
+    const QString name = known ? known->text(QStringLiteral("DESC1")) : QString();
+    if (job.missing(name, checks::VesselName))
+        return false;
+    const QString callNumber = sea.text(QStringLiteral("SCN_NO"));
+    if (job.batch.shipCallNumber && job.missing(callNumber, checks::ShipCallNo))
+        return false;
+    out.write(K2Line(QStringLiteral("TDT"))
+              << "11 " << PadRight(job.batch.shipCallNumber ? callNumber : voyage, 17) << "1  " << blanks(8)
+              << PadRight(vessel, 9) << blanks(3) << PadRight(name, 17));
+    return true;
+}
+
+bool writeRail(K2Job& job, K2Output& out, const Row& rail)
+{
+    const QString wagon = rail.text(QStringLiteral("WAGON_NO"));
+    if (job.missing(wagon, checks::WagonNo))
+        return false;
+    writeModeLine(out, QStringLiteral("2"));
+    out.write(K2Line(QStringLiteral("TDT")) << "1  " << PadRight(wagon, 17));
+    return true;
+}
+
+bool writeRoad(K2Job&, K2Output& out, const Row& road)
+{
+    writeModeLine(out, QStringLiteral("3"));
+    out.write(K2Line(QStringLiteral("TDT")) << "20 " << PadRight(road.text(QStringLiteral("VEHICLE_NO1")), 17) << "3  "
+                                            << PadRight(QStringLiteral("40"), 8) << blanks(9) << blanks(3)
+                                            << PadRight(road.text(QStringLiteral("VEHICLE_NO2")), 17));
+    return true;
+}
+
+bool writeAir(K2Job& job, K2Output& out, const Row& air)
+{
+    // The flight number goes out as stored, blanks included.
+    const QString flight = air.raw(QStringLiteral("FLIGHT_NO"));
+    if (job.missing(flight, checks::FlightNo))
+        return false;
+    writeModeLine(out, QStringLiteral("4"), flight);
+    return true;
+}
+
+struct TransportWriter {
+    const char* mode;
+    std::optional<Row> JobRows::*row;
+    bool (*write)(K2Job&, K2Output&, const Row&);
+};
+
+constexpr std::array kTransportWriters{
+    TransportWriter{"1", &JobRows::sea, writeSea},
+    TransportWriter{"2", &JobRows::rail, writeRail},
+    TransportWriter{"3", &JobRows::land, writeRoad},
+    TransportWriter{"4", &JobRows::air, writeAir},
+};
+
+} // namespace
+
+bool WriteTransportSegment(K2Job& job, K2Output& out)
+{
+    if (job.transportMode == u"5" || job.transportMode == u"6") {
+        writeModeLine(out, job.transportMode);
+        return true;
+    }
+    for (const TransportWriter& writer : kTransportWriters) {
+        if (job.transportMode != QLatin1String(writer.mode))
+            continue;
+        const auto& row = job.rows.*writer.row;
+        return !row || writer.write(job, out, *row);
+    }
+    return true;
+}
+
+} // namespace darvolex::transmission

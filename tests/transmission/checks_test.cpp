@@ -1,0 +1,239 @@
+#include "k2_fixture.h"
+
+#include "transmission/k2_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Each check of the message: what stops the declaration, the text that the clerk reads after the job number, and the
+// editor control that the send list opens the job at ("" where the clerk is only told).
+
+namespace darvolex::transmission::test {
+namespace {
+
+struct CheckCase {
+    const char* name;
+    std::function<void(Office&)> change;
+    const char* message;
+    const char* control;
+};
+
+void clear(Fields& fields, const char* column)
+{
+    fields[column] = Value();
+}
+
+std::function<void(Office&)> inMode(const char* mode, std::function<void(Office&)> change)
+{
+    return [mode, change](Office& office) {
+        office.byMode(mode);
+        change(office);
+    };
+}
+
+class Checks : public testing::TestWithParam<CheckCase>
+{
+};
+
+TEST_P(Checks, StopTheDeclarationWithTheirMessageAndControl)
+{
+    const CheckCase& check = GetParam();
+    Office office;
+    check.change(office);
+    const Written written = writeJob(office);
+    EXPECT_FALSE(written.ok);
+    ASSERT_TRUE(written.failure.has_value());
+    EXPECT_EQ(written.failure->message, QStringLiteral("J0001 ") + check.message);
+    EXPECT_EQ(written.failure->control, check.control);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Message, Checks,
+    testing::Values(
+        CheckCase{"InvoiceValue", [](Office& o) { o.jobFile["TOT_INV"] = "  "; }, "Invoice Value is missing...",
+                  "txtInvValue"},
+        CheckCase{"InvoiceCurrency", [](Office& o) { clear(o.jobFile, "TOT_CURR"); },
+                  "Invoice Currency is missing...", "txtInvCurr"},
+        CheckCase{"ExchangeRate", [](Office& o) { clear(o.jobFile, "TOT_RATE"); },
+                  "Invoice Exchange Rate is missing...", "txtExcRate"},
+        CheckCase{"Station", [](Office& o) { o.station = "   "; }, "Sending/Submission Station is missing...", ""},
+        CheckCase{"SendCountPastPrintable", [](Office& o) { o.details["SEND_COUNT"] = 62; },
+                  "Send Count cannot be sent...", ""},
+        CheckCase{"NoJobFileRow", [](Office& o) { o.jobFile.clear(); }, "Job details are missing...", ""},
+        CheckCase{"NoDetailsRow", [](Office& o) { o.details.clear(); }, "Job details are missing...", ""},
+        CheckCase{"SeaDischarge", [](Office& o) { o.transport["DISC_PORT"] = ""; }, "Disc Port is missing...",
+                  "txtPort(1)"},
+        CheckCase{"SeaExit", [](Office& o) { clear(o.transport, "LOAD_PORT"); }, "Exit Port is missing...",
+                  "txtPort(0)"},
+        CheckCase{"SeaFinal", [](Office& o) { clear(o.transport, "FINAL_PORT"); },
+                  "Final Destination is missing...", "txtExportFinal"},
+        CheckCase{"AirExit", inMode("4", [](Office& o) { clear(o.transport, "EXIT_PORT"); }),
+                  "Exit Port is missing...", "txtPort(3)"},
+        CheckCase{"RoadDischarge", inMode("3", [](Office& o) { clear(o.transport, "DISC_PORT"); }),
+                  "Disc Port is missing...", "txtPort(7)"},
+        CheckCase{"RailEntry", inMode("2", [](Office& o) { clear(o.transport, "DISC_PORT"); }),
+                  "Place of entry/import is missing...", "txtPort(13)"},
+        CheckCase{"RailLoading", inMode("2", [](Office& o) { clear(o.transport, "LOAD_PORT"); }),
+                  "Port of Loading is missing...", "txtPort(12)"},
+        CheckCase{"OtherFinal", inMode("6", [](Office& o) { clear(o.transport, "FINAL_PORT"); }),
+                  "Final Destination is missing...", "txtOtherFinalDestination"},
+        CheckCase{"Origin", [](Office& o) { clear(o.details, "ORIGIN"); }, "Country of Origin is missing...",
+                  "txtOrigin"},
+        CheckCase{"PayCountry", [](Office& o) { clear(o.details, "PAY_CTY"); }, "Country To Pay is missing...",
+                  "txtPaymentCountry"},
+        CheckCase{"ExportDate", [](Office& o) { clear(o.details, "EXP_DATE"); }, "Export Date is missing...",
+                  "dtExportDate"},
+        CheckCase{"SeaDeparture", [](Office& o) { clear(o.transport, "ETD"); }, "ETD Date is missing...", "dtETD"},
+        // Without its transport row a sea job has no departure of its own to send.
+        CheckCase{"SeaWithoutTransportRow", [](Office& o) { o.transport.clear(); }, "ETD Date is missing...",
+                  "dtETD"},
+        CheckCase{"AirDeparture", inMode("4", [](Office& o) { clear(o.transport, "ETD"); }),
+                  "ETD Date is missing...", "dtAirETD"},
+        CheckCase{"Shipment", [](Office& o) { clear(o.details, "SHIPMENT"); }, "Shipment Type is missing...",
+                  "cboShipment"},
+        CheckCase{"UnknownTransactionType", [](Office& o) { o.details["K2_TYPE"] = "9999"; },
+                  "SMK Code is missing...", ""},
+        CheckCase{"GeneralExemption", [](Office& o) { o.details["WITH_GE"] = 1; },
+                  "General/Treasury Exemption Type is missing...", "cboGExemption"},
+        CheckCase{"SalesTaxExemption", [](Office& o) { o.details["WITH_SE"] = "1"; },
+                  "Sales Tax Exemption Type is missing...", "cboSExemption"},
+        CheckCase{"SpecialTreatment", [](Office& o) { o.details["WITH_AE"] = 1; },
+                  "Special Treatment Type is missing...", "cboExmType"},
+        CheckCase{"WeightUnit", [](Office& o) { clear(o.details, "WT_UNIT"); }, "Gross Weight Unit is missing...",
+                  "txtUnit1"},
+        CheckCase{"Weight", [](Office& o) { clear(o.details, "WEIGHT"); }, "Gross Weight is missing...",
+                  "txtWeight"},
+        CheckCase{"VolumeUnit", [](Office& o) { clear(o.details, "VOL_UNIT"); }, "Volume Unit is missing...",
+                  "txtUnit2"},
+        CheckCase{"Volume", [](Office& o) { clear(o.details, "VOLUME"); }, "Volume is missing...", "txtVolume"},
+        CheckCase{"MasterAirWaybill", inMode("4", [](Office& o) { clear(o.transport, "MST_AWB"); }),
+                  "Master AWB No is missing...", "txtAir(1)"},
+        CheckCase{"PackageQuantity", [](Office& o) { clear(o.details, "PACK_QTY"); }, "Package Qty is missing...",
+                  "txtQuantity"},
+        CheckCase{"PackageType", [](Office& o) { clear(o.details, "PACK_TYPE"); }, "Package Type is missing...",
+                  "txtPackage"},
+        CheckCase{"PackageDescription", [](Office& o) { o.jobFile["GOOD_DESC1"] = "   "; },
+                  "Package Desc is missing...", "txtDesc1"},
+        CheckCase{"CargoType", [](Office& o) { clear(o.details, "CARGO_TYPE"); }, "Cargo Type is missing...",
+                  "cboCargoType"},
+        CheckCase{"Operator", [](Office& o) { clear(o.details, "OPERATOR"); }, "Terminal Operator is missing...",
+                  "cboOperator"},
+        CheckCase{"Voyage", [](Office& o) { clear(o.transport, "VOYAGE_NO"); }, "Voyage No is missing...",
+                  "txtVoyageNo"},
+        CheckCase{"Vessel", [](Office& o) { clear(o.transport, "VESSEL_ID"); }, "Vessel ID is missing...",
+                  "txtVesselID"},
+        CheckCase{"UnknownVessel", [](Office& o) { o.transport["VESSEL_ID"] = "V9"; }, "Vessel Name is missing...",
+                  "txtVesselID"},
+        CheckCase{"ShipCallNumber", [](Office& o) { o.batch.shipCallNumber = true; }, "SCN No is missing...", ""},
+        CheckCase{"Wagon", inMode("2", [](Office& o) { clear(o.transport, "WAGON_NO"); }), "Wagon No is missing...",
+                  "txtWagonNo"},
+        CheckCase{"Flight", inMode("4", [](Office& o) { clear(o.transport, "FLIGHT_NO"); }),
+                  "Flight No is missing...", "txtAir(3)"},
+        CheckCase{"InvoiceNumber", [](Office& o) { clear(o.details, "INV_NO"); }, "Invoice No is missing...",
+                  "txtInvoiceNo"},
+        CheckCase{"InvoiceDate", [](Office& o) { clear(o.details, "INV_DATE"); }, "Invoice Date is missing...",
+                  "dtInvoiceDate"},
+        CheckCase{"BranchAgentCode", [](Office& o) { o.batch.profile = row({{"CTRL_CHAR", "KL"}}); },
+                  "ROC No is missing...", ""},
+        CheckCase{"BranchAgentAddress", [](Office& o) { o.batch.profile = row({{"AGENT_CODE", "A"}, {"CTRL_CHAR", "B"}}); },
+                  "Address 1 is missing...", ""},
+        CheckCase{"ForwardingAgentCode",
+                  [](Office& o) {
+                      o.batch.settings.forwardingAgent = true;
+                      o.details["AGENTS"] = "FA1";
+                      o.batch.traders.add("FA1", row({{"NAME", "FORWARDER"}}));
+                  },
+                  "Agent Code is missing...", ""},
+        CheckCase{"ForwardingAgentAddress",
+                  [](Office& o) {
+                      o.batch.settings.forwardingAgent = true;
+                      o.details["AGENTS"] = "FA1";
+                      o.batch.traders.add("FA1", row({{"AUTH_CODE", "F-1"}, {"NAME", "FORWARDER"}}));
+                  },
+                  "Address 1 is missing...", "txtTrader(1)"},
+        CheckCase{"LocalOrganisationType", [](Office& o) { o.batch.traders.add("LT1", row({})); },
+                  "Local Trader Organization Type is missing...", ""},
+        CheckCase{"LocalRegistration", [](Office& o) { clear(o.traders[0], "ROC_NO"); }, "ROC No is missing...",
+                  "txtTrader(12)"},
+        CheckCase{"LocalName", [](Office& o) { clear(o.traders[0], "NAME"); }, "Local Trader Name is missing...",
+                  "txtTrader(1)"},
+        CheckCase{"LocalAddress2", [](Office& o) { clear(o.traders[0], "ADDRESS2"); }, "Address 2 is missing...",
+                  "txtTrader(3)"},
+        CheckCase{"OverseasName", [](Office& o) { clear(o.traders[1], "NAME"); }, "Oversea Trader Name is missing...",
+                  "txtTrader(7)"},
+        CheckCase{"OverseasAddress1", [](Office& o) { clear(o.traders[1], "ADDRESS1"); }, "Address 1 is missing...",
+                  "txtTrader(8)"},
+        CheckCase{"UnknownShippingAgent", [](Office& o) { clear(o.transport, "SHIP_AGENT"); },
+                  "Invalid Shipping Agent...", ""},
+        CheckCase{"Declarant", [](Office& o) { o.declarant = ""; }, "Declarant Staff is missing...", ""},
+        CheckCase{"DeclarantIdentity", [](Office& o) { o.batch.staff.add("D2", row({{"LEVEL", "JUNIOR"}}));
+                                                       o.declarant = "D2"; },
+                  "Declarant Staff NRIC is missing...", ""},
+        CheckCase{"ClaimantCompany", [](Office& o) { o.details["CLAIM"] = 1; }, "Claimant Company is missing...",
+                  "txtClaimantCompany"},
+        CheckCase{"TariffCode", [](Office& o) { o.items[0]["HS_CODE"] = "0101"; }, "Invalid HS Code...", ""},
+        CheckCase{"ItemDescription", [](Office& o) { clear(o.items[0], "ITEM_DESC1"); },
+                  "Item Description is missing...", "txtItemDesc1"},
+        CheckCase{"StatisticUnit", [](Office& o) { clear(o.items[0], "HS_UNIT"); }, "Statistic Unit is missing...",
+                  "ctlist3"},
+        CheckCase{"DeclaredQuantity", [](Office& o) { clear(o.items[0], "DECL_QTY"); },
+                  "Declaration Quantity is missing...", "ctlist3"},
+        CheckCase{"SameUnitsOtherQuantity", [](Office& o) { o.items[0]["STAT_QTY"] = 12; },
+                  "Declaration Unit & Statistic Unit is same. Difference in Quantity...", ""},
+        CheckCase{"ZeroInvoice", [](Office& o) { o.jobFile["TOT_INV"] = 0; },
+                  "Invoice Value cannot be zero when the job has items...", ""},
+        CheckCase{"ZeroQuantity",
+                  [](Office& o) {
+                      o.items[0]["DECL_QTY"] = 0;
+                      o.items[0]["STAT_QTY"] = 0;
+                  },
+                  "Declaration Quantity cannot be zero...", ""},
+        // A job that cannot be valued has nothing to apportion.
+        CheckCase{"NoWorkNote", [](Office& o) { o.workNote.clear(); }, "Invalid Unit Price...", ""},
+        CheckCase{"Tally", [](Office& o) { o.jobFile["TOT_INV"] = 1000.01; },
+                  "Invoice value does not tally Items Amount...", "txtInvValue"},
+        CheckCase{"NegativeInsurance",
+                  [](Office& o) {
+                      o.workNote["INS_CURR"] = "MYR";
+                      o.workNote["INS_CHGR"] = -10;
+                      o.workNote["INS_RATE"] = 1;
+                  },
+                  "Invalid Insurance Value...", ""},
+        // 20% exempted of a 10% duty: the exemption exceeds the duty payable.
+        CheckCase{"NegativeDutyPayable",
+                  [](Office& o) {
+                      o.items[0]["METHOD"] = "E";
+                      o.items[0]["DUTY_EXP"] = 20;
+                  },
+                  "Invalid Duty Payable...", "" }),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+struct UnsendableCase {
+    const char* name;
+    std::function<void(Office&)> change;
+};
+
+class Unsendable : public testing::TestWithParam<UnsendableCase>
+{
+};
+
+// Values that no field of the file can carry stop the declaration rather than shift or corrupt its line.
+TEST_P(Unsendable, ValuesAreRefused)
+{
+    Office office;
+    GetParam().change(office);
+    EXPECT_THROW(writeJob(office), FieldError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Message, Unsendable,
+    testing::Values(UnsendableCase{"NegativeWeight", [](Office& o) { o.details["WEIGHT"] = -1; }},
+                    UnsendableCase{"WeightOfFifteenDigits", [](Office& o) { o.details["WEIGHT"] = 1e14; }},
+                    UnsendableCase{"PackagesOfNineDigits", [](Office& o) { o.details["PACK_QTY"] = 123456789; }},
+                    UnsendableCase{"PlaceCodeOf26", [](Office& o) { o.transport["DISC_PORT"] = QString(26, u'X'); }},
+                    UnsendableCase{"NegativeAmountReceived", [](Office& o) { o.details["REC_AMT"] = -5; }}),
+    [](const testing::TestParamInfo<UnsendableCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace darvolex::transmission::test

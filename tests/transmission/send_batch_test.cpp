@@ -1,0 +1,321 @@
+#include "k2_fixture.h"
+
+#include "platform/system/component_folder.h"
+#include "platform/system/components.h"
+#include "platform/ui/messages.h"
+#include "platform/values/clock.h"
+#include "support/office.h"
+#include "transmission/send_batch.h"
+#include "transmission/submission_bridge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Whole batches on real databases, with the gateway stand-in as a real child process.
+
+namespace darvolex::transmission::test {
+namespace {
+
+void insert(const data::Connection& connection, const QString& table, const Fields& fields)
+{
+    QStringList names;
+    QStringList marks;
+    data::Params values;
+    for (const auto& [name, value] : fields) {
+        names << name;
+        marks << QStringLiteral("?");
+        values.push_back(value);
+    }
+    connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')),
+                       values);
+}
+
+Fields with(Fields fields, const Fields& more)
+{
+    for (const auto& [name, value] : more)
+        fields[name] = value;
+    return fields;
+}
+
+// Stores the office's sea declaration under the job number.
+void storeJob(const data::Connection& jobs, const Office& office, const QString& jobNo, int sendCount = 0)
+{
+    const Fields key{{"BRANCH", "KL1"}, {"JOB_NO", jobNo}};
+    insert(jobs, "JOBFILE", with(with(office.jobFile, key), {{"SMK_TYPE", "2"}}));
+    insert(jobs, "C2DTLS", with(with(office.details, key), {{"SEND_COUNT", sendCount}, {"SENDING", 0}}));
+    insert(jobs, "SMKSEA", with(with(office.transport, key), {{"TRX_TYPE", "K2"}}));
+    insert(jobs, "JWRKNOTE", with(with(office.workNote, key), {{"SMK_TYPE", "K2"}}));
+    for (const Fields& document : office.documents)
+        insert(jobs, "C2DOC", with(document, key));
+    int line = 0;
+    for (const Fields& item : office.items)
+        insert(jobs, "C2ITEM", with(with(item, key), {{"LINE_NO", ++line}, {"ITEM_NO", "0001"}}));
+    for (const Fields& container : office.containers)
+        insert(jobs, "JCONTAINE", with(with(container, key), {{"TRX_TYPE", "K2"}, {"LINE_NO", "1"}}));
+    for (const Fields& trader : office.traders)
+        insert(jobs, "JOBTRD", with(with(trader, key), {{"SUB_JOB", "00"}, {"SMK_TYPE", "K2"}}));
+}
+
+class SendBatch : public darvolex::test::OnBothEngines
+{
+protected:
+    void SetUp() override
+    {
+        office = std::make_unique<darvolex::test::Office>(GetParam(), darvolex::test::Contents::Schema);
+        jobs = office->jobConnection();
+        master = office->masterConnection();
+        for (const auto& [table, rows] : fixture.master)
+            for (const Fields& fields : rows)
+                insert(master, table, fields);
+        gateway = folder.filePath("NORVANT") + u'/';
+        QDir().mkpath(gateway);
+        QFile::link(QStringLiteral(DARVOLEX_GATEWAY), gateway + "API.EXE");
+        setOutcome("accept");
+        insert(master, "SMKPARA",
+               {{"BRANCH", "KL1"},
+                {"SYS_ID", "CD2"},
+                {"NORVANT_REC", gateway},
+                {"NORVANT_SW", "API.EXE"},
+                {"NORVANT", gateway + "SUBNK2.API"},
+                {"NORVANT_CONNECT", gateway + "CONNECT.API"},
+                {"FLAT_FILE", ""},
+                {"CONNECT", 0}});
+        system::setComponentFolder(folder.path());
+
+        SessionState& state = session();
+        state = SessionState();
+        state.Connection = jobs;
+        state.Connection2 = master;
+        state.Branch = "KL1";
+        state.User = "CLERK";
+        state.SystemId = "CD2";
+        state.SMKSend = folder.path();
+        state.PickedJobs = {"J0001", "", "J0002"};
+        state.PickedStations = {"", "PKG", "", "PKG"};
+        state.PickedDeclarants = {"", "D1", "", "D1"};
+        storeJob(jobs, fixture, "J0001");
+        storeJob(jobs, fixture, "J0002", 1);
+    }
+    void TearDown() override
+    {
+        system::setComponentFolder({});
+        session() = SessionState();
+    }
+
+    void setOutcome(const char* outcome)
+    {
+        QFile api(gateway + "SUBNK2.API");
+        ASSERT_TRUE(api.open(QIODevice::WriteOnly));
+        api.write("FLAT=" + flatFile().toUtf8() + "\r\nOUTCOME=" + outcome + "\r\n");
+    }
+    QString flatFile() const { return folder.filePath("NK2.FLT"); }
+    QByteArray fileBytes() const
+    {
+        QFile file(flatFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    int sentJobs() const { return int(jobs.scalar("SELECT COUNT(*) FROM C2DTLS WHERE SENDING = 1").number()); }
+    int historyRows() const { return int(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2").number()); }
+
+    Office fixture;
+    std::unique_ptr<darvolex::test::Office> office;
+    data::Connection jobs, master;
+    QTemporaryDir folder;
+    QString gateway;
+    ui::Script messages;
+};
+
+TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)
+{
+    const SendResult result = SendK2Declarations(session());
+    ASSERT_EQ(result.outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    // The second job has been sent once before: its reference carries the letter B.
+    const QStringList first = writeJob(fixture, "J0001").lines;
+    Office second = fixture;
+    second.details["SEND_COUNT"] = 1;
+    const QStringList expected = first + writeJob(second, "J0002").lines;
+    EXPECT_EQ(fileBytes(), (expected.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_TRUE(fileBytes().contains("K2DPKGAG012603051407BJ0002"));
+}
+
+TEST_P(SendBatch, RecordsEachJobOnlyAfterTheGatewayAccepted)
+{
+    ASSERT_TRUE(SendK2Declarations(session()));
+    EXPECT_EQ(sentJobs(), 2);
+    const data::Recordset history =
+        jobs.query("SELECT JOB_NO, COUNTER, SEND_CODE, BY_USER, SEND_TIME, DECL_TYPE, STATUS FROM SMKSENDK2 "
+                   "ORDER BY JOB_NO");
+    ASSERT_EQ(history.count(), 2);
+    EXPECT_EQ(history.text("JOB_NO"), "J0001");
+    EXPECT_EQ(history.value("COUNTER").number(), 1);
+    EXPECT_EQ(history.text("SEND_CODE"), "K2DPKGAG012603051407AJ0001");
+    EXPECT_EQ(history.text("BY_USER"), "CLERK");
+    EXPECT_EQ(history.text("SEND_TIME"), "14:07");
+    EXPECT_EQ(history.text("DECL_TYPE"), "CD2");
+    EXPECT_EQ(history.text("STATUS"), " ");
+    const data::Recordset details =
+        jobs.query("SELECT SEND_COUNT, SEND_STATION, DECLARANT, SEND_DATE FROM C2DTLS WHERE JOB_NO = ?", {"J0002"});
+    EXPECT_EQ(details.value("SEND_COUNT").number(), 2);
+    EXPECT_EQ(details.text("SEND_STATION"), "PKG");
+    EXPECT_EQ(details.text("DECLARANT"), "D1");
+    EXPECT_EQ(details.value("SEND_DATE").date(), QDate(2026, 3, 5));
+}
+
+TEST_P(SendBatch, NothingIsSentWhenTheGatewayDoesNotAccept)
+{
+    // A log of an earlier run that accepted must not pass for this run's.
+    for (const char* outcome : {"reject", "crash", "silent"}) {
+        SCOPED_TRACE(outcome);
+        QFile stale(gateway + "zPorta.log");
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("RETURN CODE 00\r\n");
+        stale.close();
+        setOutcome(outcome);
+        messages.clear();
+        session().PickedJobs = {"J0001", "", "J0002"};
+        const SendResult result = SendK2Declarations(session());
+        EXPECT_EQ(result.outcome, SendOutcome::GatewayFailed);
+        EXPECT_EQ(session().FailedJobIndex, 1000);
+        EXPECT_EQ(messages.texts(), QStringList{"Unable to construct EDI file..."});
+        EXPECT_EQ(session().PickedJobs, (QStringList{"", "", ""}));
+        EXPECT_EQ(sentJobs(), 0);
+        EXPECT_EQ(historyRows(), 0);
+    }
+}
+
+TEST_P(SendBatch, AGatewayThatCannotStartIsAFailure)
+{
+    QFile::remove(gateway + "API.EXE");
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::GatewayFailed);
+    EXPECT_EQ(messages.texts(), QStringList{"Unable to construct EDI file..."});
+    EXPECT_EQ(sentJobs(), 0);
+
+    QFile::remove(gateway + "SUBNK2.API");
+    messages.clear();
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::GatewayFailed);
+    EXPECT_EQ(messages.texts(), QStringList{"EDI Reposity Directory is missing"});
+}
+
+TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
+{
+    jobs.execute("UPDATE C2DTLS SET WEIGHT = NULL WHERE JOB_NO = ?", {"J0002"});
+    session().FocusControlName = "earlier";
+    const SendResult result = SendK2Declarations(session());
+    EXPECT_EQ(result.outcome, SendOutcome::CheckFailed);
+    EXPECT_EQ(result.failedIndex, 2);
+    EXPECT_EQ(session().FailedJobIndex, 2);
+    EXPECT_EQ(session().FocusControlName, "txtWeight");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "J0002 Gross Weight is missing...");
+    EXPECT_EQ(messages.shown()[0].title, "Invalid Data!");
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_EQ(sentJobs(), 0);
+    // The first declaration is whole in the file, the second ends before its weight.
+    EXPECT_TRUE(fileBytes().endsWith("GIS 01  105\r\n"));
+}
+
+TEST_P(SendBatch, ACheckWithoutControlLeavesTheEarlierName)
+{
+    session().PickedStations = {"", "PKG", "", ""};
+    session().FocusControlName = "earlier";
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::CheckFailed);
+    EXPECT_EQ(messages.texts(), QStringList{"J0002 Sending/Submission Station is missing..."});
+    EXPECT_EQ(session().FocusControlName, "earlier");
+}
+
+TEST_P(SendBatch, AMissingFolderStartsNothing)
+{
+    session().SMKSend = folder.filePath("nowhere");
+    session().FailedJobIndex = 7;
+    const SendResult result = SendK2Declarations(session());
+    EXPECT_EQ(result.outcome, SendOutcome::NotStarted);
+    EXPECT_EQ(session().FailedJobIndex, -1);
+    EXPECT_EQ(messages.texts(), QStringList{"Path not found..."});
+}
+
+TEST_P(SendBatch, AJobDeletedSincePickingStopsTheBatch)
+{
+    jobs.execute("DELETE FROM JOBFILE WHERE JOB_NO = ?", {"J0001"});
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::CheckFailed);
+    EXPECT_EQ(messages.texts(), QStringList{"J0001 Job details are missing..."});
+}
+
+TEST_P(SendBatch, AJobThatCannotBeRecordedIsReportedAndTheOthersAreRecorded)
+{
+    // The history row of the first job cannot be stored: its reference is refused by the table.
+    jobs.execute("UPDATE C2DTLS SET SEND_COUNT = NULL WHERE JOB_NO = ?", {"J0002"});
+    const QString refuse = GetParam() == data::Engine::Sqlite
+                               ? "CREATE TRIGGER REFUSE BEFORE INSERT ON SMKSENDK2 WHEN NEW.JOB_NO = 'J0001' "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"
+                               : "";
+    if (refuse.isEmpty()) {
+        jobs.execute("CREATE FUNCTION REFUSE() RETURNS trigger AS $$ BEGIN IF NEW.JOB_NO = 'J0001' THEN "
+                     "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+        jobs.execute("CREATE TRIGGER REFUSE BEFORE INSERT ON SMKSENDK2 FOR EACH ROW EXECUTE FUNCTION REFUSE()");
+    } else {
+        jobs.execute(refuse);
+    }
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("The gateway accepted the EDI file"));
+    EXPECT_TRUE(messages.shown()[0].text.contains("J0001"));
+    EXPECT_FALSE(messages.shown()[0].text.contains("J0002"));
+    // The first job is left whole as it was; the second, whose count was Null, is sent for the first time.
+    EXPECT_EQ(jobs.scalar("SELECT SENDING FROM C2DTLS WHERE JOB_NO = ?", {"J0001"}).number(), 0);
+    EXPECT_EQ(jobs.scalar("SELECT SEND_COUNT FROM C2DTLS WHERE JOB_NO = ?", {"J0002"}).number(), 1);
+    EXPECT_EQ(historyRows(), 1);
+}
+
+struct FakeSubmission : SubmissionComponent {
+    static inline QStringList calls;
+    void setBranch(const QString& value) override { calls << "Branch=" + value; }
+    void setConnection(const data::Connection&) override { calls << "Connection"; }
+    void setConnection2(const data::Connection&) override { calls << "Connection2"; }
+    void setMaster(bool) override { calls << "Master"; }
+    void setServerName(const QString&) override { calls << "ServerName"; }
+    void setServerPass(const QString&) override { calls << "ServerPass"; }
+    void setServerUser(const QString&) override { calls << "ServerUser"; }
+    void setUser(const QString& value) override { calls << "User=" + value; }
+    void setUserName(const QString&) override { calls << "UserName"; }
+    void LoadForm(const QString& form, const QString& path, const QStringList& jobs, const QString& file) override
+    {
+        calls << form + " " + path + " " + jobs.join(",") + " " + file;
+    }
+};
+
+// The component lives as long as the program, so one test follows it from before it is installed to its reuse.
+TEST(SubmissionBridge, CreatesTheComponentOnceAndToleratesItsAbsence)
+{
+    ui::Script messages;
+    Clock::setSource([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
+    session().Branch = "KL1";
+    session().User = "CLERK";
+    const QStringList picked{"J0001", "", "J0002"};
+    ExportK2ViaApi("/api", picked);
+    EXPECT_EQ(messages.texts(), QStringList{"Cannot load arquelin.dll - K2APIExport"});
+    EXPECT_EQ(messages.shown()[0].title, "Message");
+
+    system::Components<SubmissionComponent>::install(kSubmissionComponent,
+                                                     [] { return std::make_unique<FakeSubmission>(); });
+    messages.clear();
+    ExportK2ViaApi("/api", picked);
+    session().Branch = "PEN";
+    ExportK2ViaApi("/api", picked);
+    system::Components<SubmissionComponent>::install(kSubmissionComponent, {});
+    session() = SessionState();
+    EXPECT_TRUE(messages.texts().isEmpty());
+    const QString handOver = "K2APIExport /api J0001,,J0002 KL1K2260305140709.TXT";
+    EXPECT_EQ(FakeSubmission::calls, (QStringList{"Branch=KL1", "Connection", "Connection2", "Master", "ServerName",
+                                                  "ServerPass", "ServerUser", "User=CLERK", "UserName", handOver,
+                                                  "K2APIExport /api J0001,,J0002 PENK2260305140709.TXT"}));
+}
+
+DARVOLEX_ON_BOTH_ENGINES(SendBatch);
+
+} // namespace
+} // namespace darvolex::transmission::test
