@@ -82,16 +82,18 @@ void fitColumns(const Typesetter& type, std::vector<TableColumn>& columns, const
             needs[at].least = std::min(needs[at].least, std::max(cap, 2 * pad));
         natural += needs[at].natural;
         least += needs[at].least;
-        words += columns[at].numeric || columns[at].fixed > 0 ? 0 : needs[at].natural;
+        // room to spare goes to the columns of words, most of it to the widest ones
+        words += columns[at].numeric || columns[at].fixed > 0 ? 0 : needs[at].natural * needs[at].natural;
     }
     for (std::size_t at = 0; at < columns.size(); ++at) {
         TableColumn& column = columns[at];
         const Need& need = needs[at];
         if (column.fixed > 0)
             column.width = column.fixed;
-        else if (natural <= available) // room to spare goes to the columns of words
+        else if (natural <= available)
             column.width =
-                need.natural + (column.numeric || words <= 0 ? 0 : (available - natural) * need.natural / words);
+                need.natural
+                + (column.numeric || words <= 0 ? 0 : (available - natural) * need.natural * need.natural / words);
         else if (least < available)
             column.width = need.least + (available - least) * (need.natural - need.least) / (natural - least);
         else
