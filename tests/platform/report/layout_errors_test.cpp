@@ -47,6 +47,8 @@ TEST_F(LayoutErrors, NameTheFileAndLineOfTheMistake)
         {"include \"Nowhere.inc\"\n", "Test.rpt, line 1: the included file Nowhere.inc does not exist"},
         {"include \"Test.rpt\"\n", "includes nest too deep"},
         {"text \"{No_Such_Field}\"\n", "Test.rpt, line 1: unknown field \"No_Such_Field\""},
+        {"title \"Jobs {$subtitle}\"\nsubtitle \"of {$title}\"\ntext \"{$title}\"\n",
+         "Test.rpt, line 3: the title and subtitle may not show $title or $subtitle"},
         {"text \"{@Nothing}\"\n", "Test.rpt, line 1: unknown formula field \"Nothing\""},
         {"subreport \"Items\" Job_No\n  text \"x\"\n",
          "Test.rpt, line 1: the subreport \"Items\" has been given no rows"},
