@@ -38,6 +38,7 @@ TEST_F(LayoutErrors, NameTheFileAndLineOfTheMistake)
         {"text \"open\n", "Test.rpt, line 1: the text has no closing quote"},
         {"table\n  column \"Job\"\n", "Test.rpt, line 2: column takes 2 text(s)"},
         {"column \"Job\" \"{Job_No}\"\n", "Test.rpt, line 1: column belongs inside a table"},
+        {"table\n  text \"a\"\n", "Test.rpt, line 2: a table holds column, group, below and total lines, not text"},
         {"row\n  text \"a\"\n    text \"b\"\n   text \"c\"\n", "Test.rpt, line 4: the indent does not match"},
         {"text \"{sum()}\"\n", "Test.rpt, line 1: sum() needs a field"},
         {"text \"{total(Weight)}\"\n", "Test.rpt, line 1: \"total(Weight)\" is no count(), sum() or list()"},
