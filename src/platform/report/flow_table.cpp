@@ -40,10 +40,13 @@ struct TableParts {
     const Node* total = nullptr;
 };
 
-TableParts partsOf(Flow& flow, const Node& table, const Style& style)
+/// The table's lines that show: a column, group or total may be left out by area= or if=.
+TableParts partsOf(Flow& flow, const Node& table, const Scope& rows, const Style& style)
 {
     TableParts parts;
     for (const Node& child : table.children) {
+        if (!flow.shows(child, rows))
+            continue;
         if (child.keyword == u"column") {
             TableColumn column;
             column.node = &child;
@@ -265,7 +268,7 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
         rows = rows->outer;
     if (!rows)
         node.fail(QStringLiteral("table has no rows to go through"));
-    TableParts parts = partsOf(*this, node, style);
+    TableParts parts = partsOf(*this, node, *rows, style);
     TableEvents events(*this, parts);
     events.add(*rows, 0);
     const bool closing = parts.total || std::any_of(parts.columns.begin(), parts.columns.end(), [](const auto& c) {

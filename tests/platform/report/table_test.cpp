@@ -81,6 +81,14 @@ formulas Remark
                 ElementsAre("Packages 7, lines 3, jobs 2", "Jobs J-1, J-2", "Shown", "Two jobs"));
 }
 
+TEST_F(Table, LeavesOutAColumnOfADeletedArea)
+{
+    inputs.rows = table({"Job_No", "Invoice"}, {{"J-1", "INV-9"}});
+    inputs.deletedAreas.insert(4);
+    const auto pages = render("table\n  column \"Job\" \"{Job_No}\"\n  column \"Invoice\" \"{Invoice}\" area=4\n");
+    EXPECT_THAT(PdfReader(*pages).pages(), ElementsAre("Job\nJ-1"));
+}
+
 TEST_F(Table, ShowsItsEmptyTextWithoutRows)
 {
     inputs.rows = table({"Job_No"}, {});
