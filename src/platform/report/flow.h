@@ -46,9 +46,8 @@ struct Sink {
 class Flow
 {
 public:
-    Flow(const Layout& layout, const Inputs& inputs, OwnTexts& own, Typesetter& type)
-        : m_layout(layout)
-        , m_inputs(inputs)
+    Flow(const Inputs& inputs, OwnTexts& own, Typesetter& type)
+        : m_inputs(inputs)
         , m_own(own)
         , m_type(type)
     {
@@ -65,8 +64,6 @@ public:
     bool shows(const Node& node, const Scope& scope);
 
     Typesetter& type() { return m_type; }
-    const Inputs& inputs() const { return m_inputs; }
-    const OwnTexts& own() const { return m_own; }
 
     /// Lines of text as a strip, wrapped to the column.
     Strip paragraph(const QString& text, const Style& style, Column column);
@@ -86,7 +83,6 @@ private:
     void subreport(const Node& node, const Scope& scope, const Style& style, Column column, Sink& sink);
     void chapter(const Node& node, const Scope& scope, const Style& style, Column column, Sink& sink);
 
-    const Layout& m_layout;
     const Inputs& m_inputs;
     OwnTexts& m_own;
     Typesetter& m_type;

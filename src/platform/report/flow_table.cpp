@@ -50,9 +50,8 @@ TableParts partsOf(Flow& flow, const Node& table, const Scope& rows, const Style
         if (child.keyword == u"column") {
             TableColumn column;
             column.node = &child;
-            column.cell = flow.compiled(child, child.texts()[1]);
             column.style = style.within(child);
-            column.numeric = column.cell->startsWithNumber();
+            column.numeric = flow.compiled(child, child.texts()[1])->startsWithNumber();
             if (column.numeric && !child.flag(u"left") && !child.flag(u"center"))
                 column.style.align = Qt::AlignRight;
             column.font = flow.type().font(column.style);

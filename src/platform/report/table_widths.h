@@ -12,7 +12,6 @@ struct Node;
 /// A table's column as laid out.
 struct TableColumn {
     const Node* node = nullptr;
-    std::shared_ptr<const Template> cell;
     Style style;
     int font = -1;
     int boldFont = -1;
