@@ -63,7 +63,9 @@ std::optional<CheckFailure> writeJob(const K2Tables& tables, const SessionState&
         }
         return job.failure;
     } catch (const FieldError& error) {
-        return CheckFailure{jobNo + u' ' + error.description() + QStringLiteral(" cannot be sent..."), {}};
+        return CheckFailure{jobNo + u' ' + error.description()
+                                + QStringLiteral(" cannot be sent: it is negative, too long or no number..."),
+                            {}};
     } catch (const ConversionError& error) {
         return CheckFailure{jobNo + u' ' + error.description(), {}};
     }
