@@ -53,7 +53,7 @@ std::optional<CheckFailure> writeJob(const K2Tables& tables, const SessionState&
     const QString& jobNo = session.PickedJobs[index];
     const JobRows* rows = tables.find(jobNo);
     const JobRows none;
-    K2Job job(tables.batch, rows ? *rows : none, index, jobNo);
+    K2Job job(tables.batch, rows ? *rows : none, jobNo);
     job.station = at(session.PickedStations, index + 1);
     job.declarant = at(session.PickedDeclarants, index + 1);
     try {
