@@ -1,1 +1,1 @@
--- The rows that a fresh office needs in its job database.
+-- The rows that a fresh office needs in its job database: none, as every job table starts empty.

@@ -3,77 +3,12 @@
 #include "db/sql_texts.h"
 #include "platform/values/error.h"
 
-#include <QRegularExpression>
-
 namespace darvolex::db {
 
 namespace {
 
 using data::Connection;
 using data::Engine;
-
-struct PartFiles {
-    const char* tables;
-    const char* rows;
-};
-
-std::vector<PartFiles> filesOf(Part part)
-{
-    const PartFiles job{"job_tables.sql", "job_rows.sql"};
-    const PartFiles master{"master_tables.sql", "master_rows.sql"};
-    switch (part) {
-    case Part::Job:
-        return {job};
-    case Part::Master:
-        return {master};
-    default:
-        return {job, master};
-    }
-}
-
-QString sqlText(const char* file)
-{
-    for (const SqlText& text : kSqlTexts)
-        if (qstrcmp(text.file, file) == 0)
-            return QString::fromUtf8(text.text);
-    throw Error(QStringLiteral("The program lacks its SQL text %1").arg(QString::fromLatin1(file)), "Database");
-}
-
-/// The statements of a text: each ends with a semicolon at the end of a line. Comment lines are left out.
-QStringList statements(const QString& text)
-{
-    QStringList result;
-    QString statement;
-    for (const QString& line : text.split(u'\n')) {
-        if (line.trimmed().startsWith(QLatin1String("--")))
-            continue;
-        statement += line + u'\n';
-        if (line.trimmed().endsWith(u';')) {
-            result << statement.trimmed().chopped(1);
-            statement.clear();
-        }
-    }
-    if (!statement.trimmed().isEmpty())
-        result << statement.trimmed();
-    return result;
-}
-
-void run(const Connection& connection, const QString& text)
-{
-    for (const QString& statement : statements(text))
-        connection.execute(statement);
-}
-
-/// The tables that a text creates, in its order.
-QStringList tablesOf(const QString& text)
-{
-    static const QRegularExpression create(QStringLiteral(R"(^CREATE TABLE (\w+))"),
-                                           QRegularExpression::MultilineOption);
-    QStringList tables;
-    for (auto match = create.globalMatch(text); match.hasNext();)
-        tables << match.next().captured(1);
-    return tables;
-}
 
 /// SQLite numbers a column "INTEGER PRIMARY KEY" by itself; PostgreSQL is told to.
 void numberRows(const Connection& connection, const QStringList& tables)
@@ -117,7 +52,7 @@ void createCollation(const Connection& connection)
 void applySchema(const Connection& connection, const QString& text)
 {
     createCollation(connection);
-    run(connection, text);
+    runStatements(connection, text);
     if (connection.engine() == Engine::Postgres)
         numberRows(connection, tablesOf(text));
 }
@@ -133,19 +68,6 @@ void createSchema(const Connection& connection, Part part)
         applySchema(connection, sqlText(files.tables));
     if (connection.engine() == Engine::Postgres)
         createProcedures(connection);
-    transaction.commit();
-}
-
-void insertBaseRows(const Connection& connection, Part part)
-{
-    for (const PartFiles& files : filesOf(part))
-        for (const QString& table : tablesOf(sqlText(files.tables)))
-            if (!connection.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table)).isEmpty())
-                throw Error(QStringLiteral("The table %1 already holds rows; no base rows were inserted").arg(table),
-                            "Database");
-    data::Transaction transaction(connection);
-    for (const PartFiles& files : filesOf(part))
-        run(connection, sqlText(files.rows));
     transaction.commit();
 }
 

@@ -24,8 +24,12 @@ void applySchema(const data::Connection& connection, const QString& text);
 /// too. Refuses a database that is not empty, so that nothing is ever overwritten.
 void createSchema(const data::Connection& connection, Part part);
 
-/// Inserts the rows that a fresh office needs (parameter rows, code lists) in one transaction. Refuses when any
-/// table of this part already holds a row.
+/// Inserts the rows that a fresh office needs (code lists, units, currencies, countries) in one transaction.
+/// Refuses when any table of this part already holds a row.
 void insertBaseRows(const data::Connection& connection, Part part);
+
+/// Gives a branch of the office its declaration parameters (the "CD2" row of SMKPARA, with every setting at its
+/// usual value) and an empty agent profile, on the master database. Refuses a branch that has them already.
+void addBranch(const data::Connection& master, const QString& branch);
 
 } // namespace darvolex::db

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "db/schema.h"
+
+#include <QStringList>
+
 #include <vector>
 
 namespace darvolex::db {
@@ -12,5 +16,22 @@ struct SqlText {
 
 /// The schema, the base rows and the stored procedures (procedures/*.sql).
 extern const std::vector<SqlText> kSqlTexts;
+
+/// The files of a part: its tables and its base rows.
+struct PartFiles {
+    const char* tables;
+    const char* rows;
+};
+std::vector<PartFiles> filesOf(Part part);
+
+/// The text of one file; throws when the program lacks it.
+QString sqlText(const char* file);
+
+/// Runs the statements of a text one by one: each ends with a semicolon at the end of a line. Comment lines are
+/// left out.
+void runStatements(const data::Connection& connection, const QString& text);
+
+/// The tables that a text creates, in its order.
+QStringList tablesOf(const QString& text);
 
 } // namespace darvolex::db

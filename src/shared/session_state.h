@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace darvolex {
 
 /// A job party's name and address, as the report forms print it.
@@ -59,6 +61,8 @@ struct SessionState {
     QString LastItemCode, LastAHTNCode;
     QString LastCodeType;
     QString LastSubCode;
+    /// The row chosen in the last column or port pick list, in the order of its columns; kept until the next choice.
+    std::vector<Value> LookupResult;
 };
 
 /// The component's one session.

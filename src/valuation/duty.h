@@ -40,7 +40,8 @@ Duty CalcDutyMethod3(const DutyBasis& basis);
 /// Compound: both parts added.
 Duty CalcDutyMethod4(const DutyBasis& basis);
 
-/// The duty by calculation type "1" to "4" (compared exactly); nothing for any other type.
+/// The duty by calculation type "1" to "4" (compared exactly); nothing for any other type, so that the caller's
+/// figures stand. The job items report and the job list's preview both take an item's duty from here.
 std::optional<Duty> CalcItemDuty(const QString& calculationType, const DutyBasis& basis);
 
 } // namespace darvolex::valuation

@@ -62,8 +62,8 @@ std::optional<double> percentOfBase(const QString& basis, const QString& incoter
         return std::nullopt;
     const Cell& cell = kCells[*row][*column];
     if (inclusive && cell.inclusive)
-        return percent * divide(baseValue(*cell.inclusive, bases), percent + 100);
-    return percent * baseValue(cell.base, bases) / 100;
+        return finiteFigure(percent * divide(baseValue(*cell.inclusive, bases), percent + 100));
+    return finiteFigure(percent * baseValue(cell.base, bases) / 100);
 }
 
 } // namespace
@@ -71,13 +71,13 @@ std::optional<double> percentOfBase(const QString& basis, const QString& incoter
 std::optional<double> CalcChargeByIncoterm(const QString& basis, const QString& incoterm, double percent,
                                            const InsuranceBases& bases)
 {
-    return percentOfBase(basis, incoterm, percent, bases, false);
+    return percentOfBase(basis.toUpper(), incoterm.toUpper(), percent, bases, false);
 }
 
 std::optional<double> CalcChargeByIncotermEDI(const QString& basis, const QString& incoterm, double percent,
                                               const InsuranceBases& bases)
 {
-    return percentOfBase(basis, incoterm, percent, bases, true);
+    return percentOfBase(basis.toUpper(), incoterm.toUpper(), percent, bases, true);
 }
 
 double CalcInsuranceByIncoterm(const Invoice& invoice, const Rules& rules, const InsuranceBases& bases)

@@ -17,7 +17,8 @@ struct InsuranceBases {
 };
 
 /// percent x base / 100, the base chosen by the insurance basis and the invoice's incoterm; "CNF" counts as "CFR".
-/// The codes are compared exactly, so read them first. Nothing when either code is none of the five.
+/// Both codes are upper-cased, blanks count: "cif" is "CIF", "CIF " is none. Nothing when either code is none of the
+/// five. An overflow throws ConversionError.
 std::optional<double> CalcChargeByIncoterm(const QString& basis, const QString& incoterm, double percent,
                                            const InsuranceBases& bases);
 
@@ -26,7 +27,8 @@ std::optional<double> CalcChargeByIncoterm(const QString& basis, const QString& 
 std::optional<double> CalcChargeByIncotermEDI(const QString& basis, const QString& incoterm, double percent,
                                               const InsuranceBases& bases);
 
-/// The percentage insurance of the invoice by the rules; 0 for a pair of codes outside the table.
+/// The percentage insurance of the invoice, its codes read by the rules (the printed form compares them as stored);
+/// 0 for a pair of codes outside the table.
 double CalcInsuranceByIncoterm(const Invoice& invoice, const Rules& rules, const InsuranceBases& bases);
 
 } // namespace darvolex::valuation

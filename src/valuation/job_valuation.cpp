@@ -103,7 +103,7 @@ double CalcAgentChargeByIncoterm(const Invoice& invoice, const JobValues& job, c
         base = job.fob + job.freight;
         break;
     }
-    return Reader(rules).number(invoice.agentCharge, QLatin1String("Agent charge")) * base / 100;
+    return finiteFigure(Reader(rules).number(invoice.agentCharge, QLatin1String("Agent charge")) * base / 100);
 }
 
 double share(double jobFigure, const Invoice& invoice, const Item& item, const Rules& rules)

@@ -47,9 +47,13 @@ bool isPercent(const QString& currency, PercentMark mark)
 
 double Reader::number(const Value& field, QLatin1String what, int sentDecimals) const
 {
-    if (field.isNull() && !m_rules.nullIsZero)
-        throw ConversionError(QStringLiteral("%1 is missing").arg(what));
-    if (!field.isNull() && !field.isNumber() && !isNumeric(field.text()))
+    // A box left empty on the screen is the same as a missing value in the row.
+    if (field.isBlank()) {
+        if (!m_rules.nullIsZero)
+            throw ConversionError(QStringLiteral("%1 is missing").arg(what));
+        return 0;
+    }
+    if (!field.isNumber() && !isNumeric(field.text()))
         throw ConversionError(QStringLiteral("%1 is not a number: \"%2\"").arg(what, field.text()));
     const double number = field.number();
     return m_rules.roundedAsSent && sentDecimals != kAsGiven ? roundFixed(number, sentDecimals) : number;

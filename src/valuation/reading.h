@@ -35,8 +35,8 @@ public:
     {
     }
 
-    /// The field as a number; Null by the rules, any other text that is no number an error naming `what`. The
-    /// message rounds it to `sentDecimals` unless that is kAsGiven.
+    /// The field as a number; Null or a blank text by the rules, any other text that is no number an error naming
+    /// `what`. The message rounds it to `sentDecimals` unless that is kAsGiven.
     double number(const Value& field, QLatin1String what, int sentDecimals = kAsGiven) const;
 
     double amount(const Charge& charge, const ChargeField& field) const;

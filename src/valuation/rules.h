@@ -43,7 +43,7 @@ struct Rules {
     /// The freight's mark on a CIF, CFR, CNF or CNI invoice; on an FOB invoice blanks around it never count.
     PercentMark freightMark = PercentMark::trimmed;
     PercentMark insuranceMark = PercentMark::trimmed;
-    /// Null amounts and rates count as 0; otherwise they are an error, like any text that is no number.
+    /// Null or blank amounts and rates count as 0; otherwise they are an error, like any text that is no number.
     bool nullIsZero = true;
     /// Amounts are first rounded to the patterns in which the message sends them: the invoice and charges to 2
     /// decimals, the insurance amount and every rate to 4.
@@ -52,7 +52,7 @@ struct Rules {
     bool insuranceInclusive = false;
     /// A percentage insurance that cannot be worked out is 0 and the error is handed back beside the figures.
     bool insuranceErrorGivesZero = false;
-    /// Port, other and commission charges are read; the printed form shows none of them.
+    /// Port, other and commission charges are read; the editor's item values and the printed form need none of them.
     bool addedCharges = true;
     bool agentCharge = false;
 
@@ -79,6 +79,7 @@ inline constexpr Rules kPreview{
 inline constexpr Rules kEditor{
     .incoterm = CodeReading::trimmedUpperCase,
     .insuranceBasis = CodeReading::trimmedUpperCase,
+    .addedCharges = false,
     .unitPrice = UnitPrice::zeroWithoutQuantity,
 };
 

@@ -2,12 +2,15 @@
 
 #include "platform/values/error.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QThread>
 #include <QUuid>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
@@ -55,6 +58,29 @@ QStringList asServer(const QString& program, const QStringList& arguments)
     return command << QStringLiteral("--") << program << arguments;
 }
 
+QString ownerFile(const QString& folder)
+{
+    return folder + QStringLiteral("/owner");
+}
+
+/// Folders of earlier runs that died before they could remove their own: their owning process has gone.
+void removeAbandonedFolders()
+{
+    const QDir temp(QDir::tempPath());
+    for (const QFileInfo& folder : temp.entryInfoList({QStringLiteral("darvolex-pg-*")}, QDir::Dirs)) {
+        QFile owner(ownerFile(folder.filePath()));
+        const bool young = folder.lastModified().secsTo(QDateTime::currentDateTime()) < 3600;
+        if (!owner.open(QIODevice::ReadOnly)) {
+            if (!young)
+                QDir(folder.filePath()).removeRecursively();
+            continue;
+        }
+        const pid_t pid = owner.readAll().trimmed().toInt();
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH)
+            QDir(folder.filePath()).removeRecursively();
+    }
+}
+
 } // namespace
 
 PostgresServer& PostgresServer::instance()
@@ -66,8 +92,13 @@ PostgresServer& PostgresServer::instance()
 PostgresServer::PostgresServer()
     : m_folder(QDir::tempPath() + QStringLiteral("/darvolex-pg-") + QUuid::createUuid().toString(QUuid::Id128).left(12))
 {
+    removeAbandonedFolders();
     if (!QDir().mkpath(m_folder + QStringLiteral("/socket")))
         throw Error(QStringLiteral("Cannot create %1").arg(m_folder), "Test");
+    QFile owner(ownerFile(m_folder));
+    if (!owner.open(QIODevice::WriteOnly) || owner.write(QByteArray::number(getpid())) < 0)
+        throw Error(QStringLiteral("Cannot write %1").arg(owner.fileName()), "Test");
+    owner.close();
     if (const passwd* account = serverAccount()) {
         for (const QString& path : {m_folder, m_folder + QStringLiteral("/socket")})
             if (chown(path.toLocal8Bit().constData(), account->pw_uid, account->pw_gid) != 0)

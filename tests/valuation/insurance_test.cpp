@@ -48,10 +48,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Insurance, CodesOutsideTheTableGiveNothing)
 {
     for (const auto& [basis, incoterm] :
-         {std::pair{"EXW", "CIF"}, {"CIF", "EXW"}, {"", "CIF"}, {"fob", "CIF"}, {"FOB ", "CIF"}, {"FOB", "cif"}}) {
+         {std::pair{"EXW", "CIF"}, {"CIF", "EXW"}, {"", "CIF"}, {"FOB ", "CIF"}, {"FOB", " CIF"}}) {
         EXPECT_FALSE(CalcChargeByIncoterm(basis, incoterm, 2, kBases).has_value()) << basis << '/' << incoterm;
         EXPECT_FALSE(CalcChargeByIncotermEDI(basis, incoterm, 2, kBases).has_value()) << basis << '/' << incoterm;
     }
+}
+
+TEST(Insurance, CodesCountInEitherCase)
+{
+    // "fob" on a "cif" invoice is FOB basis on CIF: 2% of 1100, or 2 x 1050 / 102 where the value holds it
+    EXPECT_DOUBLE_EQ(*CalcChargeByIncoterm("fob", "cif", 2, kBases), 22);
+    EXPECT_DOUBLE_EQ(*CalcChargeByIncotermEDI("Fob", "Cif", 2, kBases), 2 * 1050 / 102.0);
+    // "cnf" is "CFR": 2% of 1100 - 50
+    EXPECT_DOUBLE_EQ(*CalcChargeByIncoterm("cni", "cnf", 2, kBases), 21);
+}
+
+TEST(Insurance, OverflowIsAnError)
+{
+    const InsuranceBases huge{.fob = 1e300, .cif = 1e300, .freight = 0};
+    EXPECT_THROW(CalcChargeByIncoterm("FOB", "FOB", 1e10, huge), ConversionError);
+    EXPECT_THROW(CalcChargeByIncotermEDI("CIF", "CIF", 1e10, huge), ConversionError);
 }
 
 TEST(Insurance, MinusHundredPercentOfAnInclusiveValueIsAnError)

@@ -36,6 +36,15 @@ TEST(ItemValuation, EditorApportionsTheFobValueInTheInvoiceCurrency)
     atRate.insurance.rate = 4;
     EXPECT_DOUBLE_EQ(itemValue(atRate, {.amount = 500, .quantity = 4}, kEditor).value, 470);
 
+    // On an FOB invoice freight, insurance and discount play no part: the item is worth its own amount,
+    // 500 x 4000 / 4000.
+    Invoice fob = invoiceOf("FOB", 1000, 4);
+    fob.freight = {50, 4, "USD"};
+    fob.insurance = percent(1);
+    fob.insuranceBasis = "CIF";
+    fob.discount = {20, 4, "USD"};
+    EXPECT_DOUBLE_EQ(itemValue(fob, {.amount = 500, .quantity = 4}, kEditor).value, 500);
+
     // No quantity: no unit price. No invoice value: no item value.
     EXPECT_EQ(itemValue(cifInvoice(), {.amount = 500, .quantity = 0}, kEditor).unitPrice, 0);
     EXPECT_EQ(itemValue(invoiceOf("CIF", 0), {.amount = 500, .quantity = 4}, kEditor).value, 0);
@@ -146,6 +155,7 @@ TEST(ItemValuation, ItemFieldsThatAreNoNumberAreErrors)
     // The preview needs an amount; the editor counts a missing one as 0.
     EXPECT_THROW(itemValue(cifInvoice(), {.quantity = 4}, kPreview), ConversionError);
     EXPECT_EQ(itemValue(cifInvoice(), {.quantity = 4}, kEditor).value, 0);
+    EXPECT_EQ(itemValue(cifInvoice(), {.amount = " ", .quantity = 4}, kEditor).value, 0);
 }
 
 } // namespace

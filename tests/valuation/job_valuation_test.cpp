@@ -308,16 +308,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JobValuation, NullChargesAreZeroOrAnErrorByTheRules)
 {
-    Invoice invoice = invoiceOf("CIF", 1000);
-    invoice.discount = {10, Value(), "USD"};
-    const std::array<bool, 5> nullIsError{true, false, false, false, true};
-    for (std::size_t index = 0; index < kAllRules.size(); ++index) {
-        const Rules& rules = *kAllRules[index].second;
-        if (nullIsError[index])
-            EXPECT_THROW(valueJob(invoice, rules), ConversionError) << kAllRules[index].first;
-        else
-            EXPECT_DOUBLE_EQ(valueJob(invoice, rules).cif, 1000) << kAllRules[index].first;
+    // A box left empty in the editor is a missing value like Null.
+    for (const Value& missing : {Value(), Value(""), Value("  ")}) {
+        Invoice invoice = invoiceOf("CIF", 1000);
+        invoice.discount = {10, missing, "USD"};
+        const std::array<bool, 5> nullIsError{true, false, false, false, true};
+        for (std::size_t index = 0; index < kAllRules.size(); ++index) {
+            const Rules& rules = *kAllRules[index].second;
+            if (nullIsError[index])
+                EXPECT_THROW(valueJob(invoice, rules), ConversionError) << kAllRules[index].first;
+            else
+                EXPECT_DOUBLE_EQ(valueJob(invoice, rules).cif, 1000) << kAllRules[index].first;
+        }
     }
+}
+
+TEST(JobValuation, EditorReadsOnlyWhatItsItemValuesNeed)
+{
+    // Port, other and commission charges do not enter the editor's item values, so a box that holds no number there
+    // does not stop them.
+    Invoice invoice = invoiceOf("CIF", 1000);
+    invoice.port = {"1,000.00", 1, "USD"};
+    invoice.commission = {5, "x", "USD"};
+    EXPECT_DOUBLE_EQ(valueJob(invoice, kEditor).fob, 1000);
+    EXPECT_THROW(valueJob(invoice, kReport), ConversionError);
 }
 
 TEST(JobValuation, TextThatIsNoNumberIsAnError)
@@ -362,6 +376,13 @@ TEST(JobValuation, PrintedFormGoesOnWithoutAnInsuranceItCannotWorkOut)
     EXPECT_EQ(job.insurance, 0);
     EXPECT_TRUE(job.insuranceError.has_value());
     EXPECT_THROW(valueJob(invoice, kMessage), ConversionError);
+
+    // A basis that is none of the five codes as stored is no error: the insurance is simply 0.
+    invoice.insurance.amount = 2;
+    invoice.insuranceBasis = "FOB ";
+    job = valueJob(invoice, kPrintedForm);
+    EXPECT_EQ(job.insurance, 0);
+    EXPECT_FALSE(job.insuranceError.has_value());
 }
 
 TEST(JobValuation, MessageRoundsWhatItReadsToTheSentPatterns)
@@ -414,6 +435,11 @@ TEST(JobValuation, OverflowIsAnError)
 {
     for (const auto& [name, rules] : kAllRules)
         EXPECT_THROW(valueJob(invoiceOf("FOB", 1e200, 1e200), *rules), ConversionError) << name;
+
+    Invoice invoice = invoiceOf("FOB", 1);
+    invoice.agentCharge = 1e10;
+    invoice.agentBasis = "FOB";
+    EXPECT_THROW(CalcAgentChargeByIncoterm(invoice, JobValues{.fob = 1e300}, kReport), ConversionError);
 }
 
 } // namespace

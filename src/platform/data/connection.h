@@ -23,24 +23,34 @@ public:
 
 /// One of the host's databases. The host opens and closes it; this only runs statements on it. Everything that
 /// differs between the engines stays inside this class and the recordsets that it opens.
+///
+/// Every table has a hidden identity column ROW_ID. It keeps the rows of a statement without ORDER BY in the order
+/// of their insertion on both engines, and locates a row for update; recordsets never show it, so no copy of a
+/// row carries it along. Line numbers are texts: a statement orders them as numbers with
+/// "ORDER BY length(LINE_NO), LINE_NO", a recordset with setSort().
+///
+/// On SQLite the connection waits for other writers' locks and lets readers go on while one writes (WAL).
 class Connection
 {
 public:
     /// Unset: every call throws.
     Connection() = default;
+    /// Throws darvolex::Error when the database is not open or its driver is neither SQLite nor PostgreSQL.
     explicit Connection(QSqlDatabase database);
 
     bool isSet() const;
     Engine engine() const;
     QSqlDatabase database() const { return m_database; }
 
-    /// A read-only snapshot of a query's rows.
+    /// A read-only snapshot of a query's rows, with the types and sizes that the schema declares for its columns.
+    /// Throws darvolex::Error with the database's message.
     Recordset query(const QString& sql, const Params& params = {}) const;
-    /// The rows of one table, for editing: `tail` follows "SELECT ... FROM table", as "WHERE BRANCH = ? ORDER BY X".
+    /// The rows of one table, for editing: `tail` follows "SELECT * FROM table", as "WHERE BRANCH = ? ORDER BY X".
     Recordset openForEdit(const QString& table, const QString& tail = {}, const Params& params = {}) const;
-    /// Runs a statement; returns the number of rows that it changed.
+    /// Runs a statement; returns the number of rows that it changed. A statement without values may be any that
+    /// the engine accepts, a schema change included.
     int execute(const QString& sql, const Params& params = {}) const;
-    /// Runs a stored procedure with positional parameters (PostgreSQL); SQLite has none and throws.
+    /// Runs "CALL name(...)" with these values (PostgreSQL); SQLite has no stored procedures and throws.
     void callProcedure(const QString& name, const Params& params) const;
 
     /// The first column of the first row, or Null.

@@ -66,10 +66,6 @@ void checkShape(const Node& node, const Keyword& keyword, const QString& parent)
     if (keyword.words < 0 ? words > 0 : words < keyword.words)
         node.fail(words > 0 ? QStringLiteral("%1 does not know \"%2\"").arg(node.keyword, node.words().front())
                             : QStringLiteral("%1 needs a field name").arg(node.keyword));
-    for (auto option = node.options.begin(); option != node.options.end(); ++option) {
-        if (std::find(kOptions.begin(), kOptions.end(), option.key()) == kOptions.end())
-            node.fail(QStringLiteral("unknown option %1=").arg(option.key()));
-    }
     node.number(QStringLiteral("size"), 0);
     node.number(QStringLiteral("width"), 0);
     node.number(QStringLiteral("share"), 0);
@@ -109,6 +105,11 @@ QPageSize::PageSizeId pageSizeOf(const Node& node)
 bool isFlag(QStringView word)
 {
     return std::find(kFlags.begin(), kFlags.end(), word) != kFlags.end();
+}
+
+bool isOption(QStringView name)
+{
+    return std::find(kOptions.begin(), kOptions.end(), name) != kOptions.end();
 }
 
 void takeSetting(Layout& layout, Node&& node)

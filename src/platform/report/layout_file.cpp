@@ -39,7 +39,7 @@ public:
             }
             const QString word = bare();
             const qsizetype equals = word.indexOf(u'=');
-            if (equals < 0) {
+            if (equals < 0 || !isOption(QStringView(word).left(equals))) { // a link of a subreport, A=B
                 args.push_back({word, false});
             } else if (equals + 1 == word.size() && m_at < m_text.size() && m_text[m_at] == u'"') {
                 options.insert(word.left(equals), quoted());

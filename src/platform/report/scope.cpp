@@ -68,13 +68,19 @@ double amountOf(const Value& value)
 
 Value ScopeSource::field(const QString& name) const
 {
+    bool known = false;
     for (const Scope* scope = &m_scope; scope; scope = scope->outer) {
         if (!scope->table)
             continue;
-        if (const int column = scope->table->column(name); column >= 0)
-            return valueAt(*scope->table, scope->shownRow(), column);
+        if (const int column = scope->table->column(name); column >= 0) {
+            if (scope->shownRow() >= 0)
+                return valueAt(*scope->table, scope->shownRow(), column);
+            known = true; // a subreport without rows: the row around it may still have the field
+        }
     }
-    throw Error(QStringLiteral("unknown field \"%1\"").arg(name));
+    if (!known)
+        throw Error(QStringLiteral("unknown field \"%1\"").arg(name));
+    return {};
 }
 
 QString ScopeSource::formula(const QString& name) const

@@ -34,7 +34,9 @@ void ColumnList::addColumn(const QString& caption, int width)
     const int column = m_model->columnCount();
     m_model->setColumnCount(column + 1);
     m_model->setHeaderData(column, Qt::Horizontal, caption);
-    setColumnWidth(column, width);
+    // A caption is never cut; the cells show their whole text as a tip.
+    const int captionWidth = header()->fontMetrics().horizontalAdvance(caption) + 16;
+    setColumnWidth(column, std::max(width, captionWidth));
 }
 
 int ColumnList::columnCount() const

@@ -22,6 +22,7 @@ DatePicker::DatePicker(QWidget* parent)
     m_edit->setMinimumDate(QDate(1900, 1, 1));
     m_edit->setDate(QDate::currentDate());
     m_last = m_edit->date();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusProxy(m_edit);
     setFocusPolicy(Qt::StrongFocus);
     connect(m_edit, &QDateEdit::dateChanged, this, &DatePicker::announce);

@@ -1,5 +1,6 @@
 #include "platform/ui/masked_box.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
@@ -56,7 +57,7 @@ MaskedBox::MaskedBox(QWidget* parent)
     layout->addWidget(m_line);
     setFocusProxy(m_line);
     setFocusPolicy(m_line->focusPolicy());
-    setSizePolicy(m_line->sizePolicy());
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(m_line, &QLineEdit::textChanged, this, [this] {
         const QString now = text();
         if (now == m_lastText)
@@ -70,6 +71,10 @@ void MaskedBox::setMask(const QString& mask)
 {
     m_mask = mask;
     m_line->setInputMask(toQtMask(mask));
+    // The places of a layout line up only in letters of one width.
+    m_line->setFont(mask.isEmpty() ? font() : QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setSizePolicy(mask.isEmpty() ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    updateGeometry();
     m_lastText = text();
 }
 
@@ -77,6 +82,17 @@ QString MaskedBox::text() const
 {
     // Qt leaves the blanks out of text(); the shown text keeps every place.
     return m_mask.isEmpty() ? m_line->text() : m_line->displayText();
+}
+
+QSize MaskedBox::sizeHint() const
+{
+    const QSize line = m_line->sizeHint();
+    if (m_mask.isEmpty())
+        return line;
+    // As wide as the layout and the caret, not as wide as the row it stands in.
+    const int text =
+        m_line->fontMetrics().horizontalAdvance(QString(m_line->displayText().size() + 2, QLatin1Char('0')));
+    return {text + 12, line.height()};
 }
 
 void MaskedBox::setText(const QString& text)

@@ -38,6 +38,8 @@ public:
 
     void setReadOnly(bool readOnly);
 
+    QSize sizeHint() const override;
+
     /// The edit line inside, for tests and styling.
     QLineEdit* line() const { return m_line; }
 

@@ -102,6 +102,17 @@ TEST_P(StoredRows, RowsComeInInsertionOrderAfterUpdatesAndIndexedReads)
     EXPECT_FALSE(jobs.query(kAll).hasColumn(QStringLiteral("ROW_ID")));
 }
 
+TEST_P(StoredRows, LineNumbersOrderAsNumbers)
+{
+    for (const char* line : {"10", "9", "1", "100"})
+        addSample(QString::fromLatin1(line), QStringLiteral("line"));
+    const QStringList expected{"1", "9", "10", "100"};
+    EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE ORDER BY length(CODE), CODE"))), expected);
+    Recordset rows = jobs.query(kAll);
+    rows.setSort({QStringLiteral("CODE")});
+    EXPECT_EQ(codes(rows), expected);
+}
+
 TEST_P(StoredRows, AChangeToARowThatSomeoneElseChangedOrDeletedIsAConflict)
 {
     addSample(QStringLiteral("A"), QStringLiteral("as read"), 10);

@@ -42,7 +42,7 @@ TEST_F(LayoutErrors, NameTheFileAndLineOfTheMistake)
         {"text \"{sum()}\"\n", "Test.rpt, line 1: sum() needs a field"},
         {"text \"{total(Weight)}\"\n", "Test.rpt, line 1: \"total(Weight)\" is no count(), sum() or list()"},
         {"text \"a\" size=big\n", "Test.rpt, line 1: size= takes a number"},
-        {"text \"a\" colour=red\n", "Test.rpt, line 1: unknown option colour="},
+        {"text \"a\" colour=red\n", "Test.rpt, line 1: text does not know \"colour=red\""},
         {"page A5\n", "Test.rpt, line 1: page takes A4 or Letter"},
         {"include \"Nowhere.inc\"\n", "Test.rpt, line 1: the included file Nowhere.inc does not exist"},
         {"include \"Test.rpt\"\n", "includes nest too deep"},

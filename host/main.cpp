@@ -1,0 +1,98 @@
+// darvolex-office: the office's own host for the component. It opens the two databases, prepares them when asked,
+// hands the session to the component and offers its windows in an MDI frame.
+
+#include "office_database.h"
+#include "office_frame.h"
+#include "office_options.h"
+#include "office_setup.h"
+
+#include <darvolex/darvolex.h>
+
+#include "platform/values/error.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using darvolex::office::OfficeOptions;
+
+void assignSession(cDarvolex& component, const OfficeOptions& options, const QSqlDatabase& jobs,
+                   const QSqlDatabase& master)
+{
+    component.setConnection(jobs);
+    component.setConnection2(master);
+    component.setUser(options.user);
+    component.setUserName(options.userName);
+    component.setBranch(options.branch);
+    component.setDBTYPE(options.dbType);
+    component.setSMKSend(options.sendFolder);
+    component.setLAN(options.lan);
+    component.setNewAHTN(options.newAhtn);
+    component.setSCN(options.scn);
+    component.setK2Port(options.k2Port);
+    component.setK2Add(options.canAdd);
+    component.setK2Edit(options.canEdit);
+    component.setK2Delete(options.canDelete);
+    component.setK2Print(options.canPrint);
+    component.setMaster(options.master);
+}
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "darvolex-office: %s\n", qPrintable(message));
+    return 1;
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    QCoreApplication::setApplicationName("darvolex-office");
+    int exitCode = 0;
+    const std::optional<OfficeOptions> options = darvolex::office::parseOptions(arguments, exitCode);
+    if (!options)
+        return exitCode;
+    if (!options->setupOnly && !hasDisplay())
+        return fail("there is no display to show the office on.");
+    const std::unique_ptr<QCoreApplication> application = options->setupOnly
+                                                              ? std::make_unique<QCoreApplication>(argc, argv)
+                                                              : std::make_unique<QApplication>(argc, argv);
+
+    QSqlDatabase jobs, master;
+    try {
+        jobs = darvolex::office::openDatabase(options->jobDatabase, "jobs", options->create);
+        master = options->masterDatabase == options->jobDatabase
+                     ? jobs
+                     : darvolex::office::openDatabase(options->masterDatabase, "master", options->create);
+        darvolex::office::prepareDatabases(*options, jobs, master);
+    } catch (const std::exception& error) {
+        return fail(QString::fromUtf8(error.what()));
+    }
+    if (options->setupOnly)
+        return 0;
+
+    cDarvolex component;
+    const QString where = QString("Branch %1 | %2 | jobs: %3 | master: %4")
+                              .arg(options->branch, options->userName, options->jobDatabase, options->masterDatabase);
+    darvolex::office::OfficeFrame frame(component, "Darvolex office", where);
+    component.attachFrame(frame.area());
+    assignSession(component, *options, jobs, master);
+    if (!component.lastError().isEmpty())
+        return fail(component.lastError());
+    frame.show();
+    if (!options->window.isEmpty())
+        frame.open(options->window);
+    return QApplication::exec();
+}

@@ -1,0 +1,72 @@
+#include "office_frame.h"
+
+#include <darvolex/darvolex.h>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <array>
+
+namespace darvolex::office {
+
+namespace {
+
+struct MenuEntry {
+    const char* caption;
+    const char* window;
+    const char* shortcut;
+};
+
+constexpr std::array kEntries{
+    MenuEntry{"&Job list", "K2DataEntry", "Ctrl+1"}, MenuEntry{"&Send list", "SendK2", "Ctrl+2"},
+    MenuEntry{"&Reset list", "Reset2", "Ctrl+3"},    MenuEntry{"Response &inquiry", "StatusK2", "Ctrl+4"},
+    MenuEntry{"&Print", "K2Report2", "Ctrl+5"},      MenuEntry{"Print (&laser)", "K2ReportLaser", "Ctrl+6"},
+    MenuEntry{"Rep&orts", "ReportK2", "Ctrl+7"},
+};
+
+} // namespace
+
+OfficeFrame::OfficeFrame(cDarvolex& component, const QString& title, const QString& where)
+    : m_component(component)
+    , m_area(new QMdiArea)
+{
+    setWindowTitle(title);
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_area);
+    addWindowMenu();
+    statusBar()->addPermanentWidget(new QLabel(where));
+    // The office works full screen; a clerk's screen may be as small as 1366 x 768.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
+}
+
+void OfficeFrame::addWindowMenu()
+{
+    QMenu* declarations = menuBar()->addMenu("&Declarations");
+    for (const MenuEntry& entry : kEntries) {
+        QAction* action = declarations->addAction(entry.caption);
+        action->setObjectName(entry.window);
+        action->setShortcut(QKeySequence(entry.shortcut));
+        connect(action, &QAction::triggered, this, [this, name = QString(entry.window)] { open(name); });
+    }
+    declarations->addSeparator();
+    declarations->addAction("E&xit", QKeySequence::Quit, this, &QWidget::close);
+
+    QMenu* windows = menuBar()->addMenu("&Window");
+    windows->addAction("&Tile", m_area, &QMdiArea::tileSubWindows);
+    windows->addAction("&Cascade", m_area, &QMdiArea::cascadeSubWindows);
+    windows->addAction("Close &all", m_area, &QMdiArea::closeAllSubWindows);
+}
+
+void OfficeFrame::open(const QString& window)
+{
+    if (!m_component.LoadForm(window))
+        QMessageBox::critical(this, windowTitle(), m_component.lastError());
+}
+
+} // namespace darvolex::office

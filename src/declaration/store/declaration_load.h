@@ -1,0 +1,31 @@
+#pragma once
+
+#include "declaration/store/declaration.h"
+#include "declaration/store/job_recordsets.h"
+
+#include <functional>
+
+namespace darvolex::declaration::store {
+
+struct LoadedJob {
+    Declaration declaration;
+    /// The sea page's ship call number as loaded; empty without a sea row.
+    QString LoadedSCN;
+};
+
+/// What loading needs besides the job's rows.
+struct LoadContext {
+    /// The branch's default submission station, for a job stored without one.
+    QString defaultStation;
+    /// Whether a transaction type asks for claimant details; a stored "no claimant" gives way to it.
+    std::function<bool(const QString& k2Type)> typeWantsClaimant;
+};
+
+/// Fills `defaults` (the window of a new declaration) with the job that the sets hold. A job without a header row,
+/// or an empty number, leaves the defaults. A header without its details row cannot be shown: throws Refusal.
+LoadedJob loadDeclaration(JobRecordsets& sets, const LoadContext& context, Declaration defaults);
+
+/// The mode letter of a stored TRPT_MODE code.
+QString modeLetterOfCode(const QString& code);
+
+} // namespace darvolex::declaration::store

@@ -1,0 +1,218 @@
+#include "declaration/store/declaration_save.h"
+
+#include "declaration/store/activity.h"
+#include "declaration/store/declaration_rows.h"
+#include "declaration/store/job_counter.h"
+#include "declaration/store/job_tables.h"
+#include "declaration/store/procedure_calls.h"
+#include "platform/values/numbers.h"
+#include "platform/values/text.h"
+
+namespace darvolex::declaration::store {
+
+namespace {
+
+// The narrowest of the job tables' number columns.
+constexpr int kJobNoLength = 15;
+
+Notice numberTaken()
+{
+    return {"Job No already exist...", "Invalid Entry!", ui::Icon::Information, "txtJobNo"};
+}
+
+Notice exemptionMissing(const char* text, const char* box)
+{
+    return {text, "Invalid Entry", ui::Icon::Information, box, 4};
+}
+
+/// A job that has been sent, and not reset since, is the authority's now.
+double sendCountOrRefuse(Statements& job, const StoreSession& session, const QString& storedNo)
+{
+    auto state =
+        job.query("SELECT SENDING, SEND_COUNT FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {session.Branch, storedNo});
+    if (state.isEmpty())
+        return 0;
+    state.moveFirst();
+    const double count = leadingNumber(state.text("SEND_COUNT"));
+    if (leadingNumber(state.text("SENDING")) != 0 && count != 0)
+        throw Refusal({"Sent or Registered Job is not allowed to edit...", "Message"});
+    return count;
+}
+
+QString activityText(const QString& number, const QString& storedNo, bool newJob)
+{
+    if (newJob)
+        return "Job No : " + number + " is successfully created.";
+    if (storedNo != number)
+        return "Job No : " + number + ", Old Job No : " + trim(storedNo) + " is successfully modified.";
+    return "Job No : " + number + " is successfully modified.";
+}
+
+struct Plan {
+    QString number;
+    QString storedNo;
+    bool newJob;
+    SavePath path;
+};
+
+void writeAsRows(Statements& job, const DeclarationRows& rows, bool newJob)
+{
+    // A new job claims its number with a plain insert: the unique key refuses a clerk who took it meanwhile.
+    for (const KeyedRow* row : {&rows.header, &rows.details}) {
+        if (newJob)
+            insertRow(job, row->table, row->key, row->values);
+        else
+            writeRow(job, row->table, row->key, row->values);
+    }
+    writeRow(job, rows.local.table, rows.local.key, rows.local.values);
+    writeRow(job, rows.overseas.table, rows.overseas.key, rows.overseas.values);
+}
+
+void writeThroughProcedures(Statements& job, const DeclarationRows& rows, bool newJob)
+{
+    if (newJob) {
+        Row claim;
+        claim.set("TRX_TYPE", "2");
+        insertRow(job, rows.header.table, rows.header.key, claim);
+    }
+    callSaveProcedures(job, rows);
+}
+
+void writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows)
+{
+    data::Transaction transaction(job.connection());
+    if (plan.newJob || plan.number != plan.storedNo) {
+        if (jobExists(job, session.Branch, plan.number))
+            throw Refusal(numberTaken());
+    }
+    if (!plan.newJob) {
+        rows.details.values.set("SEND_COUNT", sendCountOrRefuse(job, session, plan.storedNo));
+        if (plan.number != plan.storedNo)
+            moveJobRows(job, session.Branch, plan.storedNo, plan.number);
+    }
+    if (plan.path == SavePath::Procedures)
+        writeThroughProcedures(job, rows, plan.newJob);
+    else
+        writeAsRows(job, rows, plan.newJob);
+    for (const auto* row : {rows.transport ? &*rows.transport : nullptr, &rows.charges})
+        if (row)
+            writeRow(job, row->table, row->key, row->values);
+    writeActivity(job, session.User, activityText(plan.number, plan.storedNo, plan.newJob));
+    transaction.commit();
+}
+
+bool takenMeanwhile(const Statements& job, const StoreSession& session, const QString& number)
+{
+    try {
+        Statements check(job.connection());
+        return jobExists(check, session.Branch, number);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+const char* saveName(SavePath path, SaveKind kind)
+{
+    if (kind == SaveKind::Silent)
+        return path == SavePath::Procedures ? "AutoSaveJobSQL" : "AutoSaveJob";
+    return path == SavePath::Procedures ? "SaveJobSQL" : "SaveJob";
+}
+
+SaveResult refused(Notice notice)
+{
+    return {SaveResult::Outcome::Refused, std::move(notice)};
+}
+
+SaveResult failed(const Plan& plan, SaveKind kind, const Error& error)
+{
+    return {
+        SaveResult::Outcome::Failed,
+        Notice{QString("Function: %1, %2\n\nNothing was saved.").arg(saveName(plan.path, kind), error.description()),
+               error.source(), ui::Icon::Critical}};
+}
+
+std::optional<Notice> advanceCounter(const data::Connection& master, const JobState& state, const Plan& plan)
+{
+    const bool firstRealNumber = plan.storedNo.isEmpty() || plan.storedNo == kAutoNo;
+    if (!state.AutoJobNo || plan.number == kAutoNo || !firstRealNumber)
+        return std::nullopt;
+    try {
+        IncrementJobCounter(master);
+        return std::nullopt;
+    } catch (const Error& error) {
+        return Notice{"The job was saved, but the job counter could not be advanced: " + error.description(),
+                      error.source(), ui::Icon::Exclamation};
+    }
+}
+
+} // namespace
+
+void assignJobNumber(Declaration& declaration, const data::Connection& master)
+{
+    if (declaration.jobNo == kAutoNo)
+        declaration.jobNo = composeJobNumber(master);
+}
+
+CheckResult checkDeclaration(const Declaration& d, const CheckInputs& inputs, SaveKind kind)
+{
+    CheckResult result;
+    if (trim(d.jobNo).isEmpty()) {
+        result.refusal = Notice{"Job No is mandatory...", "Invalid Entry!", ui::Icon::Information, "txtJobNo", 0};
+        return result;
+    }
+    if (kind == SaveKind::Silent)
+        return result;
+    const double total = leadingNumber(trim(inputs.totalItemAmount));
+    if (total > 0 && total != leadingNumber(trim(d.invoiceValue)))
+        result.warnings.push_back({"Invoice Value does not tally with total Item Amount...", "Save Record!"});
+    // The references are tested as typed: a single blank passes.
+    if (d.generalExemption && d.generalReferenceNo.isEmpty())
+        result.refusal = exemptionMissing("General Exemption Reference No is mandatory...", "txtGeneralRefenceNo");
+    else if (d.salesTaxExemption && d.salesReferenceNo.isEmpty())
+        result.refusal = exemptionMissing("S/Tax Exemption Reference No is mandatory...", "txtSalesRefenceNo");
+    else if (d.specialTreatment && !inputs.specialTreatmentFound)
+        result.refusal = exemptionMissing("The special treatment examption code is not exist...", "txtSTE");
+    return result;
+}
+
+SaveResult storeDeclaration(Statements& job, const data::Connection& master, const StoreSession& session,
+                            JobState& state, Declaration& declaration, SaveKind kind)
+{
+    if (state.ViewOnly)
+        return refused({"This job is open for viewing only.", "Message"});
+    const Plan plan{trim(declaration.jobNo), state.StoredJobNo, state.IsNewJob || state.StoredJobNo.isEmpty(),
+                    session.usesProcedures() ? SavePath::Procedures : SavePath::Recordsets};
+    if (plan.number.isEmpty())
+        return refused(*checkDeclaration(declaration, {}, SaveKind::Silent).refusal);
+    if (plan.number.size() > kJobNoLength)
+        return refused({QString("Job No takes at most %1 characters.").arg(kJobNoLength), "Invalid Entry!",
+                        ui::Icon::Information, "txtJobNo", 0});
+    if (plan.path == SavePath::Procedures && job.connection().engine() != data::Engine::Postgres)
+        return {SaveResult::Outcome::Failed,
+                Notice{"The database type is MSSQL, but this database has no stored procedures. Nothing was saved.",
+                       "Save", ui::Icon::Critical}};
+    try {
+        DeclarationRows rows = buildRows(declaration, session, plan.number, 0, plan.path);
+        writeJob(job, session, plan, rows);
+    } catch (const Refusal& refusal) {
+        if (kind == SaveKind::Silent && refusal.notice().text == numberTaken().text)
+            state.JobSaved = false;
+        return refused(refusal.notice());
+    } catch (const Error& error) {
+        // A clerk who took the number meanwhile is refused by the unique key; tell it as a taken number.
+        if ((plan.newJob || plan.number != plan.storedNo) && takenMeanwhile(job, session, plan.number))
+            return refused(numberTaken());
+        return failed(plan, kind, error);
+    } catch (const std::exception& error) {
+        return failed(plan, kind, Error(QString::fromUtf8(error.what())));
+    }
+    SaveResult result{SaveResult::Outcome::Saved, advanceCounter(master, state, plan)};
+    declaration.jobNo = plan.number;
+    state.StoredJobNo = plan.number;
+    state.JobSaved = true;
+    state.StoredSilently = kind == SaveKind::Silent && (plan.newJob || state.StoredSilently);
+    state.IsNewJob = false;
+    return result;
+}
+
+} // namespace darvolex::declaration::store

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "declaration/store/job_state.h"
+#include "declaration/store/notice.h"
+#include "declaration/store/statements.h"
+
+#include <optional>
+
+namespace darvolex::declaration::store {
+
+struct DiscardResult {
+    bool discarded = false;
+    /// Why the job could not be discarded; it is then left whole.
+    std::optional<Notice> notice;
+};
+
+/// Leaving an editor that created its job only by silent saves removes that job, in one transaction with its
+/// activity row, unless someone has sent it meanwhile. Any other job is left alone and nothing is logged.
+DiscardResult discardAbandonedJob(Statements& job, const StoreSession& session, const JobState& state);
+
+} // namespace darvolex::declaration::store

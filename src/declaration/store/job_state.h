@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace darvolex::declaration::store {
+
+/// What the host and the session give every store operation.
+struct StoreSession {
+    QString Branch;
+    QString User;
+    /// "MSSQL", exactly, stores the header, details and traders through the database's procedures.
+    QString DBTYPE;
+
+    bool usesProcedures() const { return DBTYPE == "MSSQL"; }
+};
+
+/// The state of one editor window that its saves share. Each window has its own.
+struct JobState {
+    /// Started by Add and not yet stored.
+    bool IsNewJob = false;
+    /// The number box of the new job started as "<Auto No>".
+    bool AutoJobNo = false;
+    /// The number that the job is stored under; empty while a new job is not stored.
+    QString StoredJobNo;
+    /// Stored since this window opened.
+    bool JobSaved = false;
+    /// A " <VIEW>" window, which writes nothing.
+    bool ViewOnly = false;
+    /// This window created the job by silent saves, and no Save or Update has committed since: leaving it discards
+    /// the job.
+    bool StoredSilently = false;
+};
+
+} // namespace darvolex::declaration::store

@@ -1,0 +1,67 @@
+#include "declaration/store/job_tables.h"
+
+#include <array>
+
+namespace darvolex::declaration::store {
+
+namespace {
+
+struct JobTable {
+    const char* table;
+    const char* condition; // after "JOB_NO = ? AND BRANCH = ?"
+    bool jobOwn;           // false for the send history and the responses, which a new number does not take along
+};
+
+const std::array kJobTables{
+    JobTable{"JOBFILE", " AND SMK_TYPE = '2'", true},
+    JobTable{"JOBTRD", " AND SMK_TYPE = 'K2'", true},
+    JobTable{"JWRKNOTE", " AND SMK_TYPE = 'K2'", true},
+    JobTable{"JCONTAINE", " AND TRX_TYPE = 'K2'", true},
+    JobTable{"C2DTLS", "", true},
+    JobTable{"C2DOC", "", true},
+    JobTable{"C2ITEM", "", true},
+    JobTable{"C2ITEM2", "", true},
+    JobTable{"C2SPART", "", true},
+    JobTable{"SMKLAND", " AND TRX_TYPE = 'K2'", true},
+    JobTable{"SMKAIR", " AND TRX_TYPE = 'K2'", true},
+    JobTable{"SMKSEA", " AND TRX_TYPE = 'K2'", true},
+    JobTable{"SMKRAIL", " AND TRX_TYPE = 'K2'", true},
+    JobTable{"SMKOTHER", " AND TRX_TYPE = 'K2'", true},
+    JobTable{"SMKSENDK2", " AND DECL_TYPE = 'CD2'", false},
+    JobTable{"RESPONSEK2", " AND DECL_TYPE = 'CD2'", false},
+    JobTable{"RESPK2", " AND DECL_TYPE = 'CD2'", false},
+    JobTable{"RESPSTTK2", " AND DECL_TYPE = 'CD2'", false},
+    JobTable{"RESPQUERYK2", " AND SYS_ID = 'CD2'", false},
+};
+
+} // namespace
+
+void moveJobRows(Statements& statements, const QString& branch, const QString& oldNo, const QString& newNo)
+{
+    for (const auto& job : kJobTables)
+        if (job.jobOwn)
+            statements.execute(
+                QString("UPDATE %1 SET JOB_NO = ? WHERE JOB_NO = ? AND BRANCH = ?%2").arg(job.table, job.condition),
+                {newNo, oldNo, branch});
+}
+
+void deleteJobRows(Statements& statements, const QString& branch, const QString& jobNo)
+{
+    for (const auto& job : kJobTables)
+        statements.execute(QString("DELETE FROM %1 WHERE JOB_NO = ? AND BRANCH = ?%2").arg(job.table, job.condition),
+                           {jobNo, branch});
+}
+
+bool jobExists(Statements& statements, const QString& branch, const QString& jobNo)
+{
+    auto rows = statements.query("SELECT COUNT(*) FROM JOBFILE WHERE BRANCH = ? AND JOB_NO = ? AND SMK_TYPE = '2'"
+                                 " UNION ALL SELECT COUNT(*) FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?",
+                                 {branch, jobNo, branch, jobNo});
+
+    for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext())
+        if (rows.value(0).number() > 0)
+            return true;
+    return false;
+}
+
+} // namespace darvolex::declaration::store

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "declaration/store/statements.h"
+
+#include <QString>
+
+// The tables that hold one K2 job's rows, each with the condition that makes a row this module's.
+namespace darvolex::declaration::store {
+
+/// Gives every row of the job under `oldNo` the number `newNo`: header, details, traders, charges, every transport
+/// table and every kind of line. Rows of other branches and of other declaration types stay where they are.
+void moveJobRows(Statements& statements, const QString& branch, const QString& oldNo, const QString& newNo);
+
+/// Deletes every row of the job, its send history and its responses included, as deleting a job from the list does.
+void deleteJobRows(Statements& statements, const QString& branch, const QString& jobNo);
+
+/// True when the branch has a K2 header or details row under this number.
+bool jobExists(Statements& statements, const QString& branch, const QString& jobNo);
+
+} // namespace darvolex::declaration::store

@@ -1,0 +1,197 @@
+#include "platform/ui/hierarchical_grid.h"
+
+#include "platform/ui/band_delegate.h"
+#include "platform/values/units.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace darvolex::ui {
+
+namespace {
+
+/// Draws the rows of lower levels across the whole width, each level in its own columns.
+class GridView : public QTreeView
+{
+public:
+    explicit GridView(QWidget* parent)
+        : QTreeView(parent)
+    {
+    }
+
+    BandDelegate* bands = nullptr;
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!bands || !bands->isLower(index)) {
+            QTreeView::drawRow(painter, option, index);
+            return;
+        }
+        int depth = 1;
+        for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+            ++depth;
+        const int indent = depth * indentation() - header()->offset();
+        drawBranches(painter,
+                     QRect(option.rect.left() - header()->offset(), option.rect.top(), indent, option.rect.height()),
+                     index);
+        QStyleOptionViewItem row = option;
+        row.rect.setLeft(option.rect.left() + indent);
+        if (selectionModel()->isSelected(index))
+            row.state |= QStyle::State_Selected;
+        else
+            row.state &= ~QStyle::State_Selected;
+        bands->paintLower(painter, row, index);
+    }
+};
+
+} // namespace
+
+HierarchicalGrid::HierarchicalGrid(QWidget* parent)
+    : QWidget(parent)
+    , m_caption(new QLabel(this))
+    , m_view(new GridView(this))
+    , m_model(new RecordsetModel(m_layout, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_caption);
+    layout->addWidget(m_view, 1);
+    m_caption->hide();
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setAutoFillBackground(true);
+
+    m_view->setModel(m_model);
+    auto* bands = new BandDelegate(m_layout, *m_model, m_view);
+    static_cast<GridView*>(m_view)->bands = bands;
+    m_view->setItemDelegate(bands);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setAllColumnsShowFocus(true);
+    m_view->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                            | QAbstractItemView::AnyKeyPressed);
+    m_view->header()->setStretchLastSection(false);
+    m_view->header()->setSectionsMovable(false);
+    setFocusProxy(m_view);
+
+    connect(m_view, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        // A row opens onto its bands' rows at once.
+        if (m_model->kind(index) == RecordsetModel::Kind::Row)
+            for (int band = 0; band < m_model->rowCount(index); ++band)
+                m_view->expand(m_model->index(band, 0, index));
+    });
+    connect(m_view, &QTreeView::doubleClicked, this, &HierarchicalGrid::rowDoubleClicked);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &HierarchicalGrid::applyTopLayout);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_model->moveTo(current))
+                    emit activeRowChanged();
+            });
+}
+
+void HierarchicalGrid::setRecordset(data::Recordset recordset)
+{
+    m_model->setRecordset(std::move(recordset));
+}
+
+const data::Recordset& HierarchicalGrid::recordset() const
+{
+    return m_model->recordset();
+}
+
+void HierarchicalGrid::refresh()
+{
+    const int active = activeRow();
+    m_model->refresh();
+    if (active >= 0 && active < m_model->rowCount())
+        setActiveRow(active);
+}
+
+void HierarchicalGrid::setColumn(const QString& level, const QString& field, GridColumn column)
+{
+    m_layout.set(level, field, std::move(column));
+    if (level.isEmpty())
+        applyTopLayout();
+    m_view->viewport()->update();
+}
+
+void HierarchicalGrid::setBandCaption(const QString& level, const QString& caption)
+{
+    m_layout.setBandCaption(level, caption);
+    m_view->viewport()->update();
+}
+
+void HierarchicalGrid::setRowTint(RowTint tint)
+{
+    m_model->setRowTint(std::move(tint));
+}
+
+void HierarchicalGrid::applyTopLayout()
+{
+    const data::Recordset& set = m_model->recordset();
+    for (int column = 0; column < set.columnCount(); ++column) {
+        const GridColumn layout = m_layout.column({}, set.columnName(column));
+        m_view->setColumnHidden(column, layout.hidden);
+        if (layout.width > 0)
+            m_view->setColumnWidth(column, twipsToPixels(layout.width));
+    }
+    emit m_model->headerDataChanged(Qt::Horizontal, 0, std::max(0, set.columnCount() - 1));
+}
+
+void HierarchicalGrid::setColours(int back, int text)
+{
+    QPalette colours = m_view->palette();
+    colours.setColor(QPalette::Base, colourFromBgr(back));
+    colours.setColor(QPalette::Text, colourFromBgr(text));
+    m_view->setPalette(colours);
+}
+
+void HierarchicalGrid::setCaption(const QString& caption, int back, int text, int pointSize)
+{
+    m_caption->setText(caption);
+    m_caption->setVisible(!caption.isEmpty());
+    QPalette colours = m_caption->palette();
+    colours.setColor(QPalette::Window, colourFromBgr(back));
+    colours.setColor(QPalette::WindowText, colourFromBgr(text));
+    m_caption->setPalette(colours);
+    QFont font = m_caption->font();
+    font.setPointSize(pointSize);
+    m_caption->setFont(font);
+}
+
+void HierarchicalGrid::expandAll()
+{
+    m_view->expandAll();
+}
+
+void HierarchicalGrid::collapseAll()
+{
+    m_view->collapseAll();
+}
+
+int HierarchicalGrid::activeRow() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() && !current.parent().isValid() ? current.row() : -1;
+}
+
+void HierarchicalGrid::setActiveRow(int row)
+{
+    const QModelIndex index = m_model->index(row, 0);
+    if (row < 0 || row >= m_model->rowCount()) {
+        m_view->selectionModel()->clear();
+        return;
+    }
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->scrollTo(index);
+}
+
+QString HierarchicalGrid::activeLevel() const
+{
+    return m_model->level(m_view->currentIndex());
+}
+
+} // namespace darvolex::ui

@@ -1,0 +1,334 @@
+#include "platform/ui/recordset_model.h"
+
+#include "platform/ui/colours.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/recordset_position.h"
+#include "platform/values/dates.h"
+#include "platform/values/error.h"
+#include "platform/values/numbers.h"
+#include "platform/values/units.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+namespace darvolex::ui {
+
+/// A level's rows (Row nodes hold a set) or one row's bands (Band nodes hold the set and the row).
+struct RecordsetModel::Node {
+    Kind childKind;
+    data::Recordset set;
+    QString level;
+    int row = -1;
+    Node* parent = nullptr;
+    int rowInParent = -1;
+    std::map<int, std::unique_ptr<Node>> children;
+};
+
+namespace {
+
+using data::Recordset;
+
+QStringList fieldsOf(const Recordset& set)
+{
+    QStringList names;
+    for (int column = 0; column < set.columnCount(); ++column)
+        names << set.columnName(column);
+    return names;
+}
+
+QString formatted(const Value& value, const QString& format)
+{
+    if (format.isEmpty() || value.isNull())
+        return value.text();
+    if (value.isDate())
+        return formatDate(value, format);
+    return formatNumber(value, format.toStdString());
+}
+
+/// What the clerk typed, as a value of the column's type; blank is Null.
+Value typed(data::ColumnType type, const QString& text)
+{
+    if (text.trimmed().isEmpty() && type != data::ColumnType::Text && type != data::ColumnType::Memo)
+        return {};
+    switch (type) {
+    case data::ColumnType::Number:
+    case data::ColumnType::Integer:
+        return toNumber(text);
+    case data::ColumnType::Date:
+        if (const std::optional<Moment> moment = parseMoment(text))
+            return *moment;
+        throw ConversionError(QStringLiteral("\"%1\" is not a date.").arg(text), "Grid");
+    default:
+        return text;
+    }
+}
+
+QString firstLine(const QString& text)
+{
+    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    return end < 0 ? text : text.left(end) + QStringLiteral(" ...");
+}
+
+} // namespace
+
+RecordsetModel::RecordsetModel(const GridLayout& layout, QObject* parent)
+    : QAbstractItemModel(parent)
+    , m_layout(layout)
+{
+    setRecordset({});
+}
+
+RecordsetModel::~RecordsetModel() = default;
+
+void RecordsetModel::setRecordset(data::Recordset recordset)
+{
+    beginResetModel();
+    m_root = std::move(recordset);
+    m_top = std::make_unique<Node>(Node{Kind::Row, m_root, QString()});
+    endResetModel();
+}
+
+void RecordsetModel::setRowTint(RowTint tint)
+{
+    m_tint = std::move(tint);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
+void RecordsetModel::refresh()
+{
+    setRecordset(m_root);
+}
+
+RecordsetModel::Node* RecordsetModel::nodeOf(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<Node*>(index.internalPointer()) : nullptr;
+}
+
+RecordsetModel::Node* RecordsetModel::childNode(Node* node, int row) const
+{
+    auto& child = node->children[row];
+    if (!child) {
+        if (node->childKind == Kind::Row) {
+            child = std::make_unique<Node>(Node{Kind::Band, node->set, node->level, row, node, row});
+        } else {
+            KeepPosition keep(node->set);
+            node->set.moveTo(node->row);
+            const QString chapter = node->set.chapterNames().value(row);
+            child = std::make_unique<Node>(Node{Kind::Row, node->set.chapter(chapter), chapter, -1, node, row});
+        }
+    }
+    return child.get();
+}
+
+RecordsetModel::Kind RecordsetModel::kind(const QModelIndex& index) const
+{
+    const Node* node = nodeOf(index);
+    return node ? node->childKind : Kind::Row;
+}
+
+QString RecordsetModel::level(const QModelIndex& index) const
+{
+    const Node* node = nodeOf(index);
+    if (!node)
+        return {};
+    return node->childKind == Kind::Row ? node->level : node->set.chapterNames().value(index.row());
+}
+
+QModelIndex RecordsetModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column < 0)
+        return {};
+    Node* container = parent.isValid() ? childNode(nodeOf(parent), parent.row()) : m_top.get();
+    return createIndex(row, column, container);
+}
+
+QModelIndex RecordsetModel::parent(const QModelIndex& child) const
+{
+    const Node* node = nodeOf(child);
+    if (!node || !node->parent)
+        return {};
+    return createIndex(node->rowInParent, 0, node->parent);
+}
+
+int RecordsetModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    try {
+        const Node* container = parent.isValid() ? childNode(nodeOf(parent), parent.row()) : m_top.get();
+        return container->childKind == Kind::Row ? container->set.count() : int(container->set.chapterNames().size());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int RecordsetModel::columnCount(const QModelIndex&) const
+{
+    return m_root.columnCount();
+}
+
+QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section >= m_root.columnCount())
+        return {};
+    const QString field = m_root.columnName(section);
+    if (role == Qt::DisplayRole) {
+        const QString caption = m_layout.column({}, field).caption;
+        return caption.isEmpty() ? field : caption;
+    }
+    return {};
+}
+
+QStringList RecordsetModel::fields(const QModelIndex& index) const
+{
+    Node* node = nodeOf(index);
+    return node && node->childKind == Kind::Row ? fieldsOf(node->set) : fieldsOf(childNode(node, index.row())->set);
+}
+
+int RecordsetModel::column(const QString& field) const
+{
+    return m_root.columnIndex(field);
+}
+
+bool RecordsetModel::isTick(const Recordset& set, const QString& field)
+{
+    return set.columnType(field) == data::ColumnType::Boolean;
+}
+
+QString RecordsetModel::cellText(const QString& level, const Recordset& set, const QString& field) const
+{
+    return firstLine(formatted(set.value(field), m_layout.column(level, field).format));
+}
+
+QStringList RecordsetModel::cells(const QModelIndex& index) const
+{
+    Node* node = nodeOf(index);
+    if (!node || node->childKind != Kind::Row)
+        return {};
+    QStringList texts;
+    try {
+        KeepPosition keep(node->set);
+        node->set.moveTo(index.row());
+        for (const QString& field : fieldsOf(node->set))
+            texts << cellText(node->level, node->set, field);
+    } catch (const std::exception&) {
+    }
+    return texts;
+}
+
+std::optional<int> RecordsetModel::tintOf(Node* node, int row) const
+{
+    if (!m_tint)
+        return std::nullopt;
+    KeepPosition keep(node->set);
+    node->set.moveTo(row);
+    return m_tint(node->level, node->set);
+}
+
+QVariant RecordsetModel::data(const QModelIndex& index, int role) const
+{
+    Node* node = nodeOf(index);
+    if (!node)
+        return {};
+    try {
+        if (node->childKind == Kind::Band)
+            return role == Qt::DisplayRole && index.column() == 0 ? m_layout.bandCaption(level(index)) : QVariant();
+        return rowData(node, index.row(), index.column(), role);
+    } catch (const std::exception&) {
+        return {}; // a row deleted behind the grid's back shows empty until the next refresh
+    }
+}
+
+QVariant RecordsetModel::rowData(Node* node, int row, int column, int role) const
+{
+    Recordset& set = node->set;
+    if (node->level.isEmpty() ? column >= set.columnCount() : column > 0)
+        return {};
+    KeepPosition keep(set);
+    set.moveTo(row);
+    const QString field = set.columnName(column);
+    const GridColumn layout = m_layout.column(node->level, field);
+    switch (role) {
+    case Qt::DisplayRole:
+        if (!node->level.isEmpty())
+            return cells(createIndex(row, 0, node)).join(QStringLiteral("  "));
+        return isTick(set, field) ? QVariant() : QVariant(cellText(node->level, set, field));
+    case Qt::EditRole:
+        return set.text(field);
+    case Qt::ToolTipRole:
+        return node->level.isEmpty() ? set.text(field) : QString();
+    case Qt::CheckStateRole:
+        if (node->level.isEmpty() && isTick(set, field))
+            return set.value(field).flag() ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        std::optional<int> back = tintOf(node, row);
+        if (!back)
+            back = layout.backColour;
+        if (!back)
+            return {};
+        if (role == Qt::BackgroundRole)
+            return colourFromBgr(*back);
+        return isLightColour(*back) ? QColor(Qt::black) : QColor(Qt::white);
+    }
+    case Qt::TextAlignmentRole:
+        return set.columnType(field) == data::ColumnType::Number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                 : QVariant();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
+{
+    Node* node = nodeOf(index);
+    if (!node)
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (node->childKind != Kind::Row || !node->level.isEmpty() || index.column() >= m_root.columnCount())
+        return flags;
+    const QString field = m_root.columnName(index.column());
+    if (!m_layout.column({}, field).editable)
+        return flags;
+    return flags | (isTick(m_root, field) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        return false;
+    const QString field = m_root.columnName(index.column());
+    const bool tick = role == Qt::CheckStateRole;
+    if (!tick && role != Qt::EditRole)
+        return false;
+    const bool written = guarded([&] {
+        m_root.moveTo(index.row());
+        try {
+            m_root.setValue(field, tick ? Value(value.value<Qt::CheckState>() == Qt::Checked ? 1 : 0)
+                                        : typed(m_root.columnType(field), value.toString()));
+            m_root.update();
+        } catch (...) {
+            m_root.cancelUpdate();
+            throw;
+        }
+    });
+    if (written)
+        emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+    return written;
+}
+
+bool RecordsetModel::moveTo(const QModelIndex& index)
+{
+    Node* node = nodeOf(index);
+    if (!node || node->childKind != Kind::Row)
+        return false;
+    return guarded([&] {
+        // Each level above stands on the row that owns the chapter below it.
+        for (Node* band = node->parent; band; band = band->parent->parent)
+            band->set.moveTo(band->row);
+        node->set.moveTo(index.row());
+    });
+}
+
+} // namespace darvolex::ui

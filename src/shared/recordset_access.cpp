@@ -1,0 +1,48 @@
+#include "shared/recordset_access.h"
+
+#include "platform/ui/messages.h"
+#include "shared/session_state.h"
+
+namespace darvolex {
+
+data::Recordset OpenRecordset(const QString& sql, const data::Params& params)
+{
+    return session().Connection.query(sql, params);
+}
+
+data::Recordset OpenMasterRecordset(const QString& sql, const data::Params& params)
+{
+    return session().Connection2.query(sql, params);
+}
+
+data::Recordset OpenRecordsetForEdit(const QString& table, const QString& tail, const data::Params& params)
+{
+    return session().Connection.openForEdit(table, tail, params);
+}
+
+data::Recordset OpenMasterRecordsetForEdit(const QString& table, const QString& tail, const data::Params& params)
+{
+    return session().Connection2.openForEdit(table, tail, params);
+}
+
+void CloseRecordset(data::Recordset& records)
+{
+    records = data::Recordset();
+}
+
+bool SaveRecord(data::Recordset& records)
+{
+    try {
+        records.update();
+        return true;
+    } catch (const std::exception&) {
+        // Whatever went wrong, the clerk's pending change must not linger and be written by a later save.
+        records.cancelUpdate();
+        ui::inform("The specified row could not be located for updating: Some values may have been changed since it "
+                   "was last read.",
+                   "Error", ui::Icon::Exclamation);
+        return false;
+    }
+}
+
+} // namespace darvolex

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Small text services around SQL statements and row texts.
+
+namespace darvolex {
+
+/// Doubles every single quote, for a text that goes between single quotes in a statement.
+QString SqlQuote(const QString& text);
+
+/// Replaces every "/" by "&", so that a job number can name a file.
+QString SlashToAmpersand(const QString& text);
+
+/// Field `index` (from 0) of a ";"-separated text; empty when the text has no such field.
+QString GetDelimitedField(const QString& text, int index);
+
+} // namespace darvolex

@@ -1,0 +1,138 @@
+#include "db/schema.h"
+#include "support/office.h"
+
+#include "platform/values/error.h"
+
+#include <gtest/gtest.h>
+
+namespace darvolex::test {
+namespace {
+
+using data::ColumnType;
+using data::Connection;
+
+class Schema : public OnBothEngines
+{
+protected:
+    int objects(const Connection& connection, const char* kind)
+    {
+        const bool sqlite = connection.engine() == Engine::Sqlite;
+        const QString sql =
+            sqlite
+                ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = ?")
+                : QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema() "
+                                 "AND table_type = ?");
+        return connection.scalar(sql, {sqlite ? kind : (qstrcmp(kind, "table") == 0 ? "BASE TABLE" : "VIEW")})
+            .integer();
+    }
+};
+
+TEST_P(Schema, EachDatabaseHoldsItsOwnTablesAndTheView)
+{
+    Office office(GetParam(), Contents::Schema);
+    EXPECT_EQ(objects(office.jobConnection(), "table"), 32);
+    EXPECT_EQ(objects(office.jobConnection(), "view"), 1);
+    EXPECT_EQ(objects(office.masterConnection(), "table"), 32);
+    EXPECT_EQ(objects(office.masterConnection(), "view"), 0);
+    EXPECT_THROW(office.masterConnection().query(QStringLiteral("SELECT * FROM JOBFILE")), Error);
+    EXPECT_THROW(office.jobConnection().query(QStringLiteral("SELECT * FROM SMKPARA")), Error);
+}
+
+TEST_P(Schema, ColumnsReportTheirSizesAndTypesAlike)
+{
+    Office office(GetParam(), Contents::Schema);
+    const data::Recordset jobs = office.jobConnection().openForEdit(QStringLiteral("JOBFILE"));
+    EXPECT_EQ(jobs.definedSize(QStringLiteral("JOB_NO")), 20);
+    EXPECT_EQ(jobs.definedSize(QStringLiteral("MARKING")), 3000);
+    EXPECT_EQ(jobs.columnType(QStringLiteral("OPEN_DATE")), ColumnType::Date);
+    EXPECT_EQ(jobs.columnType(QStringLiteral("TOT_INV")), ColumnType::Number);
+    EXPECT_EQ(jobs.columnType(QStringLiteral("NOOFCOPIES")), ColumnType::Integer);
+    EXPECT_EQ(jobs.columnType(QStringLiteral("EXTRA")), ColumnType::Memo);
+    const data::Recordset items = office.jobConnection().openForEdit(QStringLiteral("C2ITEM"));
+    EXPECT_EQ(items.definedSize(QStringLiteral("LINE_NO")), 4);
+}
+
+TEST_P(Schema, AJobHeaderIsUniqueWhateverTheLetterCase)
+{
+    Office office(GetParam(), Contents::Schema);
+    const Connection jobs = office.jobConnection();
+    const QString insert = QStringLiteral("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE) VALUES (?, ?, ?)");
+    jobs.execute(insert, {"KL", "ab-1", "2"});
+    jobs.execute(insert, {"PG", "AB-1", "2"});
+    jobs.execute(insert, {"KL", "AB-1", "1"});
+    EXPECT_THROW(jobs.execute(insert, {"kl", "AB-1", "2"}), Error);
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM JOBFILE WHERE JOB_NO = ?"), {"AB-1"}), Value(3));
+}
+
+TEST_P(Schema, TheJobListViewJoinsEachJobWithItsOwnTraders)
+{
+    Office office(GetParam(), Contents::Schema);
+    const Connection jobs = office.jobConnection();
+    jobs.execute(QStringLiteral("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, OPEN_DATE, L_TRADER) VALUES "
+                                "('KL', 'J1', '2', ?, 'T1'), ('PG', 'J1', '2', ?, 'T9')"),
+                 {QDate(2026, 4, 1), QDate(2026, 4, 2)});
+    const QString trader = QStringLiteral("INSERT INTO JOBTRD (BRANCH, JOB_NO, SUB_JOB, SMK_TYPE, CATEGORY, NAME) "
+                                          "VALUES (?, ?, ?, 'K2', ?, ?)");
+    jobs.execute(trader, {"KL", "J1", "00", "2", "Local Sdn Bhd"});
+    jobs.execute(trader, {"KL", "J1", "00", "1", "Overseas Ltd"});
+    jobs.execute(trader, {"KL", "J1", "01", "2", "Sub-job trader"});
+    jobs.execute(trader, {"PG", "J2", "00", "2", "Other job"});
+
+    const data::Recordset rows =
+        jobs.query(QStringLiteral("SELECT * FROM View_jobfile_trd WHERE BRANCH = ? AND CATEGORY = ?"), {"kl", "2"});
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.value(QStringLiteral("name")), Value("Local Sdn Bhd"));
+    EXPECT_EQ(rows.value(QStringLiteral("open_date")), Value(QDate(2026, 4, 1)));
+    EXPECT_EQ(rows.value(QStringLiteral("smk_type_trd")), Value("K2"));
+    EXPECT_EQ(rows.value(QStringLiteral("L_TRADER")), Value("T1"));
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM View_jobfile_trd")), Value(2));
+}
+
+TEST_P(Schema, NothingIsCreatedOrSeededWhereDataLies)
+{
+    Office office(GetParam(), Contents::Schema);
+    const Connection master = office.masterConnection();
+    EXPECT_FALSE(db::isEmpty(master));
+    EXPECT_THROW(db::createSchema(master, db::Part::Master), Error);
+    db::insertBaseRows(master, db::Part::Master);
+    EXPECT_THROW(db::insertBaseRows(master, db::Part::Master), Error);
+    db::addBranch(master, QStringLiteral("KL"));
+    EXPECT_THROW(db::addBranch(master, QStringLiteral("kl")), Error);
+    EXPECT_EQ(master.scalar(QStringLiteral("SELECT count(*) FROM SMKPARA")), Value(1));
+}
+
+TEST_P(Schema, BothPartsFitInOneDatabase)
+{
+    Office office(GetParam(), Contents::Empty);
+    const Connection both = office.jobConnection();
+    EXPECT_TRUE(db::isEmpty(both));
+    db::createSchema(both, db::Part::Both);
+    db::insertBaseRows(both, db::Part::Both);
+    EXPECT_EQ(objects(both, "table"), 64);
+    EXPECT_EQ(both.scalar(QStringLiteral("SELECT count(*) FROM JOBFILE")), Value(0));
+}
+
+TEST_P(Schema, AFreshOfficeHasItsCodeListsAndBranchParameters)
+{
+    Office office(GetParam(), Contents::BaseRows);
+    const Connection master = office.masterConnection();
+    db::addBranch(master, QStringLiteral("KL"));
+    data::Recordset modes =
+        master.query(QStringLiteral("Select ModeNo, ModeType from SysPara where ModeNo <> '' order by ModeNo"));
+    QStringList codes;
+    for (; !modes.atEnd(); modes.moveNext())
+        codes << modes.text(QStringLiteral("MODENO"));
+    EXPECT_EQ(codes, (QStringList{"1", "2", "3", "4", "5"}));
+    const data::Recordset settings =
+        master.query(QStringLiteral("SELECT * FROM SMKPARA WHERE SYS_ID = 'CD2' AND BRANCH = ?"), {"KL"});
+    ASSERT_EQ(settings.count(), 1);
+    EXPECT_EQ(settings.value(QStringLiteral("NEXT_JOB_NO")), Value(1));
+    EXPECT_EQ(settings.value(QStringLiteral("ITEM_LINE")), Value(5));
+    EXPECT_TRUE(settings.value(QStringLiteral("EDI_AGENT")).isNull());
+    EXPECT_EQ(master.scalar(QStringLiteral("SELECT count(*) FROM CURRENCY WHERE CODE = 'myr'")), Value(1));
+}
+
+DARVOLEX_ON_BOTH_ENGINES(Schema);
+
+} // namespace
+} // namespace darvolex::test

@@ -1,0 +1,78 @@
+#include "store_office.h"
+
+#include "declaration/store/job_discard.h"
+
+#include <gtest/gtest.h>
+
+namespace darvolex::declaration::store::test {
+namespace {
+
+class Discard : public darvolex::test::OnBothEngines
+{
+protected:
+    // A new job that an item dialog stored silently, with lines of its own and another branch's under its number.
+    Discard()
+        : office(GetParam(), 0)
+    {
+        d.jobNo = "D1";
+        EXPECT_TRUE(office.save(state, d, SaveKind::Silent).saved());
+        addLines(office.job, "HQ1", "D1");
+        addLines(office.job, "XX2", "D1");
+        office.job.execute("INSERT INTO SMKSENDK2 (BRANCH, JOB_NO, DECL_TYPE, COUNTER) VALUES ('HQ1', 'D1', 'CD2', 1)");
+    }
+
+    DiscardResult discard()
+    {
+        Statements statements(office.job);
+        return discardAbandonedJob(statements, office.session, state);
+    }
+
+    StoreOffice office;
+    Declaration d = filledDeclaration("R");
+    JobState state = newJobState();
+};
+
+TEST_P(Discard, LeavingASilentlyStoredJobRemovesEveryRowOfIt)
+{
+    EXPECT_TRUE(discard().discarded);
+    for (const char* table : {"JOBFILE", "C2DTLS", "JOBTRD", "JWRKNOTE", "SMKRAIL", "JCONTAINE", "C2DOC", "C2ITEM",
+                              "C2ITEM2", "C2SPART", "SMKSENDK2"})
+        EXPECT_EQ(office.count(table, "D1"), 0) << table;
+    EXPECT_EQ(office.count("C2SPART", "D1", "XX2"), 1);
+    EXPECT_EQ(office.rows("SELECT DESC1 FROM ACTIVITY").last(), "DESC1=Job No : D1 is successfully deleted.");
+}
+
+TEST_P(Discard, ASavedJobOrOneSentMeanwhileStays)
+{
+    const QStringList stored = office.snapshot();
+    JobState opened;
+    opened.StoredJobNo = "D1"; // a window that opened the stored job
+    Statements statements(office.job);
+    EXPECT_FALSE(discardAbandonedJob(statements, office.session, opened).discarded);
+
+    office.job.execute("UPDATE C2DTLS SET SEND_COUNT = 1");
+    EXPECT_FALSE(discard().discarded);
+    office.job.execute("UPDATE C2DTLS SET SEND_COUNT = 0");
+    EXPECT_EQ(office.snapshot(), stored);
+
+    ASSERT_TRUE(office.save(state, d).saved());
+    EXPECT_FALSE(state.StoredSilently);
+    EXPECT_FALSE(discard().discarded);
+    EXPECT_EQ(office.count("JOBFILE", "D1"), 1);
+}
+
+TEST_P(Discard, AFailingDeleteLeavesTheJobWhole)
+{
+    const QStringList stored = office.snapshot();
+    Statements statements(office.job);
+    statements.failAt(8);
+    const DiscardResult result = discardAbandonedJob(statements, office.session, state);
+    EXPECT_FALSE(result.discarded);
+    ASSERT_TRUE(result.notice);
+    EXPECT_EQ(office.snapshot(), stored);
+}
+
+DARVOLEX_ON_BOTH_ENGINES(Discard);
+
+} // namespace
+} // namespace darvolex::declaration::store::test

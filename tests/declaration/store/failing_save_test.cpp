@@ -1,0 +1,94 @@
+#include "store_office.h"
+
+#include "platform/values/text.h"
+
+#include <gtest/gtest.h>
+
+namespace darvolex::declaration::store::test {
+namespace {
+
+struct Scenario {
+    const char* name;
+    Engine engine;
+    const char* dbType;
+    bool renumber; // an opened job given a new number; otherwise a new, automatically numbered job
+};
+
+class FailingSave : public testing::TestWithParam<Scenario>
+{
+};
+
+// Whichever statement of the save fails, the job database is as it was, the clerk is told, the editor's state and
+// the counter are unchanged, and pressing Save again stores the job.
+TEST_P(FailingSave, EveryStatementLeavesTheDatabaseWhole)
+{
+    const Scenario& scenario = GetParam();
+    StoreOffice office(scenario.engine);
+    office.session.DBTYPE = scenario.dbType;
+    JobState state = newJobState(true);
+    Declaration d = filledDeclaration("S");
+    d.jobNo = kAutoNo;
+    if (scenario.renumber) {
+        d.jobNo = "OLD1";
+        ASSERT_TRUE(office.save(state, d).saved());
+        addLines(office.job, "HQ1", "OLD1");
+        addLines(office.job, "XX2", "OLD1");
+        d.jobNo = "NEW1";
+    }
+    const QStringList before = office.snapshot();
+    const JobState stateBefore = state;
+
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE(failing);
+        Statements statements(office.job);
+        statements.failAt(failing);
+        Declaration attempt = d;
+        JobState attemptState = state;
+        const SaveResult result = office.save(statements, attemptState, attempt, SaveKind::Explicit);
+        if (result.saved()) {
+            EXPECT_LT(statements.count(), failing) << "the save ran past the failing statement";
+            state = attemptState;
+            d = attempt;
+            break;
+        }
+        ASSERT_EQ(result.outcome, SaveResult::Outcome::Failed);
+        EXPECT_TRUE(result.notice->text.contains("failed on purpose")) << result.notice->text.toStdString();
+        EXPECT_EQ(office.snapshot(), before);
+        EXPECT_EQ(attemptState.StoredJobNo, stateBefore.StoredJobNo);
+        EXPECT_EQ(attemptState.IsNewJob, stateBefore.IsNewJob);
+        EXPECT_EQ(attemptState.JobSaved, stateBefore.JobSaved);
+        ASSERT_LT(failing, 100);
+    }
+    EXPECT_GT(failing, 5);
+    const QString number = trim(d.jobNo);
+    EXPECT_EQ(state.StoredJobNo, number);
+    EXPECT_EQ(office.count("JOBFILE", number), 1);
+    EXPECT_EQ(office.count("C2DTLS", number), 1);
+    if (scenario.renumber) {
+        for (const char* table : {"JCONTAINE", "C2DOC", "C2ITEM", "C2ITEM2", "C2SPART", "SMKSEA", "JWRKNOTE"})
+            EXPECT_EQ(office.count(table, "NEW1"), 1) << table;
+        for (const char* table : {"JCONTAINE", "C2DOC", "C2ITEM", "C2ITEM2", "C2SPART"})
+            EXPECT_EQ(office.count(table, "OLD1", "XX2"), 1) << "another branch's " << table;
+        EXPECT_EQ(office.count("JOBTRD", "NEW1"), 2);
+        EXPECT_EQ(office.count("JOBFILE", "OLD1"), 0);
+    } else {
+        EXPECT_EQ(office.counter(), 8);
+    }
+}
+
+std::string scenarioName(const testing::TestParamInfo<Scenario>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FailingSave,
+                         testing::Values(Scenario{"NewJobOnSqliteRows", Engine::Sqlite, "", false},
+                                         Scenario{"RenumberedOnSqliteRows", Engine::Sqlite, "", true},
+                                         Scenario{"NewJobOnPostgresRows", Engine::Postgres, "SQL", false},
+                                         Scenario{"RenumberedOnPostgresProcedures", Engine::Postgres, "MSSQL", true},
+                                         Scenario{"NewJobOnPostgresProcedures", Engine::Postgres, "MSSQL", false}),
+                         scenarioName);
+
+} // namespace
+} // namespace darvolex::declaration::store::test

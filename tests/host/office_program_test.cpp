@@ -1,0 +1,146 @@
+#include "support/office.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString output;
+};
+
+/// Runs the office program as a clerk would start it, without a display unless one is asked for.
+Outcome office(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(DARVOLEX_OFFICE_PROGRAM, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAll())};
+}
+
+class OfficeProgram : public testing::Test
+{
+protected:
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QTemporaryDir folder;
+};
+
+TEST_F(OfficeProgram, HelpListsTheOptionsWithoutADisplay)
+{
+    const Outcome run = office({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--jobs", "--master", "--user", "--branch", "--rights", "--create", "--sample"})
+        EXPECT_TRUE(run.output.contains(option)) << option;
+    EXPECT_TRUE(run.output.contains("PGPASSWORD"));
+}
+
+TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
+{
+    QFile junk(path("junk.sqlite"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    struct Case {
+        QStringList arguments;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {{"--jobs", path("missing.sqlite"), "--setup-only"}, "does not exist"},
+        {{"--jobs", path("junk.sqlite"), "--setup-only"}, "cannot be opened"},
+        {{"--jobs", folder.path(), "--create", "--setup-only"}, "cannot be opened"},
+        {{"--jobs", "postgresql://clerk:secret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "postgresql://clerk@localhost:1/k2", "--setup-only"}, "cannot be opened"},
+        {{"--jobs", "postgresql://clerk@localhost", "--setup-only"}, "names no database"},
+        {{"--rights", "add,sign", "--setup-only"}, "Unknown right"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = office(c.arguments);
+        EXPECT_NE(run.exitCode, 0) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.output.contains(c.reason)) << run.output.toStdString();
+        // A password given on the command line is never repeated.
+        EXPECT_FALSE(run.output.contains("secret")) << run.output.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("missing.sqlite")));
+}
+
+TEST_F(OfficeProgram, CreatesTheSampleOfficeOnceAndNeverSeedsADatabaseWithData)
+{
+    const QStringList databases{"--jobs", path("jobs.sqlite"), "--master", path("master.sqlite")};
+    const Outcome created = office(databases + QStringList{"--sample", "--setup-only"});
+    ASSERT_EQ(created.exitCode, 0) << created.output.toStdString();
+    const QByteArray before = [&] {
+        QFile file(path("jobs.sqlite"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    const Outcome again = office(databases + QStringList{"--sample", "--setup-only"});
+    EXPECT_NE(again.exitCode, 0);
+    EXPECT_TRUE(again.output.contains("already holds tables")) << again.output.toStdString();
+    // Creating again leaves a database with tables as it is.
+    EXPECT_EQ(office(databases + QStringList{"--create", "--setup-only"}).exitCode, 0);
+    QFile after(path("jobs.sqlite"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+}
+
+TEST_F(OfficeProgram, AnEmptyDatabaseNeedsToBeCreatedFirst)
+{
+    const QStringList databases{"--jobs", path("jobs.sqlite")};
+    ASSERT_EQ(office(databases + QStringList{"--create", "--setup-only"}).exitCode, 0);
+    EXPECT_EQ(office(databases + QStringList{"--setup-only"}).exitCode, 0);
+
+    QFile(path("empty.sqlite")).open(QIODevice::WriteOnly);
+    const Outcome run = office({"--jobs", path("empty.sqlite"), "--setup-only"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.output.contains("--create")) << run.output.toStdString();
+}
+
+/// The URL by which a clerk names a database of the test's PostgreSQL server, on its socket.
+QString postgresUrl(const QSqlDatabase& database)
+{
+    QUrl url;
+    url.setScheme("postgresql");
+    url.setUserName(database.userName());
+    url.setPath("/" + database.databaseName());
+    QUrlQuery query;
+    query.addQueryItem("host", database.hostName());
+    url.setQuery(query);
+    return url.toString();
+}
+
+TEST_F(OfficeProgram, CreatesAndRefusesOnPostgreSqlOverASocket)
+{
+    const darvolex::test::Office empty(darvolex::data::Engine::Postgres, darvolex::test::Contents::Empty);
+    const QStringList databases{"--jobs", postgresUrl(empty.job()), "--master", postgresUrl(empty.master())};
+    const Outcome created = office(databases + QStringList{"--sample", "--setup-only"});
+    ASSERT_EQ(created.exitCode, 0) << created.output.toStdString();
+    EXPECT_GT(darvolex::data::Connection(empty.job()).scalar("SELECT count(*) FROM JOBFILE").number(), 0);
+
+    const Outcome again = office(databases + QStringList{"--sample", "--setup-only"});
+    EXPECT_NE(again.exitCode, 0);
+    EXPECT_TRUE(again.output.contains("already holds tables")) << again.output.toStdString();
+}
+
+TEST_F(OfficeProgram, WithoutADisplayItSaysSoInOneLine)
+{
+    ASSERT_EQ(office({"--jobs", path("jobs.sqlite"), "--create", "--setup-only"}).exitCode, 0);
+    const Outcome run = office({"--jobs", path("jobs.sqlite")});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.output.trimmed().count('\n'), 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("no display"));
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+#include "platform/data/recordset.h"
+#include "platform/values/error.h"
+
+#include <gtest/gtest.h>
+
+namespace darvolex::data {
+namespace {
+
+using Op = Condition::Op;
+
+/// Rows of (CODE, AMOUNT, DAY) in this order of reading.
+Recordset codeList(const std::vector<std::tuple<Value, Value, Value>>& rows)
+{
+    Recordset set = Recordset::fabricate({{"CODE", ColumnType::Text, 10},
+                                          {"AMOUNT", ColumnType::Number},
+                                          {"DAY", ColumnType::Date},
+                                          {"TICK", ColumnType::Boolean}});
+    for (const auto& [code, amount, day] : rows) {
+        set.addNew();
+        set.setValue(QStringLiteral("CODE"), code);
+        set.setValue(QStringLiteral("AMOUNT"), amount);
+        set.setValue(QStringLiteral("DAY"), day);
+        set.update();
+    }
+    return set;
+}
+
+QStringList codes(Recordset& set)
+{
+    QStringList result;
+    for (set.moveFirst(); !set.atEnd(); set.moveNext())
+        result << (set.value(QStringLiteral("CODE")).isNull() ? QStringLiteral("<null>")
+                                                              : set.text(QStringLiteral("CODE")));
+    return result;
+}
+
+Recordset sample()
+{
+    return codeList({{"MY", 10, QDate(2026, 1, 5)},
+                     {"my  ", 2.5, QDate(2026, 2, 1)},
+                     {"SG", Value(), Value()},
+                     {"", 0, QDate(2026, 1, 5)},
+                     {Value(), -1, QDate(2025, 12, 31)},
+                     {"MYR", 100, QDate(2026, 1, 5)}});
+}
+
+struct FilterCase {
+    const char* name;
+    Filter filter;
+    QStringList expected;
+};
+
+class Filters : public testing::TestWithParam<FilterCase>
+{
+};
+
+TEST_P(Filters, ShowTheRowsThatMeetEveryCondition)
+{
+    Recordset set = sample();
+    set.setFilter(GetParam().filter);
+    EXPECT_EQ(codes(set), GetParam().expected);
+    EXPECT_EQ(set.count(), GetParam().expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordset, Filters,
+    testing::Values(FilterCase{"TextIgnoresCaseAndTrailingBlanks", {{"code", Op::Equal, "My"}}, {"MY", "my  "}},
+                    FilterCase{"EmptyTextIsNotNull", {{"CODE", Op::Equal, ""}}, {""}},
+                    FilterCase{"NullEqualsOnlyNull", {{"CODE", Op::Equal, Value()}}, {"<null>"}},
+                    FilterCase{"NotEqualKeepsNull", {{"CODE", Op::NotEqual, "MY"}}, {"SG", "", "<null>", "MYR"}},
+                    FilterCase{"NumbersCompareAsNumbers", {{"AMOUNT", Op::Greater, "2.5"}}, {"MY", "MYR"}},
+                    FilterCase{"NullIsNeitherLessNorMore", {{"AMOUNT", Op::LessOrEqual, 0}}, {"", "<null>"}},
+                    FilterCase{"DatesCompareAsDates", {{"DAY", Op::Equal, "05/01/2026"}}, {"MY", "", "MYR"}},
+                    FilterCase{"DateRange",
+                               {{"DAY", Op::GreaterOrEqual, QDate(2026, 1, 1)}, {"DAY", Op::Less, QDate(2026, 2, 1)}},
+                               {"MY", "", "MYR"}},
+                    FilterCase{"StartsWith", {{"CODE", Op::StartsWith, "my"}}, {"MY", "my  ", "MYR"}},
+                    FilterCase{
+                        "AllConditionsHold", {{"CODE", Op::StartsWith, "M"}, {"AMOUNT", Op::Less, 50}}, {"MY", "my  "}},
+                    FilterCase{"NoMatch", {{"CODE", Op::Equal, "XX"}}, {}},
+                    FilterCase{"EmptyFilterShowsAll", {}, {"MY", "my  ", "SG", "", "<null>", "MYR"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Recordset, AFilterValueThatIsNoNumberIsRefused)
+{
+    Recordset set = sample();
+    EXPECT_THROW(set.setFilter({{"AMOUNT", Op::Equal, "ten"}}), ConversionError);
+    EXPECT_THROW(set.setFilter({{"NO_SUCH", Op::Equal, 1}}), Error);
+}
+
+TEST(Recordset, AnEqualityFilterFindsRowsChangedAndAddedSinceTheLastOne)
+{
+    Recordset set = sample();
+    set.setFilter({{"CODE", Op::Equal, "SG"}});
+    set.setValue(QStringLiteral("CODE"), QStringLiteral("ID"));
+    set.update();
+    set.addNew();
+    set.setValue(QStringLiteral("CODE"), QStringLiteral("id"));
+    set.update();
+    EXPECT_EQ(codes(set), (QStringList{"ID", "id"})) << "changed and added rows stay in view until the next filter";
+    set.setFilter({{"CODE", Op::Equal, "ID"}});
+    EXPECT_EQ(codes(set), (QStringList{"ID", "id"}));
+    set.setFilter({{"CODE", Op::Equal, "SG"}});
+    EXPECT_TRUE(set.isEmpty());
+    EXPECT_TRUE(set.atStart() && set.atEnd());
+}
+
+TEST(Recordset, SortsAreStableAndCountDigitRunsAsNumbers)
+{
+    Recordset lines = codeList({{"10", 1, Value()},
+                                {"2", 2, Value()},
+                                {"1", 2, Value()},
+                                {"A9", 1, Value()},
+                                {"a10", 2, Value()},
+                                {"02", 1, Value()}});
+    lines.setSort({QStringLiteral("CODE")});
+    EXPECT_EQ(codes(lines), (QStringList{"1", "2", "02", "10", "A9", "a10"}));
+    lines.setSort({QStringLiteral("AMOUNT DESC")});
+    EXPECT_EQ(codes(lines), (QStringList{"2", "1", "a10", "10", "A9", "02"})) << "equal amounts keep their order";
+    lines.setSort({QStringLiteral("amount"), QStringLiteral("CODE DESC")});
+    EXPECT_EQ(codes(lines), (QStringList{"A9", "10", "02", "a10", "2", "1"}));
+    lines.setSort({});
+    EXPECT_EQ(codes(lines), (QStringList{"10", "2", "1", "A9", "a10", "02"}));
+}
+
+TEST(Recordset, BookmarksOutliveFiltersAndSorts)
+{
+    Recordset set = sample();
+    set.moveTo(5);
+    const Bookmark myr = set.bookmark();
+    set.setSort({QStringLiteral("AMOUNT DESC")});
+    EXPECT_EQ(set.text(QStringLiteral("CODE")), QStringLiteral("MYR")) << "the current row stays current";
+    set.setFilter({{"CODE", Op::StartsWith, "MY"}});
+    set.moveLast();
+    set.moveToBookmark(myr);
+    EXPECT_EQ(set.text(QStringLiteral("CODE")), QStringLiteral("MYR"));
+    set.setFilter({{"CODE", Op::Equal, "SG"}});
+    EXPECT_THROW(set.moveToBookmark(myr), Error) << "hidden by the filter";
+}
+
+TEST(Recordset, ReadingWithoutACurrentRowThrows)
+{
+    Recordset set = sample();
+    set.moveFirst();
+    set.movePrevious();
+    EXPECT_TRUE(set.atStart());
+    EXPECT_THROW(set.value(QStringLiteral("CODE")), Error);
+    EXPECT_THROW(set.movePrevious(), Error);
+    set.moveLast();
+    set.moveNext();
+    EXPECT_TRUE(set.atEnd());
+    EXPECT_THROW(set.text(QStringLiteral("CODE")), Error);
+    EXPECT_THROW(set.setValue(QStringLiteral("CODE"), "X"), Error);
+    EXPECT_THROW(Recordset().value(0), Error);
+    set.moveFirst();
+    EXPECT_THROW(set.value(QStringLiteral("NO_SUCH")), Error);
+}
+
+TEST(Recordset, DeletingEveryRowInALoopLeavesNone)
+{
+    Recordset set = sample();
+    for (set.moveFirst(); !set.atEnd(); set.moveNext()) {
+        set.deleteCurrent();
+        EXPECT_FALSE(set.hasCurrent());
+        EXPECT_THROW(set.value(QStringLiteral("CODE")), Error) << "a deleted row has no fields";
+    }
+    EXPECT_EQ(set.count(), 0);
+}
+
+TEST(Recordset, CancellingAnAddedRowRemovesIt)
+{
+    Recordset set = sample();
+    set.moveTo(2);
+    set.addNew();
+    set.setValue(QStringLiteral("CODE"), QStringLiteral("NEW"));
+    set.cancelUpdate();
+    EXPECT_EQ(set.count(), 6);
+    set.moveTo(1);
+    set.setValue(QStringLiteral("AMOUNT"), 7);
+    set.moveNext();
+    set.movePrevious();
+    EXPECT_EQ(set.value(QStringLiteral("AMOUNT")), Value(7)) << "moving away writes a pending change";
+}
+
+TEST(Recordset, FabricatedFieldsHoldValuesWholeAndTyped)
+{
+    Recordset set = Recordset::fabricate({{"NOTE", ColumnType::Memo},
+                                          {"N", ColumnType::Integer},
+                                          {"TICK", ColumnType::Boolean},
+                                          {"CODE", ColumnType::Text, 3}});
+    const QString long_text = QStringLiteral("x").repeated(100'000);
+    set.addNew();
+    set.setValue(QStringLiteral("NOTE"), long_text);
+    set.setValue(QStringLiteral("N"), "2.5");
+    set.setValue(QStringLiteral("TICK"), true);
+    EXPECT_THROW(set.setValue(QStringLiteral("CODE"), "ABCD"), Error);
+    set.update();
+    EXPECT_EQ(set.value(QStringLiteral("NOTE")), Value(long_text));
+    EXPECT_EQ(set.value(QStringLiteral("N")), Value(2)) << "whole numbers round half to even";
+    EXPECT_EQ(set.value(QStringLiteral("TICK")), Value(1));
+    EXPECT_EQ(set.definedSize(QStringLiteral("code")), 3);
+}
+
+TEST(Recordset, EachRowOfAHierarchicalSetHasItsOwnChildRows)
+{
+    Recordset jobs = Recordset::fabricate({{"JOB_NO", ColumnType::Text, 15}});
+    jobs.addChapter(QStringLiteral("Detail"), {{"CT_NO", ColumnType::Text, 17}, {"LINE", ColumnType::Integer}});
+    for (const char* job : {"J1", "J2"}) {
+        jobs.addNew();
+        jobs.setValue(QStringLiteral("JOB_NO"), job);
+        jobs.update();
+        for (int line = 1; line <= (job == std::string("J1") ? 3 : 1); ++line) {
+            Recordset& containers = jobs.chapter(QStringLiteral("detail"));
+            containers.addNew();
+            containers.setValue(QStringLiteral("CT_NO"), QStringLiteral("%1-%2").arg(job).arg(line));
+            containers.setValue(QStringLiteral("LINE"), line);
+            containers.update();
+        }
+    }
+    EXPECT_EQ(jobs.chapterNames(), QStringList{"Detail"});
+    jobs.moveFirst();
+    Recordset& first = jobs.chapter(QStringLiteral("Detail"));
+    first.setFilter({{"LINE", Op::Greater, 1}});
+    EXPECT_EQ(first.count(), 2);
+    jobs.moveNext();
+    EXPECT_EQ(jobs.chapter(QStringLiteral("Detail")).count(), 1);
+    EXPECT_EQ(jobs.chapter(QStringLiteral("Detail")).text(QStringLiteral("CT_NO")), QStringLiteral("J2-1"));
+    EXPECT_THROW(jobs.chapter(QStringLiteral("Items")), Error);
+    jobs.moveNext();
+    EXPECT_THROW(jobs.chapter(QStringLiteral("Detail")), Error) << "no current row";
+}
+
+TEST(Recordset, AQuerySetIsReadOnly)
+{
+    Recordset empty;
+    EXPECT_THROW(empty.addNew(), Error);
+}
+
+} // namespace
+} // namespace darvolex::data

@@ -1,0 +1,46 @@
+#include "platform/values/dates.h"
+#include "platform/values/text.h"
+
+#include <gtest/gtest.h>
+
+namespace darvolex {
+namespace {
+
+TEST(Text, TrimmingRemovesBlanksOnly)
+{
+    EXPECT_EQ(trim("  A1 \t"), "A1 \t");
+    EXPECT_EQ(trim(" \r\nA "), "\r\nA");
+    EXPECT_EQ(PadRight("12", 6), "12    ");
+    EXPECT_EQ(PadRight("1234567", 6), "1234567");
+    EXPECT_TRUE(sameText("abc  ", "ABC"));
+    EXPECT_FALSE(sameText(" abc", "abc"));
+}
+
+TEST(Text, LineBreaksAreStoredAsCrLf)
+{
+    EXPECT_EQ(toCrLf("a\nb\rc\r\nd"), "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(splitLines("a\r\nb\nc"), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(blankControlCharacters("a\r\nb\x1b"), "a  b ");
+}
+
+TEST(Text, SingleByteTextIsWindows1252)
+{
+    EXPECT_EQ(toSingleByte(u"A€é中"), QByteArray("A\x80\xe9?"));
+    EXPECT_EQ(fromSingleByte("\x80\xe9"), QString::fromUtf8("€é"));
+}
+
+TEST(Dates, PatternsUseEnglishMonthsAndShowTimeOnlyWhenSet)
+{
+    const Moment noon{QDate(2026, 3, 5), QTime(12, 30, 5)};
+    EXPECT_EQ(formatDate(Value(noon), u"dd/MMM/yyyy"), "05/Mar/2026");
+    EXPECT_EQ(shortDate(Value(noon)), "05/03/2026");
+    EXPECT_EQ(shortDateTime(noon), "05/03/2026 12:30:05");
+    EXPECT_EQ(shortDateTime(Moment{QDate(2026, 3, 5)}), "05/03/2026");
+    EXPECT_EQ(formatDate(Value(), u"dd/MM/yyyy"), "");
+    EXPECT_EQ(parseMoment(u"05/Mar/2026"), Moment{QDate(2026, 3, 5)});
+    EXPECT_EQ(parseMoment(u"2026-03-05 12:30:05"), noon);
+    EXPECT_FALSE(parseMoment(u"31/02/2026").has_value());
+}
+
+} // namespace
+} // namespace darvolex

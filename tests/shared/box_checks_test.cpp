@@ -1,0 +1,78 @@
+#include "platform/ui/messages.h"
+#include "platform/values/units.h"
+#include "shared/box_checks.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace darvolex {
+namespace {
+
+QColor backColour(const QLineEdit& box)
+{
+    return box.palette().color(QPalette::Base);
+}
+
+/// A number box as the item editors wire it: the check runs at every change of its text, also from code.
+struct NumberBox {
+    explicit NumberBox(bool highlight)
+    {
+        QObject::connect(&box, &QLineEdit::textChanged, [this, highlight] { CheckNumericText(box, highlight); });
+    }
+    QLineEdit box;
+};
+
+TEST(NumberBoxes, EmptiedBoxBecomesZeroInTheValidColour)
+{
+    ui::Script script;
+    NumberBox number(false);
+    number.box.setText("12");
+    number.box.clear();
+    EXPECT_EQ(number.box.text(), "0.0000");
+    EXPECT_EQ(backColour(number.box), colourFromBgr(0xFFFFFF));
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST(NumberBoxes, RejectedTextIsWarnedAboutResetAndStaysLightRed)
+{
+    ui::Script script;
+    NumberBox number(true);
+    number.box.setText("12x");
+    EXPECT_EQ(number.box.text(), "0.0000");
+    EXPECT_EQ(backColour(number.box), colourFromBgr(0xC0C0FF));
+    EXPECT_EQ(backColour(number.box).lightness() > 127, number.box.palette().color(QPalette::Text).lightness() < 128);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text, "Only Number Allowed...");
+    EXPECT_EQ(script.shown()[0].title, "Warning");
+    EXPECT_EQ(script.shown()[0].icon, ui::Icon::Critical);
+}
+
+TEST(NumberBoxes, NumberKeepsItsTextAndTakesTheHighlight)
+{
+    ui::Script script;
+    for (const auto& [highlight, colour] : {std::pair{true, 0xFFFFC0}, std::pair{false, 0xFFFFFF}}) {
+        NumberBox number(highlight);
+        number.box.setText("-12.5");
+        EXPECT_EQ(number.box.text(), "-12.5");
+        EXPECT_EQ(backColour(number.box), colourFromBgr(colour));
+    }
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST(TextBoxes, SelectAllGivesFocusAndSelectsTheWholeText)
+{
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* box = new QLineEdit("KL-0007", &window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+    box->setCursorPosition(3);
+    SelectAllText(*box);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), "KL-0007");
+    EXPECT_EQ(box->selectionStart(), 0);
+}
+
+} // namespace
+} // namespace darvolex
