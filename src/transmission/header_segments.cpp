@@ -115,9 +115,9 @@ bool WriteK2BGM(K2Job& job, K2Output& out)
     const Row& file = *job.rows.jobFile;
     job.transportMode = file.text(QStringLiteral("TRPT_MODE"));
     job.invoice.incoterm = file.text(QStringLiteral("INCOTERM"));
-    if (job.missing(file.text(QStringLiteral("TOT_INV")), checks::InvoiceValue)
+    if (job.missing(file.value(QStringLiteral("TOT_INV")), checks::InvoiceValue)
         || job.missing(file.text(QStringLiteral("TOT_CURR")), checks::InvoiceCurrency)
-        || job.missing(file.text(QStringLiteral("TOT_RATE")), checks::ExchangeRate))
+        || job.missing(file.value(QStringLiteral("TOT_RATE")), checks::ExchangeRate))
         return false;
     job.invoice.value = file.value(QStringLiteral("TOT_INV"));
     job.invoice.rate = file.value(QStringLiteral("TOT_RATE"));

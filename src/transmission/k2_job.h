@@ -103,6 +103,8 @@ struct K2Job {
     /// True, after recording the failure, when the value is missing: empty as given for a check that names a
     /// control, empty once blanks are removed for one that does not.
     bool missing(const QString& value, const Check& check);
+    /// The same for a field as stored: Null, or a text of blanks only.
+    bool missing(const Value& field, const Check& check) { return field.isBlank() && !fail(check); }
     /// Records the failure; always false, for `return job.fail(...)`.
     bool fail(const Check& check);
 };

@@ -112,7 +112,8 @@ SendResult SendK2Declarations(SessionState& session)
             return {SendOutcome::CheckFailed, i};
         }
     }
-    if (!writeFlatFile(path, out.bytes()) || !stillThere(path, out.bytes()))
+    const QByteArray bytes = out.bytes();
+    if (!writeFlatFile(path, bytes) || !stillThere(path, bytes))
         return {};
 
     const GatewayRun run = runGatewaySubmission(settings);
