@@ -64,10 +64,9 @@ QString ownerFile(const QString& folder)
 }
 
 /// Folders of earlier runs that died before they could remove their own: their owning process has gone.
-void removeAbandonedFolders()
+void removeAbandonedFolders(const QString& parent)
 {
-    const QDir temp(QDir::tempPath());
-    for (const QFileInfo& folder : temp.entryInfoList({QStringLiteral("darvolex-pg-*")}, QDir::Dirs)) {
+    for (const QFileInfo& folder : QDir(parent).entryInfoList({QStringLiteral("darvolex-pg-*")}, QDir::Dirs)) {
         QFile owner(ownerFile(folder.filePath()));
         const bool young = folder.lastModified().secsTo(QDateTime::currentDateTime()) < 3600;
         if (!owner.open(QIODevice::ReadOnly)) {
@@ -81,6 +80,16 @@ void removeAbandonedFolders()
     }
 }
 
+/// A Unix socket's path holds at most 107 bytes, and the postgres user must reach the folder: a long temporary
+/// folder, or root's own, gives way to /tmp.
+QString serverFolder()
+{
+    const QString name = QStringLiteral("/darvolex-pg-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    constexpr int longestTemp = 60;
+    const QString temp = QDir::tempPath();
+    return (temp.size() <= longestTemp && !serverAccount() ? temp : QStringLiteral("/tmp")) + name;
+}
+
 } // namespace
 
 PostgresServer& PostgresServer::instance()
@@ -90,9 +99,9 @@ PostgresServer& PostgresServer::instance()
 }
 
 PostgresServer::PostgresServer()
-    : m_folder(QDir::tempPath() + QStringLiteral("/darvolex-pg-") + QUuid::createUuid().toString(QUuid::Id128).left(12))
+    : m_folder(serverFolder())
 {
-    removeAbandonedFolders();
+    removeAbandonedFolders(QFileInfo(m_folder).path());
     if (!QDir().mkpath(m_folder + QStringLiteral("/socket")))
         throw Error(QStringLiteral("Cannot create %1").arg(m_folder), "Test");
     QFile owner(ownerFile(m_folder));
@@ -106,16 +115,27 @@ PostgresServer::PostgresServer()
     }
     initialise();
     start();
-    waitUntilReady();
+    try {
+        waitUntilReady();
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
 PostgresServer::~PostgresServer()
+{
+    stop();
+}
+
+void PostgresServer::stop()
 {
     if (m_pid > 0) {
         // Fast shutdown: open sessions are ended, nothing is kept.
         kill(m_pid, SIGINT);
         int status = 0;
         waitpid(m_pid, &status, 0);
+        m_pid = -1;
     }
     QDir(m_folder).removeRecursively();
 }

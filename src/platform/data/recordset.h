@@ -11,6 +11,7 @@
 namespace darvolex::data {
 
 class Connection;
+class RowStore;
 
 /// What a column holds. Sizes are characters for text, digits for numbers; 0 is "no limit". A flag (Boolean) holds
 /// the number 1 or 0.
@@ -23,7 +24,7 @@ struct ColumnDef {
 };
 
 /// One typed condition of a filter. Text compares ignore letter case and trailing blanks; numbers and dates compare
-/// as values; Null equals only Null.
+/// as values; Null equals only Null. StartsWith compares the field's text, whatever the column holds.
 struct Condition {
     enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith };
     QString column;
@@ -61,7 +62,8 @@ public:
     static Recordset fabricate(std::vector<ColumnDef> columns);
     /// Declares a chapter: each row of this set gets an empty child set of these columns under this name.
     void addChapter(const QString& name, std::vector<ColumnDef> columns);
-    /// The child rows of the current row in this chapter.
+    /// The child rows of the current row in this chapter, any letter case. The set belongs to that row: after a
+    /// move, ask again for the new row's. Throws without a current row or for an unknown chapter.
     Recordset& chapter(const QString& name);
     const Recordset& chapter(const QString& name) const;
     QStringList chapterNames() const;
@@ -114,10 +116,18 @@ public:
     Bookmark bookmark() const;
     void moveToBookmark(Bookmark bookmark);
 
+    /// A second cursor over the same rows, with a filter, sort and current row of its own; it starts unfiltered at
+    /// the first row. Rows added, changed or deleted through one are those of the other.
+    Recordset clone() const;
+    /// Reads the rows again from the database with the same statement, keeping filter and sort, and moves to the
+    /// first row. Clones made before keep the rows as they were. Throws for a fabricated set.
+    void requery();
+
     // Changes. A set that is neither fabricated nor opened for editing throws on all of them.
     /// Appends a row with every field Null and makes it current. Written by update().
     void addNew();
-    /// Sets a field of the current row; written by update(). Texts longer than a text column's size are refused.
+    /// Sets a field of the current row; written by update(). Texts longer than a text column's size are refused,
+    /// unless the excess is blanks, which are cut.
     void setValue(const QString& column, const Value& value);
     /// Writes the pending add or change of the current row. Throws UpdateConflict or darvolex::Error on failure; the
     /// change then stays pending until cancelUpdate().
@@ -128,10 +138,12 @@ public:
     /// to the row that followed it.
     void deleteCurrent();
 
+    /// The rows and the cursor, known inside the data layer only.
     class Data;
 
 private:
     friend class Connection;
+    friend class RowStore;
     explicit Recordset(std::shared_ptr<Data> data);
     void requireWritable() const;
     /// A pending change is written before the cursor moves away from it.
