@@ -110,7 +110,7 @@ void printValues(PageBuffer& page, const HeaderParties& parties, const HeaderPag
         page.print(kHeaderTabs[7], pictureNumPad(parties.totalRate, 7, 4, errors));
         const double fob = parties.totalInvoice.requiredNumber() * parties.totalRate.requiredNumber();
         page.print(kHeaderTabs[9], pictureNumPad(fob, 14, 2, errors));
-        page.print(kHeaderTabs[13], pictureNumPad(parties.insurance * header.insuranceShare, 14, 2, errors));
+        page.print(kHeaderTabs[13], pictureNumPad(parties.insurance * header.share, 14, 2, errors));
     }
     page.skipLines(2);
 }

@@ -49,8 +49,8 @@ struct HeaderPage {
     int pageCount = 1;
     /// The value boxes print on the last page and on a page whose first item closes its group or counts alone.
     bool showValues = false;
-    /// The part of the insurance that this page carries: the page's share of the invoice, or 1.
-    double insuranceShare = 1;
+    /// The part of the insurance, freight and FOB that this page carries: its share of the invoice, or 1.
+    double share = 1;
 };
 
 /// Prints text condensed inside the codes that switch the printer there and back to 12 characters per inch.
@@ -58,5 +58,41 @@ void printCondensed(PageBuffer& page, int column, const QString& text, int lengt
 
 /// Lines 1 to 22 of a main page's header; leaves the current line at 23.
 void printHeaderParties(PageBuffer& page, const HeaderParties& parties, const HeaderPage& header, PrintErrors& errors);
+
+} // namespace darvolex::printing
+
+namespace darvolex::printing {
+
+/// What the lower half of a main page's header shows: transport, places, measures and goods.
+struct HeaderGoods {
+    QString transportReference;
+    QString loadPortCode;
+    QString loadPortName;
+    QString payCountryCode;
+    QString payCountryName;
+    QString dischargePortCode;
+    QString dischargePortName;
+    QString viaPortCode;
+    QString viaPortName;
+    Value weight;
+    QString weightUnit;
+    Value volume;
+    QString volumeUnit;
+    /// The number of packages and their kind, as "10 CARTONS".
+    QString packages;
+    QString goods1;
+    QString goods2;
+    double freight = 0;
+    double fob = 0;
+};
+
+/// Lines 23 to 29 of a main page's header, from line 23; leaves the printer at 15 characters per inch and the current
+/// line at 31.
+void printHeaderGoods(PageBuffer& page, const HeaderGoods& goods, const HeaderPage& header, PrintErrors& errors);
+
+/// The transport reference of the job's mode: vessel and voyage, wagon or vehicles with their call number, or flight.
+/// `transport` is the job's row of that mode; `vesselName` the name of a sea job's vessel.
+QString transportReference(const QString& mode, const data::Recordset& transport, bool useCallNumber,
+                           const QString& vesselName);
 
 } // namespace darvolex::printing
