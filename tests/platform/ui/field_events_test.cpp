@@ -1,5 +1,6 @@
 #include "platform/ui/field_events.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/pick_picture.h"
 #include "platform/ui/picture_button.h"
 
 #include "qt_printing.h"
@@ -124,4 +125,24 @@ TEST(FieldEvents, AFailingHandlerIsReportedAndTheFormGoesOn)
     form.first->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(script.texts(), QStringList{"no such trader"});
     EXPECT_TRUE(form.first->hasFocus());
+}
+
+TEST(FieldEvents, APickPictureOpensByClickOrF4AndTheFieldIsNotLeft)
+{
+    Form form;
+    auto* pick = new PickPicture(form.first, &form);
+    int picks = 0;
+    QObject::connect(pick, &PictureButton::triggered, [&] { ++picks; });
+    form.layout()->addWidget(pick);
+    form.showFocused();
+
+    QTest::keyClick(form.first, Qt::Key_F4);
+    QTest::mouseClick(pick, Qt::LeftButton);
+    EXPECT_EQ(picks, 2);
+    EXPECT_TRUE(form.first->hasFocus());
+    EXPECT_TRUE(form.events.isEmpty()) << form.events.join(", ").toStdString();
+
+    pick->setEnabled(false); // a locked field offers no list
+    QTest::keyClick(form.first, Qt::Key_F4);
+    EXPECT_EQ(picks, 2);
 }
