@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace darvolex::ui;
@@ -90,6 +91,20 @@ TEST(FieldEvents, AnotherWindowTakingTheKeyboardIsNoLeaving)
     pickList.show();
     QApplication::setActiveWindow(&pickList);
     QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(form.first->hasFocus());
+    EXPECT_TRUE(form.events.isEmpty()) << form.events.join(", ").toStdString();
+}
+
+TEST(FieldEvents, AMessageBoxOverTheFieldIsNoLeavingNorComingBack)
+{
+    Form form;
+    QObject::connect(form.first, &QLineEdit::textEdited, [] {
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        inform("Only Number Allowed...", "Warning", Icon::Critical);
+    });
+    form.showFocused();
+    QTest::keyClick(form.first, Qt::Key_X);
+    QApplication::setActiveWindow(&form); // what the window system does once the box has gone
     EXPECT_TRUE(form.first->hasFocus());
     EXPECT_TRUE(form.events.isEmpty()) << form.events.join(", ").toStdString();
 }
