@@ -8,7 +8,8 @@ class QStandardItemModel;
 namespace darvolex::ui {
 
 /// A list of rows of cells under captioned columns. Rows and columns count from 0; "no row" is -1. The clerk moves
-/// with the arrow keys, sorts by clicking a caption and opens a row with a double-click or Enter (rowActivated()).
+/// with the arrow keys and sorts by clicking a caption; a double-click (rowDoubleClicked()) or a key such as Enter
+/// (keyPressed()) tells the window to open a row.
 class ColumnList : public QTreeView
 {
     Q_OBJECT

@@ -147,6 +147,9 @@ TEST_F(SendGrid, LowerLevelsShowTheirOwnColumnsUnderACaptionedBand)
     const QModelIndex answer = grid->model()->index(1, 0, band);
     EXPECT_EQ(grid->model()->level(answer), "CusErr");
     EXPECT_EQ(grid->model()->cells(answer), QStringList({"J1", "R-101", "961"}));
+    // Fixed widths may cut a long text; the tip shows the shown cells whole.
+    EXPECT_EQ(answer.data(Qt::ToolTipRole).toString(), "Reg No: R-101\nMsg_Type: 961");
+    EXPECT_EQ(answer.siblingAtColumn(3).data(Qt::ToolTipRole), answer.data(Qt::ToolTipRole));
     // A job without answers still opens onto its empty band.
     const QModelIndex j2 = grid->model()->index(1, 0);
     EXPECT_EQ(grid->model()->rowCount(grid->model()->index(0, 0, j2)), 0);
