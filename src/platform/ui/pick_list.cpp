@@ -161,6 +161,7 @@ void PickList::fill()
         for (const PickColumn& column : m_columns) {
             values.push_back(m_table.value(column.field));
             items << new QStandardItem(values.back().text());
+            items.back()->setToolTip(items.back()->text()); // a clamped column may cut a long description
         }
         m_rows->appendRow(items);
     }
