@@ -1,4 +1,5 @@
 #include "platform/ui/band_delegate.h"
+#include "platform/ui/column_widths.h"
 
 #include "platform/ui/recordset_model.h"
 

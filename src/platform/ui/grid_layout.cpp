@@ -1,9 +1,5 @@
 #include "platform/ui/grid_layout.h"
 
-#include "platform/values/units.h"
-
-#include <algorithm>
-
 namespace darvolex::ui {
 
 namespace {
@@ -13,15 +9,7 @@ QString keyOf(const QString& level, const QString& field)
     return level.toUpper() + QLatin1Char('.') + field.toUpper();
 }
 
-constexpr double kDesignedDigitWidth = 6.0;
-
 } // namespace
-
-int columnPixels(int twips, int digitWidth)
-{
-    const double scale = std::max(1.0, digitWidth / kDesignedDigitWidth);
-    return int(twipsToPixels(twips) * scale + 0.5);
-}
 
 void GridLayout::set(const QString& level, const QString& field, GridColumn column)
 {

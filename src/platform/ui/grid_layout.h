@@ -7,11 +7,6 @@
 
 namespace darvolex::ui {
 
-/// A column width in twips as pixels for a font whose digits are `digitWidth` pixels wide. The widths were chosen
-/// for a dialog font with 6-pixel digits; a wider font gets columns as much wider, so that a date or an amount that
-/// fitted still fits. A narrower one keeps them as they are.
-int columnPixels(int twips, int digitWidth);
-
 /// How a grid shows one field of one level.
 struct GridColumn {
     /// Empty shows the field's name.

@@ -1,6 +1,7 @@
 #include "platform/ui/hierarchical_grid.h"
 
 #include "platform/ui/band_delegate.h"
+#include "platform/ui/column_widths.h"
 #include "platform/values/units.h"
 
 #include <QHeaderView>

@@ -1,4 +1,5 @@
 #include "platform/ui/band_delegate.h"
+#include "platform/ui/column_widths.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
