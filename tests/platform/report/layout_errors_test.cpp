@@ -65,10 +65,10 @@ TEST_F(LayoutErrors, InAnIncludedFileNameThatFile)
     EXPECT_THAT(errorOf("include \"Broken.inc\"\n"), HasSubstr("Broken.inc, line 3: unknown report text \"$agnet\""));
 }
 
-TEST_F(LayoutErrors, ReadsAFileThatAWindowsEditorSaved)
+TEST_F(LayoutErrors, ReadsFilesAsAWindowsOfficeWroteThem)
 {
     write("Shared.inc", "text \"shared\"\r\n");
-    const auto pages = render(QStringLiteral("\ufefftitle \"Jobs\"\r\ninclude \"Shared.inc\"\r\n"));
+    const auto pages = render(QStringLiteral("\ufefftitle \"Jobs\"\r\ninclude \"SHARED.inc\"\r\n"));
     EXPECT_EQ(pages->title(), "Jobs");
     EXPECT_EQ(pages->items(0).size(), 1);
 }
