@@ -2,6 +2,9 @@
 
 #include "platform/report/flow.h"
 #include "platform/values/clock.h"
+#include "platform/values/error.h"
+
+#include <QFileInfo>
 
 #include <numeric>
 
@@ -105,7 +108,13 @@ std::shared_ptr<const ReportPages> render(const Layout& layout, const Inputs& in
         const Strip footer = flow.merged(layout.pageFooter, first, base, content);
         placeItems(footer, margin, paper.height() - margin - footer.height, pages[at]);
     }
-    QString title = own.title ? own.title->fill(ScopeSource(first, own)) : QString();
+    QString title;
+    try {
+        title = own.title ? own.title->fill(ScopeSource(first, own)) : QString();
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("%1, title: %2").arg(QFileInfo(layout.path).fileName(), error.description()),
+                    "Report");
+    }
     return std::make_shared<const ReportPages>(std::move(title), page, type.fonts(), std::move(pages));
 }
 

@@ -50,6 +50,7 @@ TEST_F(LayoutErrors, NameTheFileAndLineOfTheMistake)
         {"text \"{No_Such_Field}\"\n", "Test.rpt, line 1: unknown field \"No_Such_Field\""},
         {"title \"Jobs {$subtitle}\"\nsubtitle \"of {$title}\"\ntext \"{$title}\"\n",
          "Test.rpt, line 3: the title and subtitle may not show $title or $subtitle"},
+        {"title \"Jobs of {Branch}\"\n", "Test.rpt, title: unknown field \"Branch\""},
         {"text \"{@Nothing}\"\n", "Test.rpt, line 1: unknown formula field \"Nothing\""},
         {"subreport \"Items\" Job_No\n  text \"x\"\n",
          "Test.rpt, line 1: the subreport \"Items\" has been given no rows"},
