@@ -331,7 +331,7 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
             push(totalStrip(*this, parts.columns, event.line, column));
         }
     }
-    if (closing)
+    if (closing && !(rows->rows.empty() && node.hasOption(QStringLiteral("empty"))))
         inner.push(totalStrip(*this, parts.columns, finalTotals, column));
     sink.push({.height = mm(2)});
 }
