@@ -77,10 +77,10 @@ TEST_F(LayoutErrors, ReadsFilesAsAWindowsOfficeWroteThem)
 TEST(MissingLayout, NamesThePath)
 {
     try {
-        Report::open(QStringLiteral("/nonexistent/Report/DailyJobFile2.rpt"));
+        Report::open(QStringLiteral("/nonexistent/Report/Jobs.rpt"));
         FAIL() << "opened a layout that does not exist";
     } catch (const Error& error) {
-        EXPECT_THAT(error.description().toStdString(), HasSubstr("/nonexistent/Report/DailyJobFile2.rpt"));
+        EXPECT_THAT(error.description().toStdString(), HasSubstr("/nonexistent/Report/Jobs.rpt"));
     }
 }
 
