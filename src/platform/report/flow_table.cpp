@@ -324,11 +324,18 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
             stripe = 0;
             const QString heading = event.group->option(QStringLiteral("heading"));
             breakPending = breakPending || (event.group->flag(u"new-page") && !std::exchange(firstGroup, false));
-            if (!heading.isEmpty())
-                push(
-                    groupHeading(*this, fill(*event.group, heading, *event.scope), style.within(*event.group), column));
-        } else if (event.group->hasOption(QStringLiteral("total"))) {
-            push(totalStrip(*this, parts.columns, event.line, column));
+            auto repeated = std::make_shared<Strips>(); // the group's heading heads its further pages too
+            if (!heading.isEmpty()) {
+                Strip band =
+                    groupHeading(*this, fill(*event.group, heading, *event.scope), style.within(*event.group), column);
+                repeated->push_back(band);
+                push(std::move(band));
+            }
+            inner.repeats.push_back(std::move(repeated));
+        } else {
+            if (event.group->hasOption(QStringLiteral("total")))
+                push(totalStrip(*this, parts.columns, event.line, column));
+            inner.repeats.pop_back();
         }
     }
     if (closing && !(rows->rows.empty() && node.hasOption(QStringLiteral("empty"))))

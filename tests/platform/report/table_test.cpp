@@ -81,6 +81,19 @@ formulas Remark
                 ElementsAre("Packages 7, lines 3, jobs 2", "Jobs J-1, J-2", "Shown", "Two jobs"));
 }
 
+TEST_F(Table, HeadsTheFurtherPagesOfAGroupWithItsHeading)
+{
+    std::vector<std::vector<Value>> rows;
+    for (int at = 1; at <= 80; ++at)
+        rows.push_back({at <= 3 ? "NLRTM" : "SGSIN", QStringLiteral("J-%1").arg(at)});
+    inputs.rows = table({"Port", "Job_No"}, std::move(rows));
+    const auto pages = render("table\n  group Port heading=\"Port {Port}\"\n  column \"Job\" \"{Job_No}\"\n");
+    const PdfReader pdf(*pages);
+    ASSERT_EQ(pdf.pages().size(), 2);
+    EXPECT_TRUE(pdf.pages()[1].startsWith("Job\nPort SGSIN\nJ-")) << pdf.pages()[1].toStdString();
+    EXPECT_EQ(pdf.linesWith("Port NLRTM").size(), 1);
+}
+
 TEST_F(Table, LeavesOutAColumnOfADeletedArea)
 {
     inputs.rows = table({"Job_No", "Invoice"}, {{"J-1", "INV-9"}});
