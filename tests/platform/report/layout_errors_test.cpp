@@ -86,3 +86,42 @@ TEST(MissingLayout, NamesThePath)
 
 } // namespace
 } // namespace darvolex::test
+
+namespace darvolex::test {
+namespace {
+
+// A layout damaged anywhere, one character gone, either still lays out or says what is wrong; nothing else escapes.
+TEST_F(LayoutErrors, SurviveEveryCharacterLeftOut)
+{
+    const QString layout = QStringLiteral(R"rpt(title "Jobs [of {@Branch}]"
+formulas Branch
+include "Heading.inc"
+each new-page
+  continued
+    text "{Job_No}, continued" muted
+  row
+    box "Shipper"
+      pair "Name" "{Name}[ ({Code})]" caption-width=20
+    stack share=2 right
+      barcode "{Job_No}" height=8
+  subreport "Lines" Job_No=Job_No
+    table empty="None."
+      group Unit heading="In {Unit}" total="{count()} lines"
+      column "Qty" "{Qty:#,##0.###}" total="{sum(Qty by Unit):0.00}"
+      total "{count(Unit)} units"
+)rpt");
+    inputs.rows = table({"Job_No", "Name", "Code"}, {{"J-1", "Sinar", "S1"}, {"J-2", Value(), Value()}});
+    inputs.subreports.insert("lines", table({"Job_No", "Qty", "Unit"}, {{"J-1", 2.5, "KGM"}, {"J-1", 1.0, "TNE"}}));
+    int failures = 0;
+    for (qsizetype at = 0; at < layout.size(); ++at) {
+        try {
+            render(QString(layout).remove(at, 1));
+        } catch (const Error&) {
+            ++failures;
+        }
+    }
+    EXPECT_GT(failures, 0);
+}
+
+} // namespace
+} // namespace darvolex::test
