@@ -1,5 +1,7 @@
 #include "entry/window_table.h"
 
+#include "joblist/job_list_window.h"
+
 #include <map>
 
 namespace darvolex::entry {
@@ -15,7 +17,7 @@ std::optional<Window> windowNamed(const QString& name)
 WindowOpener& windowOpener(Window window)
 {
     // Each window's row is filled as that window comes to exist.
-    static std::map<Window, WindowOpener> openers;
+    static std::map<Window, WindowOpener> openers{{Window::JobList, joblist::openJobList}};
     return openers[window];
 }
 

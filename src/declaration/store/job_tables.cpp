@@ -36,6 +36,15 @@ const std::array kJobTables{
 
 } // namespace
 
+std::vector<JobTableRows> duplicatedJobTables()
+{
+    std::vector<JobTableRows> tables;
+    for (const auto& job : kJobTables)
+        if (job.jobOwn && QLatin1String(job.table) != QLatin1String("C2SPART"))
+            tables.push_back({QString::fromLatin1(job.table), QString::fromLatin1(job.condition)});
+    return tables;
+}
+
 void moveJobRows(Statements& statements, const QString& branch, const QString& oldNo, const QString& newNo)
 {
     for (const auto& job : kJobTables)

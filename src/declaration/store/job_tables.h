@@ -4,8 +4,19 @@
 
 #include <QString>
 
+#include <vector>
+
 // The tables that hold one K2 job's rows, each with the condition that makes a row this module's.
 namespace darvolex::declaration::store {
+
+/// A job table and what follows "JOB_NO = ? AND BRANCH = ?" to select the job's rows in it.
+struct JobTableRows {
+    QString table;
+    QString condition;
+};
+
+/// The tables whose rows a duplicated job takes along: the job's own, without the chassis numbers.
+std::vector<JobTableRows> duplicatedJobTables();
 
 /// Gives every row of the job under `oldNo` the number `newNo`: header, details, traders, charges, every transport
 /// table and every kind of line. Rows of other branches and of other declaration types stay where they are.

@@ -1,0 +1,95 @@
+#include "joblist/job_changes.h"
+
+#include "declaration/store/job_tables.h"
+#include "platform/values/clock.h"
+#include "platform/values/text.h"
+#include "shared/activity_log.h"
+#include "shared/session_state.h"
+
+#include <array>
+
+namespace darvolex::joblist {
+
+namespace {
+
+const QString kModule = QStringLiteral("V2 Orad Arura");
+
+struct Renewed {
+    const char* column;
+    Value (*value)(const QString& user);
+};
+
+// A copy starts its life unsent, unprinted and never reset, opened today by whoever made it. These columns are
+// written even where the source holds Null, so that no count of the source travels with the copy.
+const std::array kRenewed{
+    Renewed{"SEND_COUNT", [](const QString&) { return Value(0); }},
+    Renewed{"SENDING", [](const QString&) { return Value(0); }},
+    Renewed{"SEND_DATE", [](const QString&) { return Value(); }},
+    Renewed{"SEND_TIME", [](const QString&) { return Value(); }},
+    Renewed{"RESET_COUNT", [](const QString&) { return Value(0); }},
+    Renewed{"NOOFCOPIES", [](const QString&) { return Value(0); }},
+    Renewed{"BY_USER", [](const QString& user) { return Value(user); }},
+    Renewed{"OPEN_DATE", [](const QString&) { return Value(Clock::today()); }},
+};
+
+const Renewed* renewed(const QString& column)
+{
+    for (const Renewed& row : kRenewed)
+        if (column.compare(QLatin1String(row.column), Qt::CaseInsensitive) == 0)
+            return &row;
+    return nullptr;
+}
+
+// Rows are read in the order of their insertion, so lines keep the order in which the clerk entered them.
+void copyRows(declaration::store::Statements& statements, const declaration::store::JobTableRows& table,
+              const QString& branch, const QString& jobNo, const QString& newNo, const QString& user)
+{
+    const QString select = "SELECT * FROM " + table.table + " WHERE JOB_NO = ? AND BRANCH = ?" + table.condition;
+    data::Recordset rows = statements.query(select, {jobNo, branch});
+    declaration::store::Row key;
+    key.set("JOB_NO", newNo);
+    for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext()) {
+        declaration::store::Row values;
+        for (int column = 0; column < rows.columnCount(); ++column) {
+            const QString name = rows.columnName(column);
+            if (name.compare(u"JOB_NO", Qt::CaseInsensitive) == 0)
+                continue;
+            if (const Renewed* rule = renewed(name))
+                values.set(name, rule->value(user));
+            else if (!rows.value(column).isNull())
+                values.set(name, rows.value(column));
+        }
+        declaration::store::insertRow(statements, table.table, key, values);
+    }
+}
+
+} // namespace
+
+void deleteJob(const QString& branch, const QString& jobNo)
+{
+    const data::Connection& jobs = session().Connection;
+    data::Transaction transaction(jobs);
+    declaration::store::Statements statements(jobs);
+    declaration::store::deleteJobRows(statements, branch, jobNo);
+    WriteActivity("Job No : " + trim(jobNo) + " is successfully deleted.", kModule);
+    transaction.commit();
+}
+
+bool jobNumberTaken(const QString& branch, const QString& jobNo)
+{
+    declaration::store::Statements statements(session().Connection);
+    return declaration::store::jobExists(statements, branch, jobNo);
+}
+
+void duplicateJob(const QString& branch, const QString& jobNo, const QString& newNo, const QString& user)
+{
+    const data::Connection& jobs = session().Connection;
+    data::Transaction transaction(jobs);
+    declaration::store::Statements statements(jobs);
+    for (const auto& table : declaration::store::duplicatedJobTables())
+        copyRows(statements, table, branch, jobNo, newNo, user);
+    WriteActivity("Job No : " + trim(newNo) + " is successfully created.", kModule);
+    transaction.commit();
+}
+
+} // namespace darvolex::joblist

@@ -1,0 +1,107 @@
+// The job list's actions on one job: duplicate, export its items, show its summary.
+#include "joblist/items_export.h"
+#include "joblist/job_changes.h"
+#include "joblist/job_list_window.h"
+#include "joblist/job_preview.h"
+#include "joblist/new_job_dialog.h"
+
+#include "declaration/store/job_counter.h"
+#include "platform/ui/column_list.h"
+#include "platform/ui/messages.h"
+#include "platform/values/clock.h"
+#include "platform/values/dates.h"
+#include "platform/values/numbers.h"
+#include "shared/session_state.h"
+
+#include <QPlainTextEdit>
+
+namespace darvolex::joblist {
+
+namespace {
+
+const QString kDuplicateTitle = QStringLiteral("Duplicate Job");
+
+// The counter as text, or empty, with the clerk told, when it cannot number a job.
+QString jobCounter()
+{
+    QString counter;
+    try {
+        counter = declaration::store::GetJobCounter(session().Connection2);
+    } catch (const Error&) {
+    }
+    if (counter.isEmpty())
+        ui::inform("The job counter is missing: set up the CD2 parameters before duplicating a job.", kDuplicateTitle,
+                   ui::Icon::Exclamation);
+    return counter;
+}
+
+} // namespace
+
+QString JobListWindow::askNewJobNo(bool& automatic)
+{
+    const QString counter = jobCounter();
+    if (counter.isEmpty())
+        return {};
+    automatic = toNumber(counter) != 0;
+    const QString preview = automatic ? formatDate(Value(Clock::today()), u"yyMMdd") + counter : QString();
+    NewJobDialog dialog(preview, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    // The number is taken now: another clerk may have moved the counter since the dialog opened.
+    return automatic ? declaration::store::composeJobNumber(session().Connection2) : dialog.typedNumber();
+}
+
+void JobListWindow::duplicateCurrentJob()
+{
+    if (m_form.ctList1->currentRow() < 0)
+        return;
+    SessionState& state = session();
+    state.CurrentJobNo = currentJobNo();
+    bool automatic = false;
+    const QString newNo = askNewJobNo(automatic);
+    if (newNo.isEmpty())
+        return;
+    if (jobNumberTaken(state.Branch, newNo)) {
+        ui::inform("Job No already exist...", kDuplicateTitle, ui::Icon::Information);
+        return;
+    }
+    try {
+        duplicateJob(state.Branch, state.CurrentJobNo, newNo, state.User);
+    } catch (const Error&) {
+        ui::inform("Fail to duplicate job...", kDuplicateTitle, ui::Icon::Exclamation);
+        return;
+    }
+    if (automatic) {
+        try {
+            declaration::store::IncrementJobCounter(state.Connection2);
+        } catch (const Error& error) {
+            ui::inform("Job No " + newNo
+                           + " is created, but the job counter could not be advanced: " + error.description(),
+                       kDuplicateTitle, ui::Icon::Exclamation);
+        }
+    }
+    SetList();
+}
+
+void JobListWindow::exportItems()
+{
+    if (m_form.ctList1->currentRow() < 0)
+        return;
+    session().CurrentJobNo = currentJobNo();
+    exportJobItems(session().Branch, session().CurrentJobNo);
+}
+
+void JobListWindow::showPreview()
+{
+    // Whatever happens, no text of an earlier job stays on show.
+    m_form.txtSummary->clear();
+    try {
+        PreviewRows rows = readPreviewRows(session().Branch, m_selectedJobNo, session().NewAHTN);
+        if (const std::optional<QString> text = previewText(rows, m_selectedJobNo))
+            m_form.txtSummary->setPlainText(*text);
+    } catch (const Error& error) {
+        ui::inform("Function: PreviewInfo, " + error.description(), error.source(), ui::Icon::Critical);
+    }
+}
+
+} // namespace darvolex::joblist

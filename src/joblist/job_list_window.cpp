@@ -1,0 +1,226 @@
+#include "joblist/job_list_window.h"
+
+#include "declaration/editor/editor_windows.h"
+#include "joblist/job_changes.h"
+#include "joblist/job_listing.h"
+#include "joblist/list_search.h"
+#include "platform/ui/column_list.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/picture_button.h"
+#include "platform/ui/status_panels.h"
+#include "platform/ui/window_host.h"
+#include "platform/values/clock.h"
+#include "shared/recordset_access.h"
+#include "shared/session_state.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace darvolex::joblist {
+
+namespace {
+
+const QString kEditRefused = QStringLiteral("Sent or Registered Job is not allowed to edit...");
+const QString kDeleteRefused = QStringLiteral("Sent or Registered Job is not allowed to delete...");
+
+// The job list's own procedures name themselves when something unforeseen stops them.
+void reportFailure(const char* function, const Error& error)
+{
+    ui::inform(QString("Function: %1, %2").arg(QLatin1String(function), error.description()), error.source(),
+               ui::Icon::Critical);
+}
+
+bool showTodayJobs()
+{
+    data::Recordset parameters = OpenMasterRecordset("SELECT SHOW_TODAY_JOBS FROM SMKPARA WHERE SYS_ID = 'CD2'");
+    if (parameters.isEmpty())
+        return false;
+    parameters.moveFirst();
+    return parameters.value("SHOW_TODAY_JOBS").number() != 0;
+}
+
+} // namespace
+
+JobListWindow::JobListWindow(QWidget* parent)
+    : QWidget(parent)
+    , m_form(this)
+{
+    const SessionState& state = session();
+    OpenSysParaLookups();
+    m_form.DTPEndDate->setDate(Clock::today());
+    m_form.DTPStartDate->setDate(Clock::today());
+    m_form.cboType->setCurrentIndex(0);
+    m_form.butAdd->setEnabled(state.K2Add);
+    m_form.butDuplicate->setEnabled(state.K2Add);
+    m_form.butEdit->setEnabled(state.K2Edit);
+    m_form.butDelete->setEnabled(state.K2Delete);
+    m_form.lblGUser->setText("User: " + state.UserName);
+    m_form.StatusBar1->setText(2, "User: " + state.UserName);
+    if (showTodayJobs())
+        SetList();
+    FillSearchColumns();
+    connectControls();
+}
+
+void JobListWindow::OpenSysParaLookups()
+{
+    m_transactionTypes = OpenMasterRecordset("SELECT TRXNO, TRXTYPE FROM SYSPARA WHERE TRXNO <> '' ORDER BY TRXNO");
+    m_transportModes = OpenMasterRecordset("SELECT MODENO, MODETYPE FROM SYSPARA WHERE MODENO <> '' ORDER BY MODENO");
+}
+
+void JobListWindow::FillSearchColumns()
+{
+    m_form.cboSearch->clear();
+    for (int column = 0; column < m_form.ctList1->columnCount(); ++column)
+        m_form.cboSearch->addItem(m_form.ctList1->caption(column));
+    m_form.cboSearch->setCurrentIndex(0);
+}
+
+void JobListWindow::connectControls()
+{
+    const JobListForm& f = m_form;
+    ui::connectGuarded(f.butSearch, &ui::PictureButton::triggered, this, [this] { SetList(); });
+    ui::connectGuarded(f.butAdd, &ui::PictureButton::triggered, this, [this] { addJob(); });
+    ui::connectGuarded(f.butEdit, &ui::PictureButton::triggered, this, [this] { editJob(); });
+    ui::connectGuarded(f.butDelete, &ui::PictureButton::triggered, this, [this] { deleteCurrentJob(); });
+    ui::connectGuarded(f.butDuplicate, &ui::PictureButton::triggered, this, [this] { duplicateCurrentJob(); });
+    ui::connectGuarded(f.butExcel, &ui::PictureButton::triggered, this, [this] { exportItems(); });
+    ui::connectGuarded(f.butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
+    ui::connectGuarded(f.cmdSearch, &QPushButton::clicked, this, [this] { searchClicked(); });
+    ui::connectGuarded(f.txtSearch, &QLineEdit::returnPressed, this,
+                       [this] { ListSearch(m_form.cboSearch->currentIndex(), m_form.txtSearch->text()); });
+    ui::connectGuarded(f.ctList1, &ui::ColumnList::rowDoubleClicked, this, [this](int row) {
+        if (row >= 0)
+            editJob();
+    });
+    ui::connectGuarded(f.ctList1, &ui::ColumnList::keyPressed, this, [this](int key) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            editJob();
+    });
+    ui::connectGuarded(f.ctList1, &ui::ColumnList::captionClicked, this,
+                       [this](int column) { m_form.ctList1->sortByColumn(column); });
+    ui::connectGuarded(f.SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { tabChanged(tab); });
+    // The editor cannot know this window: it says that jobs changed, and an open list reads them again.
+    ui::connectGuarded(&declaration::EditorEvents::instance(), &declaration::EditorEvents::jobsChanged, this,
+                       [this] { SetList(); });
+}
+
+void JobListWindow::BusyStart()
+{
+    setCursor(Qt::WaitCursor);
+    m_form.StatusBar1->setText(0, "Please wait...");
+}
+
+void JobListWindow::BusyStop()
+{
+    unsetCursor();
+    m_form.StatusBar1->setText(0, {});
+}
+
+void JobListWindow::SetList()
+{
+    BusyStart();
+    try {
+        const JobListQuery query{session().Branch, m_form.DTPStartDate->date(), m_form.DTPEndDate->date(),
+                                 kListTypes.at(std::max(0, m_form.cboType->currentIndex())).kind};
+        const std::vector<QStringList> rows = readJobList(query, m_transportModes);
+        m_form.ctList1->clear();
+        m_form.StatusBar1->setText(1, QString("Records: %1").arg(rows.size()));
+        for (const QStringList& row : rows)
+            m_form.ctList1->addRow(row);
+        m_form.ctList1->setCurrentRow(rows.empty() ? -1 : 0);
+    } catch (const Error& error) {
+        BusyStop();
+        reportFailure("SetList", error);
+        return;
+    }
+    BusyStop();
+}
+
+void JobListWindow::ListSearch(int column, const QString& text)
+{
+    const ui::ColumnList& list = *m_form.ctList1;
+    const int current = list.currentRow();
+    if (current < 0)
+        return;
+    QStringList cells;
+    for (int row = 0; row < list.rowCount(); ++row)
+        cells << list.cell(row, column);
+    if (const std::optional<int> found = nextMatch(cells, current, text))
+        m_form.ctList1->setCurrentRow(*found);
+    else
+        ui::inform("Record Not Found...", "Search", ui::Icon::Information);
+}
+
+void JobListWindow::searchClicked()
+{
+    ListSearch(m_form.cboSearch->currentIndex(), m_form.txtSearch->text());
+    if (m_form.ctList1->currentRow() < 0)
+        ui::inform("Record Not Found...", "Search For Job No", ui::Icon::Information);
+}
+
+QString JobListWindow::currentJobNo() const
+{
+    return m_form.ctList1->cell(m_form.ctList1->currentRow(), JobNoCell);
+}
+
+bool JobListWindow::mayChangeCurrent(const QString& refusal)
+{
+    const QString status = m_form.ctList1->cell(m_form.ctList1->currentRow(), StatusCell);
+    // The list may be older than the job: one sent since it was read is refused as well.
+    if (!mayChange(status) || sentSinceListed(session().Branch, currentJobNo())) {
+        ui::inform(refusal, "Invalid Entry!", ui::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+void JobListWindow::addJob()
+{
+    declaration::addJob();
+}
+
+void JobListWindow::editJob()
+{
+    if (m_form.ctList1->currentRow() < 0)
+        return;
+    session().CurrentJobNo = currentJobNo();
+    if (mayChangeCurrent(kEditRefused))
+        declaration::editJob(session().CurrentJobNo);
+}
+
+void JobListWindow::deleteCurrentJob()
+{
+    if (m_form.ctList1->currentRow() < 0 || !mayChangeCurrent(kDeleteRefused))
+        return;
+    if (!ui::confirm("Are you sure you want to delete this record?", "Delete", ui::Icon::Question))
+        return;
+    const QString jobNo = currentJobNo();
+    try {
+        deleteJob(session().Branch, jobNo);
+    } catch (const Error& error) {
+        reportFailure("DeleteJob", error);
+        return;
+    }
+    m_form.ctList1->clear();
+    OpenSysParaLookups();
+    SetList();
+}
+
+void JobListWindow::tabChanged(int tab)
+{
+    m_selectedJobNo = currentJobNo();
+    if (tab == 1)
+        showPreview();
+}
+
+void openJobList()
+{
+    ui::openDefault<JobListWindow>();
+}
+
+} // namespace darvolex::joblist

@@ -1,0 +1,86 @@
+#include "joblist/job_listing.h"
+
+#include "platform/values/dates.h"
+#include "platform/values/text.h"
+#include "shared/code_lookups.h"
+#include "shared/recordset_access.h"
+
+#include <QSet>
+
+namespace darvolex::joblist {
+
+namespace {
+
+const QString kRegistered =
+    QStringLiteral("SELECT JOB_NO FROM RESPONSEK2 WHERE BRANCH = ? AND DECL_TYPE = 'CD2' AND REGISTED <> 0");
+
+// The list type is applied in the query, so that the database hands over only the rows shown.
+QString kindCondition(ListKind kind)
+{
+    switch (kind) {
+    case ListKind::Unsent:
+        return QStringLiteral(" AND c2dtls.SENDING = 0");
+    case ListKind::Registered:
+        return " AND c2dtls.SENDING <> 0 AND jobfile.JOB_NO IN (" + kRegistered + ")";
+    case ListKind::Sent:
+        return " AND c2dtls.SENDING <> 0 AND jobfile.JOB_NO NOT IN (" + kRegistered + ")";
+    case ListKind::All:
+        break;
+    }
+    return {};
+}
+
+data::Recordset listedJobs(const JobListQuery& query)
+{
+    data::Params params{query.branch, Moment{query.first, QTime(0, 0)}, Moment{query.last, QTime(23, 59, 59)}};
+    if (query.kind == ListKind::Registered || query.kind == ListKind::Sent)
+        params.push_back(query.branch);
+    return OpenRecordset(
+        "SELECT jobfile.JOB_NO, jobfile.OPEN_DATE, jobfile.TRPT_MODE, jobfile.TRX_TYPE, jobfile.L_TRADER, jobfile.NAME,"
+        " c2dtls.SENDING, c2dtls.SEND_COUNT FROM View_jobfile_trd jobfile INNER JOIN C2DTLS c2dtls"
+        " ON jobfile.JOB_NO = c2dtls.JOB_NO AND jobfile.BRANCH = c2dtls.BRANCH"
+        " WHERE jobfile.CATEGORY = '2' AND jobfile.BRANCH = ? AND jobfile.SMK_TYPE_TRD = 'K2'"
+        " AND jobfile.SMK_TYPE = '2' AND jobfile.OPEN_DATE >= ? AND jobfile.OPEN_DATE <= ?"
+            + kindCondition(query.kind) + " ORDER BY jobfile.JOB_NO, jobfile.OPEN_DATE",
+        params);
+}
+
+// All registered job numbers of the branch, read once: the rows test them in memory.
+QSet<QString> registeredJobs(const QString& branch)
+{
+    QSet<QString> jobs;
+    data::Recordset rows = OpenRecordset(kRegistered, {branch});
+    for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext())
+        jobs.insert(textKey(trim(rows.text("JOB_NO"))));
+    return jobs;
+}
+
+} // namespace
+
+std::vector<QStringList> readJobList(const JobListQuery& query, data::Recordset& transportModes)
+{
+    data::Recordset jobs = listedJobs(query);
+    const QSet<QString> registered = registeredJobs(query.branch);
+    std::vector<QStringList> rows;
+    rows.reserve(jobs.count());
+    for (jobs.moveFirst(); jobs.hasCurrent(); jobs.moveNext()) {
+        SendState state{jobs.value("SEND_COUNT"), jobs.value("SENDING")};
+        state.registered = !state.neverSent() && registered.contains(textKey(trim(jobs.text("JOB_NO"))));
+        rows.push_back({jobs.text("JOB_NO"), formatDate(jobs.value("OPEN_DATE"), u"dd/MM/yyyy"),
+                        LookupFieldValue(transportModes, "MODENO", jobs.text("TRPT_MODE"), "MODETYPE"),
+                        jobs.text("NAME"), shownStatus(query.kind, state)});
+    }
+    return rows;
+}
+
+bool sentSinceListed(const QString& branch, const QString& jobNo)
+{
+    data::Recordset details =
+        OpenRecordset("SELECT SENDING, SEND_COUNT FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {branch, jobNo});
+    for (details.moveFirst(); details.hasCurrent(); details.moveNext())
+        if (details.value("SENDING").number() != 0 && details.value("SEND_COUNT").number() != 0)
+            return true;
+    return false;
+}
+
+} // namespace darvolex::joblist
