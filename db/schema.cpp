@@ -41,7 +41,7 @@ void createCollation(const Connection& connection)
 {
     if (connection.engine() != Engine::Postgres)
         return;
-    // Letter case and accents do not count, as clerks type codes in either case.
+    // Letter case does not count, as clerks type codes in either case.
     const int found =
         connection.scalar(QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'nocase'")).integer();
     if (found == 0)

@@ -17,13 +17,20 @@ bool isPostgresUrl(const QString& spec)
     return spec.startsWith("postgresql://") || spec.startsWith("postgres://");
 }
 
+// Looked for in the text itself, before any parsing, so that no message can ever repeat the password.
+bool carriesPassword(const QString& spec)
+{
+    const QString authority = spec.section("://", 1).section('/', 0, 0);
+    return authority.section('@', 0, -2).contains(':');
+}
+
 QSqlDatabase postgres(const QString& spec, const QString& connectionName)
 {
+    if (carriesPassword(spec))
+        throw Error("A password does not belong on the command line: give it through PGPASSWORD or ~/.pgpass.");
     const QUrl url(spec, QUrl::StrictMode);
     if (!url.isValid())
         throw Error(QString("\"%1\" is no PostgreSQL URL: %2").arg(spec, url.errorString()));
-    if (!url.password().isEmpty())
-        throw Error("A password does not belong on the command line: give it through PGPASSWORD or ~/.pgpass.");
     const QString name = url.path().mid(1);
     if (name.isEmpty())
         throw Error(QString("The PostgreSQL URL \"%1\" names no database.").arg(spec));

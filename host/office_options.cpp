@@ -12,10 +12,12 @@ const QStringList kRights{"add", "edit", "delete", "print"};
 
 bool readRights(const QString& list, OfficeOptions& options)
 {
-    const QStringList rights = list.split(',', Qt::SkipEmptyParts);
-    for (const QString& right : rights)
-        if (!kRights.contains(right.trimmed()))
+    QStringList rights = list.split(',', Qt::SkipEmptyParts);
+    for (QString& right : rights) {
+        right = right.trimmed();
+        if (!kRights.contains(right))
             return false;
+    }
     auto granted = [&](const char* right) { return rights.contains(QLatin1String(right)); };
     options.canAdd = granted("add");
     options.canEdit = granted("edit");

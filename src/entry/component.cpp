@@ -2,6 +2,7 @@
 
 #include "entry/window_dispatch.h"
 #include "platform/ui/window_host.h"
+#include "platform/values/numbers.h"
 #include "shared/session_state.h"
 
 namespace {
@@ -9,6 +10,16 @@ namespace {
 darvolex::SessionState& state()
 {
     return darvolex::session();
+}
+
+// "True" or "False" in any letter case, or a number; the host hears of anything else as a type mismatch.
+bool masterFlag(const QString& text)
+{
+    try {
+        return darvolex::toFlag(text);
+    } catch (const darvolex::ConversionError&) {
+        throw darvolex::Error("Type mismatch");
+    }
 }
 
 } // namespace
@@ -83,7 +94,7 @@ void cDarvolex::setConnection2(const QSqlDatabase& database)
 
 void cDarvolex::setMaster(const QString& value)
 {
-    report([&] { state().Master = darvolex::entry::masterFlag(value); });
+    report([&] { state().Master = masterFlag(value); });
 }
 
 void cDarvolex::setServerName(const QString& value)

@@ -1,18 +1,9 @@
 #include "entry/window_dispatch.h"
 
-#include "platform/values/numbers.h"
+#include "platform/values/error.h"
 #include "shared/session_state.h"
 
 namespace darvolex::entry {
-
-bool masterFlag(const QString& text)
-{
-    try {
-        return toFlag(text);
-    } catch (const ConversionError&) {
-        throw Error("Type mismatch");
-    }
-}
 
 namespace {
 

@@ -6,10 +6,6 @@
 
 namespace darvolex::entry {
 
-/// The Master property's text as a flag: "True" or "False" in any letter case, or a number. Anything else throws
-/// "Type mismatch".
-bool masterFlag(const QString& text);
-
 /// Marks the session as the K2 declaration system and opens the window of this name, or focuses it when it is open.
 /// A name of no window does nothing. Throws when the session lacks its connections or branch, or the window fails to
 /// load.

@@ -47,12 +47,11 @@ void fill(QComboBox& combo, data::Recordset& records, RecordsetFill how, const Q
         combo.addItem(QStringLiteral(" "));
     if (how.fromFirstRow)
         records.moveFirst();
-    // Entries are numbered from 0 as they are added, so the item data lands on the entry of its own row only in a
-    // list that started empty.
-    for (int added = 0; !records.atEnd(); ++added, records.moveNext()) {
+    for (; !records.atEnd(); records.moveNext()) {
         combo.addItem(entryText(records, how.form, codeColumn, descriptionColumn));
+        // On the entry just added, so that a code never lands on another row's entry.
         if (how.codeAsItemData)
-            combo.setItemData(added, toWhole(records.value(codeColumn).number()));
+            combo.setItemData(combo.count() - 1, toWhole(records.value(codeColumn).number()));
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/data/recordset.h"
-
 #include "platform/ui/column_combo.h"
 
 #include <QComboBox>
@@ -30,7 +29,7 @@ void FillComboCodeDescBlank(QComboBox& combo, data::Recordset& records, const QS
 void FillComboPadded(QComboBox& combo, data::Recordset& records, const QString& codeColumn,
                      const QString& descriptionColumn);
 /// As FillComboPadded, but from the row at which the caller left the set, and with the numeric code as each entry's
-/// item data. The list must be empty when it starts.
+/// item data.
 void FillComboPaddedData(QComboBox& combo, data::Recordset& records, const QString& codeColumn,
                          const QString& descriptionColumn);
 

@@ -72,7 +72,7 @@ bool WriteK2MEA(K2Job& job, K2Output& out)
     for (const UnitAndQuantity& measure : kMeasures) {
         const QString unit = details.text(QString::fromLatin1(measure.unitColumn));
         const QString column = QString::fromLatin1(measure.quantityColumn);
-        if (job.missing(unit, measure.unitCheck) || job.missing(details.text(column), measure.quantityCheck))
+        if (job.missing(unit, measure.unitCheck) || job.missing(details.value(column), measure.quantityCheck))
             return false;
         out.write(K2Line(QStringLiteral("MEA")) << "AAE" << measure.qualifier << "   " << PadRight(unit, 3)
                                                 << impliedDecimal(details.value(column).number(), 4, column));

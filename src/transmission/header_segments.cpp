@@ -25,7 +25,6 @@ struct LocRow {
 
 struct TransportMode {
     const char* mode;
-    std::optional<Row> JobRows::*row;
     bool keepsDeparture;
     bool roadPorts; // stored without their country unless ISOPORT
     std::array<LocRow, 4> places;
@@ -35,7 +34,6 @@ constexpr LocRow via{"VIA_PORT", {}, "13 ", Place::Via};
 
 const std::array kModes{
     TransportMode{"1",
-                  &JobRows::sea,
                   true,
                   false,
                   {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(1)"}, "12 ", Place::Port},
@@ -44,7 +42,6 @@ const std::array kModes{
                    via}},
     TransportMode{
         "4",
-        &JobRows::air,
         true,
         false,
         {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(4)"}, "12 ", Place::Port},
@@ -52,14 +49,12 @@ const std::array kModes{
          LocRow{"FINAL_PORT", {"Final Destination is missing...", "txtAirExportFinal"}, "36 ", Place::Country}, via}},
     TransportMode{
         "3",
-        &JobRows::land,
         true,
         true,
         {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(7)"}, "12 ", Place::Port},
          LocRow{"EXIT_PORT", {"Exit Port is missing...", "txtPort(6)"}, "23 ", Place::Port},
          LocRow{"FINAL_PORT", {"Final Destination is missing...", "txtRoadExportFinal"}, "36 ", Place::Country}, via}},
     TransportMode{"2",
-                  &JobRows::rail,
                   false,
                   false,
                   {LocRow{"DISC_PORT", {"Place of entry/import is missing...", "txtPort(13)"}, "135", Place::Port},
@@ -69,7 +64,6 @@ const std::array kModes{
 
 const TransportMode kOtherModes{
     "",
-    &JobRows::other,
     false,
     false,
     {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(10)"}, "12 ", Place::Port},
@@ -121,9 +115,9 @@ bool WriteK2BGM(K2Job& job, K2Output& out)
     const Row& file = *job.rows.jobFile;
     job.transportMode = file.text(QStringLiteral("TRPT_MODE"));
     job.invoice.incoterm = file.text(QStringLiteral("INCOTERM"));
-    if (job.missing(file.text(QStringLiteral("TOT_INV")), checks::InvoiceValue)
+    if (job.missing(file.value(QStringLiteral("TOT_INV")), checks::InvoiceValue)
         || job.missing(file.text(QStringLiteral("TOT_CURR")), checks::InvoiceCurrency)
-        || job.missing(file.text(QStringLiteral("TOT_RATE")), checks::ExchangeRate))
+        || job.missing(file.value(QStringLiteral("TOT_RATE")), checks::ExchangeRate))
         return false;
     job.invoice.value = file.value(QStringLiteral("TOT_INV"));
     job.invoice.rate = file.value(QStringLiteral("TOT_RATE"));
@@ -142,7 +136,7 @@ bool WriteK2BGM(K2Job& job, K2Output& out)
 bool WriteK2LOC(K2Job& job, K2Output& out)
 {
     const TransportMode& mode = modeOf(job.transportMode);
-    if (const auto& transport = job.rows.*mode.row) {
+    if (const auto& transport = job.rows.*transportOf(job.transportMode)) {
         if (mode.keepsDeparture)
             job.departureDate = formatDate(transport->value(QStringLiteral("ETD")), u"yyyyMMddHHmm");
         const bool withCountry = mode.roadPorts && !job.batch.settings.isoPort;

@@ -32,7 +32,7 @@ bool writeQuantities(K2Job& job, K2Output& out, const Row& item)
 {
     for (const UnitAndQuantity& quantity : kQuantities)
         if (job.missing(item.text(QString::fromLatin1(quantity.unitColumn)), quantity.unitCheck)
-            || job.missing(item.text(QString::fromLatin1(quantity.quantityColumn)), quantity.quantityCheck))
+            || job.missing(item.value(QString::fromLatin1(quantity.quantityColumn)), quantity.quantityCheck))
             return false;
     if (item.raw(QStringLiteral("HS_UNIT")) == item.raw(QStringLiteral("DECL_UNIT"))
         && item.value(QStringLiteral("STAT_QTY")).number() != item.value(QStringLiteral("DECL_QTY")).number())

@@ -29,12 +29,7 @@ inline constexpr Check InvoiceValue{"Invoice Value is missing...", "txtInvValue"
 inline constexpr Check InvoiceCurrency{"Invoice Currency is missing...", "txtInvCurr"};
 inline constexpr Check ExchangeRate{"Invoice Exchange Rate is missing...", "txtExcRate"};
 inline constexpr Check SendingStation{"Sending/Submission Station is missing..."};
-// Places and dates
-inline constexpr Check DiscPort{"Disc Port is missing..."};
-inline constexpr Check ExitPort{"Exit Port is missing..."};
-inline constexpr Check FinalDestination{"Final Destination is missing..."};
-inline constexpr Check PlaceOfEntry{"Place of entry/import is missing..."};
-inline constexpr Check PortOfLoading{"Port of Loading is missing..."};
+// Places and dates (each port check names the box of its transport page)
 inline constexpr Check Origin{"Country of Origin is missing...", "txtOrigin"};
 inline constexpr Check PayCountry{"Country To Pay is missing...", "txtPaymentCountry"};
 inline constexpr Check ExportDate{"Export Date is missing...", "dtExportDate"};

@@ -21,10 +21,20 @@ const Row* Lookup::find(const QString& key) const
     return found == m_rows.cend() ? nullptr : &found->first;
 }
 
-K2Job::K2Job(const K2Batch& batch, const JobRows& rows, int index, QString jobNo)
+std::optional<Row> JobRows::*transportOf(const QString& mode)
+{
+    static const QHash<QString, std::optional<Row> JobRows::*> kRows{
+        {QStringLiteral("1"), &JobRows::sea},
+        {QStringLiteral("2"), &JobRows::rail},
+        {QStringLiteral("3"), &JobRows::land},
+        {QStringLiteral("4"), &JobRows::air},
+    };
+    return kRows.value(mode, &JobRows::other);
+}
+
+K2Job::K2Job(const K2Batch& batch, const JobRows& rows, QString jobNo)
     : batch(batch)
     , rows(rows)
-    , index(index)
     , jobNo(std::move(jobNo))
     , now(Clock::now())
 {

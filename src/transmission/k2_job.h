@@ -65,6 +65,9 @@ struct JobRows {
     QHash<QString, Rows> itemCodes;
 };
 
+/// The transport row of a mode: "1" sea, "2" rail, "3" road, "4" air, any other code the other modes.
+std::optional<Row> JobRows::*transportOf(const QString& mode);
+
 /// A check that stopped the batch: the text to show, and the editor control to open the job at (empty for none).
 struct CheckFailure {
     QString message;
@@ -74,11 +77,10 @@ struct CheckFailure {
 /// What the writers of one declaration hand to each other. It lives for one job only, so that nothing of one job
 /// reaches the next.
 struct K2Job {
-    K2Job(const K2Batch& batch, const JobRows& rows, int index, QString jobNo);
+    K2Job(const K2Batch& batch, const JobRows& rows, QString jobNo);
 
     const K2Batch& batch;
     const JobRows& rows;
-    int index;
     QString jobNo;
     QString station;
     QString declarant;
@@ -101,6 +103,8 @@ struct K2Job {
     /// True, after recording the failure, when the value is missing: empty as given for a check that names a
     /// control, empty once blanks are removed for one that does not.
     bool missing(const QString& value, const Check& check);
+    /// The same for a field as stored: Null, or a text of blanks only.
+    bool missing(const Value& field, const Check& check) { return field.isBlank() && !fail(check); }
     /// Records the failure; always false, for `return job.fail(...)`.
     bool fail(const Check& check);
 };

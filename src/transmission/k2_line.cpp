@@ -6,13 +6,18 @@ namespace darvolex::transmission {
 
 void K2Output::write(const K2Line& line)
 {
-    m_bytes += toSingleByte(blankControlCharacters(line.text()));
-    m_bytes += "\r\n";
+    m_text += blankControlCharacters(line.text());
+    m_text += QStringLiteral("\r\n");
+}
+
+QByteArray K2Output::bytes() const
+{
+    return toSingleByte(m_text);
 }
 
 QStringList K2Output::lines() const
 {
-    QStringList lines = fromSingleByte(m_bytes).split(QStringLiteral("\r\n"));
+    QStringList lines = fromSingleByte(bytes()).split(QStringLiteral("\r\n"));
     lines.removeLast();
     return lines;
 }

@@ -12,8 +12,11 @@ class K2Line
 {
 public:
     explicit K2Line(const QString& tag)
-        : m_text(tag.size() == 3 ? tag + u' ' : tag)
     {
+        m_text.reserve(kTypicalLength);
+        m_text += tag;
+        if (tag.size() == 3)
+            m_text += u' ';
     }
 
     /// The next field, after a blank unless it is the first.
@@ -24,7 +27,13 @@ public:
         m_text += field;
         return *this;
     }
-    K2Line& operator<<(const char* field) { return *this << QString::fromLatin1(field); }
+    K2Line& operator<<(const char* field)
+    {
+        if (m_fields++ > 0)
+            m_text += u' ';
+        m_text += QLatin1String(field);
+        return *this;
+    }
 
     /// A field joined to the previous one with nothing between them.
     K2Line& glue(const QString& field)
@@ -36,6 +45,7 @@ public:
     const QString& text() const { return m_text; }
 
 private:
+    static constexpr qsizetype kTypicalLength = 80;
     QString m_text;
     int m_fields = 0;
 };
@@ -48,12 +58,13 @@ public:
     /// blank.
     void write(const K2Line& line);
 
-    const QByteArray& bytes() const { return m_bytes; }
+    /// The file's content in the gateway's code page.
+    QByteArray bytes() const;
     /// The lines written so far, for reading back.
     QStringList lines() const;
 
 private:
-    QByteArray m_bytes;
+    QString m_text;
 };
 
 } // namespace darvolex::transmission

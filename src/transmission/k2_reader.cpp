@@ -11,6 +11,8 @@ namespace darvolex::transmission {
 
 namespace {
 
+constexpr qsizetype kJobsPerQuery = 100;
+
 Rows readRows(const data::Connection& connection, const QString& sql, const data::Params& params = {})
 {
     data::Recordset set = connection.query(sql, params);
@@ -158,22 +160,24 @@ K2Tables readTables(const SessionState& session)
     batch.newAhtn = session.NewAHTN;
     readMasterTables(session, batch);
 
-    data::Params params{session.Branch};
-    QStringList marks;
-    for (const QString& jobNo : session.PickedJobs) {
-        if (trim(jobNo).isEmpty())
-            continue;
-        params.push_back(trim(jobNo));
-        marks << QStringLiteral("?");
-    }
-    if (marks.isEmpty())
-        return tables;
-    const QString condition = QStringLiteral(" BRANCH = ? AND JOB_NO IN (%1) ").arg(marks.join(u','));
-    for (const JobTable& table : kJobTables) {
-        QString sql = QString::fromLatin1(table.sql);
-        sql = sql.contains(u'#') ? sql.replace(u'#', condition) : sql + condition;
-        for (const Row& row : readRows(session.Connection, sql, params))
-            table.store(tables.jobs[textKey(trim(row.raw("JOB_NO")))], row);
+    QStringList picked;
+    for (const QString& jobNo : session.PickedJobs)
+        if (!trim(jobNo).isEmpty())
+            picked << trim(jobNo);
+    // The jobs go in groups: engines slow down on very long lists of bound values.
+    for (qsizetype first = 0; first < picked.size(); first += kJobsPerQuery) {
+        data::Params params{session.Branch};
+        const QStringList group = picked.mid(first, kJobsPerQuery);
+        for (const QString& jobNo : group)
+            params.push_back(jobNo);
+        const QString condition = QStringLiteral(" BRANCH = ? AND JOB_NO IN (%1) ")
+                                      .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
+        for (const JobTable& table : kJobTables) {
+            QString sql = QString::fromLatin1(table.sql);
+            sql = sql.contains(u'#') ? sql.replace(u'#', condition) : sql + condition;
+            for (const Row& row : readRows(session.Connection, sql, params))
+                table.store(tables.jobs[textKey(trim(row.raw("JOB_NO")))], row);
+        }
     }
     for (JobRows& rows : tables.jobs)
         sortContainers(rows.containers);

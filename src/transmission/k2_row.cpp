@@ -26,10 +26,11 @@ Row::Row(std::initializer_list<std::pair<const char*, Value>> fields)
     m_columns = std::make_shared<Columns>(names);
 }
 
-Value Row::value(const QString& column) const
+const Value& Row::value(const QString& column) const
 {
+    static const Value null;
     const int index = m_columns ? m_columns->index(column) : -1;
-    return index < 0 ? Value() : m_values[size_t(index)];
+    return index < 0 ? null : m_values[size_t(index)];
 }
 
 QString Row::text(const QString& column) const

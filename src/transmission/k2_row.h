@@ -18,7 +18,12 @@ class Columns
 public:
     explicit Columns(const QStringList& names);
     /// The column's index, or -1; any letter case.
-    int index(const QString& name) const { return m_index.value(name.toUpper(), -1); }
+    int index(const QString& name) const
+    {
+        // The writers name columns in capitals already; only other spellings pay for the conversion.
+        const auto found = m_index.constFind(name);
+        return found != m_index.cend() ? *found : m_index.value(name.toUpper(), -1);
+    }
     int count() const { return int(m_index.size()); }
 
 private:
@@ -35,7 +40,7 @@ public:
     /// A row of the given fields, for rows made by hand.
     Row(std::initializer_list<std::pair<const char*, Value>> fields);
 
-    Value value(const QString& column) const;
+    const Value& value(const QString& column) const;
     /// The field as text with Null as the empty text, blanks around it removed.
     QString text(const QString& column) const;
     /// The field as text as it is stored, blanks included.

@@ -53,7 +53,7 @@ std::optional<CheckFailure> writeJob(const K2Tables& tables, const SessionState&
     const QString& jobNo = session.PickedJobs[index];
     const JobRows* rows = tables.find(jobNo);
     const JobRows none;
-    K2Job job(tables.batch, rows ? *rows : none, index, jobNo);
+    K2Job job(tables.batch, rows ? *rows : none, jobNo);
     job.station = at(session.PickedStations, index + 1);
     job.declarant = at(session.PickedDeclarants, index + 1);
     try {
@@ -63,7 +63,9 @@ std::optional<CheckFailure> writeJob(const K2Tables& tables, const SessionState&
         }
         return job.failure;
     } catch (const FieldError& error) {
-        return CheckFailure{jobNo + u' ' + error.description() + QStringLiteral(" cannot be sent..."), {}};
+        return CheckFailure{jobNo + u' ' + error.description()
+                                + QStringLiteral(" cannot be sent: it is negative, too long or no number..."),
+                            {}};
     } catch (const ConversionError& error) {
         return CheckFailure{jobNo + u' ' + error.description(), {}};
     }
@@ -110,7 +112,8 @@ SendResult SendK2Declarations(SessionState& session)
             return {SendOutcome::CheckFailed, i};
         }
     }
-    if (!writeFlatFile(path, out.bytes()) || !stillThere(path, out.bytes()))
+    const QByteArray bytes = out.bytes();
+    if (!writeFlatFile(path, bytes) || !stillThere(path, bytes))
         return {};
 
     const GatewayRun run = runGatewaySubmission(settings);

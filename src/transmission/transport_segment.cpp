@@ -68,15 +68,14 @@ bool writeAir(K2Job& job, K2Output& out, const Row& air)
 
 struct TransportWriter {
     const char* mode;
-    std::optional<Row> JobRows::*row;
     bool (*write)(K2Job&, K2Output&, const Row&);
 };
 
 constexpr std::array kTransportWriters{
-    TransportWriter{"1", &JobRows::sea, writeSea},
-    TransportWriter{"2", &JobRows::rail, writeRail},
-    TransportWriter{"3", &JobRows::land, writeRoad},
-    TransportWriter{"4", &JobRows::air, writeAir},
+    TransportWriter{"1", writeSea},
+    TransportWriter{"2", writeRail},
+    TransportWriter{"3", writeRoad},
+    TransportWriter{"4", writeAir},
 };
 
 } // namespace
@@ -90,7 +89,7 @@ bool WriteTransportSegment(K2Job& job, K2Output& out)
     for (const TransportWriter& writer : kTransportWriters) {
         if (job.transportMode != QLatin1String(writer.mode))
             continue;
-        const auto& row = job.rows.*writer.row;
+        const auto& row = job.rows.*transportOf(job.transportMode);
         return !row || writer.write(job, out, *row);
     }
     return true;

@@ -64,6 +64,22 @@ TEST_P(Schema, AJobHeaderIsUniqueWhateverTheLetterCase)
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM JOBFILE WHERE JOB_NO = ?"), {"AB-1"}), Value(3));
 }
 
+TEST_P(Schema, ColumnsNamedLikeKeywordsServeInEveryStatement)
+{
+    Office office(GetParam(), Contents::Schema);
+    const Connection jobs = office.jobConnection();
+    jobs.execute(QStringLiteral("INSERT INTO ACTIVITY (USER_ID, DATE, TIME, DESC1, DESC2) VALUES (?, ?, ?, ?, ?)"),
+                 {"ADMIN", "05/Mar/2026", "09:15:00", "Job No : O'Brien is successfully created.", "V2 Orad Arura"});
+    const data::Recordset log = jobs.query(
+        QStringLiteral("SELECT DATE, TIME, DESC1 FROM ACTIVITY WHERE DATE = ? ORDER BY TIME"), {"05/mar/2026"});
+    ASSERT_EQ(log.count(), 1);
+    EXPECT_EQ(log.value(QStringLiteral("time")), Value("09:15:00"));
+    EXPECT_EQ(log.value(QStringLiteral("DESC1")), Value("Job No : O'Brien is successfully created."));
+    office.jobConnection().execute(QStringLiteral("UPDATE JCONTAINE SET SIZE = ?, TYPE = ? WHERE LINE_NO = ?"),
+                                   {"20GP", "DV", "1"});
+    office.masterConnection().query(QStringLiteral("SELECT LEVEL, NRIC FROM STAFF ORDER BY LEVEL"));
+}
+
 TEST_P(Schema, TheJobListViewJoinsEachJobWithItsOwnTraders)
 {
     Office office(GetParam(), Contents::Schema);

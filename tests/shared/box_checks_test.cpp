@@ -1,3 +1,4 @@
+#include "platform/ui/masked_box.h"
 #include "platform/ui/messages.h"
 #include "platform/values/units.h"
 #include "shared/box_checks.h"
@@ -72,6 +73,14 @@ TEST(TextBoxes, SelectAllGivesFocusAndSelectsTheWholeText)
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->selectedText(), "KL-0007");
     EXPECT_EQ(box->selectionStart(), 0);
+
+    auto* masked = new ui::MaskedBox(&window);
+    masked->setMask("####.## ###");
+    masked->setText("1234.56 789");
+    other->setFocus();
+    SelectAllMaskText(*masked);
+    EXPECT_TRUE(masked->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(masked->line()->selectedText(), "1234.56 789");
 }
 
 } // namespace

@@ -57,6 +57,15 @@ TEST(ComboFromSets, PaddedDataStartsAtTheCurrentRowWithTheCodeAsItemData)
     EXPECT_EQ(entries(combo), QStringList({"1234567 - LONG", "40     - AIR"}));
     EXPECT_EQ(combo.itemData(0), QVariant(1234567));
     EXPECT_EQ(combo.itemData(1), QVariant(40));
+
+    // A list that already holds an entry keeps it without a code, and each code stays with its own row.
+    QComboBox extended;
+    extended.addItem(" ");
+    records.moveTo(3);
+    FillComboPaddedData(extended, records, "Code", "Subject");
+    EXPECT_EQ(entries(extended), QStringList({" ", "40     - AIR"}));
+    EXPECT_FALSE(extended.itemData(0).isValid());
+    EXPECT_EQ(extended.itemData(1), QVariant(40));
 }
 
 TEST(ComboFromSets, EmptySetGivesOnlyTheBlank)

@@ -2,6 +2,7 @@
 #include "platform/ui/messages.h"
 #include "platform/values/clock.h"
 #include "shared/activity_log.h"
+#include "shared/code_lookups.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 #include "support/office.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr auto kConflictMessage = "The specified row could not be located for updating: Some values may have been "
                                   "changed since it was last read.";
 
-/// The session on a fresh office of the engine, with a small code table of its own in each database.
+/// The session on a fresh office of the engine, with a small code table of the test's own in each database.
 class SessionDatabases : public test::OnBothEngines
 {
 protected:
@@ -29,10 +30,6 @@ protected:
                                         "NAME varchar(30));\n");
             connection.execute("INSERT INTO CODES (CODE, NAME) VALUES (?, ?)", {"O'K", QString(name)});
         }
-        db::applySchema(office.jobConnection(),
-                        "CREATE TABLE ACTIVITY (ROW_ID INTEGER PRIMARY KEY, USER_ID varchar(10), "
-                        "DATE varchar(11), TIME varchar(8), DESC1 varchar(255), "
-                        "DESC2 varchar(255));\n");
     }
     void TearDown() override
     {
@@ -42,7 +39,7 @@ protected:
         Clock::setSource({});
     }
 
-    test::Office office{GetParam(), test::Contents::Empty};
+    test::Office office{GetParam(), test::Contents::Schema};
     ui::Script messages;
 };
 
@@ -57,6 +54,13 @@ TEST_P(SessionDatabases, EachOpensOnItsOwnDatabaseWithBoundValues)
     CloseRecordset(jobRows);
     CloseRecordset(jobRows);
     EXPECT_EQ(jobRows.columnCount(), 0);
+}
+
+TEST_P(SessionDatabases, CodesReadFromTheDatabaseAreLookedUpAsStored)
+{
+    data::Recordset codes = OpenMasterRecordset("SELECT CODE, NAME FROM CODES");
+    EXPECT_EQ(LookupFieldValue(codes, "code", "o'k ", "NAME"), "master"); // case and trailing blanks do not count
+    EXPECT_EQ(LookupFieldValue(codes, "CODE", "OK", "NAME"), "");
 }
 
 TEST_P(SessionDatabases, FailingStatementReachesTheCaller)

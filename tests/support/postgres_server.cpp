@@ -64,10 +64,9 @@ QString ownerFile(const QString& folder)
 }
 
 /// Folders of earlier runs that died before they could remove their own: their owning process has gone.
-void removeAbandonedFolders()
+void removeAbandonedFolders(const QString& parent)
 {
-    const QDir temp(QDir::tempPath());
-    for (const QFileInfo& folder : temp.entryInfoList({QStringLiteral("darvolex-pg-*")}, QDir::Dirs)) {
+    for (const QFileInfo& folder : QDir(parent).entryInfoList({QStringLiteral("darvolex-pg-*")}, QDir::Dirs)) {
         QFile owner(ownerFile(folder.filePath()));
         const bool young = folder.lastModified().secsTo(QDateTime::currentDateTime()) < 3600;
         if (!owner.open(QIODevice::ReadOnly)) {
@@ -81,6 +80,15 @@ void removeAbandonedFolders()
     }
 }
 
+/// A Unix socket's path holds at most 107 bytes: a long temporary folder gives way to /tmp.
+QString serverFolder()
+{
+    const QString name = QStringLiteral("/darvolex-pg-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    constexpr int longestTemp = 60;
+    const QString temp = QDir::tempPath();
+    return (temp.size() <= longestTemp ? temp : QStringLiteral("/tmp")) + name;
+}
+
 } // namespace
 
 PostgresServer& PostgresServer::instance()
@@ -90,9 +98,9 @@ PostgresServer& PostgresServer::instance()
 }
 
 PostgresServer::PostgresServer()
-    : m_folder(QDir::tempPath() + QStringLiteral("/darvolex-pg-") + QUuid::createUuid().toString(QUuid::Id128).left(12))
+    : m_folder(serverFolder())
 {
-    removeAbandonedFolders();
+    removeAbandonedFolders(QFileInfo(m_folder).path());
     if (!QDir().mkpath(m_folder + QStringLiteral("/socket")))
         throw Error(QStringLiteral("Cannot create %1").arg(m_folder), "Test");
     QFile owner(ownerFile(m_folder));

@@ -235,5 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UnsendableCase{"NegativeAmountReceived", [](Office& o) { o.details["REC_AMT"] = -5; }}),
     [](const testing::TestParamInfo<UnsendableCase>& info) { return info.param.name; });
 
+TEST(Checks, AFieldThatIsNoNumberStopsTheDeclaration)
+{
+    Office office;
+    office.details["WEIGHT"] = "about a tonne";
+    EXPECT_THROW(writeJob(office), ConversionError);
+}
+
 } // namespace
 } // namespace darvolex::transmission::test

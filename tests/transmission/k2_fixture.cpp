@@ -184,13 +184,8 @@ JobRows Office::rows() const
         rows.details = row(details);
     if (!workNote.empty())
         rows.workNote = row(workNote);
-    std::optional<Row> JobRows::*const transportRow = mode == u"1"   ? &JobRows::sea
-                                                      : mode == u"2" ? &JobRows::rail
-                                                      : mode == u"3" ? &JobRows::land
-                                                      : mode == u"4" ? &JobRows::air
-                                                                     : &JobRows::other;
     if (!transport.empty())
-        rows.*transportRow = row(transport);
+        rows.*transportOf(mode) = row(transport);
     rows.documents = rowsOf(documents);
     rows.items = rowsOf(items);
     rows.containers = rowsOf(containers);
@@ -204,7 +199,7 @@ Written writeJob(const Office& office, const QString& jobNo)
 {
     const JobRows rows = office.rows();
     const K2Batch batch = office.makeBatch();
-    K2Job job(batch, rows, 0, jobNo);
+    K2Job job(batch, rows, jobNo);
     job.station = office.station;
     job.declarant = office.declarant;
     K2Output out;

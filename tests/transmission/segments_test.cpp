@@ -200,6 +200,15 @@ TEST(Segments, AJobWithoutItemsStillSendsItsTotals)
     EXPECT_EQ(linesStartingWith(lines, "MOAC55"), QStringList{"MOAC55  000000000000000000 MYR 16 "});
 }
 
+TEST(Segments, AFractionalPackageQuantityKeepsItsPoint)
+{
+    Office office;
+    office.details["PACK_QTY"] = 12.5;
+    const QStringList lines = written(office);
+    EXPECT_EQ(linesStartingWith(lines, "PAC"), QStringList{"PAC 000012.5 3   CT      6  "});
+    EXPECT_EQ(linesStartingWith(lines, "CNT 11"), QStringList{"CNT 11  0000000000000012.5 CT "});
+}
+
 TEST(Segments, TheShortAgentLineOnlyWhenTheSettingSaysNo)
 {
     Office office;

@@ -201,6 +201,28 @@ TEST_P(SendBatch, AGatewayThatCannotStartIsAFailure)
     EXPECT_EQ(messages.texts(), QStringList{"EDI Reposity Directory is missing"});
 }
 
+TEST_P(SendBatch, AFailedConnectRunLeavesTheSendStanding)
+{
+    master.execute("UPDATE SMKPARA SET CONNECT = 1");
+    QFile api(gateway + "CONNECT.API");
+    ASSERT_TRUE(api.open(QIODevice::WriteOnly));
+    api.write("OUTCOME=silent\r\nEXIT=4\r\n");
+    api.close();
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent);
+    EXPECT_EQ(messages.texts(), QStringList{"Unable to connect Network..."});
+    EXPECT_EQ(sentJobs(), 2);
+}
+
+TEST_P(SendBatch, AFileThatCannotBeWrittenNeverReachesTheGateway)
+{
+    master.execute("UPDATE SMKPARA SET FLAT_FILE = ?", {"no such folder/NK2.FLT"});
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::NotStarted);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("The EDI file"));
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_EQ(sentJobs(), 0);
+}
+
 TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
 {
     jobs.execute("UPDATE C2DTLS SET WEIGHT = NULL WHERE JOB_NO = ?", {"J0002"});
@@ -284,6 +306,8 @@ struct FakeSubmission : SubmissionComponent {
     void setUserName(const QString&) override { calls << "UserName"; }
     void LoadForm(const QString& form, const QString& path, const QStringList& jobs, const QString& file) override
     {
+        if (jobs.contains("REFUSED"))
+            throw Error("The submission component refused the jobs");
         calls << form + " " + path + " " + jobs.join(",") + " " + file;
     }
 };
@@ -306,9 +330,12 @@ TEST(SubmissionBridge, CreatesTheComponentOnceAndToleratesItsAbsence)
     ExportK2ViaApi("/api", picked);
     session().Branch = "PEN";
     ExportK2ViaApi("/api", picked);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    // A later failure is shown; the send that it follows stays done.
+    ExportK2ViaApi("/api", {"REFUSED"});
+    EXPECT_EQ(messages.texts(), QStringList{"The submission component refused the jobs"});
     system::Components<SubmissionComponent>::install(kSubmissionComponent, {});
     session() = SessionState();
-    EXPECT_TRUE(messages.texts().isEmpty());
     const QString handOver = "K2APIExport /api J0001,,J0002 KL1K2260305140709.TXT";
     EXPECT_EQ(FakeSubmission::calls, (QStringList{"Branch=KL1", "Connection", "Connection2", "Master", "ServerName",
                                                   "ServerPass", "ServerUser", "User=CLERK", "UserName", handOver,

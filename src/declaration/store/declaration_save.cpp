@@ -55,6 +55,11 @@ struct Plan {
     SavePath path;
 };
 
+void write(Statements& job, const KeyedRow& row)
+{
+    writeRow(job, row.table, row.key, row.values);
+}
+
 void writeAsRows(Statements& job, const DeclarationRows& rows, bool newJob)
 {
     // A new job claims its number with a plain insert: the unique key refuses a clerk who took it meanwhile.
@@ -62,10 +67,10 @@ void writeAsRows(Statements& job, const DeclarationRows& rows, bool newJob)
         if (newJob)
             insertRow(job, row->table, row->key, row->values);
         else
-            writeRow(job, row->table, row->key, row->values);
+            write(job, *row);
     }
-    writeRow(job, rows.local.table, rows.local.key, rows.local.values);
-    writeRow(job, rows.overseas.table, rows.overseas.key, rows.overseas.values);
+    write(job, rows.local);
+    write(job, rows.overseas);
 }
 
 void writeThroughProcedures(Statements& job, const DeclarationRows& rows, bool newJob)
@@ -94,9 +99,9 @@ void writeJob(Statements& job, const StoreSession& session, const Plan& plan, De
         writeThroughProcedures(job, rows, plan.newJob);
     else
         writeAsRows(job, rows, plan.newJob);
-    for (const auto* row : {rows.transport ? &*rows.transport : nullptr, &rows.charges})
-        if (row)
-            writeRow(job, row->table, row->key, row->values);
+    if (rows.transport)
+        write(job, *rows.transport);
+    write(job, rows.charges);
     writeActivity(job, session.User, activityText(plan.number, plan.storedNo, plan.newJob));
     transaction.commit();
 }

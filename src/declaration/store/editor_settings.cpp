@@ -36,7 +36,11 @@ void addCode(EditorSettings& settings, const data::Recordset& row)
 
 bool EditorSettings::autoJobNo() const
 {
-    return nextJobNo.isNull() || nextJobNo.isBlank() || nextJobNo.number() != 0;
+    try {
+        return nextJobNo.isBlank() || nextJobNo.number() != 0;
+    } catch (const ConversionError&) {
+        return true; // a counter that is no number is still not 0
+    }
 }
 
 bool EditorSettings::showsBilling() const

@@ -41,11 +41,6 @@ data::Recordset& JobRecordsets::transport(TransportPage page)
     return this->*kTransportMembers[static_cast<int>(page)];
 }
 
-const data::Recordset& JobRecordsets::transport(TransportPage page) const
-{
-    return this->*kTransportMembers[static_cast<int>(page)];
-}
-
 JobRecordsets OpenJobRecordsets(const data::Connection& job, const QString& branch, const QString& jobNo)
 {
     JobRecordsets sets;

@@ -12,7 +12,6 @@ struct JobRecordsets {
     data::Recordset SMKSeaTb, SMKAirTb, JContaineTb, SMKLandTb, SMKOtherTb, SMKRailTb, JWrkNoteTb;
 
     data::Recordset& transport(TransportPage page);
-    const data::Recordset& transport(TransportPage page) const;
 };
 
 /// Opens every set of the job stored under `jobNo` in the branch, for editing; a number without rows gives empty

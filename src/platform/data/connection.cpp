@@ -1,5 +1,7 @@
 #include "platform/data/connection.h"
 
+#include "platform/data/recordset_data.h"
+#include "platform/data/result_reader.h"
 #include "platform/data/sql_values.h"
 
 #include <QRegularExpression>
@@ -57,25 +59,14 @@ Engine Connection::engine() const
 
 Recordset Connection::query(const QString& sql, const Params& params) const
 {
-    const Engine kind = engine();
-    QSqlQuery result = runStatement(m_database, sql, params);
-    const ResultColumns columns = describeResult(kind, m_database, result.record());
-    return Recordset(readRows(result, columns, Recordset::Data::Kind::Snapshot, ordersRows(sql)));
+    return Recordset(std::make_shared<Recordset::Data>(readStore({*this, sql, params}, RowStore::Kind::Snapshot)));
 }
 
 Recordset Connection::openForEdit(const QString& table, const QString& tail, const Params& params) const
 {
     requireIdentifier(table);
-    const Engine kind = engine();
     const QString sql = QStringLiteral("SELECT * FROM ") + table + (tail.isEmpty() ? QString() : u' ' + tail);
-    QSqlQuery result = runStatement(m_database, sql, params);
-    const ResultColumns columns = describeResult(kind, m_database, result.record());
-    if (columns.rowIdField < 0)
-        throw Error(QStringLiteral("The table %1 has no %2 column and cannot be edited").arg(table, kRowIdColumn),
-                    "Database");
-    auto data = readRows(result, columns, Recordset::Data::Kind::Table, ordersRows(tail));
-    data->target = TableTarget{*this, table};
-    return Recordset(std::move(data));
+    return Recordset(std::make_shared<Recordset::Data>(readAgain({*this, sql, params}, TableTarget{*this, table})));
 }
 
 int Connection::execute(const QString& sql, const Params& params) const

@@ -48,12 +48,9 @@ std::weak_ordering compareDigits(QStringView left, QStringView right)
     return left.size() <=> right.size();
 }
 
-std::weak_ordering compareTexts(const QString& leftText, const QString& rightText)
+/// Two texts already made comparable().
+std::weak_ordering compareKeys(QStringView left, QStringView right)
 {
-    const QString leftKey = textKey(leftText);
-    const QString rightKey = textKey(rightText);
-    const QStringView left(leftKey);
-    const QStringView right(rightKey);
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < left.size() && j < right.size()) {
@@ -112,6 +109,16 @@ Value toColumnType(const Value& value, ColumnType type)
 
 std::weak_ordering compareFields(const Value& left, const Value& right)
 {
+    return compareComparable(comparable(left), comparable(right));
+}
+
+Value comparable(const Value& value)
+{
+    return value.isText() ? Value(textKey(value.text())) : value;
+}
+
+std::weak_ordering compareComparable(const Value& left, const Value& right)
+{
     const int leftRank = kindRank(left);
     const int rightRank = kindRank(right);
     if (leftRank != rightRank)
@@ -120,7 +127,7 @@ std::weak_ordering compareFields(const Value& left, const Value& right)
         return std::weak_order(left.number(), right.number());
     if (left.isDate())
         return left.moment() <=> right.moment();
-    return left.isNull() ? std::weak_ordering::equivalent : compareTexts(left.text(), right.text());
+    return left.isNull() ? std::weak_ordering::equivalent : compareKeys(left.text(), right.text());
 }
 
 QString fieldKey(const Value& value)

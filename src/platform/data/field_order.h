@@ -16,6 +16,12 @@ Value toColumnType(const Value& value, ColumnType type);
 /// compare as numbers. Equal exactly when fieldKey() is equal.
 std::weak_ordering compareFields(const Value& left, const Value& right);
 
+/// The value as compareFields() sees it: a text with its trailing blanks removed and its letter case folded.
+/// Sorting many rows compares these, made once for each row.
+Value comparable(const Value& value);
+/// compareFields() of two values made comparable().
+std::weak_ordering compareComparable(const Value& left, const Value& right);
+
 /// A hash key that is equal for exactly those values that compareFields() finds equal.
 QString fieldKey(const Value& value);
 

@@ -1,8 +1,6 @@
 #include "platform/data/recordset.h"
 
-#include "platform/data/field_order.h"
 #include "platform/data/recordset_data.h"
-#include "platform/data/table_writer.h"
 #include "platform/values/error.h"
 
 namespace darvolex::data {
@@ -18,22 +16,11 @@ std::vector<Column> toColumns(const std::vector<ColumnDef>& definitions)
     return columns;
 }
 
-void refuseOverlong(const Column& column, const Value& value)
-{
-    if (column.type == ColumnType::Text && column.size > 0 && value.isText() && value.text().size() > column.size)
-        throw Error(QStringLiteral("%1 takes at most %2 characters; \"%3\" has %4")
-                        .arg(column.name)
-                        .arg(column.size)
-                        .arg(value.text())
-                        .arg(value.text().size()));
-}
-
 } // namespace
 
 Recordset::Recordset()
-    : m_data(std::make_shared<Data>(Data::Kind::Snapshot, std::vector<Column>{}))
+    : m_data(std::make_shared<Data>(std::make_shared<RowStore>(RowStore::Kind::Snapshot, std::vector<Column>{})))
 {
-    m_data->finishLoading();
 }
 
 Recordset::Recordset(std::shared_ptr<Data> data)
@@ -49,29 +36,29 @@ Recordset::~Recordset() = default;
 
 Recordset Recordset::fabricate(std::vector<ColumnDef> columns)
 {
-    Recordset set(std::make_shared<Data>(Data::Kind::Fabricated, toColumns(columns)));
-    set.m_data->finishLoading();
-    return set;
+    return Recordset(
+        std::make_shared<Data>(std::make_shared<RowStore>(RowStore::Kind::Fabricated, toColumns(columns))));
 }
 
 void Recordset::addChapter(const QString& name, std::vector<ColumnDef> columns)
 {
-    if (m_data->kind() != Data::Kind::Fabricated)
+    RowStore& store = m_data->store();
+    if (store.kind() != RowStore::Kind::Fabricated)
         throw Error(QStringLiteral("Only a fabricated recordset can have chapters"));
-    m_data->chapterColumns.emplace_back(name, toColumns(columns));
-    for (int row = 0; row < m_data->rowCount(); ++row)
-        m_data->row(row).chapters.push_back(fabricate(columns));
+    store.chapterColumns.emplace_back(name, toColumns(columns));
+    for (int row = 0; row < store.rowCount(); ++row)
+        store.row(row).chapters.push_back(fabricate(columns));
 }
 
 Recordset& Recordset::chapter(const QString& name)
 {
-    const auto& chapters = m_data->chapterColumns;
+    const auto& chapters = m_data->store().chapterColumns;
     const auto found = std::find_if(chapters.begin(), chapters.end(), [&](const auto& chapter) {
         return chapter.first.compare(name, Qt::CaseInsensitive) == 0;
     });
     if (found == chapters.end())
         throw Error(QStringLiteral("Item \"%1\" cannot be found in the collection of chapters").arg(name));
-    return m_data->row(m_data->currentRow()).chapters[found - chapters.begin()];
+    return m_data->store().row(m_data->currentRow()).chapters[found - chapters.begin()];
 }
 
 const Recordset& Recordset::chapter(const QString& name) const
@@ -82,34 +69,34 @@ const Recordset& Recordset::chapter(const QString& name) const
 QStringList Recordset::chapterNames() const
 {
     QStringList names;
-    for (const auto& chapter : m_data->chapterColumns)
+    for (const auto& chapter : m_data->store().chapterColumns)
         names << chapter.first;
     return names;
 }
 
 int Recordset::columnCount() const
 {
-    return static_cast<int>(m_data->columns().size());
+    return static_cast<int>(m_data->store().columns().size());
 }
 
 QString Recordset::columnName(int index) const
 {
-    return m_data->columns().at(index).name;
+    return m_data->store().columns().at(index).name;
 }
 
 int Recordset::columnIndex(const QString& name) const
 {
-    return m_data->columnIndex(name);
+    return m_data->store().columnIndex(name);
 }
 
 int Recordset::definedSize(const QString& name) const
 {
-    return m_data->columns()[m_data->requireColumn(name)].size;
+    return m_data->store().columns()[m_data->store().requireColumn(name)].size;
 }
 
 ColumnType Recordset::columnType(const QString& name) const
 {
-    return m_data->columns()[m_data->requireColumn(name)].type;
+    return m_data->store().columns()[m_data->store().requireColumn(name)].type;
 }
 
 int Recordset::count() const
@@ -171,14 +158,14 @@ int Recordset::position() const
 
 Value Recordset::value(const QString& column) const
 {
-    return m_data->field(m_data->currentRow(), m_data->requireColumn(column));
+    return m_data->store().field(m_data->currentRow(), m_data->store().requireColumn(column));
 }
 
 Value Recordset::value(int column) const
 {
     if (column < 0 || column >= columnCount())
         throw Error(QStringLiteral("There is no column %1 of %2").arg(column).arg(columnCount()));
-    return m_data->field(m_data->currentRow(), column);
+    return m_data->store().field(m_data->currentRow(), column);
 }
 
 QString Recordset::text(const QString& column) const
@@ -215,82 +202,6 @@ void Recordset::moveToBookmark(Bookmark bookmark)
         throw Error(QStringLiteral("The bookmarked row is deleted or hidden by the filter"));
     leaveCurrent();
     m_data->place(position);
-}
-
-void Recordset::addNew()
-{
-    requireWritable();
-    leaveCurrent();
-    m_data->addRow();
-}
-
-void Recordset::setValue(const QString& column, const Value& value)
-{
-    requireWritable();
-    const int index = m_data->requireColumn(column);
-    const Column& definition = m_data->columns()[index];
-    Value typed = toColumnType(value, definition.type);
-    refuseOverlong(definition, typed);
-    m_data->setField(m_data->currentRow(), index, std::move(typed));
-}
-
-void Recordset::update()
-{
-    requireWritable();
-    const int row = m_data->currentRow();
-    Row& content = m_data->row(row);
-    if (!content.pending)
-        return;
-    if (!m_data->target) {
-        m_data->commitPending(row, *content.pending);
-        return;
-    }
-    const std::vector<Column>& columns = m_data->columns();
-    std::vector<Value> stored =
-        content.written ? updateRow(*m_data->target, columns, content.values, *content.pending, content.rowId)
-                        : insertRow(*m_data->target, columns, *content.pending, content.rowId);
-    m_data->commitPending(row, std::move(stored));
-}
-
-void Recordset::cancelUpdate()
-{
-    if (!m_data->hasCurrent())
-        return;
-    const int row = m_data->currentRow();
-    if (m_data->row(row).written) {
-        m_data->dropPending(row);
-        return;
-    }
-    // An added row that was never written goes again; the one before it becomes current.
-    m_data->markDeleted(row);
-    m_data->step(-1);
-}
-
-bool Recordset::hasPendingChange() const
-{
-    return m_data->hasCurrent() && m_data->row(m_data->currentRow()).pending.has_value();
-}
-
-void Recordset::deleteCurrent()
-{
-    requireWritable();
-    const int row = m_data->currentRow();
-    const Row& content = m_data->row(row);
-    if (m_data->target && content.written)
-        deleteRow(*m_data->target, m_data->columns(), content.values, content.rowId);
-    m_data->markDeleted(row);
-}
-
-void Recordset::requireWritable() const
-{
-    if (m_data->kind() == Data::Kind::Snapshot)
-        throw Error(QStringLiteral("The recordset is read-only"));
-}
-
-void Recordset::leaveCurrent()
-{
-    if (hasPendingChange())
-        update();
 }
 
 } // namespace darvolex::data

@@ -11,6 +11,7 @@
 namespace darvolex::data {
 
 class Connection;
+class RowStore;
 
 /// What a column holds. Sizes are characters for text, digits for numbers; 0 is "no limit". A flag (Boolean) holds
 /// the number 1 or 0.
@@ -61,7 +62,8 @@ public:
     static Recordset fabricate(std::vector<ColumnDef> columns);
     /// Declares a chapter: each row of this set gets an empty child set of these columns under this name.
     void addChapter(const QString& name, std::vector<ColumnDef> columns);
-    /// The child rows of the current row in this chapter.
+    /// The child rows of the current row in this chapter, any letter case. The set belongs to that row: after a
+    /// move, ask again for the new row's. Throws without a current row or for an unknown chapter.
     Recordset& chapter(const QString& name);
     const Recordset& chapter(const QString& name) const;
     QStringList chapterNames() const;
@@ -124,6 +126,13 @@ public:
     void update();
     void cancelUpdate();
     bool hasPendingChange() const;
+    /// A second cursor over the same rows, with a filter, sort and current row of its own; it starts unfiltered at
+    /// the first row. Rows added, changed or deleted through one are those of the other.
+    Recordset clone() const;
+    /// Reads the rows again from the database with the same statement, keeping filter and sort, and moves to the
+    /// first row. Clones made before keep the rows as they were. Throws for a fabricated set.
+    void requery();
+
     /// Deletes the current row at once. It stays current, without fields, until the next move; moveNext() then goes
     /// to the row that followed it.
     void deleteCurrent();
@@ -132,6 +141,7 @@ public:
 
 private:
     friend class Connection;
+    friend class RowStore;
     explicit Recordset(std::shared_ptr<Data> data);
     void requireWritable() const;
     /// A pending change is written before the cursor moves away from it.

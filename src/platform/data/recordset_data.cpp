@@ -9,11 +9,6 @@ namespace darvolex::data {
 
 namespace {
 
-QString columnKey(const QString& name)
-{
-    return name.trimmed().toCaseFolded();
-}
-
 bool holds(const Value& field, const Condition& condition)
 {
     using Op = Condition::Op;
@@ -41,107 +36,43 @@ bool holds(const Value& field, const Condition& condition)
 
 } // namespace
 
-Recordset::Data::Data(Kind kind, std::vector<Column> columns)
-    : m_kind(kind)
-    , m_columns(std::move(columns))
+Recordset::Data::Data(std::shared_ptr<RowStore> store)
+    : m_store(std::move(store))
 {
-    for (int i = 0; i < static_cast<int>(m_columns.size()); ++i)
-        m_columnByKey.insert(columnKey(m_columns[i].name), i);
+    rebuildOrder();
+    rebuildView();
 }
 
-int Recordset::Data::columnIndex(const QString& name) const
+void Recordset::Data::replaceStore(std::shared_ptr<RowStore> store)
 {
-    return m_columnByKey.value(columnKey(name), -1);
-}
-
-int Recordset::Data::requireColumn(const QString& name) const
-{
-    const int index = columnIndex(name);
-    if (index < 0)
-        throw Error(QStringLiteral("Item \"%1\" cannot be found in the collection of columns").arg(name));
-    return index;
-}
-
-void Recordset::Data::appendLoaded(std::vector<Value> values, qint64 rowId)
-{
-    m_rows.push_back(Row{.values = std::move(values), .rowId = rowId});
-}
-
-void Recordset::Data::finishLoading()
-{
-    m_order.resize(m_rows.size());
-    std::iota(m_order.begin(), m_order.end(), 0);
-    rebuildOrderPositions();
-    m_indexes.clear();
-    m_filter.clear();
+    m_store = std::move(store);
+    rebuildOrder();
     rebuildView();
     m_position = 0;
+    m_onDeletedRow = false;
 }
 
-const Value& Recordset::Data::field(int row, int column) const
+std::shared_ptr<Recordset::Data> Recordset::Data::clone() const
 {
-    const Row& content = m_rows[row];
-    return content.pending ? (*content.pending)[column] : content.values[column];
+    return std::make_shared<Data>(m_store);
 }
 
-int Recordset::Data::addRow()
+void Recordset::Data::addRow()
 {
-    const int row = rowCount();
-    Row added{.values = std::vector<Value>(m_columns.size()), .written = false};
-    added.pending = added.values;
-    for (const auto& [name, columns] : chapterColumns)
-        added.chapters.push_back(Recordset(std::make_shared<Data>(Kind::Fabricated, columns)));
-    m_rows.push_back(std::move(added));
-    m_order.push_back(row);
-    m_orderPosition.push_back(static_cast<int>(m_order.size()) - 1);
-    for (auto& buckets : m_indexes)
-        buckets[fieldKey(Value())].push_back(row);
+    followStore();
+    const int row = m_store->addRow();
+    followStore();
     m_view.push_back(row);
     m_viewPositionStale = true;
     m_position = count() - 1;
     m_onDeletedRow = false;
-    return row;
 }
 
-void Recordset::Data::setField(int row, int column, Value value)
+void Recordset::Data::deleteCurrent()
 {
-    Row& content = m_rows[row];
-    if (!content.pending)
-        content.pending = content.values;
-    Value& slot = (*content.pending)[column];
-    reindex(row, column, slot, value);
-    slot = std::move(value);
-}
-
-void Recordset::Data::commitPending(int row, std::vector<Value> stored)
-{
-    Row& content = m_rows[row];
-    for (int column = 0; column < static_cast<int>(m_columns.size()); ++column)
-        reindex(row, column, field(row, column), stored[column]);
-    content.values = std::move(stored);
-    content.pending.reset();
-    content.written = true;
-}
-
-void Recordset::Data::dropPending(int row)
-{
-    Row& content = m_rows[row];
-    if (!content.pending)
-        return;
-    for (int column = 0; column < static_cast<int>(m_columns.size()); ++column)
-        reindex(row, column, (*content.pending)[column], content.values[column]);
-    content.pending.reset();
-}
-
-void Recordset::Data::markDeleted(int row)
-{
-    dropPending(row);
-    m_rows[row].deleted = true;
-    const auto place = std::find(m_view.begin(), m_view.end(), row);
-    if (place == m_view.end())
-        return;
-    m_position = static_cast<int>(place - m_view.begin());
-    m_view.erase(place);
+    const int row = currentRow();
+    m_store->markDeleted(row);
+    m_view.erase(m_view.begin() + m_position);
     m_viewPositionStale = true;
     m_onDeletedRow = true;
 }
@@ -149,10 +80,11 @@ void Recordset::Data::markDeleted(int row)
 void Recordset::Data::applyFilter(Filter filter)
 {
     for (Condition& condition : filter) {
-        const Column& column = m_columns[requireColumn(condition.column)];
+        const Column& column = m_store->columns()[m_store->requireColumn(condition.column)];
         condition.value = toColumnType(condition.value, column.type);
     }
     m_filter = std::move(filter);
+    followStore();
     rebuildView();
     m_position = 0;
     m_onDeletedRow = false;
@@ -166,20 +98,11 @@ void Recordset::Data::applySort(const QStringList& columns)
         const bool descending = name.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive);
         if (descending || name.endsWith(QLatin1String(" ASC"), Qt::CaseInsensitive))
             name = name.left(name.lastIndexOf(u' ')).trimmed();
-        keys.emplace_back(requireColumn(name), descending);
+        keys.emplace_back(m_store->requireColumn(name), descending);
     }
     const int current = hasCurrent() ? currentRow() : -1;
-    std::iota(m_order.begin(), m_order.end(), 0);
-    std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
-        for (const auto& [column, descending] : keys) {
-            const auto order = compareFields(field(left, column), field(right, column));
-            if (order != 0)
-                return descending ? order > 0 : order < 0;
-        }
-        return false;
-    });
-    rebuildOrderPositions();
-    m_indexes.clear();
+    m_sortKeys = std::move(keys);
+    rebuildOrder();
     rebuildView();
     const int kept = current >= 0 ? viewPosition(current) : -1;
     m_position = kept >= 0 ? kept : 0;
@@ -198,16 +121,17 @@ bool Recordset::Data::atEnd() const
 
 bool Recordset::Data::hasCurrent() const
 {
-    return !m_onDeletedRow && m_position >= 0 && m_position < count();
+    // A clone may have deleted the row that this cursor still shows.
+    return !m_onDeletedRow && m_position >= 0 && m_position < count() && !m_store->row(m_view[m_position]).deleted;
 }
 
 int Recordset::Data::currentRow() const
 {
-    if (m_onDeletedRow)
-        throw Error(QStringLiteral("The current row has been deleted"));
-    if (!hasCurrent())
+    if (hasCurrent())
+        return m_view[m_position];
+    if (atStart() || atEnd())
         throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
-    return m_view[m_position];
+    throw Error(QStringLiteral("The current row has been deleted"));
 }
 
 void Recordset::Data::place(int position)
@@ -232,7 +156,7 @@ void Recordset::Data::step(int direction)
 int Recordset::Data::viewPosition(int row) const
 {
     if (m_viewPositionStale) {
-        m_viewPosition.assign(m_rows.size(), -1);
+        m_viewPosition.assign(m_store->rowCount(), -1);
         for (int i = 0; i < count(); ++i)
             m_viewPosition[m_view[i]] = i;
         m_viewPositionStale = false;
@@ -240,64 +164,62 @@ int Recordset::Data::viewPosition(int row) const
     return row >= 0 && row < static_cast<int>(m_viewPosition.size()) ? m_viewPosition[row] : -1;
 }
 
-void Recordset::Data::reindex(int row, int column, const Value& before, const Value& after)
-{
-    const auto found = m_indexes.find(column);
-    if (found == m_indexes.end())
-        return;
-    const QString oldKey = fieldKey(before);
-    const QString newKey = fieldKey(after);
-    if (oldKey == newKey)
-        return;
-    const auto byOrder = [this](int left, int right) { return m_orderPosition[left] < m_orderPosition[right]; };
-    std::vector<int>& oldBucket = (*found)[oldKey];
-    const auto place = std::lower_bound(oldBucket.begin(), oldBucket.end(), row, byOrder);
-    if (place != oldBucket.end() && *place == row)
-        oldBucket.erase(place);
-    std::vector<int>& newBucket = (*found)[newKey];
-    newBucket.insert(std::lower_bound(newBucket.begin(), newBucket.end(), row, byOrder), row);
-}
-
-const QHash<QString, std::vector<int>>& Recordset::Data::index(int column) const
-{
-    auto found = m_indexes.find(column);
-    if (found != m_indexes.end())
-        return *found;
-    QHash<QString, std::vector<int>>& buckets = m_indexes[column];
-    for (const int row : m_order)
-        buckets[fieldKey(field(row, column))].push_back(row);
-    return buckets;
-}
-
 bool Recordset::Data::passes(int row) const
 {
-    if (m_rows[row].deleted)
+    if (m_store->row(row).deleted)
         return false;
     return std::all_of(m_filter.begin(), m_filter.end(), [&](const Condition& condition) {
-        return holds(field(row, columnIndex(condition.column)), condition);
+        return holds(m_store->field(row, m_store->columnIndex(condition.column)), condition);
     });
+}
+
+void Recordset::Data::followStore()
+{
+    for (int row = static_cast<int>(m_order.size()); row < m_store->rowCount(); ++row) {
+        m_order.push_back(row);
+        m_orderPosition.push_back(static_cast<int>(m_order.size()) - 1);
+    }
 }
 
 void Recordset::Data::rebuildView()
 {
     const auto equality = std::find_if(m_filter.begin(), m_filter.end(),
                                        [](const Condition& condition) { return condition.op == Condition::Op::Equal; });
-    static const std::vector<int> none;
-    const std::vector<int>* candidates = &m_order;
-    if (equality != m_filter.end()) {
-        const auto& buckets = index(columnIndex(equality->column));
-        const auto bucket = buckets.find(fieldKey(equality->value));
-        candidates = bucket == buckets.end() ? &none : &*bucket;
-    }
     m_view.clear();
-    std::copy_if(candidates->begin(), candidates->end(), std::back_inserter(m_view),
-                 [this](int row) { return passes(row); });
+    if (equality == m_filter.end()) {
+        std::copy_if(m_order.begin(), m_order.end(), std::back_inserter(m_view),
+                     [this](int row) { return passes(row); });
+    } else {
+        // The index gives the candidates in the store's order; the view shows them in the cursor's.
+        const std::vector<int>& candidates = m_store->matching(m_store->columnIndex(equality->column), equality->value);
+        std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(m_view),
+                     [this](int row) { return passes(row); });
+        if (!m_sortKeys.empty())
+            std::sort(m_view.begin(), m_view.end(),
+                      [this](int left, int right) { return m_orderPosition[left] < m_orderPosition[right]; });
+    }
     m_viewPositionStale = true;
 }
 
-void Recordset::Data::rebuildOrderPositions()
+void Recordset::Data::rebuildOrder()
 {
-    m_orderPosition.assign(m_rows.size(), 0);
+    const int rows = m_store->rowCount();
+    // Each row's sort fields are made comparable once, not at every comparison.
+    std::vector<std::vector<Value>> keys(m_sortKeys.size(), std::vector<Value>(rows));
+    for (std::size_t key = 0; key < m_sortKeys.size(); ++key)
+        for (int row = 0; row < rows; ++row)
+            keys[key][row] = comparable(m_store->field(row, m_sortKeys[key].first));
+    m_order.resize(rows);
+    std::iota(m_order.begin(), m_order.end(), 0);
+    std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
+        for (std::size_t key = 0; key < m_sortKeys.size(); ++key) {
+            const auto order = compareComparable(keys[key][left], keys[key][right]);
+            if (order != 0)
+                return m_sortKeys[key].second ? order > 0 : order < 0;
+        }
+        return false;
+    });
+    m_orderPosition.assign(m_order.size(), 0);
     for (int i = 0; i < static_cast<int>(m_order.size()); ++i)
         m_orderPosition[m_order[i]] = i;
 }

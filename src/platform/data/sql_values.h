@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/data/connection.h"
-#include "platform/data/recordset_data.h"
+#include "platform/data/recordset.h"
 
 #include <QSqlQuery>
 
@@ -20,20 +20,5 @@ QSqlQuery runStatement(const QSqlDatabase& database, const QString& sql, const P
 QVariant toSqlValue(const Value& value);
 /// Dates come back as dates also from SQLite, which returns their text.
 Value fromSqlValue(const QVariant& value, ColumnType type);
-
-/// The columns of a result as the schema declares them, the hidden identity left out, and where that identity is.
-struct ResultColumns {
-    std::vector<Column> columns;
-    std::vector<int> fields; // the field of the result for each column
-    int rowIdField = -1;
-};
-ResultColumns describeResult(Engine engine, const QSqlDatabase& database, const QSqlRecord& record);
-
-/// Reads every row of an executed query. Rows of a statement without its own ORDER BY come in insertion order.
-std::shared_ptr<Recordset::Data> readRows(QSqlQuery& query, const ResultColumns& result, Recordset::Data::Kind kind,
-                                          bool statementOrdersRows);
-
-/// True when the statement has an ORDER BY of its own.
-bool ordersRows(const QString& sql);
 
 } // namespace darvolex::data

@@ -12,17 +12,17 @@ const QString kConflict = QStringLiteral(
     "The specified row could not be located for updating: Some values may have been changed since it was last read.");
 
 /// "ROW_ID = ? AND A = ? AND B IS NULL ...": the row as it was read, and only that row.
-QString unchangedSince(const std::vector<Column>& columns, const std::vector<Value>& original, qint64 rowId,
+QString unchangedSince(const std::vector<Column>& columns, const std::vector<Value>& asRead, qint64 rowId,
                        Params& params)
 {
     QStringList conditions{kRowIdColumn + QStringLiteral(" = ?")};
     params.emplace_back(static_cast<double>(rowId));
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (original[i].isNull()) {
+        if (asRead[i].isNull()) {
             conditions << columns[i].name + QStringLiteral(" IS NULL");
         } else {
             conditions << columns[i].name + QStringLiteral(" = ?");
-            params.push_back(original[i]);
+            params.push_back(asRead[i]);
         }
     }
     return conditions.join(QStringLiteral(" AND "));
@@ -68,19 +68,19 @@ std::vector<Value> insertRow(const TableTarget& target, const std::vector<Column
 }
 
 std::vector<Value> updateRow(const TableTarget& target, const std::vector<Column>& columns,
-                             const std::vector<Value>& original, const std::vector<Value>& changed, qint64 rowId)
+                             const std::vector<Value>& asRead, const std::vector<Value>& changed, qint64 rowId)
 {
     QStringList assignments;
     Params params;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (changed[i] == original[i])
+        if (changed[i] == asRead[i])
             continue;
         assignments << columns[i].name + QStringLiteral(" = ?");
         params.push_back(changed[i]);
     }
     if (assignments.isEmpty())
-        return original;
-    const QString where = unchangedSince(columns, original, rowId, params);
+        return asRead;
+    const QString where = unchangedSince(columns, asRead, rowId, params);
     QSqlQuery query = runStatement(
         target.connection.database(),
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING *").arg(target.table, assignments.join(u", "), where),
@@ -91,11 +91,11 @@ std::vector<Value> updateRow(const TableTarget& target, const std::vector<Column
     return stored;
 }
 
-void deleteRow(const TableTarget& target, const std::vector<Column>& columns, const std::vector<Value>& original,
+void deleteRow(const TableTarget& target, const std::vector<Column>& columns, const std::vector<Value>& asRead,
                qint64 rowId)
 {
     Params params;
-    const QString where = unchangedSince(columns, original, rowId, params);
+    const QString where = unchangedSince(columns, asRead, rowId, params);
     QSqlQuery query = runStatement(target.connection.database(),
                                    QStringLiteral("DELETE FROM %1 WHERE %2").arg(target.table, where), params);
     if (query.numRowsAffected() == 0)

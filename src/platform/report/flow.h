@@ -46,17 +46,16 @@ struct Sink {
 class Flow
 {
 public:
-    Flow(const Layout& layout, const Inputs& inputs, OwnTexts& own, Typesetter& type)
-        : m_layout(layout)
-        , m_inputs(inputs)
+    Flow(const Inputs& inputs, OwnTexts& own, Typesetter& type)
+        : m_inputs(inputs)
         , m_own(own)
         , m_type(type)
     {
     }
 
-    void blocks(const std::vector<Node>& nodes, const Scope& scope, const Style& style, Column column, Sink& sink);
+    void blocks(std::span<const Node> nodes, const Scope& scope, const Style& style, Column column, Sink& sink);
     /// The blocks merged into one strip.
-    Strip merged(const std::vector<Node>& nodes, const Scope& scope, const Style& style, Column column);
+    Strip merged(std::span<const Node> nodes, const Scope& scope, const Style& style, Column column);
 
     /// The node's text filled in; a mistake names the node's file and line.
     QString fill(const Node& node, const QString& text, const Scope& scope);
@@ -65,8 +64,6 @@ public:
     bool shows(const Node& node, const Scope& scope);
 
     Typesetter& type() { return m_type; }
-    const Inputs& inputs() const { return m_inputs; }
-    const OwnTexts& own() const { return m_own; }
 
     /// Lines of text as a strip, wrapped to the column.
     Strip paragraph(const QString& text, const Style& style, Column column);
@@ -86,7 +83,6 @@ private:
     void subreport(const Node& node, const Scope& scope, const Style& style, Column column, Sink& sink);
     void chapter(const Node& node, const Scope& scope, const Style& style, Column column, Sink& sink);
 
-    const Layout& m_layout;
     const Inputs& m_inputs;
     OwnTexts& m_own;
     Typesetter& m_type;

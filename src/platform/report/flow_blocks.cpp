@@ -142,13 +142,13 @@ void placeItems(const Strip& strip, double x, double y, std::vector<PageItem>& o
     }
 }
 
-void Flow::blocks(const std::vector<Node>& nodes, const Scope& scope, const Style& style, Column column, Sink& sink)
+void Flow::blocks(std::span<const Node> nodes, const Scope& scope, const Style& style, Column column, Sink& sink)
 {
     for (const Node& node : nodes)
         block(node, scope, style, column, sink);
 }
 
-Strip Flow::merged(const std::vector<Node>& nodes, const Scope& scope, const Style& style, Column column)
+Strip Flow::merged(std::span<const Node> nodes, const Scope& scope, const Style& style, Column column)
 {
     Strips strips;
     Sink sink{strips};
@@ -272,7 +272,7 @@ void Flow::row(const Node& node, const Scope& scope, const Style& style, Column 
         const double width = child.hasOption(QStringLiteral("width"))
                                  ? mm(child.number(QStringLiteral("width"), 0))
                                  : free * child.number(QStringLiteral("share"), 1) / std::max(shares, 1.0);
-        const Strip part = merged({child}, scope, style, {x, width});
+        const Strip part = merged(std::span(&child, 1), scope, style, {x, width});
         placeItems(part, 0, 0, row.items);
         row.height = std::max(row.height, part.height);
         x += width + gap;

@@ -30,7 +30,7 @@ struct Event {
     Kind kind = Kind::Row;
     const Node* group = nullptr;
     const Scope* scope = nullptr; // the group's rows, or the row's
-    QStringList cells;
+    TableLine line;               // a row's cells, or a closing group's label and totals
 };
 
 struct TableParts {
@@ -40,16 +40,18 @@ struct TableParts {
     const Node* total = nullptr;
 };
 
-TableParts partsOf(Flow& flow, const Node& table, const Style& style)
+/// The table's lines that show: a column, group or total may be left out by area= or if=.
+TableParts partsOf(Flow& flow, const Node& table, const Scope& rows, const Style& style)
 {
     TableParts parts;
     for (const Node& child : table.children) {
+        if (!flow.shows(child, rows))
+            continue;
         if (child.keyword == u"column") {
             TableColumn column;
             column.node = &child;
-            column.cell = flow.compiled(child, child.texts()[1]);
             column.style = style.within(child);
-            column.numeric = column.cell->startsWithNumber();
+            column.numeric = flow.compiled(child, child.texts()[1])->startsWithNumber();
             if (column.numeric && !child.flag(u"left") && !child.flag(u"center"))
                 column.style.align = Qt::AlignRight;
             column.font = flow.type().font(column.style);
@@ -86,7 +88,7 @@ public:
         if (level == m_parts.groups.size()) {
             for (std::size_t at = 0; at < rows.rows.size(); ++at) {
                 const Scope& row = m_scopes.emplace_back(rows.rowScope(static_cast<int>(at)));
-                events.push_back({Event::Kind::Row, nullptr, &row, cells(row)});
+                events.push_back({Event::Kind::Row, nullptr, &row, measured(cells(row), false)});
             }
             return;
         }
@@ -100,7 +102,8 @@ public:
         }
     }
 
-    QStringList totals(const Node& owner, const Scope& scope)
+    /// The label, then the totals of each column.
+    TableLine totals(const Node& owner, const Scope& scope)
     {
         QStringList texts;
         for (const TableColumn& column : m_parts.columns) {
@@ -109,13 +112,25 @@ public:
         }
         const QString label =
             owner.keyword == u"group" ? owner.option(QStringLiteral("total")) : owner.texts().value(0);
-        texts.prepend(m_flow.fill(owner, label, scope));
-        return texts;
+        TableLine line = measured(std::move(texts), true);
+        line.label = m_flow.fill(owner, label, scope);
+        return line;
     }
 
     std::vector<Event> events;
 
 private:
+    TableLine measured(QStringList cells, bool bold) const
+    {
+        TableLine line{{}, std::move(cells), {}, bold};
+        for (std::size_t at = 0; at < m_parts.columns.size(); ++at) {
+            const TableColumn& column = m_parts.columns[at];
+            line.widths.push_back(
+                m_flow.type().naturalWidth(bold ? column.boldFont : column.font, line.cells[static_cast<int>(at)]));
+        }
+        return line;
+    }
+
     /// The row's cells; a column with once= stays blank while its field repeats.
     QStringList cells(const Scope& row)
     {
@@ -142,17 +157,45 @@ private:
     std::vector<std::optional<QString>> m_once;
 };
 
+/// A cell of one line that fits its column: set without measuring it again.
+Strip setCell(Flow& flow, const TableColumn& column, const QString& text, double width, bool bold, Column area)
+{
+    const int font = bold ? column.boldFont : column.font;
+    const double lineHeight = flow.type().lineHeight(font);
+    double x = area.x;
+    if (column.style.align & Qt::AlignRight)
+        x += area.width - width;
+    else if (column.style.align & Qt::AlignHCenter)
+        x += (area.width - width) / 2;
+    Strip strip{.height = lineHeight};
+    if (!text.isEmpty())
+        strip.items.push_back({.kind = PageItem::Kind::Text,
+                               .rect = QRectF(x, flow.type().ascent(font), width, lineHeight),
+                               .text = text,
+                               .font = font,
+                               .colour = column.style.colour()});
+    return strip;
+}
+
 /// Cells of one table line, wrapped in their columns.
-Strip lineStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStringList& cells, bool bold, Column area)
+Strip lineStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStringList& cells,
+                const std::vector<double>& widths, bool bold, Column area)
 {
     Strip strip;
     double x = area.x;
     double height = 0;
     for (std::size_t at = 0; at < columns.size(); ++at) {
         const TableColumn& column = columns[at];
-        Style style = column.style;
-        style.bold = style.bold || bold;
-        const Strip cell = flow.paragraph(cells[static_cast<int>(at)], style, {x + kPadX, column.width - 2 * kPadX});
+        const QString& text = cells[static_cast<int>(at)];
+        const Column inside{x + kPadX, column.width - 2 * kPadX};
+        Strip cell;
+        if (at < widths.size() && widths[at] <= inside.width + 0.5 && !text.contains(u'\n')) {
+            cell = setCell(flow, column, text, widths[at], bold, inside);
+        } else {
+            Style style = column.style;
+            style.bold = style.bold || bold;
+            cell = flow.paragraph(text, style, inside);
+        }
         placeItems(cell, 0, kPadY, strip.items);
         height = std::max(height, cell.height);
         x += column.width;
@@ -162,12 +205,13 @@ Strip lineStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStri
 }
 
 /// A total line: the label across the leading columns without a total, then the totals.
-Strip totalStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStringList& texts, Column area)
+Strip totalStrip(Flow& flow, const std::vector<TableColumn>& columns, const TableLine& line, Column area)
 {
     std::size_t span = 0;
-    while (span < columns.size() && texts[static_cast<int>(span) + 1].isEmpty())
+    while (span < columns.size() && line.cells[static_cast<int>(span)].isEmpty())
         ++span;
-    QStringList cells = texts.mid(1);
+    QStringList cells = line.cells.mid(static_cast<int>(span));
+    std::vector<double> widths(line.widths.begin() + static_cast<long>(span), line.widths.end());
     std::vector<TableColumn> merged(columns.begin() + static_cast<long>(span), columns.end());
     if (span > 0) {
         TableColumn label = columns.front();
@@ -176,11 +220,13 @@ Strip totalStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStr
         for (std::size_t at = 0; at < span; ++at)
             label.width += columns[at].width;
         merged.insert(merged.begin(), label);
-        cells = QStringList{texts.front()} + cells.mid(static_cast<int>(span));
-    } else if (!texts.front().isEmpty()) {
-        cells[0] = texts.front() + u' ' + cells[0];
+        cells.prepend(line.label);
+        widths.insert(widths.begin(), flow.type().naturalWidth(label.boldFont, line.label));
+    } else if (!line.label.isEmpty()) {
+        cells[0] = line.label + u' ' + cells[0];
+        widths.clear(); // measured afresh
     }
-    Strip strip = lineStrip(flow, merged, cells, true, area);
+    Strip strip = lineStrip(flow, merged, cells, widths, true, area);
     strip.items.push_back({.kind = PageItem::Kind::Line,
                            .rect = QRectF(area.x, mm(0.15), area.width, 0),
                            .colour = kTotalRule,
@@ -193,7 +239,7 @@ Strip captionStrip(Flow& flow, const std::vector<TableColumn>& columns, Column a
     QStringList captions;
     for (const TableColumn& column : columns)
         captions.append(column.node->texts()[0]);
-    Strip strip = lineStrip(flow, columns, captions, true, area);
+    Strip strip = lineStrip(flow, columns, captions, {}, true, area);
     strip.items.insert(
         strip.items.begin(),
         {.kind = PageItem::Kind::Fill, .rect = QRectF(area.x, 0, area.width, strip.height), .colour = kCaptionBand});
@@ -221,24 +267,21 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
         rows = rows->outer;
     if (!rows)
         node.fail(QStringLiteral("table has no rows to go through"));
-    TableParts parts = partsOf(*this, node, style);
+    TableParts parts = partsOf(*this, node, *rows, style);
     TableEvents events(*this, parts);
     events.add(*rows, 0);
     const bool closing = parts.total || std::any_of(parts.columns.begin(), parts.columns.end(), [](const auto& c) {
                              return c.node->hasOption(QStringLiteral("total"));
                          });
-    const QStringList finalTotals = closing ? events.totals(parts.total ? *parts.total : node, *rows) : QStringList();
-    std::vector<QStringList> plain;
-    std::vector<QStringList> bold;
+    const TableLine finalTotals = closing ? events.totals(parts.total ? *parts.total : node, *rows) : TableLine();
+    std::vector<const TableLine*> lines;
     for (const Event& event : events.events) {
-        if (event.kind == Event::Kind::Row)
-            plain.push_back(event.cells);
-        else if (event.kind == Event::Kind::Close)
-            bold.push_back(event.cells.mid(1));
+        if (event.kind != Event::Kind::Open)
+            lines.push_back(&event.line);
     }
     if (closing)
-        bold.push_back(finalTotals.mid(1));
-    fitColumns(type(), parts.columns, plain, bold, column.width, kPadX);
+        lines.push_back(&finalTotals);
+    fitColumns(type(), parts.columns, lines, column.width, kPadX);
 
     auto captions = std::make_shared<Strips>(Strips{captionStrip(*this, parts.columns, column)});
     sink.push(captions->front());
@@ -248,12 +291,17 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
         emptyLine(node, scope, style, {column.x + kPadX, column.width - 2 * kPadX}, inner);
     int stripe = 0;
     bool firstGroup = true;
+    bool breakPending = false; // a group on a new page: the next strip starts it
+    const auto push = [&](Strip strip) {
+        strip.breakBefore = strip.breakBefore || std::exchange(breakPending, false);
+        inner.push(std::move(strip));
+    };
     for (const Event& event : events.events) {
         if (event.kind == Event::Kind::Row) {
-            Strip line = lineStrip(*this, parts.columns, event.cells, false, column);
+            Strip line = lineStrip(*this, parts.columns, event.line.cells, event.line.widths, false, column);
             if (stripe++ % 2 == 1)
                 fillBand(line, kZebra, column);
-            inner.push(std::move(line));
+            push(std::move(line));
             if (parts.below) {
                 const double indent = mm(parts.below->number(QStringLiteral("indent"), 10));
                 blocks(parts.below->children, *event.scope, style.within(*parts.below),
@@ -262,7 +310,7 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
         } else if (event.kind == Event::Kind::Open) {
             stripe = 0;
             const QString heading = event.group->option(QStringLiteral("heading"));
-            const std::size_t first = sink.strips.size();
+            breakPending = breakPending || (event.group->flag(u"new-page") && !std::exchange(firstGroup, false));
             if (!heading.isEmpty()) {
                 Style bold = style.within(*event.group);
                 bold.bold = true;
@@ -273,12 +321,10 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
                 band.height += 2 * kPadY;
                 fillBand(band, kGroupBand, column);
                 band.keepWithNext = true;
-                inner.push(std::move(band));
+                push(std::move(band));
             }
-            if (event.group->flag(u"new-page") && !std::exchange(firstGroup, false) && first < sink.strips.size())
-                sink.strips[first].breakBefore = true;
         } else if (event.group->hasOption(QStringLiteral("total"))) {
-            inner.push(totalStrip(*this, parts.columns, event.cells, column));
+            push(totalStrip(*this, parts.columns, event.line, column));
         }
     }
     if (closing)

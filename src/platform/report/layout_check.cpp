@@ -57,6 +57,9 @@ void checkShape(const Node& node, const Keyword& keyword, const QString& parent)
 {
     if (keyword.in && parent != keyword.in)
         node.fail(QStringLiteral("%1 belongs inside a %2").arg(node.keyword, QString::fromUtf16(keyword.in)));
+    static const QStringList tableLines{"column", "group", "below", "total"};
+    if (parent == u"table" && !tableLines.contains(node.keyword))
+        node.fail(QStringLiteral("a table holds column, group, below and total lines, not %1").arg(node.keyword));
     if (node.keyword == u"continued" && parent != u"each" && parent != u"group")
         node.fail(QStringLiteral("continued belongs inside each or group"));
     const qsizetype texts = node.texts().size();

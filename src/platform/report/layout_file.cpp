@@ -1,6 +1,7 @@
 #include "platform/report/layout.h"
 #include "platform/report/layout_check.h"
 #include "platform/values/error.h"
+#include "platform/values/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +111,10 @@ void readLines(const QString& path, int baseIndent, int depth, std::vector<Line>
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw Error(QStringLiteral("The report layout %1 cannot be opened: %2").arg(path, file.errorString()),
                     "Report");
-    const QStringList texts = QString::fromUtf8(file.readAll()).split(u'\n');
+    QString content = QString::fromUtf8(file.readAll());
+    if (content.startsWith(QChar(0xfeff))) // saved by an editor that marks UTF-8
+        content.remove(0, 1);
+    const QStringList texts = content.split(u'\n');
     for (int number = 0; number < texts.size(); ++number) {
         Line line;
         line.node.file = name;
@@ -133,7 +137,7 @@ void readLines(const QString& path, int baseIndent, int depth, std::vector<Line>
             line.node.fail(QStringLiteral("include takes one file name in quotes"));
         if (depth >= kIncludeDepth)
             line.node.fail(QStringLiteral("includes nest too deep; does a file include itself?"));
-        const QString target = QFileInfo(path).dir().filePath(included.front());
+        const QString target = QFileInfo(path).dir().filePath(localPath(included.front()));
         if (!QFileInfo::exists(target))
             line.node.fail(QStringLiteral("the included file %1 does not exist").arg(included.front()));
         readLines(target, line.indent, depth + 1, out);

@@ -81,7 +81,7 @@ std::shared_ptr<const ReportPages> render(const Layout& layout, const Inputs& in
         own.subtitle = Template::compile(layout.subtitle, where);
     own.now = Clock::now();
     own.page = own.pages = 1;
-    Flow flow(layout, inputs, own, type);
+    Flow flow(inputs, own, type);
 
     std::vector<int> all(inputs.rows.size());
     std::iota(all.begin(), all.end(), 0);

@@ -22,31 +22,57 @@ std::vector<QFont> fontsFor(const std::vector<QFont>& fonts, const QPaintDevice&
     return scaled;
 }
 
-void paintItem(QPainter& painter, const PageItem& item, const std::vector<QFont>& fonts)
+/// Paints items, changing the painter's font and pen only when an item needs another: a PDF records each change.
+class ItemPainter
 {
-    switch (item.kind) {
-    case PageItem::Kind::Text:
-        painter.setFont(fonts[item.font]);
-        painter.setPen(QColor::fromRgba(item.colour));
-        painter.drawText(item.rect.topLeft(), item.text);
-        break;
-    case PageItem::Kind::Line:
-        painter.setPen(QPen(QColor::fromRgba(item.colour), item.pen, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(item.rect.topLeft(), item.rect.topRight());
-        break;
-    case PageItem::Kind::Fill:
-        painter.fillRect(item.rect, QColor::fromRgba(item.colour));
-        break;
-    case PageItem::Kind::Frame:
-        painter.setPen(QPen(QColor::fromRgba(item.colour), item.pen));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(item.rect);
-        break;
-    case PageItem::Kind::Image:
-        painter.drawImage(item.rect, item.image);
-        break;
+public:
+    ItemPainter(QPainter& painter, const std::vector<QFont>& fonts)
+        : m_painter(painter)
+        , m_fonts(fonts)
+    {
     }
-}
+
+    void paint(const PageItem& item)
+    {
+        switch (item.kind) {
+        case PageItem::Kind::Text:
+            if (std::exchange(m_font, item.font) != item.font)
+                m_painter.setFont(m_fonts[item.font]);
+            pen(QPen(QColor::fromRgba(item.colour)));
+            m_painter.drawText(item.rect.topLeft(), item.text);
+            break;
+        case PageItem::Kind::Line:
+            pen(QPen(QColor::fromRgba(item.colour), item.pen, Qt::SolidLine, Qt::FlatCap));
+            m_painter.drawLine(item.rect.topLeft(), item.rect.topRight());
+            break;
+        case PageItem::Kind::Fill:
+            m_painter.fillRect(item.rect, QColor::fromRgba(item.colour));
+            break;
+        case PageItem::Kind::Frame:
+            pen(QPen(QColor::fromRgba(item.colour), item.pen));
+            m_painter.setBrush(Qt::NoBrush);
+            m_painter.drawRect(item.rect);
+            break;
+        case PageItem::Kind::Image:
+            m_painter.drawImage(item.rect, item.image);
+            break;
+        }
+    }
+
+private:
+    void pen(const QPen& pen)
+    {
+        if (pen != m_pen) {
+            m_pen = pen;
+            m_painter.setPen(pen);
+        }
+    }
+
+    QPainter& m_painter;
+    const std::vector<QFont>& m_fonts;
+    int m_font = -1;
+    QPen m_pen{Qt::NoPen};
+};
 
 } // namespace
 
@@ -73,8 +99,9 @@ void ReportPages::paint(int page, QPainter& painter, const QRectF& target) const
     painter.scale(target.width() / paper.width(), target.height() / paper.height());
     painter.fillRect(QRectF(QPointF(), paper), Qt::white);
     const std::vector<QFont> fonts = fontsFor(m_fonts, *painter.device());
-    for (const PageItem& item : items(page))
-        paintItem(painter, item, fonts);
+    ItemPainter items(painter, fonts);
+    for (const PageItem& item : this->items(page))
+        items.paint(item);
     painter.restore();
 }
 

@@ -34,7 +34,6 @@ class ReportPages
 public:
     static constexpr double kDotsPerInch = 1200;
     static constexpr double dotsFromMm(double mm) { return mm * kDotsPerInch / 25.4; }
-    static constexpr double dotsFromPoints(double points) { return points * kDotsPerInch / 72; }
 
     ReportPages(QString title, QPageLayout page, std::vector<QFont> fonts, std::vector<std::vector<PageItem>> pages);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -63,6 +64,14 @@ protected:
 
 private:
     ReportViewer& m_viewer;
+};
+
+/// The busy pointer for as long as it lives, also when the work fails.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& tip)
@@ -180,6 +189,7 @@ void ReportViewer::print()
     if (!m_pages || m_pages->count() == 0)
         return;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true); // the report keeps its own margins
     printer.setDocName(m_pages->title());
     printer.setPageLayout(m_pages->pageLayout());
     QPrintDialog dialog(&printer, this);
@@ -190,10 +200,9 @@ void ReportViewer::print()
 
 void ReportViewer::printTo(QPrinter& printer)
 {
-    setCursor(Qt::BusyCursor);
+    const BusyPointer busy;
     const bool range = printer.printRange() == QPrinter::PageRange;
     m_pages->print(printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1);
-    unsetCursor();
 }
 
 void ReportViewer::savePdf()
@@ -204,6 +213,7 @@ void ReportViewer::savePdf()
     const QString path = ui::saveFileName(tr("Save the report as PDF"), suggested, tr("PDF Files (*.pdf)"));
     if (path.isEmpty())
         return;
+    const BusyPointer busy;
     m_pages->savePdf(path);
 }
 

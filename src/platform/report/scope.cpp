@@ -5,6 +5,7 @@
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 namespace darvolex::layout {
@@ -99,10 +100,15 @@ QString ScopeSource::own(const QString& name, const QString& pattern) const
         return m_own.inputs->agent;
     if (name == u"address")
         return m_own.inputs->address;
-    if (name == u"title")
-        return m_own.title ? m_own.title->fill(*this) : QString();
-    if (name == u"subtitle")
-        return m_own.subtitle ? m_own.subtitle->fill(*this) : QString();
+    if (name == u"title" || name == u"subtitle") {
+        const auto& text = name == u"title" ? m_own.title : m_own.subtitle;
+        thread_local int depth = 0;
+        if (depth > 0)
+            throw Error(QStringLiteral("the title and subtitle may not show $title or $subtitle"));
+        ++depth;
+        const auto leave = qScopeGuard([] { --depth; });
+        return text ? text->fill(*this) : QString();
+    }
     if (name == u"now")
         return pattern.isEmpty() ? shortDateTime({m_own.now.date(), m_own.now.time()}) : formatDate(m_own.now, pattern);
     if (name == u"row")

@@ -13,31 +13,25 @@ struct Need {
     double least = 0;
 };
 
-Need needOf(const Typesetter& type, const TableColumn& column, int at, const std::vector<QStringList>& plain,
-            const std::vector<QStringList>& bold, double pad)
+/// The widest that the column's lines are, and the least width in which they wrap without breaking a word; the
+/// least is only worked out when the natural widths do not fit.
+void measure(const Typesetter& type, const TableColumn& column, int at, const std::vector<const TableLine*>& lines,
+             double pad, bool least, Need& need)
 {
-    Need need;
     const QString caption = column.node->texts()[0];
     need.natural = type.naturalWidth(column.boldFont, caption);
-    need.least = type.widestWord(column.boldFont, caption);
-    const auto measure = [&](int font, const std::vector<QStringList>& lines) {
-        for (const QStringList& cells : lines) {
-            const QString& text = cells[at];
-            if (text.isEmpty())
-                continue;
-            const double natural = type.naturalWidth(font, text);
-            need.natural = std::max(need.natural, natural);
-            if (column.numeric)
-                need.least = std::max(need.least, natural);
-            else if (natural > need.least)
-                need.least = std::max(need.least, type.widestWord(font, text));
-        }
-    };
-    measure(column.font, plain);
-    measure(column.boldFont, bold);
+    need.least = least ? type.widestWord(column.boldFont, caption) : 0;
+    for (const TableLine* line : lines) {
+        const double natural = line->widths[at];
+        need.natural = std::max(need.natural, natural);
+        if (!least || natural <= need.least)
+            continue;
+        need.least = std::max(
+            need.least,
+            column.numeric ? natural : type.widestWord(line->bold ? column.boldFont : column.font, line->cells[at]));
+    }
     need.natural += 2 * pad;
-    need.least += 2 * pad;
-    return need;
+    need.least = (least ? need.least : need.natural - 2 * pad) + 2 * pad;
 }
 
 /// The widest a word may stay so that the least widths fit: longer words are broken at this width.
@@ -63,13 +57,22 @@ double wordCap(const std::vector<Need>& needs, const std::vector<TableColumn>& c
 
 } // namespace
 
-void fitColumns(const Typesetter& type, std::vector<TableColumn>& columns, const std::vector<QStringList>& plain,
-                const std::vector<QStringList>& bold, double available, double pad)
+void fitColumns(const Typesetter& type, std::vector<TableColumn>& columns, const std::vector<const TableLine*>& lines,
+                double available, double pad)
 {
-    std::vector<Need> needs;
-    for (std::size_t at = 0; at < columns.size(); ++at)
-        needs.push_back(columns[at].fixed > 0 ? Need{columns[at].fixed, columns[at].fixed}
-                                              : needOf(type, columns[at], static_cast<int>(at), plain, bold, pad));
+    std::vector<Need> needs(columns.size());
+    double wanted = 0;
+    for (bool least : {false, true}) {
+        for (std::size_t at = 0; at < columns.size(); ++at) {
+            if (columns[at].fixed > 0)
+                needs[at] = {columns[at].fixed, columns[at].fixed};
+            else
+                measure(type, columns[at], static_cast<int>(at), lines, pad, least, needs[at]);
+            wanted += least ? 0 : needs[at].natural;
+        }
+        if (wanted <= available)
+            break;
+    }
     const double cap = wordCap(needs, columns, available);
     double natural = 0;
     double least = 0;
@@ -79,16 +82,18 @@ void fitColumns(const Typesetter& type, std::vector<TableColumn>& columns, const
             needs[at].least = std::min(needs[at].least, std::max(cap, 2 * pad));
         natural += needs[at].natural;
         least += needs[at].least;
-        words += columns[at].numeric || columns[at].fixed > 0 ? 0 : needs[at].natural;
+        // room to spare goes to the columns of words, most of it to the widest ones
+        words += columns[at].numeric || columns[at].fixed > 0 ? 0 : needs[at].natural * needs[at].natural;
     }
     for (std::size_t at = 0; at < columns.size(); ++at) {
         TableColumn& column = columns[at];
         const Need& need = needs[at];
         if (column.fixed > 0)
             column.width = column.fixed;
-        else if (natural <= available) // room to spare goes to the columns of words
+        else if (natural <= available)
             column.width =
-                need.natural + (column.numeric || words <= 0 ? 0 : (available - natural) * need.natural / words);
+                need.natural
+                + (column.numeric || words <= 0 ? 0 : (available - natural) * need.natural * need.natural / words);
         else if (least < available)
             column.width = need.least + (available - least) * (need.natural - need.least) / (natural - least);
         else

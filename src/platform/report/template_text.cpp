@@ -244,8 +244,7 @@ bool Template::startsWithNumber() const
 
 bool isDatePattern(const QString& pattern)
 {
-    static const QRegularExpression letters(QStringLiteral("[dMyHhms]"));
-    return pattern.contains(letters);
+    return std::any_of(pattern.begin(), pattern.end(), [](QChar c) { return QStringView(u"dMyHhms").contains(c); });
 }
 
 QString formatValue(const Value& value, const QString& pattern)

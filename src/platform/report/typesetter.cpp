@@ -3,11 +3,11 @@
 #include "platform/report/layout.h"
 #include "platform/report/report_pages.h"
 
-#include <QRegularExpression>
-
 namespace darvolex::layout {
 
 namespace {
+
+constexpr char16_t kCachedCharacters = 0x2000;
 
 constexpr QRgb kPlain = 0xff1b1f24;
 constexpr QRgb kMuted = 0xff5f6670;
@@ -69,16 +69,31 @@ int Typesetter::font(const Style& style)
     font.setHintingPreference(QFont::PreferNoHinting);
     m_fonts.push_back(font);
     m_metrics.emplace_back(font, &m_device);
+    m_advances.emplace_back(kCachedCharacters, -1.0);
     m_index.insert(key, static_cast<int>(m_fonts.size() - 1));
     return m_index.value(key);
 }
 
+double Typesetter::width(int font, QStringView text) const
+{
+    std::vector<double>& advances = m_advances[font];
+    double width = 0;
+    for (const QChar c : text) {
+        // characters that combine or join are measured with their neighbours
+        if (c.unicode() >= kCachedCharacters || (c.unicode() >= 0x300 && c.unicode() < 0x370))
+            return m_metrics[font].horizontalAdvance(text.toString());
+        double& advance = advances[c.unicode()];
+        if (advance < 0)
+            advance = m_metrics[font].horizontalAdvance(c);
+        width += advance;
+    }
+    return width;
+}
+
 double Typesetter::naturalWidth(int font, const QString& text) const
 {
-    if (!text.contains(u'\n'))
-        return width(font, text);
     double widest = 0;
-    for (const QString& line : text.split(u'\n'))
+    for (const QStringView line : QStringView(text).split(u'\n'))
         widest = std::max(widest, width(font, line));
     return widest;
 }
@@ -86,8 +101,10 @@ double Typesetter::naturalWidth(int font, const QString& text) const
 double Typesetter::widestWord(int font, const QString& text) const
 {
     double widest = 0;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[ \n]")), Qt::SkipEmptyParts))
-        widest = std::max(widest, width(font, word));
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        for (const QStringView word : line.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, width(font, word));
+    }
     return widest;
 }
 

@@ -39,7 +39,8 @@ public:
     int font(const Style& style);
     const std::vector<QFont>& fonts() const { return m_fonts; }
 
-    double width(int font, const QString& text) const { return m_metrics[font].horizontalAdvance(text); }
+    /// The text's advance. Kerning is off, so plain text is the sum of its characters, which are measured once.
+    double width(int font, QStringView text) const;
     double lineHeight(int font) const { return m_metrics[font].lineSpacing(); }
     double ascent(int font) const { return m_metrics[font].ascent(); }
     /// The widest line of the text.
@@ -56,6 +57,7 @@ private:
     QHash<quint64, int> m_index;
     std::vector<QFont> m_fonts;
     std::vector<QFontMetricsF> m_metrics;
+    mutable std::vector<std::vector<double>> m_advances; // by font, then character; negative until measured
 };
 
 } // namespace darvolex::layout

@@ -32,19 +32,28 @@ BandDelegate::BandDelegate(const GridLayout& layout, const RecordsetModel& model
 
 int BandDelegate::widthOf(const QString& level, const QString& field) const
 {
-    const int twips = m_layout.column(level, field).width;
-    return twipsToPixels(twips > 0 ? twips : kDefaultWidthTwips);
+    const GridColumn column = m_layout.column(level, field);
+    const int twips = column.width > 0 ? column.width : kDefaultWidthTwips;
+    // A caption is never cut.
+    const int caption =
+        QFontMetrics(QApplication::font()).horizontalAdvance(column.caption.isEmpty() ? field : column.caption);
+    return std::max(twipsToPixels(twips), caption + 2 * kPadding);
 }
 
 bool BandDelegate::isLower(const QModelIndex& index) const
 {
-    return m_model.kind(index) == RecordsetModel::Kind::Band || !m_model.level(index).isEmpty();
+    return isBand(index) || !m_model.level(index).isEmpty();
+}
+
+bool BandDelegate::isBand(const QModelIndex& index) const
+{
+    return m_model.kind(index) == RecordsetModel::Kind::Band;
 }
 
 void BandDelegate::paintLower(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
-    if (m_model.kind(index) == RecordsetModel::Kind::Band)
+    if (isBand(index))
         paintBand(painter, option, index);
     else
         paintRow(painter, option, index);

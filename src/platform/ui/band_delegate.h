@@ -18,6 +18,7 @@ public:
 
     /// True for a band or a row below the top level.
     bool isLower(const QModelIndex& index) const;
+    bool isBand(const QModelIndex& index) const;
     /// Paints a band or lower row into option.rect, which spans the row from its indentation on.
     void paintLower(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

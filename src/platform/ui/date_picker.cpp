@@ -1,8 +1,10 @@
 #include "platform/ui/date_picker.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 
 namespace darvolex::ui {
 
@@ -25,6 +27,7 @@ DatePicker::DatePicker(QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusProxy(m_edit);
     setFocusPolicy(Qt::StrongFocus);
+    m_edit->installEventFilter(this);
     connect(m_edit, &QDateEdit::dateChanged, this, &DatePicker::announce);
     connect(m_tick, &QCheckBox::toggled, this, [this](bool ticked) {
         m_edit->setEnabled(ticked);
@@ -62,6 +65,37 @@ void DatePicker::setDate(QDate date)
     m_edit->setEnabled(true);
     m_edit->setDate(date);
     announce();
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier)) {
+            openCalendar();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DatePicker::openCalendar()
+{
+    if (!m_edit->isEnabled())
+        return;
+    auto* calendar = new QCalendarWidget(this);
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setAttribute(Qt::WA_DeleteOnClose);
+    calendar->setMinimumDate(m_edit->minimumDate());
+    calendar->setSelectedDate(m_edit->date());
+    connect(calendar, &QCalendarWidget::activated, this, [this, calendar](QDate day) {
+        setDate(day);
+        calendar->close();
+        m_edit->setFocus(Qt::PopupFocusReason);
+    });
+    calendar->move(m_edit->mapToGlobal(QPoint(0, m_edit->height())));
+    calendar->show();
+    calendar->setFocus(Qt::PopupFocusReason);
 }
 
 void DatePicker::announce()

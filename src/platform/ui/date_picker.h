@@ -31,8 +31,14 @@ public:
     QDateEdit* editor() const { return m_edit; }
     QCheckBox* tick() const { return m_tick; }
 
+    /// Opens the calendar under the date; Enter or a click takes the day, Escape leaves it.
+    void openCalendar();
+
 signals:
     void changed(QDate date);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void announce();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 namespace darvolex::ui {
@@ -33,11 +34,23 @@ bool isWindowChange(const QFocusEvent* event)
     }
 }
 
-/// Leaving for a control of another MDI child is a change of window too.
-bool leavesWindow(const QWidget* field)
+/// The control that held the keyboard until the change now being delivered.
+QPointer<QWidget>& heldUntilNow()
 {
-    const QWidget* next = QApplication::focusWidget();
-    return !next || windowOf(next) != windowOf(field);
+    static QPointer<QWidget> held;
+    static const bool tracking = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) { held = now; });
+        held = QApplication::focusWidget();
+        return true;
+    }();
+    Q_UNUSED(tracking);
+    return held;
+}
+
+/// A move from or to a control of another MDI child or window is a change of window too.
+bool crossesWindows(const QWidget* field, const QWidget* other)
+{
+    return !other || windowOf(other) != windowOf(field);
 }
 
 class FieldWatcher : public QObject
@@ -48,6 +61,7 @@ public:
         , m_type(type)
         , m_handler(std::move(handler))
     {
+        heldUntilNow();
         focusTarget(field)->installEventFilter(this);
     }
 
@@ -58,8 +72,10 @@ protected:
             return false;
         if (isWindowChange(static_cast<QFocusEvent*>(event)))
             return false;
-        // While the focus leaves, the application already names the control that gets it.
-        if (m_type == QEvent::FocusOut && leavesWindow(static_cast<QWidget*>(watched)))
+        // While the focus moves, the application already names the control that gets it, and has not yet told
+        // which one had it.
+        const QWidget* other = m_type == QEvent::FocusOut ? QApplication::focusWidget() : heldUntilNow().data();
+        if (crossesWindows(static_cast<QWidget*>(watched), other))
             return false;
         guarded(m_handler);
         return false;

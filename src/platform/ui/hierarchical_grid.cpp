@@ -33,12 +33,12 @@ protected:
         int depth = 1;
         for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
             ++depth;
-        const int indent = depth * indentation() - header()->offset();
-        drawBranches(painter,
-                     QRect(option.rect.left() - header()->offset(), option.rect.top(), indent, option.rect.height()),
-                     index);
+        const int left = option.rect.left() - header()->offset();
+        drawBranches(painter, QRect(left, option.rect.top(), depth * indentation(), option.rect.height()), index);
+        // A band's rows line up under its captions, which start one step further out.
+        const bool bandRow = index.parent().isValid() && bands->isBand(index.parent());
         QStyleOptionViewItem row = option;
-        row.rect.setLeft(option.rect.left() + indent);
+        row.rect.setLeft(left + (bandRow ? depth - 1 : depth) * indentation());
         if (selectionModel()->isSelected(index))
             row.state |= QStyle::State_Selected;
         else
@@ -83,7 +83,7 @@ HierarchicalGrid::HierarchicalGrid(QWidget* parent)
             for (int band = 0; band < m_model->rowCount(index); ++band)
                 m_view->expand(m_model->index(band, 0, index));
     });
-    connect(m_view, &QTreeView::doubleClicked, this, &HierarchicalGrid::rowDoubleClicked);
+    connect(m_view, &QTreeView::activated, this, &HierarchicalGrid::rowOpened);
     connect(m_model, &QAbstractItemModel::modelReset, this, &HierarchicalGrid::applyTopLayout);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -135,8 +135,11 @@ void HierarchicalGrid::applyTopLayout()
     for (int column = 0; column < set.columnCount(); ++column) {
         const GridColumn layout = m_layout.column({}, set.columnName(column));
         m_view->setColumnHidden(column, layout.hidden);
+        // A caption is never cut; a cell's text may be, and shows whole as its tip.
+        const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
+        const int captionWidth = m_view->header()->fontMetrics().horizontalAdvance(caption) + 16;
         if (layout.width > 0)
-            m_view->setColumnWidth(column, twipsToPixels(layout.width));
+            m_view->setColumnWidth(column, std::max(twipsToPixels(layout.width), captionWidth));
     }
     emit m_model->headerDataChanged(Qt::Horizontal, 0, std::max(0, set.columnCount() - 1));
 }

@@ -55,7 +55,8 @@ public:
 signals:
     /// The clerk made another row active; the sets stand on it.
     void activeRowChanged();
-    void rowDoubleClicked();
+    /// A double-click on a row, or Enter on it while no cell is being edited.
+    void rowOpened();
 
 private:
     void applyTopLayout();

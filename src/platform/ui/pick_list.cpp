@@ -66,6 +66,7 @@ private:
 PickList::PickList(QWidget* parent)
     : QDialog(parent)
     , m_search(new QLineEdit(this))
+    , m_find(new QLabel(tr("&Find:"), this))
     , m_filters(new QGridLayout)
     , m_list(new QTreeView(this))
     , m_rows(new QStandardItemModel(this))
@@ -75,10 +76,10 @@ PickList::PickList(QWidget* parent)
     m_search->setObjectName(QStringLiteral("txtFind"));
     m_search->setClearButtonEnabled(true);
     m_search->installEventFilter(this);
-    auto* find = new QLabel(tr("&Find:"), this);
-    find->setBuddy(m_search);
-    m_filters->addWidget(find, 0, 0);
+    m_find->setBuddy(m_search);
+    m_filters->addWidget(m_find, 0, 0);
     m_filters->addWidget(m_search, 0, 1);
+    m_filters->setColumnStretch(1, 1);
 
     m_filtered->setSourceModel(m_rows);
     m_list->setObjectName(QStringLiteral("lstRows"));
@@ -119,11 +120,16 @@ void PickList::setTable(data::Recordset table)
 
 void PickList::addNarrowing(const QString& label, QWidget* control)
 {
-    const int row = m_filters->rowCount();
+    // Narrowing controls stand above the search line, which stays last.
+    const int row = m_filters->rowCount() - 1;
+    m_filters->removeWidget(m_find);
+    m_filters->removeWidget(m_search);
     auto* caption = new QLabel(label, this);
     caption->setBuddy(control);
     m_filters->addWidget(caption, row, 0);
     m_filters->addWidget(control, row, 1);
+    m_filters->addWidget(m_find, row + 1, 0);
+    m_filters->addWidget(m_search, row + 1, 1);
     // The narrowing comes first in the tab order, the search line next, then the list.
     setTabOrder(control, m_search);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
 class QStandardItemModel;
@@ -62,6 +63,7 @@ private:
     std::vector<PickColumn> m_columns;
     data::Recordset m_table;
     QLineEdit* m_search;
+    QLabel* m_find;
     QGridLayout* m_filters;
     QTreeView* m_list;
     QStandardItemModel* m_rows;

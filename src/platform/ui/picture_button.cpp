@@ -27,8 +27,12 @@ void PictureButton::setPictures(const QString& pictureKey, const QString& disabl
 {
     m_picture = picture(pictureKey);
     m_disabledPicture = disabledKey.isEmpty() ? QIcon() : picture(disabledKey);
+    // A button that shows only its picture still tells what it does, to the eye and to a screen reader.
+    const QString name = text().isEmpty() ? pictureKey : text().remove(QLatin1Char('&'));
     if (toolTip().isEmpty())
-        setToolTip(text().isEmpty() ? pictureKey : text().remove(QLatin1Char('&')));
+        setToolTip(name);
+    if (accessibleName().isEmpty())
+        setAccessibleName(name);
     showPicture();
 }
 
@@ -43,6 +47,12 @@ void PictureButton::mousePressEvent(QMouseEvent* event)
 {
     QPushButton::mousePressEvent(event);
     m_refusedByField = focusPolicy() != Qt::NoFocus && !hasFocus() && window()->isActiveWindow();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPushButton::mouseReleaseEvent(event); // a click acts in here
+    m_refusedByField = false;              // a press dragged off the button must not stop the next one
 }
 
 void PictureButton::showPicture()

@@ -13,9 +13,9 @@
 
 namespace darvolex::ui {
 
-/// A level's rows (Row nodes hold a set) or one row's bands (Band nodes hold the set and the row).
+/// What stands under a parent index: a level's rows (the set), or one row's bands (the set and that row).
 struct RecordsetModel::Node {
-    Kind childKind;
+    Kind holds;
     data::Recordset set;
     QString level;
     int row = -1;
@@ -91,7 +91,8 @@ void RecordsetModel::setRecordset(data::Recordset recordset)
 void RecordsetModel::setRowTint(RowTint tint)
 {
     m_tint = std::move(tint);
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
 }
 
 void RecordsetModel::refresh()
@@ -108,7 +109,7 @@ RecordsetModel::Node* RecordsetModel::childNode(Node* node, int row) const
 {
     auto& child = node->children[row];
     if (!child) {
-        if (node->childKind == Kind::Row) {
+        if (node->holds == Kind::Row) {
             child = std::make_unique<Node>(Node{Kind::Band, node->set, node->level, row, node, row});
         } else {
             KeepPosition keep(node->set);
@@ -123,7 +124,7 @@ RecordsetModel::Node* RecordsetModel::childNode(Node* node, int row) const
 RecordsetModel::Kind RecordsetModel::kind(const QModelIndex& index) const
 {
     const Node* node = nodeOf(index);
-    return node ? node->childKind : Kind::Row;
+    return node ? node->holds : Kind::Row;
 }
 
 QString RecordsetModel::level(const QModelIndex& index) const
@@ -131,7 +132,7 @@ QString RecordsetModel::level(const QModelIndex& index) const
     const Node* node = nodeOf(index);
     if (!node)
         return {};
-    return node->childKind == Kind::Row ? node->level : node->set.chapterNames().value(index.row());
+    return node->holds == Kind::Row ? node->level : node->set.chapterNames().value(index.row());
 }
 
 QModelIndex RecordsetModel::index(int row, int column, const QModelIndex& parent) const
@@ -156,7 +157,7 @@ int RecordsetModel::rowCount(const QModelIndex& parent) const
         return 0;
     try {
         const Node* container = parent.isValid() ? childNode(nodeOf(parent), parent.row()) : m_top.get();
-        return container->childKind == Kind::Row ? container->set.count() : int(container->set.chapterNames().size());
+        return container->holds == Kind::Row ? container->set.count() : int(container->set.chapterNames().size());
     } catch (const std::exception&) {
         return 0;
     }
@@ -182,7 +183,7 @@ QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, in
 QStringList RecordsetModel::fields(const QModelIndex& index) const
 {
     Node* node = nodeOf(index);
-    return node && node->childKind == Kind::Row ? fieldsOf(node->set) : fieldsOf(childNode(node, index.row())->set);
+    return node && node->holds == Kind::Row ? fieldsOf(node->set) : fieldsOf(childNode(node, index.row())->set);
 }
 
 int RecordsetModel::column(const QString& field) const
@@ -203,7 +204,7 @@ QString RecordsetModel::cellText(const QString& level, const Recordset& set, con
 QStringList RecordsetModel::cells(const QModelIndex& index) const
 {
     Node* node = nodeOf(index);
-    if (!node || node->childKind != Kind::Row)
+    if (!node || node->holds != Kind::Row)
         return {};
     QStringList texts;
     try {
@@ -231,7 +232,7 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const
     if (!node)
         return {};
     try {
-        if (node->childKind == Kind::Band)
+        if (node->holds == Kind::Band)
             return role == Qt::DisplayRole && index.column() == 0 ? m_layout.bandCaption(level(index)) : QVariant();
         return rowData(node, index.row(), index.column(), role);
     } catch (const std::exception&) {
@@ -286,7 +287,7 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
     if (!node)
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (node->childKind != Kind::Row || !node->level.isEmpty() || index.column() >= m_root.columnCount())
+    if (node->holds != Kind::Row || !node->level.isEmpty() || index.column() >= m_root.columnCount())
         return flags;
     const QString field = m_root.columnName(index.column());
     if (!m_layout.column({}, field).editable)
@@ -321,7 +322,7 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
 bool RecordsetModel::moveTo(const QModelIndex& index)
 {
     Node* node = nodeOf(index);
-    if (!node || node->childKind != Kind::Row)
+    if (!node || node->holds != Kind::Row)
         return false;
     return guarded([&] {
         // Each level above stands on the row that owns the chapter below it.

@@ -34,17 +34,29 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && event->isAccepted()) {
-            if (QMdiSubWindow* frame = frameOf(static_cast<QWidget*>(watched)); frame && !frame->isHidden())
-                QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
-        }
+        if (event->type() != QEvent::Close)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        QMdiSubWindow* frame = frameOf(window);
+        if (!frame)
+            return false;
+        // Only the window's own close handler knows whether it refuses; look once it has run.
+        QMetaObject::invokeMethod(
+            frame,
+            [frame, window = QPointer<QWidget>(window)] {
+                if (window && window->isHidden() && !frame->isHidden())
+                    frame->close();
+            },
+            Qt::QueuedConnection);
         return false;
     }
 };
 
-QSize fitted(QSize wanted, const QSize& room)
+/// The frame's own size, wide enough for its title, never beyond the area.
+QSize fitted(const QMdiSubWindow& frame, const QSize& room)
 {
-    return wanted.boundedTo(room).expandedTo(QSize(200, 120));
+    const int title = frame.fontMetrics().horizontalAdvance(frame.windowTitle()) + 120;
+    return frame.sizeHint().expandedTo(QSize(title, 120)).boundedTo(room);
 }
 
 } // namespace
@@ -71,7 +83,7 @@ void showChild(QWidget* window)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(window->windowIcon());
     window->installEventFilter(new FrameCloser(window));
-    frame->resize(fitted(frame->sizeHint(), g_area->viewport()->size()));
+    frame->resize(fitted(*frame, g_area->viewport()->size()));
     frame->show();
 }
 

@@ -82,6 +82,15 @@ TEST_F(ShipCallNumber, ChecksStopBeforeTheRowAndANewVesselStaysAdded)
     EXPECT_EQ(refusal({"S1", " ", "V1", {}, QString("Nameless")}), "Invalid Vessel ID...");
     EXPECT_TRUE(rows().isEmpty());
 
+    // A " <VIEW>" window writes nothing, whatever its boxes hold.
+    JobState view;
+    view.ViewOnly = true;
+    EXPECT_FALSE(
+        SaveShipCallNo(office.master, office.session, view, {"S1", "NEW02", "V1", {}, QString("Ship")}, loaded, [] {
+            return ChangedNumber::CreateNew;
+        }).written);
+    EXPECT_TRUE(rows().isEmpty());
+
     const ShipCallResult added = save({"", "NEW01", "V1", {}, QString("Star Two")});
     EXPECT_TRUE(added.vesselAdded);
     EXPECT_EQ(added.notice->text, "SCN is mandatory...");

@@ -113,6 +113,14 @@ TEST_P(StoredRows, LineNumbersOrderAsNumbers)
     EXPECT_EQ(codes(rows), expected);
 }
 
+TEST_P(StoredRows, APrefixSearchIgnoresLetterCase)
+{
+    for (const char* code : {"MYPKG", "mypen", "SGSIN", "MY"})
+        addSample(QString::fromLatin1(code), QStringLiteral("port"));
+    const QString sql = QStringLiteral("SELECT * FROM SAMPLE WHERE upper(substr(CODE, 1, ?)) = upper(?)");
+    EXPECT_EQ(codes(jobs.query(sql, {3, "myP"})), (QStringList{"MYPKG", "mypen"}));
+}
+
 TEST_P(StoredRows, AChangeToARowThatSomeoneElseChangedOrDeletedIsAConflict)
 {
     addSample(QStringLiteral("A"), QStringLiteral("as read"), 10);
@@ -155,6 +163,43 @@ TEST_P(StoredRows, AnUnchangedRowIsWrittenAgainWithoutConflict)
     EXPECT_TRUE(jobs.query(kAll).isEmpty());
 }
 
+TEST_P(StoredRows, ReadingAgainShowsOthersRowsAndKeepsTheFilter)
+{
+    addSample(QStringLiteral("MY"), QStringLiteral("first"));
+    addSample(QStringLiteral("SG"), QStringLiteral("other"));
+    Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
+    rows.setFilter({{"CODE", data::Condition::Op::Equal, "my"}});
+    const Recordset before = rows.clone();
+    data::Connection(office.secondJobConnection())
+        .execute(QStringLiteral("INSERT INTO SAMPLE (CODE, NAME) VALUES (?, ?)"), {"MY", "second"});
+    rows.requery();
+    EXPECT_EQ(rows.count(), 2);
+    rows.moveLast();
+    EXPECT_EQ(rows.text(QStringLiteral("NAME")), QStringLiteral("second"));
+    rows.setValue(QStringLiteral("NAME"), QStringLiteral("changed"));
+    rows.update();
+    EXPECT_EQ(before.count(), 2) << "a clone made before keeps the rows as they were";
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE NAME = ?"), {"changed"}), Value(1));
+}
+
+TEST_P(StoredRows, AClonesChangesAreTheOriginals)
+{
+    addSample(QStringLiteral("C1"), QStringLiteral("first"));
+    addSample(QStringLiteral("C2"), QStringLiteral("second"));
+    Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
+    Recordset copy = rows.clone();
+    copy.setFilter({{"CODE", data::Condition::Op::Equal, "C2"}});
+    copy.setValue(QStringLiteral("NAME"), QStringLiteral("through the clone"));
+    copy.update();
+    copy.setFilter({{"CODE", data::Condition::Op::Equal, "C1"}});
+    copy.deleteCurrent();
+    EXPECT_EQ(rows.count(), 2) << "the original's filter was not applied again";
+    EXPECT_THROW(rows.value(QStringLiteral("NAME")), Error) << "its current row is gone";
+    rows.moveNext();
+    EXPECT_EQ(rows.text(QStringLiteral("NAME")), QStringLiteral("through the clone"));
+    EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"C2"});
+}
+
 TEST_P(StoredRows, ATransactionThatIsNotCommittedLeavesNothing)
 {
     {
@@ -168,6 +213,25 @@ TEST_P(StoredRows, ATransactionThatIsNotCommittedLeavesNothing)
         jobs.execute(QStringLiteral("DELETE FROM SAMPLE WHERE CODE = ?"), {"A"});
     }
     EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"A"});
+}
+
+TEST_P(StoredRows, AStoredProcedureReceivesItsValuesIntact)
+{
+    const Params values{"O'Ne\\", Value(), QDate(2026, 2, 28), 1.005};
+    if (GetParam() == Engine::Sqlite) {
+        EXPECT_THROW(jobs.callProcedure(QStringLiteral("add_sample"), values), Error);
+        return;
+    }
+    jobs.execute(QStringLiteral("CREATE PROCEDURE add_sample(p_code varchar, p_name varchar, p_on timestamp, "
+                                "p_amount numeric) LANGUAGE sql AS $$ INSERT INTO SAMPLE (CODE, NAME, SENT_ON, AMOUNT) "
+                                "VALUES (p_code, p_name, p_on, p_amount) $$"));
+    jobs.callProcedure(QStringLiteral("add_sample"), values);
+    const Recordset row = jobs.query(kAll);
+    EXPECT_EQ(row.value(QStringLiteral("CODE")), Value("O'Ne\\"));
+    EXPECT_TRUE(row.value(QStringLiteral("NAME")).isNull());
+    EXPECT_EQ(row.value(QStringLiteral("SENT_ON")), Value(QDate(2026, 2, 28)));
+    EXPECT_EQ(row.value(QStringLiteral("AMOUNT")), Value(1.005));
+    EXPECT_THROW(jobs.callProcedure(QStringLiteral("add_sample(); DROP TABLE SAMPLE; --"), {}), Error);
 }
 
 TEST_P(StoredRows, AFaultyStatementReachesTheCaller)

@@ -92,3 +92,26 @@ TEST_F(Form, LeavesOutADeletedArea)
 
 } // namespace
 } // namespace darvolex::test
+
+namespace darvolex::test {
+namespace {
+
+TEST_F(LayoutTest, ShowsThePictureThatAFieldNames)
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    logo.save(m_folder.filePath("logo.png"));
+    inputs.rows = table({"Logo"}, {{"logo.png"}, {Value()}});
+    const auto pages = render("each\n  picture Logo height=10\n");
+    std::vector<QRectF> pictures;
+    for (const PageItem& item : pages->items(0)) {
+        if (item.kind == PageItem::Kind::Image)
+            pictures.push_back(item.rect);
+    }
+    ASSERT_EQ(pictures.size(), 1); // a row without a picture shows none
+    EXPECT_NEAR(pictures.front().height(), ReportPages::dotsFromMm(10), 0.01);
+    EXPECT_NEAR(pictures.front().width(), ReportPages::dotsFromMm(20), 0.01); // in proportion
+}
+
+} // namespace
+} // namespace darvolex::test

@@ -38,6 +38,7 @@ TEST_F(LayoutErrors, NameTheFileAndLineOfTheMistake)
         {"text \"open\n", "Test.rpt, line 1: the text has no closing quote"},
         {"table\n  column \"Job\"\n", "Test.rpt, line 2: column takes 2 text(s)"},
         {"column \"Job\" \"{Job_No}\"\n", "Test.rpt, line 1: column belongs inside a table"},
+        {"table\n  text \"a\"\n", "Test.rpt, line 2: a table holds column, group, below and total lines, not text"},
         {"row\n  text \"a\"\n    text \"b\"\n   text \"c\"\n", "Test.rpt, line 4: the indent does not match"},
         {"text \"{sum()}\"\n", "Test.rpt, line 1: sum() needs a field"},
         {"text \"{total(Weight)}\"\n", "Test.rpt, line 1: \"total(Weight)\" is no count(), sum() or list()"},
@@ -47,6 +48,8 @@ TEST_F(LayoutErrors, NameTheFileAndLineOfTheMistake)
         {"include \"Nowhere.inc\"\n", "Test.rpt, line 1: the included file Nowhere.inc does not exist"},
         {"include \"Test.rpt\"\n", "includes nest too deep"},
         {"text \"{No_Such_Field}\"\n", "Test.rpt, line 1: unknown field \"No_Such_Field\""},
+        {"title \"Jobs {$subtitle}\"\nsubtitle \"of {$title}\"\ntext \"{$title}\"\n",
+         "Test.rpt, line 3: the title and subtitle may not show $title or $subtitle"},
         {"text \"{@Nothing}\"\n", "Test.rpt, line 1: unknown formula field \"Nothing\""},
         {"subreport \"Items\" Job_No\n  text \"x\"\n",
          "Test.rpt, line 1: the subreport \"Items\" has been given no rows"},
@@ -60,6 +63,14 @@ TEST_F(LayoutErrors, InAnIncludedFileNameThatFile)
 {
     write("Broken.inc", "# a shared heading\npage-header\n  text \"{$agnet}\"\n");
     EXPECT_THAT(errorOf("include \"Broken.inc\"\n"), HasSubstr("Broken.inc, line 3: unknown report text \"$agnet\""));
+}
+
+TEST_F(LayoutErrors, ReadsAFileThatAWindowsEditorSaved)
+{
+    write("Shared.inc", "text \"shared\"\r\n");
+    const auto pages = render(QStringLiteral("\ufefftitle \"Jobs\"\r\ninclude \"Shared.inc\"\r\n"));
+    EXPECT_EQ(pages->title(), "Jobs");
+    EXPECT_EQ(pages->items(0).size(), 1);
 }
 
 TEST(MissingLayout, NamesThePath)

@@ -55,7 +55,11 @@ TEST_F(Listing, RepeatsCaptionsOnEveryPageAndCountsThePages)
         EXPECT_TRUE(text.contains(QStringLiteral("Harbourline Forwarding Sdn Bhd"))) << page;
         EXPECT_TRUE(text.contains(QStringLiteral("From 01/03/2025 to 14/03/2025"))) << page;
     }
+    EXPECT_GT(pages->paperSize().width(), pages->paperSize().height()); // landscape
     EXPECT_EQ(pdf.linesWith("2503140001").size(), 1);
+    // 10 x (1 + ... + 60) packages; every third job weighs in tonnes
+    EXPECT_THAT(pdf.linesWith("Total:"), ElementsAre("Total: 60 jobs 18,300 1,800.00 KGM"));
+    EXPECT_THAT(pdf.linesWith("945.00"), ElementsAre("945.00 TNE"));
     EXPECT_EQ(pdf.linesWith("2503140060").size(), 1);
     EXPECT_THAT(pdf.misplacedWords(), IsEmpty());
 }

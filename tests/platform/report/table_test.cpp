@@ -81,11 +81,34 @@ formulas Remark
                 ElementsAre("Packages 7, lines 3, jobs 2", "Jobs J-1, J-2", "Shown", "Two jobs"));
 }
 
+TEST_F(Table, LeavesOutAColumnOfADeletedArea)
+{
+    inputs.rows = table({"Job_No", "Invoice"}, {{"J-1", "INV-9"}});
+    inputs.deletedAreas.insert(4);
+    const auto pages = render("table\n  column \"Job\" \"{Job_No}\"\n  column \"Invoice\" \"{Invoice}\" area=4\n");
+    EXPECT_THAT(PdfReader(*pages).pages(), ElementsAre("Job\nJ-1"));
+}
+
 TEST_F(Table, ShowsItsEmptyTextWithoutRows)
 {
     inputs.rows = table({"Job_No"}, {});
     const auto pages = render("table empty=\"Nothing was ticked.\"\n  column \"Job\" \"{Job_No}\"\n");
     EXPECT_THAT(PdfReader(*pages).pages().front().split(u'\n'), ElementsAre("Job", "Nothing was ticked."));
+}
+
+} // namespace
+} // namespace darvolex::test
+
+namespace darvolex::test {
+namespace {
+
+TEST_F(Table, StartsEachGroupOnANewPageWhenAsked)
+{
+    inputs.rows = table({"Port", "Job_No"}, {{"SGSIN", "J-1"}, {"NLRTM", "J-2"}, {"SGSIN", "J-3"}});
+    const auto pages =
+        render("table\n  group Port new-page\n  column \"Port\" \"{Port}\"\n  column \"Job\" \"{Job_No}\"\n");
+    const PdfReader pdf(*pages);
+    EXPECT_THAT(pdf.pages(), ElementsAre("Port Job\nSGSIN J-1\nSGSIN J-3", "Port Job\nNLRTM J-2"));
 }
 
 } // namespace

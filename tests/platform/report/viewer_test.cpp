@@ -81,6 +81,16 @@ TEST_F(Viewer, SavesAsPdfWhereTheClerkSays)
     EXPECT_TRUE(script.shown().empty());
 }
 
+TEST_F(Viewer, SaysWhenThePdfCannotBeWritten)
+{
+    ui::Script script;
+    script.savePath("/nonexistent/folder/jobs.pdf");
+    click("butSavePdf");
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts().front().contains("/nonexistent/folder/jobs.pdf"))
+        << script.texts().front().toStdString();
+}
+
 TEST_F(Viewer, PrintsTheChosenPages)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -98,6 +99,23 @@ TEST(DatePicker, OneThatMayBeEmptyIsEmptyUntilTicked)
     picker.setFocus();
     QTest::keyClick(picker.tick(), Qt::Key_Space);
     EXPECT_EQ(picker.date(), QDate(2026, 1, 31));
+}
+
+TEST(DatePicker, F4OpensTheCalendarAndEnterTakesTheDay)
+{
+    DatePicker picker;
+    picker.setDate(QDate(2026, 2, 27));
+    picker.show();
+    QApplication::setActiveWindow(&picker);
+    picker.setFocus();
+    QTest::keyClick(picker.editor(), Qt::Key_F4);
+    auto* calendar = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 2, 27));
+    calendar->setSelectedDate(QDate(2026, 3, 2));
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Return);
+    EXPECT_EQ(picker.date(), QDate(2026, 3, 2));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST(ColumnCombo, EntriesAreTheirFirstColumn)

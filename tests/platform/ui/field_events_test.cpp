@@ -47,12 +47,13 @@ struct Form : QWidget {
 
 } // namespace
 
-TEST(FieldEvents, TabAndClickLeaveTheFieldBeforeTheButtonActs)
+TEST(FieldEvents, TabEntersAndLeavesAndAClickLeavesBeforeTheButtonActs)
 {
     Form form;
     form.showFocused();
     QTest::keyClick(form.first, Qt::Key_Tab);
-    EXPECT_EQ(form.events, QStringList{"leave first"});
+    QTest::keyClick(form.second, Qt::Key_Backtab);
+    EXPECT_EQ(form.events, QStringList({"leave first", "enter first"}));
 
     form.first->setFocus(Qt::MouseFocusReason);
     form.events.clear();
@@ -107,6 +108,9 @@ TEST(FieldEvents, SwitchingMdiChildrenIsNoLeaving)
 
     area.setActiveSubWindow(otherFrame);
     other->setFocus(Qt::MouseFocusReason);
+    otherFrame->close(); // and coming back is no entering either
+    QApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow()->widget(), form);
     EXPECT_TRUE(form->events.isEmpty()) << form->events.join(", ").toStdString();
 }
 

@@ -189,6 +189,20 @@ TEST_F(SendGrid, TheSetFollowsTheActiveRowAndNothingElse)
     EXPECT_EQ(activations, 2);
 }
 
+TEST_F(SendGrid, EnterOpensTheActiveRowUnlessACellIsBeingEdited)
+{
+    int opened = 0;
+    QObject::connect(grid, &HierarchicalGrid::rowOpened, [&] { ++opened; });
+    grid->view()->setCurrentIndex(cell(1, "Job_No"));
+    QTest::keyClick(grid->view(), Qt::Key_Return);
+    EXPECT_EQ(opened, 1);
+
+    grid->view()->setCurrentIndex(cell(1, "Declarant"));
+    QTest::keyClick(grid->view(), Qt::Key_F2);
+    QTest::keyClick(grid->view()->findChild<QLineEdit*>(), Qt::Key_Return);
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(SendGrid, RowTintsComeBeforeColumnColours)
 {
     grid->setRowTint([](const QString&, const Recordset& row) -> std::optional<int> {

@@ -1,3 +1,4 @@
+#include "platform/ui/colours.h"
 #include "platform/ui/masked_box.h"
 
 #include "qt_printing.h"
@@ -85,4 +86,13 @@ TEST(MaskedBox, SelectAllTakesTheKeyboardAndMarksTheWholeLayout)
     box.selectAll();
     EXPECT_TRUE(box.line()->hasFocus());
     EXPECT_EQ(box.line()->selectedText(), "8471.30 100");
+}
+
+TEST(MaskedBox, TakesTheColourItIsGiven)
+{
+    MaskedBox box;
+    box.setMask("####.## ###");
+    darvolex::ui::setBackColour(&box, darvolex::ui::colour::Error);
+    EXPECT_EQ(box.line()->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_EQ(darvolex::ui::backColour(&box), darvolex::ui::colour::Error);
 }

@@ -1,3 +1,4 @@
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "platform/values/error.h"
@@ -101,5 +102,16 @@ TEST(Guard, ClearsTheBusyPointerOfTheFailedTask)
     Script script;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     guarded([] { throw Error("gateway did not answer"); });
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Guard, ABusyPointerThatOutlivesTheReportLeavesNothingBehind)
+{
+    Script script;
+    guarded([] {
+        const BusyPointer busy;
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        throw Error("the list could not be read");
+    });
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

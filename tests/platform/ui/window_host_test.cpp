@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -77,6 +78,24 @@ TEST_F(MdiFrame, ClosingTheWindowTakesItsFrameAndForgetsTheDefault)
 
     openDefault<JobList>();
     EXPECT_EQ(JobList::built, 2);
+}
+
+TEST_F(MdiFrame, AWindowThatRefusesToCloseKeepsItsFrame)
+{
+    struct Editor : QWidget {
+        void closeEvent(QCloseEvent* event) override { event->ignore(); } // the clerk answered No to "Exit?"
+    };
+    auto* editor = new Editor;
+    showChild(editor);
+    editor->close();
+    QApplication::processEvents();
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_TRUE(area.subWindowList().front()->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+
+    area.subWindowList().front()->close(); // the frame's own close button asks the window too
+    QApplication::processEvents();
+    EXPECT_EQ(area.subWindowList().size(), 1);
 }
 
 TEST_F(MdiFrame, AWindowThatFailsToLoadLeavesNothingBehind)

@@ -1,0 +1,180 @@
+// Writing a batch must cost about what reading its rows costs, and grow with the jobs and nothing else: 1,000 jobs
+// of 10 items may take at most 3 times a bare read of their rows, and at most 12 times as long as 100 jobs.
+// Exits with 1 when they take longer.
+
+#include "support/office.h"
+#include "transmission/k2_reader.h"
+#include "transmission/k2_writers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace darvolex;
+using namespace darvolex::transmission;
+
+constexpr int kItems = 10;
+
+void rows(const data::Connection& db, int count, const QString& insert)
+{
+    db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) %2")
+                   .arg(count)
+                   .arg(insert));
+}
+
+// The master rows that every job names.
+void fillMaster(const data::Connection& master)
+{
+    for (const char* insert :
+         {"INSERT INTO TRXTYPE (SYS_ID, CODE, SMKCODE) VALUES ('CD2', '1001', '01')",
+          "INSERT INTO DOCUMENT (CODE, TYPE, CTRL_CODE) VALUES ('861', 'D', 1)",
+          "INSERT INTO VESSEL (VSL_ID, DESC1) VALUES ('V1', 'MV SEA STAR')",
+          "INSERT INTO TRADER (BRANCH, TRADER, AUTH_CODE, NAME, ORG_TYPE) VALUES ('KL1', 'SA1', 'SA-99', 'LINES', 'C')",
+          "INSERT INTO STAFF (CODE, LEVEL, NRIC, NAME) VALUES ('D1', 'SENIOR', '800101-01-1234', 'AHMAD ALI')",
+          "INSERT INTO TARIFF (TC_CODE, EXP_TYPE) VALUES ('0101.21 000', '1')",
+          "INSERT INTO PROFILE (BRANCH, AGENT_CODE, CTRL_CHAR, ADDRESS1, ADDRESS2) "
+          "VALUES ('KL1', 'AG01', 'KL FORWARDERS', '1 JALAN', 'PORT KLANG')"})
+        master.execute(QString::fromLatin1(insert));
+}
+
+// Sea jobs J1 to Jn that pass every check: ten items of 100 on an invoice of 1000, a container, a document and both
+// traders.
+void fillJobs(const data::Connection& jobs, int count)
+{
+    data::Transaction transaction(jobs);
+    rows(jobs, count,
+         "INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, INCOTERM, TOT_INV, TOT_CURR, TOT_RATE, MARKING, "
+         "GOOD_DESC1, L_TRADER) SELECT 'KL1', 'J' || i, '2', '1', 'FOB', 1000, 'USD', 3.5, 'MARKS AND NUMBERS', "
+         "'LIVE HORSES', 'SA1' FROM n");
+    rows(jobs, count,
+         "INSERT INTO C2DTLS (BRANCH, JOB_NO, SEND_COUNT, SENDING, EXP_DATE, SHIPMENT, K2_TYPE, WT_UNIT, WEIGHT, "
+         "VOL_UNIT, VOLUME, ORIGIN, PAY_CTY, PACK_QTY, PACK_TYPE, CARGO_TYPE, OPERATOR, INV_NO, INV_DATE, REC_AMT, "
+         "AMT_CURR, AMT_RATE) SELECT 'KL1', 'J' || i, 0, 0, '2026-03-06 09:30:00', 'F', '1001', 'KGM', 1234.5, "
+         "'MTQ', 2.25, 'MY', 'SG', 12, 'CT', 'G', 'WPT', 'INV-' || i, '2026-03-02 00:00:00', 1234.5, 'USD', 4.25 "
+         "FROM n");
+    rows(jobs, count,
+         "INSERT INTO SMKSEA (BRANCH, JOB_NO, TRX_TYPE, DISC_PORT, LOAD_PORT, FINAL_PORT, ETD, VESSEL_ID, VOYAGE_NO, "
+         "SHIP_AGENT, BK_REF1) SELECT 'KL1', 'J' || i, 'K2', 'SGSIN', 'MYPKG', 'SG', '2026-03-07 18:00:00', 'V1', "
+         "'V012', 'SA1', 'BK-' || i FROM n");
+    rows(jobs, count,
+         "INSERT INTO JWRKNOTE (BRANCH, JOB_NO, SMK_TYPE, FRT_CHGR, FRT_RATE, FRT_CURR, INS_CHGR, INS_CURR, INS_TYPE) "
+         "SELECT 'KL1', 'J' || i, 'K2', 100, 3.5, 'USD', 1, '%', 'FOB' FROM n");
+    rows(jobs, count,
+         "INSERT INTO C2DOC (BRANCH, JOB_NO, LINE_NO, CODE, REF_NO, DATE) "
+         "SELECT 'KL1', 'J' || i, '1', '861', 'CO-' || i, '2026-03-01 00:00:00' FROM n");
+    rows(jobs, count,
+         "INSERT INTO JCONTAINE (BRANCH, JOB_NO, TRX_TYPE, LINE_NO, CT_NO, SIZE, SMK_STATUS, SMK_TYPE) "
+         "SELECT 'KL1', 'J' || i, 'K2', '1', 'ABCU1234567', '20GP', '2', '8' FROM n");
+    for (const char* category : {"1", "2"})
+        rows(jobs, count,
+             QStringLiteral("INSERT INTO JOBTRD (BRANCH, JOB_NO, SUB_JOB, SMK_TYPE, CATEGORY, ROC_NO, NAME, ADDRESS1, "
+                            "ADDRESS2) SELECT 'KL1', 'J' || i, '00', 'K2', '%1', '123456-A', 'TRADER ' || i, "
+                            "'LOT 5', 'SHAH ALAM' FROM n")
+                 .arg(QLatin1String(category)));
+    for (int item = 1; item <= kItems; ++item)
+        rows(jobs, count,
+             QStringLiteral(
+                 "INSERT INTO C2ITEM (BRANCH, JOB_NO, LINE_NO, ITEM_NO, HS_TYPE, HS_CODE, ITEM_AMT, DECL_QTY, "
+                 "STAT_QTY, HS_UNIT, DECL_UNIT, ITEM_DESC1, EXTRA_DESC, METHOD, DUTY_RATE) "
+                 "SELECT 'KL1', 'J' || i, '%1', '%2', 'P', '0101.21 000', 100, 10, 10, 'UNT', 'UNT', "
+                 "'PUREBRED HORSES', 'BAY MARE WITH PAPERS FROM THE STUD BOOK OF 2019', '', 10 FROM n")
+                 .arg(item)
+                 .arg(item, 4, 10, QChar(u'0')));
+    transaction.commit();
+}
+
+struct Office {
+    std::unique_ptr<test::Office> databases;
+    SessionState session;
+};
+
+std::unique_ptr<Office> makeOffice(int jobs)
+{
+    auto office = std::make_unique<Office>();
+    office->databases = std::make_unique<test::Office>(test::Engine::Sqlite, test::Contents::Schema);
+    SessionState& session = office->session;
+    session.Connection = office->databases->jobConnection();
+    session.Connection2 = office->databases->masterConnection();
+    session.Branch = QStringLiteral("KL1");
+    fillMaster(session.Connection2);
+    fillJobs(session.Connection, jobs);
+    for (int i = 1; i <= jobs; ++i) {
+        session.PickedJobs << QStringLiteral("J%1").arg(i);
+        session.PickedStations << QStringLiteral("PKG");
+        session.PickedDeclarants << QStringLiteral("D1");
+    }
+    session.PickedStations << QStringLiteral("PKG");
+    session.PickedDeclarants << QStringLiteral("D1");
+    return office;
+}
+
+// Reads every row of the job tables for the picked jobs, a hundred jobs a query, and touches each field, as any
+// reader must.
+qint64 bareRead(const SessionState& session)
+{
+    qint64 fields = 0;
+    for (qsizetype first = 0; first < session.PickedJobs.size(); first += 100) {
+        const QStringList group = session.PickedJobs.mid(first, 100);
+        data::Params params{session.Branch};
+        for (const QString& jobNo : group)
+            params.push_back(jobNo);
+        const QString marks = QStringList(group.size(), QStringLiteral("?")).join(u',');
+        for (const char* table : {"JOBFILE", "SMKSEA", "SMKAIR", "SMKLAND", "SMKRAIL", "SMKOTHER", "JWRKNOTE", "C2DTLS",
+                                  "C2DOC", "C2ITEM", "C2ITEM2", "JCONTAINE", "JOBTRD"}) {
+            data::Recordset set = session.Connection.query(
+                QStringLiteral("SELECT * FROM %1 WHERE BRANCH = ? AND JOB_NO IN (%2)").arg(table, marks), params);
+            for (set.moveFirst(); !set.atEnd(); set.moveNext())
+                for (int i = 0; i < set.columnCount(); ++i)
+                    fields += set.value(i).isNull() ? 0 : 1;
+        }
+    }
+    return fields;
+}
+
+// Reads the batch and writes every declaration of it.
+qint64 writeBatch(const SessionState& session)
+{
+    const K2Tables tables = readTables(session);
+    K2Output out;
+    for (int i = 0; i < session.PickedJobs.size(); ++i) {
+        K2Job job(tables.batch, *tables.find(session.PickedJobs[i]), session.PickedJobs[i]);
+        job.station = session.PickedStations[i + 1];
+        job.declarant = session.PickedDeclarants[i + 1];
+        if (!writeDeclaration(job, out))
+            throw Error(job.failure->message);
+    }
+    return out.bytes().size();
+}
+
+double fastestSeconds(const std::function<qint64()>& run)
+{
+    double best = 1e9;
+    for (int round = 0; round < 7; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(run());
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const auto small = makeOffice(100);
+    const auto large = makeOffice(1000);
+    const double read = fastestSeconds([&] { return bareRead(large->session); });
+    const double written = fastestSeconds([&] { return writeBatch(large->session); });
+    const double writtenSmall = fastestSeconds([&] { return writeBatch(small->session); });
+
+    std::printf("bare read of 1,000 jobs: %.3f s\nwriting 1,000 jobs:      %.3f s (%.2f times the read, at most 3)\n"
+                "writing 100 jobs:        %.3f s (1,000 take %.2f times as long, at most 12)\n",
+                read, written, written / read, writtenSmall, written / writtenSmall);
+    return written <= 3 * read && written <= 12 * writtenSmall ? 0 : 1;
+}

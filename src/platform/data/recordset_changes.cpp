@@ -1,0 +1,120 @@
+// Adding, changing and deleting rows, and reading them again.
+
+#include "platform/data/recordset.h"
+
+#include "platform/data/field_order.h"
+#include "platform/data/recordset_data.h"
+#include "platform/data/result_reader.h"
+#include "platform/data/table_writer.h"
+#include "platform/values/error.h"
+
+namespace darvolex::data {
+
+namespace {
+
+void refuseOverlong(const Column& column, const Value& value)
+{
+    if (column.type == ColumnType::Text && column.size > 0 && value.isText() && value.text().size() > column.size)
+        throw Error(QStringLiteral("%1 takes at most %2 characters; the text has %3")
+                        .arg(column.name)
+                        .arg(column.size)
+                        .arg(value.text().size()));
+}
+
+} // namespace
+
+void Recordset::addNew()
+{
+    requireWritable();
+    leaveCurrent();
+    m_data->addRow();
+}
+
+void Recordset::setValue(const QString& column, const Value& value)
+{
+    requireWritable();
+    RowStore& store = m_data->store();
+    const int index = store.requireColumn(column);
+    const Column& definition = store.columns()[index];
+    Value typed = toColumnType(value, definition.type);
+    refuseOverlong(definition, typed);
+    store.setField(m_data->currentRow(), index, std::move(typed));
+}
+
+void Recordset::update()
+{
+    requireWritable();
+    RowStore& store = m_data->store();
+    const int row = m_data->currentRow();
+    Row& content = store.row(row);
+    if (!content.pending)
+        return;
+    if (!store.target) {
+        store.commitPending(row, *content.pending);
+        return;
+    }
+    const std::vector<Column>& columns = store.columns();
+    std::vector<Value> stored = content.written
+                                    ? updateRow(*store.target, columns, content.values, *content.pending, content.rowId)
+                                    : insertRow(*store.target, columns, *content.pending, content.rowId);
+    store.commitPending(row, std::move(stored));
+}
+
+void Recordset::cancelUpdate()
+{
+    if (!m_data->hasCurrent())
+        return;
+    RowStore& store = m_data->store();
+    const int row = m_data->currentRow();
+    if (store.row(row).written) {
+        store.dropPending(row);
+        return;
+    }
+    // An added row that was never written goes again; the one before it becomes current.
+    m_data->deleteCurrent();
+    m_data->step(-1);
+}
+
+bool Recordset::hasPendingChange() const
+{
+    return m_data->hasCurrent() && m_data->store().row(m_data->currentRow()).pending.has_value();
+}
+
+void Recordset::deleteCurrent()
+{
+    requireWritable();
+    const RowStore& store = m_data->store();
+    const Row& content = store.row(m_data->currentRow());
+    if (store.target && content.written)
+        deleteRow(*store.target, store.columns(), content.values, content.rowId);
+    m_data->deleteCurrent();
+}
+
+Recordset Recordset::clone() const
+{
+    return Recordset(m_data->clone());
+}
+
+void Recordset::requery()
+{
+    const RowStore& store = m_data->store();
+    if (!store.source)
+        throw Error(QStringLiteral("This recordset was not read from a database and cannot be read again"));
+    const Source source = *store.source;
+    const std::optional<TableTarget> target = store.target;
+    m_data->replaceStore(readAgain(source, target));
+}
+
+void Recordset::requireWritable() const
+{
+    if (m_data->store().kind() == RowStore::Kind::Snapshot)
+        throw Error(QStringLiteral("The recordset is read-only"));
+}
+
+void Recordset::leaveCurrent()
+{
+    if (hasPendingChange())
+        update();
+}
+
+} // namespace darvolex::data

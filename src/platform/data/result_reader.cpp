@@ -1,0 +1,162 @@
+#include "platform/data/result_reader.h"
+
+#include "platform/data/sql_values.h"
+#include "platform/values/error.h"
+
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace darvolex::data {
+
+namespace {
+
+/// A type as SQLite keeps it from the schema, which its driver does not pass on: "varchar(15)", "timestamp(0)".
+Column fromDeclaredType(const QString& name, const QString& declared)
+{
+    static const QRegularExpression sized(QStringLiteral(R"(^\s*(\w+)\s*(?:\(\s*(\d+)[^)]*\))?)"));
+    const auto match = sized.match(declared.toLower());
+    const QString word = match.captured(1);
+    const int size = match.captured(2).toInt();
+    if (word == u"varchar" || word == u"character" || word == u"char")
+        return {name, ColumnType::Text, size};
+    if (word == u"text")
+        return {name, ColumnType::Memo, 0};
+    if (word.startsWith(u"timestamp") || word == u"date" || word == u"datetime")
+        return {name, ColumnType::Date, 0};
+    if (word == u"numeric" || word == u"decimal" || word == u"real" || word == u"double")
+        return {name, ColumnType::Number, 0};
+    if (word.contains(u"int"))
+        return {name, ColumnType::Integer, 0};
+    return {name, ColumnType::Text, 0};
+}
+
+Column fromFieldType(const QSqlField& field, Engine engine)
+{
+    constexpr int postgresText = 25;
+    switch (field.metaType().id()) {
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return {field.name(), ColumnType::Date, 0};
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+        return {field.name(), ColumnType::Integer, 0};
+    case QMetaType::Double:
+        return {field.name(), ColumnType::Number, 0};
+    case QMetaType::Bool:
+        return {field.name(), ColumnType::Boolean, 0};
+    default:
+        if (engine == Engine::Postgres && field.typeID() == postgresText)
+            return {field.name(), ColumnType::Memo, 0};
+        return {field.name(), ColumnType::Text, engine == Engine::Postgres ? std::max(0, field.length()) : 0};
+    }
+}
+
+/// The declared columns of the tables that a SQLite result reads, looked up once per table and read.
+class SqliteCatalog
+{
+public:
+    explicit SqliteCatalog(const QSqlDatabase& database)
+        : m_database(database)
+    {
+    }
+
+    std::optional<Column> find(const QString& table, const QString& column)
+    {
+        if (table.isEmpty())
+            return std::nullopt;
+        auto found = m_tables.find(table);
+        if (found == m_tables.end())
+            found = m_tables.insert(table, load(table));
+        const auto declared = found->find(column.toCaseFolded());
+        return declared == found->end() ? std::nullopt : std::optional(fromDeclaredType(column, *declared));
+    }
+
+private:
+    QHash<QString, QString> load(const QString& table)
+    {
+        QHash<QString, QString> types;
+        QSqlQuery query =
+            runStatement(m_database, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+        while (query.next())
+            types.insert(query.value(0).toString().toCaseFolded(), query.value(1).toString());
+        return types;
+    }
+
+    QSqlDatabase m_database;
+    QHash<QString, QHash<QString, QString>> m_tables;
+};
+
+/// The columns of a result as the schema declares them, the hidden identity left out, and where that identity is.
+struct ResultColumns {
+    std::vector<Column> columns;
+    std::vector<int> fields; // the field of the result for each column
+    int rowIdField = -1;
+};
+
+ResultColumns describeResult(Engine engine, const QSqlDatabase& database, const QSqlRecord& record)
+{
+    ResultColumns result;
+    SqliteCatalog catalog(database);
+    for (int i = 0; i < record.count(); ++i) {
+        const QSqlField field = record.field(i);
+        if (field.name().compare(kRowIdColumn, Qt::CaseInsensitive) == 0) {
+            if (result.rowIdField < 0)
+                result.rowIdField = i;
+            continue;
+        }
+        const std::optional<Column> declared =
+            engine == Engine::Sqlite ? catalog.find(field.tableName(), field.name()) : std::nullopt;
+        result.columns.push_back(declared ? *declared : fromFieldType(field, engine));
+        result.fields.push_back(i);
+    }
+    return result;
+}
+
+bool ordersRows(const QString& sql)
+{
+    static const QRegularExpression orderBy(QStringLiteral(R"(\bORDER\s+BY\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return orderBy.match(sql).hasMatch();
+}
+
+} // namespace
+
+std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind)
+{
+    const Engine engine = source.connection.engine();
+    const QSqlDatabase database = source.connection.database();
+    QSqlQuery query = runStatement(database, source.sql, source.params);
+    const ResultColumns result = describeResult(engine, database, query.record());
+    if (kind == RowStore::Kind::Table && result.rowIdField < 0)
+        throw Error(
+            QStringLiteral("The rows of \"%1\" have no %2 column and cannot be edited").arg(source.sql, kRowIdColumn),
+            "Database");
+    std::vector<std::pair<qint64, std::vector<Value>>> rows;
+    const std::size_t width = result.columns.size();
+    while (query.next()) {
+        std::vector<Value> values(width);
+        for (std::size_t i = 0; i < width; ++i)
+            values[i] = fromSqlValue(query.value(result.fields[i]), result.columns[i].type);
+        rows.emplace_back(result.rowIdField >= 0 ? query.value(result.rowIdField).toLongLong() : 0, std::move(values));
+    }
+    if (!ordersRows(source.sql) && result.rowIdField >= 0)
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& left, const auto& right) { return left.first < right.first; });
+    auto store = std::make_shared<RowStore>(kind, result.columns);
+    for (auto& [rowId, values] : rows)
+        store->appendLoaded(std::move(values), rowId);
+    store->source = source;
+    return store;
+}
+
+std::shared_ptr<RowStore> readAgain(const Source& source, const std::optional<TableTarget>& target)
+{
+    auto store = readStore(source, target ? RowStore::Kind::Table : RowStore::Kind::Snapshot);
+    store->target = target;
+    return store;
+}
+
+} // namespace darvolex::data

@@ -1,0 +1,132 @@
+#include "platform/data/row_store.h"
+
+#include "platform/data/field_order.h"
+#include "platform/data/recordset_data.h"
+#include "platform/values/error.h"
+
+namespace darvolex::data {
+
+namespace {
+
+QString columnKey(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+} // namespace
+
+RowStore::RowStore(Kind kind, std::vector<Column> columns)
+    : m_kind(kind)
+    , m_columns(std::move(columns))
+{
+    for (int i = 0; i < static_cast<int>(m_columns.size()); ++i)
+        m_columnByKey.insert(columnKey(m_columns[i].name), i);
+}
+
+int RowStore::columnIndex(const QString& name) const
+{
+    return m_columnByKey.value(columnKey(name), -1);
+}
+
+int RowStore::requireColumn(const QString& name) const
+{
+    const int index = columnIndex(name);
+    if (index < 0)
+        throw Error(QStringLiteral("Item \"%1\" cannot be found in the collection of columns").arg(name));
+    return index;
+}
+
+void RowStore::appendLoaded(std::vector<Value> values, qint64 rowId)
+{
+    m_rows.push_back(Row{.values = std::move(values), .rowId = rowId});
+    m_indexes.clear();
+}
+
+const Value& RowStore::field(int row, int column) const
+{
+    const Row& content = m_rows[row];
+    return content.pending ? (*content.pending)[column] : content.values[column];
+}
+
+int RowStore::addRow()
+{
+    const int row = rowCount();
+    Row added{.values = std::vector<Value>(m_columns.size()), .written = false};
+    added.pending = added.values;
+    for (const auto& [name, columns] : chapterColumns) {
+        auto store = std::make_shared<RowStore>(Kind::Fabricated, columns);
+        added.chapters.push_back(Recordset(std::make_shared<Recordset::Data>(std::move(store))));
+    }
+    m_rows.push_back(std::move(added));
+    for (auto& buckets : m_indexes)
+        buckets[fieldKey(Value())].push_back(row);
+    return row;
+}
+
+void RowStore::setField(int row, int column, Value value)
+{
+    Row& content = m_rows[row];
+    if (!content.pending)
+        content.pending = content.values;
+    Value& slot = (*content.pending)[column];
+    reindex(row, column, slot, value);
+    slot = std::move(value);
+}
+
+void RowStore::commitPending(int row, std::vector<Value> stored)
+{
+    Row& content = m_rows[row];
+    for (int column = 0; column < static_cast<int>(m_columns.size()); ++column)
+        reindex(row, column, field(row, column), stored[column]);
+    content.values = std::move(stored);
+    content.pending.reset();
+    content.written = true;
+}
+
+void RowStore::dropPending(int row)
+{
+    Row& content = m_rows[row];
+    if (!content.pending)
+        return;
+    for (int column = 0; column < static_cast<int>(m_columns.size()); ++column)
+        reindex(row, column, (*content.pending)[column], content.values[column]);
+    content.pending.reset();
+}
+
+void RowStore::markDeleted(int row)
+{
+    dropPending(row);
+    m_rows[row].deleted = true;
+}
+
+const std::vector<int>& RowStore::matching(int column, const Value& value) const
+{
+    static const std::vector<int> none;
+    auto found = m_indexes.find(column);
+    if (found == m_indexes.end()) {
+        found = m_indexes.insert(column, {});
+        for (int row = 0; row < rowCount(); ++row)
+            (*found)[fieldKey(field(row, column))].push_back(row);
+    }
+    const auto bucket = found->find(fieldKey(value));
+    return bucket == found->end() ? none : *bucket;
+}
+
+void RowStore::reindex(int row, int column, const Value& before, const Value& after)
+{
+    const auto found = m_indexes.find(column);
+    if (found == m_indexes.end())
+        return;
+    const QString oldKey = fieldKey(before);
+    const QString newKey = fieldKey(after);
+    if (oldKey == newKey)
+        return;
+    std::vector<int>& oldBucket = (*found)[oldKey];
+    const auto place = std::lower_bound(oldBucket.begin(), oldBucket.end(), row);
+    if (place != oldBucket.end() && *place == row)
+        oldBucket.erase(place);
+    std::vector<int>& newBucket = (*found)[newKey];
+    newBucket.insert(std::lower_bound(newBucket.begin(), newBucket.end(), row), row);
+}
+
+} // namespace darvolex::data

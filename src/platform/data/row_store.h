@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/data/connection.h"
+#include "platform/data/recordset.h"
+
+#include <QHash>
+
+#include <deque>
+#include <optional>
+
+namespace darvolex::data {
+
+struct Column {
+    QString name;
+    ColumnType type = ColumnType::Text;
+    int size = 0;
+};
+
+struct Row {
+    std::vector<Value> values;
+    /// The fields as changed since the last update(); also holds a row added and not yet written.
+    std::optional<std::vector<Value>> pending;
+    /// The row's hidden identity in its table; 0 for a row that was never written there.
+    qint64 rowId = 0;
+    bool written = true;
+    bool deleted = false;
+    std::vector<Recordset> chapters;
+};
+
+/// The table that a set opened for editing writes to.
+struct TableTarget {
+    Connection connection;
+    QString table;
+};
+
+/// The statement that filled a set, to read it again.
+struct Source {
+    Connection connection;
+    QString sql;
+    Params params;
+};
+
+/// The rows of a recordset, shared by its clones, with an index per column for equality lookups. Knows no
+/// database and no cursor.
+class RowStore
+{
+public:
+    enum class Kind { Snapshot, Fabricated, Table };
+
+    RowStore(Kind kind, std::vector<Column> columns);
+
+    Kind kind() const { return m_kind; }
+    const std::vector<Column>& columns() const { return m_columns; }
+    /// -1 when unknown.
+    int columnIndex(const QString& name) const;
+    /// Throws for an unknown column.
+    int requireColumn(const QString& name) const;
+
+    std::optional<TableTarget> target;
+    std::optional<Source> source;
+    std::vector<std::pair<QString, std::vector<Column>>> chapterColumns;
+
+    void appendLoaded(std::vector<Value> values, qint64 rowId);
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    Row& row(int index) { return m_rows[index]; }
+    const Row& row(int index) const { return m_rows[index]; }
+    /// The field as the row shows it, pending change included.
+    const Value& field(int row, int column) const;
+
+    /// Appends an unwritten row of Nulls and returns its index.
+    int addRow();
+    void setField(int row, int column, Value value);
+    /// The pending change becomes the row's content, as `stored` gives it.
+    void commitPending(int row, std::vector<Value> stored);
+    void dropPending(int row);
+    void markDeleted(int row);
+
+    /// The rows whose field equals this value as compareFields() sees it, in the order of the store.
+    const std::vector<int>& matching(int column, const Value& value) const;
+
+private:
+    void reindex(int row, int column, const Value& before, const Value& after);
+
+    Kind m_kind;
+    std::vector<Column> m_columns;
+    QHash<QString, int> m_columnByKey;
+    std::deque<Row> m_rows;
+    mutable QHash<int, QHash<QString, std::vector<int>>> m_indexes; // column -> field key -> rows
+};
+
+} // namespace darvolex::data

@@ -1,0 +1,24 @@
+#include "platform/system/printers.h"
+
+#include <cups/cups.h>
+
+namespace darvolex::system {
+
+PrinterList installedPrinters()
+{
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    PrinterList printers;
+    for (int i = 0; i < count; ++i) {
+        // Instances are saved option sets of one queue, not printers of their own.
+        if (dests[i].instance)
+            continue;
+        if (dests[i].is_default)
+            printers.defaultIndex = static_cast<int>(printers.names.size());
+        printers.names << QString::fromLocal8Bit(dests[i].name);
+    }
+    cupsFreeDests(count, dests);
+    return printers;
+}
+
+} // namespace darvolex::system
