@@ -1,5 +1,6 @@
 #include "job_list_fixture.h"
 
+#include "declaration/editor/editor_windows.h"
 #include "joblist/list_search.h"
 #include "platform/ui/column_list.h"
 #include "platform/ui/date_picker.h"
@@ -117,6 +118,14 @@ TEST_P(JobListWindowTest, EditsOnlyNewAndResetJobsAsTheyStandNow)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].text, "Sent or Registered Job is not allowed to edit...");
+}
+
+TEST_P(JobListWindowTest, ReadsTheListAgainWhenTheEditorSavesAJob)
+{
+    open();
+    job("SAVED").write(jobs);
+    emit declaration::EditorEvents::instance().jobsChanged();
+    EXPECT_EQ(column(0), QStringList{"SAVED"});
 }
 
 TEST(ListSearch, MovesToTheNextMatchingRowRoundFromTheTop)
