@@ -111,6 +111,13 @@ QString PrintLookups::countryDescription(const QString& code)
                      QStringLiteral("DESC1"));
 }
 
+bool PrintLookups::takesVesselClauses(const QString& code)
+{
+    const data::Recordset rows =
+        master(u"ProcessItem", QStringLiteral("SELECT W_VESSEL FROM STATION WHERE CODE = ?"), {code});
+    return !rows.isEmpty() && rows.value(QStringLiteral("W_VESSEL")).number() != 0;
+}
+
 std::array<QString, 3> PrintLookups::stationLines(const QString& code)
 {
     const data::Recordset rows = master(

@@ -42,6 +42,8 @@ public:
     /// The package's description, cut to the 8 characters that its box holds.
     QString packageDescription(const QString& code);
     QString countryDescription(const QString& code);
+    /// The station prints vessel clauses on a page of their own; an unknown station does not.
+    bool takesVesselClauses(const QString& code);
     /// The first line of each of the station's three K2 address lines.
     std::array<QString, 3> stationLines(const QString& code);
 
