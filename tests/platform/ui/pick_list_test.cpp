@@ -124,6 +124,8 @@ TEST(PickList, EnterInTheListChoosesItsRowAndLongColumnsStayOnScreen)
     whenShown([&](PickList& list) {
         auto* rows = list.findChild<QTreeView*>("lstRows");
         descriptionWidth = rows->columnWidth(1);
+        const QModelIndex description = rows->model()->index(0, 1);
+        EXPECT_EQ(description.data(Qt::ToolTipRole), description.data()); // whole, however narrow the column
         rows->setFocus();
         QTest::keyClick(rows, Qt::Key_Down);
         QTest::keyClick(rows, Qt::Key_Down);
