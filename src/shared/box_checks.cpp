@@ -20,11 +20,12 @@ void selectWhole(QLineEdit& line)
 }
 
 /// A click that gives a box the focus places the cursor only after the box has taken the focus, and that would undo
-/// the selection; so the whole text is selected again once the click has been handled.
+/// the selection; so the whole text is selected again once the click has been handled. A clerk (or a scanner) who
+/// has already typed into the box keeps what was typed.
 void selectWholeAgainAfterTheClick(QLineEdit& line)
 {
-    QTimer::singleShot(0, &line, [line = &line] {
-        if (line->hasFocus())
+    QTimer::singleShot(0, &line, [line = &line, text = line.text()] {
+        if (line->hasFocus() && !line->hasSelectedText() && line->text() == text)
             selectWhole(*line);
     });
 }

@@ -108,6 +108,14 @@ TEST(TextBoxes, BoxEnteredByAClickKeepsItsWholeTextSelected)
         EXPECT_TRUE(line->hasFocus());
         EXPECT_EQ(line->selectedText(), line->text());
     }
+
+    // Typing that comes in before the click has been handled is kept.
+    other->setFocus();
+    SelectAllText(*box);
+    QTest::keyClicks(box, "KL-9");
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), "KL-9");
+    EXPECT_FALSE(box->hasSelectedText());
 }
 
 } // namespace
