@@ -43,7 +43,8 @@ void createCollation(const Connection& connection)
         return;
     // Letter case does not count, as clerks type codes in either case.
     const int found =
-        connection.scalar(QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'nocase'")).integer();
+        connection.scalar(QStringLiteral("SELECT CASE WHEN to_regcollation('nocase') IS NULL THEN 0 ELSE 1 END"))
+            .integer();
     if (found == 0)
         connection.execute(QStringLiteral(
             "CREATE COLLATION nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false)"));

@@ -12,28 +12,28 @@ namespace darvolex::office {
 
 namespace {
 
-bool isPostgresUrl(const QString& spec)
+bool isPostgresUrl(const QString& address)
 {
-    return spec.startsWith("postgresql://") || spec.startsWith("postgres://");
+    return address.startsWith("postgresql://") || address.startsWith("postgres://");
 }
 
 // Looked for in the text itself, before any parsing, so that no message can ever repeat the password.
-bool carriesPassword(const QString& spec)
+bool carriesPassword(const QString& address)
 {
-    const QString authority = spec.section("://", 1).section('/', 0, 0);
+    const QString authority = address.section("://", 1).section('/', 0, 0);
     return authority.section('@', 0, -2).contains(':');
 }
 
-QSqlDatabase postgres(const QString& spec, const QString& connectionName)
+QSqlDatabase postgres(const QString& address, const QString& connectionName)
 {
-    if (carriesPassword(spec))
+    if (carriesPassword(address))
         throw Error("A password does not belong on the command line: give it through PGPASSWORD or ~/.pgpass.");
-    const QUrl url(spec, QUrl::StrictMode);
+    const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid())
-        throw Error(QString("\"%1\" is no PostgreSQL URL: %2").arg(spec, url.errorString()));
+        throw Error(QString("\"%1\" is no PostgreSQL URL: %2").arg(address, url.errorString()));
     const QString name = url.path().mid(1);
     if (name.isEmpty())
-        throw Error(QString("The PostgreSQL URL \"%1\" names no database.").arg(spec));
+        throw Error(QString("The PostgreSQL URL \"%1\" names no database.").arg(address));
     QSqlDatabase database = QSqlDatabase::addDatabase("QPSQL", connectionName);
     const QString socketFolder = QUrlQuery(url).queryItemValue("host", QUrl::FullyDecoded);
     database.setHostName(socketFolder.isEmpty() ? url.host(QUrl::FullyDecoded) : socketFolder);
@@ -66,15 +66,15 @@ QString openingProblem(QSqlDatabase& database, bool postgres)
 
 } // namespace
 
-QSqlDatabase openDatabase(const QString& spec, const QString& connectionName, bool mayCreate)
+QSqlDatabase openDatabase(const QString& address, const QString& connectionName, bool mayCreate)
 {
-    const bool onPostgres = isPostgresUrl(spec);
-    QSqlDatabase database = onPostgres ? postgres(spec, connectionName) : sqlite(spec, connectionName, mayCreate);
+    const bool onPostgres = isPostgresUrl(address);
+    QSqlDatabase database = onPostgres ? postgres(address, connectionName) : sqlite(address, connectionName, mayCreate);
     if (const QString reason = openingProblem(database, onPostgres); !reason.isEmpty()) {
         database.close();
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
-        throw Error(QString("The database \"%1\" cannot be opened: %2").arg(spec, reason));
+        throw Error(QString("The database \"%1\" cannot be opened: %2").arg(address, reason));
     }
     return database;
 }

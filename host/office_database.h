@@ -10,6 +10,6 @@ namespace darvolex::office {
 /// A PostgreSQL password comes only from libpq's own sources (PGPASSWORD, ~/.pgpass); a URL that carries one is
 /// refused. An SQLite file that does not exist is created only when `mayCreate`. Throws darvolex::Error with a
 /// message for the clerk when the database cannot be opened.
-QSqlDatabase openDatabase(const QString& spec, const QString& connectionName, bool mayCreate);
+QSqlDatabase openDatabase(const QString& address, const QString& connectionName, bool mayCreate);
 
 } // namespace darvolex::office

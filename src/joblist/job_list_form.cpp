@@ -9,7 +9,9 @@
 #include "platform/ui/status_panels.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,9 +76,12 @@ JobListForm::JobListForm(QWidget* window)
     for (const ListColumn& column : kListColumns)
         ctList1->addColumn(QLatin1String(column.caption), column.width);
     ctList1->setAlternatingRowColors(true);
+    ctList1->header()->setStretchLastSection(true);
     ctList1->setAlternateColour(0xE8E0D0);
     ctList1->setBackColour(0xCEBEA0);
     txtSummary->setReadOnly(true);
+    // The summary lines up label and value as a printed page does.
+    txtSummary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtSummary->setLineWrapMode(QPlainTextEdit::NoWrap);
     ui::typeInCapitals(txtSearch);
     SSTab1->addTab(ctList1, "Job Listing");
@@ -115,7 +120,6 @@ JobListForm::JobListForm(QWidget* window)
     body->addLayout(buttons);
     layout->addLayout(body, 1);
     layout->addWidget(StatusBar1);
-    window->resize(900, 560);
 
     QWidget::setTabOrder(DTPStartDate, DTPEndDate);
     QWidget::setTabOrder(DTPEndDate, cboType);

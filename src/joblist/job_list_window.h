@@ -17,6 +17,8 @@ public:
     explicit JobListWindow(QWidget* parent = nullptr);
 
     const JobListForm& form() const { return m_form; }
+    /// Room for the five columns and a screenful of jobs.
+    QSize sizeHint() const override { return {980, 620}; }
 
     /// Reads the list again for the chosen dates and list type.
     void SetList();

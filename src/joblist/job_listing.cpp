@@ -2,9 +2,9 @@
 
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
-#include "shared/code_lookups.h"
 #include "shared/recordset_access.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace darvolex::joblist {
@@ -55,20 +55,33 @@ QSet<QString> registeredJobs(const QString& branch)
     return jobs;
 }
 
+// The few transport modes by their code, so that naming a row's mode costs no filter of the lookup.
+QHash<QString, QString> modeNames(data::Recordset& transportModes)
+{
+    QHash<QString, QString> names;
+    for (transportModes.moveFirst(); transportModes.hasCurrent(); transportModes.moveNext()) {
+        const QString code = textKey(transportModes.text("MODENO"));
+        if (!names.contains(code))
+            names.insert(code, transportModes.text("MODETYPE"));
+    }
+    return names;
+}
+
 } // namespace
 
 std::vector<QStringList> readJobList(const JobListQuery& query, data::Recordset& transportModes)
 {
     data::Recordset jobs = listedJobs(query);
     const QSet<QString> registered = registeredJobs(query.branch);
+    const QHash<QString, QString> modes = modeNames(transportModes);
     std::vector<QStringList> rows;
     rows.reserve(jobs.count());
     for (jobs.moveFirst(); jobs.hasCurrent(); jobs.moveNext()) {
         SendState state{jobs.value("SEND_COUNT"), jobs.value("SENDING")};
         state.registered = !state.neverSent() && registered.contains(textKey(trim(jobs.text("JOB_NO"))));
         rows.push_back({jobs.text("JOB_NO"), formatDate(jobs.value("OPEN_DATE"), u"dd/MM/yyyy"),
-                        LookupFieldValue(transportModes, "MODENO", jobs.text("TRPT_MODE"), "MODETYPE"),
-                        jobs.text("NAME"), shownStatus(query.kind, state)});
+                        modes.value(textKey(jobs.text("TRPT_MODE"))), jobs.text("NAME"),
+                        shownStatus(query.kind, state)});
     }
     return rows;
 }

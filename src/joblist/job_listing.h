@@ -18,8 +18,8 @@ struct ListColumn {
 };
 
 inline constexpr std::array kListColumns{
-    ListColumn{"Job No", 100},       ListColumn{"Date", 70},   ListColumn{"Transport", 60},
-    ListColumn{"Local Trader", 240}, ListColumn{"Status", 80},
+    ListColumn{"Job No", 120},       ListColumn{"Date", 90},   ListColumn{"Transport", 90},
+    ListColumn{"Local Trader", 320}, ListColumn{"Status", 90},
 };
 
 enum ListCell { JobNoCell = 0, DateCell, TransportCell, TraderCell, StatusCell };

@@ -65,6 +65,7 @@ NewJobDialog::NewJobDialog(const QString& preview, QWidget* parent)
     m_number->setText(automatic ? kAutoNo : QString());
     numberChanged(m_number->text());
     m_ok->setDefault(true);
+    setMinimumWidth(320);
 }
 
 QString NewJobDialog::typedNumber() const

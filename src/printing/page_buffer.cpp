@@ -5,26 +5,28 @@
 namespace darvolex::printing {
 namespace {
 
+// Master select 0: 10 characters per inch, every print attribute off.
 constexpr char kMasterSelect[] = "\x1b!\0";
-constexpr char kTwelvePitch[] = "\x1bM";
 // The line counter of the form is a 16-bit number; a layout that runs past it is a fault, not a longer page.
 constexpr int kLastLine = 32767;
 
 } // namespace
 
-void PageBuffer::startPage(bool inRange)
+void PageBuffer::clear(bool inRange)
 {
     m_lines = QStringList{QString()};
     m_inRange = inRange;
-    m_line = 1;
-    printCodes(1, QByteArrayView(kMasterSelect, 3));
-    printCodes(5, QByteArrayView(kTwelvePitch, 2));
+    m_line = 0;
 }
 
-QByteArray PageBuffer::finishPage(int length)
+void PageBuffer::restoreMode(int linesDown)
 {
-    skipLines(4);
+    skipLines(linesDown);
     printCodes(1, QByteArrayView(kMasterSelect, 3));
+}
+
+QByteArray PageBuffer::flush(int length) const
+{
     QByteArray page;
     if (!m_inRange)
         return page;

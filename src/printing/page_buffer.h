@@ -25,11 +25,13 @@ public:
     {
     }
 
-    /// Empties the buffer, moves to line 1 and sets the printer to 12 characters per inch.
-    void startPage(bool inRange);
-    /// Ends the page with the printer's default mode four lines down and gives its `length` lines, each ended with CR
-    /// LF and an empty one written as one blank; nothing for a page outside the range.
-    QByteArray finishPage(int length);
+    /// Starts a new page above its first line.
+    void clear(bool inRange);
+    /// Puts the printer back to its default mode `linesDown` lines below the current one.
+    void restoreMode(int linesDown);
+    /// The page as the printer takes it: lines 1 to `length`, each ended with CR LF, an empty one written as one blank
+    /// (a buffer that ends early is filled with such lines); nothing for a page outside the range.
+    QByteArray flush(int length) const;
 
     bool inRange() const { return m_inRange; }
     void setInRange(bool inRange) { m_inRange = inRange; }

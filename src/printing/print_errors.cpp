@@ -6,8 +6,9 @@ namespace darvolex::printing {
 namespace {
 
 // These steps write their entries with two blanks before "Source"; the office knows the texts as they are.
-constexpr std::array<QStringView, 7> kWideSteps{u"PictureNumPad",   u"ChangeDate",  u"MLCount",    u"MemoLine",
-                                                u"MemoLineMarking", u"GetMarkLine", u"GetItemDesc"};
+constexpr std::array<QStringView, 9> kWideSteps{u"PictureNumPad", u"ChangeDate",      u"MLCount",
+                                                u"MemoLine",      u"MemoLineMarking", u"GetMarkLine",
+                                                u"GetItemDesc",   u"GetTCUnitAHTN",   u"GetStaff"};
 
 bool isWide(QStringView step)
 {

@@ -46,8 +46,9 @@ QString textSetting(const Row& row, const char* column, const QString& fallback)
 
 // One job table: its rows by job and where they go in the job's rows.
 struct JobTable {
-    const char* sql;
+    const char* select; // up to the condition on the branch and the picked jobs
     void (*store)(JobRows&, const Row&);
+    const char* order = "";
 };
 
 template <std::optional<Row> JobRows::*member>
@@ -68,7 +69,6 @@ void itemCode(JobRows& rows, const Row& row)
     rows.itemCodes[row.text(QStringLiteral("LINE_NO"))].push_back(row);
 }
 
-// Each ends in the condition on the branch and the picked jobs.
 constexpr std::array kJobTables{
     JobTable{"SELECT * FROM JOBFILE WHERE SMK_TYPE = '2' AND", single<&JobRows::jobFile>},
     JobTable{"SELECT * FROM SMKSEA WHERE TRX_TYPE = 'K2' AND", single<&JobRows::sea>},
@@ -79,7 +79,7 @@ constexpr std::array kJobTables{
     JobTable{"SELECT * FROM JWRKNOTE WHERE SMK_TYPE = 'K2' AND", single<&JobRows::workNote>},
     JobTable{"SELECT * FROM C2DTLS WHERE", single<&JobRows::details>},
     JobTable{"SELECT * FROM C2DOC WHERE", many<&JobRows::documents>},
-    JobTable{"SELECT * FROM C2ITEM WHERE #ORDER BY ITEM_NO", many<&JobRows::items>},
+    JobTable{"SELECT * FROM C2ITEM WHERE", many<&JobRows::items>, "ORDER BY ITEM_NO"},
     JobTable{"SELECT * FROM C2ITEM2 WHERE", itemCode},
     JobTable{"SELECT * FROM JCONTAINE WHERE TRX_TYPE = 'K2' AND", many<&JobRows::containers>},
     JobTable{"SELECT * FROM JOBTRD WHERE SUB_JOB = '00' AND SMK_TYPE = 'K2' AND", many<&JobRows::traders>},
@@ -173,8 +173,7 @@ K2Tables readTables(const SessionState& session)
         const QString condition = QStringLiteral(" BRANCH = ? AND JOB_NO IN (%1) ")
                                       .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
         for (const JobTable& table : kJobTables) {
-            QString sql = QString::fromLatin1(table.sql);
-            sql = sql.contains(u'#') ? sql.replace(u'#', condition) : sql + condition;
+            const QString sql = QString::fromLatin1(table.select) + condition + QString::fromLatin1(table.order);
             for (const Row& row : readRows(session.Connection, sql, params))
                 table.store(tables.jobs[textKey(trim(row.raw("JOB_NO")))], row);
         }

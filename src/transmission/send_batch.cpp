@@ -77,49 +77,45 @@ void clearPickedJobs(SessionState& session)
         jobNo.clear();
 }
 
-SendResult gatewayFailed(SessionState& session)
-{
-    session.FailedJobIndex = kGatewayFailure;
-    return {SendOutcome::GatewayFailed, -1};
-}
-
-} // namespace
-
-SendResult SendK2Declarations(SessionState& session)
-{
-    session.FailedJobIndex = -1;
-    const K2Tables tables = readTables(session);
-    const K2Settings& settings = tables.batch.settings;
-    const QString folder = localPath(session.SMKSend + u'\\');
-    if (!QDir(folder).exists()) {
-        ui::inform(QStringLiteral("Path not found..."), kInvalidData, ui::Icon::Information);
-        return {};
-    }
-    const QString path = localPath(session.SMKSend + u'\\' + settings.flatFile);
-
+// Every picked job in turn, up to the first whose check fails.
+struct WrittenJobs {
     K2Output out;
-    QStringList sendCodes(session.PickedJobs.size());
-    for (int i = 0; i < session.PickedJobs.size(); ++i) {
+    QStringList sendCodes;
+    std::optional<CheckFailure> failure;
+    int failedIndex = -1;
+};
+
+WrittenJobs writeJobs(const K2Tables& tables, const SessionState& session)
+{
+    WrittenJobs written;
+    written.sendCodes = QStringList(session.PickedJobs.size());
+    for (int i = 0; i < session.PickedJobs.size() && !written.failure; ++i) {
         if (trim(session.PickedJobs[i]).isEmpty())
             continue;
-        if (const auto failure = writeJob(tables, session, i, out, sendCodes[i])) {
-            // What was written so far stays for the clerk to look at; the gateway never sees it.
-            writeFlatFile(path, out.bytes());
-            ui::inform(failure->message, kInvalidData, ui::Icon::Information);
-            if (!failure->control.isEmpty())
-                session.FocusControlName = failure->control;
-            session.FailedJobIndex = i;
-            return {SendOutcome::CheckFailed, i};
-        }
+        written.failure = writeJob(tables, session, i, written.out, written.sendCodes[i]);
+        written.failedIndex = i;
     }
-    const QByteArray bytes = out.bytes();
-    if (!writeFlatFile(path, bytes) || !stillThere(path, bytes))
-        return {};
+    return written;
+}
 
-    const GatewayRun run = runGatewaySubmission(settings);
-    if (run != GatewayRun::Accepted) {
+SendResult stopAtCheck(SessionState& session, const WrittenJobs& written, const QString& path)
+{
+    // What was written so far stays for the clerk to look at; the gateway never sees it.
+    writeFlatFile(path, written.out.bytes());
+    ui::inform(written.failure->message, kInvalidData, ui::Icon::Information);
+    if (!written.failure->control.isEmpty())
+        session.FocusControlName = written.failure->control;
+    session.FailedJobIndex = written.failedIndex;
+    return {SendOutcome::CheckFailed, written.failedIndex};
+}
+
+// The gateway has the file: record the jobs, then the optional connect run and hand-over.
+SendResult handOver(SessionState& session, const K2Settings& settings, const QStringList& sendCodes)
+{
+    if (runGatewaySubmission(settings) != GatewayRun::Accepted) {
         clearPickedJobs(session);
-        return gatewayFailed(session);
+        session.FailedJobIndex = kGatewayFailure;
+        return {SendOutcome::GatewayFailed, -1};
     }
     if (const QStringList notRecorded = RecordK2SendStatus(session, sendCodes); !notRecorded.isEmpty())
         ui::inform(QStringLiteral("The gateway accepted the EDI file, but these jobs could not be recorded as sent "
@@ -131,6 +127,27 @@ SendResult SendK2Declarations(SessionState& session)
     if (settings.submissionApi)
         ExportK2ViaApi(settings.apiPath, session.PickedJobs);
     return {SendOutcome::Sent, -1};
+}
+
+} // namespace
+
+SendResult SendK2Declarations(SessionState& session)
+{
+    session.FailedJobIndex = -1;
+    const K2Tables tables = readTables(session);
+    const K2Settings& settings = tables.batch.settings;
+    if (!QDir(localPath(session.SMKSend + u'\\')).exists()) {
+        ui::inform(QStringLiteral("Path not found..."), kInvalidData, ui::Icon::Information);
+        return {};
+    }
+    const QString path = localPath(session.SMKSend + u'\\' + settings.flatFile);
+    const WrittenJobs written = writeJobs(tables, session);
+    if (written.failure)
+        return stopAtCheck(session, written, path);
+    const QByteArray bytes = written.out.bytes();
+    if (!writeFlatFile(path, bytes) || !stillThere(path, bytes))
+        return {};
+    return handOver(session, settings, written.sendCodes);
 }
 
 } // namespace darvolex::transmission

@@ -50,6 +50,9 @@ TEST_P(Schema, ColumnsReportTheirSizesAndTypesAlike)
     EXPECT_EQ(jobs.columnType(QStringLiteral("EXTRA")), ColumnType::Memo);
     const data::Recordset items = office.jobConnection().openForEdit(QStringLiteral("C2ITEM"));
     EXPECT_EQ(items.definedSize(QStringLiteral("LINE_NO")), 4);
+    const QString insert = QStringLiteral("INSERT INTO C2ITEM (LINE_NO) VALUES (?)");
+    EXPECT_THROW(office.jobConnection().execute(insert, {"12345"}), Error) << "both engines keep texts to their size";
+    office.jobConnection().execute(insert, {"1234"});
 }
 
 TEST_P(Schema, AJobHeaderIsUniqueWhateverTheLetterCase)
@@ -100,6 +103,7 @@ TEST_P(Schema, TheJobListViewJoinsEachJobWithItsOwnTraders)
     EXPECT_EQ(rows.value(QStringLiteral("name")), Value("Local Sdn Bhd"));
     EXPECT_EQ(rows.value(QStringLiteral("open_date")), Value(QDate(2026, 4, 1)));
     EXPECT_EQ(rows.value(QStringLiteral("smk_type_trd")), Value("K2"));
+    EXPECT_EQ(rows.definedSize(QStringLiteral("SMK_TYPE_TRD")), 2) << "a column that the view renames";
     EXPECT_EQ(rows.value(QStringLiteral("L_TRADER")), Value("T1"));
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM View_jobfile_trd")), Value(2));
 }

@@ -1,10 +1,13 @@
 #include "job_list_fixture.h"
 
+#include "declaration/editor/editor_windows.h"
+#include "entry/window_dispatch.h"
 #include "joblist/list_search.h"
 #include "platform/ui/column_list.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/status_panels.h"
+#include "platform/ui/window_host.h"
 #include "shared/session_state.h"
 
 #include <QLineEdit>
@@ -117,6 +120,23 @@ TEST_P(JobListWindowTest, EditsOnlyNewAndResetJobsAsTheyStandNow)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].text, "Sent or Registered Job is not allowed to edit...");
+}
+
+TEST_P(JobListWindowTest, ReadsTheListAgainWhenTheEditorSavesAJob)
+{
+    open();
+    job("SAVED").write(jobs);
+    emit declaration::EditorEvents::instance().jobsChanged();
+    EXPECT_EQ(column(0), QStringList{"SAVED"});
+}
+
+TEST_P(JobListWindowTest, OpensFromTheHostByItsWindowName)
+{
+    entry::loadForm("K2DataEntry");
+    auto* window = ui::defaultInstance<joblist::JobListWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), "Data Entry: K2 Declarations");
+    ui::closeChild(window);
 }
 
 TEST(ListSearch, MovesToTheNextMatchingRowRoundFromTheTop)

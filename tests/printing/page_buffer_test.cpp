@@ -24,7 +24,7 @@ TEST(PageBuffer, OverwritesExactlyTheStretchOfTheTextAndKeepsTheRest)
     for (const Placement& c : cases) {
         PrintErrors errors;
         PageBuffer page(errors);
-        page.startPage(true);
+        page.clear(true);
         page.setLine(3);
         page.print(0, QString::fromLatin1(c.before));
         page.print(c.column, QString::fromLatin1(c.text));
@@ -37,13 +37,14 @@ TEST(PageBuffer, PlacesNothingOutsideTheRangeAndRefusesANegativeColumn)
 {
     PrintErrors errors;
     PageBuffer page(errors);
-    page.startPage(false);
+    page.clear(false);
     page.setLine(40);
     page.print(0, QStringLiteral("hidden"));
     EXPECT_EQ(page.lastLine(), 0);
-    EXPECT_TRUE(page.finishPage(70).isEmpty());
+    page.restoreMode(4);
+    EXPECT_TRUE(page.flush(70).isEmpty());
 
-    page.startPage(true);
+    page.clear(true);
     page.setLine(40);
     page.print(2, QStringLiteral("shown"));
     EXPECT_EQ(page.lastLine(), 40);
@@ -58,7 +59,10 @@ TEST(PageBuffer, WritesAPageOfFixedLengthWithTheFormsCodesAndStoredControlsBlank
 {
     PrintErrors errors;
     PageBuffer page(errors);
-    page.startPage(true);
+    page.clear(true);
+    page.newLine();
+    page.printCodes(1, QByteArrayView("\x1b!\0", 3));
+    page.printCodes(5, "\x1bM");
     page.print(8, QStringLiteral("HEAD"));
     page.skipLines(2);
     page.print(0, QStringLiteral("A\x1b"
@@ -67,7 +71,8 @@ TEST(PageBuffer, WritesAPageOfFixedLengthWithTheFormsCodesAndStoredControlsBlank
     page.skipLines(-3);
     EXPECT_EQ(page.line(), 3);
 
-    const QByteArray written = page.finishPage(5);
+    page.restoreMode(4);
+    const QByteArray written = page.flush(5);
     const QByteArray expected = QByteArray(" \x1b!\0 \x1bM HEAD\r\n", 14) + " \r\nA B C \r\n \r\n \r\n";
     EXPECT_EQ(written, expected);
     // The closing code lies four lines below the layout, past this short page.

@@ -62,10 +62,10 @@ std::vector<std::pair<QRectF, std::vector<Word>>> wordBoxes(const QString& html)
     return pages;
 }
 
-/// The box's core: a font's box reaches into the lines above and below, so only its middle counts.
+/// The box less a hair on each side, so that words that merely touch do not count as overlapping.
 QRectF core(const QRectF& box)
 {
-    return box.adjusted(0.4, box.height() * 0.25, -0.4, -box.height() * 0.25);
+    return box.adjusted(0.4, box.height() * 0.1, -0.4, -box.height() * 0.1);
 }
 
 } // namespace

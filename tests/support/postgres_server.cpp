@@ -80,13 +80,14 @@ void removeAbandonedFolders(const QString& parent)
     }
 }
 
-/// A Unix socket's path holds at most 107 bytes: a long temporary folder gives way to /tmp.
+/// A Unix socket's path holds at most 107 bytes, and the postgres user must reach the folder: a long temporary
+/// folder, or root's own, gives way to /tmp.
 QString serverFolder()
 {
     const QString name = QStringLiteral("/darvolex-pg-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     constexpr int longestTemp = 60;
     const QString temp = QDir::tempPath();
-    return (temp.size() <= longestTemp ? temp : QStringLiteral("/tmp")) + name;
+    return (temp.size() <= longestTemp && !serverAccount() ? temp : QStringLiteral("/tmp")) + name;
 }
 
 } // namespace
@@ -114,16 +115,27 @@ PostgresServer::PostgresServer()
     }
     initialise();
     start();
-    waitUntilReady();
+    try {
+        waitUntilReady();
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
 PostgresServer::~PostgresServer()
+{
+    stop();
+}
+
+void PostgresServer::stop()
 {
     if (m_pid > 0) {
         // Fast shutdown: open sessions are ended, nothing is kept.
         kill(m_pid, SIGINT);
         int status = 0;
         waitpid(m_pid, &status, 0);
+        m_pid = -1;
     }
     QDir(m_folder).removeRecursively();
 }

@@ -26,6 +26,7 @@ private:
     void initialise() const;
     void start();
     void waitUntilReady() const;
+    void stop();
 
     QString m_folder;
     int m_pid = -1;

@@ -6,6 +6,7 @@
 #include "platform/values/clock.h"
 #include "support/office.h"
 #include "transmission/send_batch.h"
+#include "transmission/send_recording.h"
 #include "transmission/submission_bridge.h"
 
 #include <QDir>
@@ -311,6 +312,14 @@ struct FakeSubmission : SubmissionComponent {
         calls << form + " " + path + " " + jobs.join(",") + " " + file;
     }
 };
+
+TEST_P(SendBatch, AJobDeletedBeforeItIsRecordedGetsNoRows)
+{
+    jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = ?", {"J0001"});
+    EXPECT_TRUE(RecordK2SendStatus(session(), {"K2D-A", "", "K2D-B"}).isEmpty());
+    EXPECT_EQ(historyRows(), 1);
+    EXPECT_EQ(jobs.scalar("SELECT SEND_CODE FROM SMKSENDK2").text(), "K2D-B");
+}
 
 // The component lives as long as the program, so one test follows it from before it is installed to its reuse.
 TEST(SubmissionBridge, CreatesTheComponentOnceAndToleratesItsAbsence)

@@ -24,7 +24,7 @@ struct ColumnDef {
 };
 
 /// One typed condition of a filter. Text compares ignore letter case and trailing blanks; numbers and dates compare
-/// as values; Null equals only Null.
+/// as values; Null equals only Null. StartsWith compares the field's text, whatever the column holds.
 struct Condition {
     enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith };
     QString column;
@@ -116,16 +116,6 @@ public:
     Bookmark bookmark() const;
     void moveToBookmark(Bookmark bookmark);
 
-    // Changes. A set that is neither fabricated nor opened for editing throws on all of them.
-    /// Appends a row with every field Null and makes it current. Written by update().
-    void addNew();
-    /// Sets a field of the current row; written by update(). Texts longer than a text column's size are refused.
-    void setValue(const QString& column, const Value& value);
-    /// Writes the pending add or change of the current row. Throws UpdateConflict or darvolex::Error on failure; the
-    /// change then stays pending until cancelUpdate().
-    void update();
-    void cancelUpdate();
-    bool hasPendingChange() const;
     /// A second cursor over the same rows, with a filter, sort and current row of its own; it starts unfiltered at
     /// the first row. Rows added, changed or deleted through one are those of the other.
     Recordset clone() const;
@@ -133,10 +123,22 @@ public:
     /// first row. Clones made before keep the rows as they were. Throws for a fabricated set.
     void requery();
 
+    // Changes. A set that is neither fabricated nor opened for editing throws on all of them.
+    /// Appends a row with every field Null and makes it current. Written by update().
+    void addNew();
+    /// Sets a field of the current row; written by update(). Texts longer than a text column's size are refused,
+    /// unless the excess is blanks, which are cut.
+    void setValue(const QString& column, const Value& value);
+    /// Writes the pending add or change of the current row. Throws UpdateConflict or darvolex::Error on failure; the
+    /// change then stays pending until cancelUpdate().
+    void update();
+    void cancelUpdate();
+    bool hasPendingChange() const;
     /// Deletes the current row at once. It stays current, without fields, until the next move; moveNext() then goes
     /// to the row that followed it.
     void deleteCurrent();
 
+    /// The rows and the cursor, known inside the data layer only.
     class Data;
 
 private:

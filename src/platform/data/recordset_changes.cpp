@@ -7,18 +7,24 @@
 #include "platform/data/result_reader.h"
 #include "platform/data/table_writer.h"
 #include "platform/values/error.h"
+#include "platform/values/text.h"
 
 namespace darvolex::data {
 
 namespace {
 
-void refuseOverlong(const Column& column, const Value& value)
+/// A text longer than its column is refused, unless the excess is blanks, which are cut as PostgreSQL cuts them.
+Value fitted(const Column& column, Value value)
 {
-    if (column.type == ColumnType::Text && column.size > 0 && value.isText() && value.text().size() > column.size)
-        throw Error(QStringLiteral("%1 takes at most %2 characters; the text has %3")
-                        .arg(column.name)
-                        .arg(column.size)
-                        .arg(value.text().size()));
+    if (column.type != ColumnType::Text || column.size <= 0 || !value.isText() || value.text().size() <= column.size)
+        return value;
+    const QString text = value.text();
+    if (trimRight(text).size() <= column.size)
+        return text.left(column.size);
+    throw Error(QStringLiteral("%1 takes at most %2 characters; the text has %3")
+                    .arg(column.name)
+                    .arg(column.size)
+                    .arg(text.size()));
 }
 
 } // namespace
@@ -36,9 +42,7 @@ void Recordset::setValue(const QString& column, const Value& value)
     RowStore& store = m_data->store();
     const int index = store.requireColumn(column);
     const Column& definition = store.columns()[index];
-    Value typed = toColumnType(value, definition.type);
-    refuseOverlong(definition, typed);
-    store.setField(m_data->currentRow(), index, std::move(typed));
+    store.setField(m_data->currentRow(), index, fitted(definition, toColumnType(value, definition.type)));
 }
 
 void Recordset::update()

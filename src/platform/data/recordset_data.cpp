@@ -2,6 +2,7 @@
 
 #include "platform/data/field_order.h"
 #include "platform/values/error.h"
+#include "platform/values/text.h"
 
 #include <numeric>
 
@@ -20,7 +21,7 @@ bool holds(const Value& field, const Condition& condition)
     if (field.isNull() || condition.value.isNull())
         return false;
     if (condition.op == Op::StartsWith)
-        return fieldKey(Value(field.text())).startsWith(fieldKey(condition.value));
+        return textKey(field.text()).startsWith(textKey(condition.value.text()));
     const auto order = compareFields(field, condition.value);
     switch (condition.op) {
     case Op::Less:
@@ -81,7 +82,9 @@ void Recordset::Data::applyFilter(Filter filter)
 {
     for (Condition& condition : filter) {
         const Column& column = m_store->columns()[m_store->requireColumn(condition.column)];
-        condition.value = toColumnType(condition.value, column.type);
+        // A beginning is a text whatever the column holds.
+        const bool beginning = condition.op == Condition::Op::StartsWith;
+        condition.value = beginning ? Value(condition.value.text()) : toColumnType(condition.value, column.type);
     }
     m_filter = std::move(filter);
     followStore();

@@ -1,9 +1,11 @@
 #include "platform/data/result_reader.h"
 
 #include "platform/data/sql_values.h"
+#include "platform/values/dates.h"
 #include "platform/values/error.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -63,30 +65,51 @@ public:
     {
     }
 
+    /// SQLite names the table that a column comes from, but not the column when a view or the statement renamed
+    /// it: such a column is looked up among the views' own columns.
     std::optional<Column> find(const QString& table, const QString& column)
     {
         if (table.isEmpty())
             return std::nullopt;
         auto found = m_tables.find(table);
         if (found == m_tables.end())
-            found = m_tables.insert(table, load(table));
-        const auto declared = found->find(column.toCaseFolded());
-        return declared == found->end() ? std::nullopt : std::optional(fromDeclaredType(column, *declared));
+            found =
+                m_tables.insert(table, load(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}));
+        auto declared = found->find(column.toCaseFolded());
+        if (declared == found->end()) {
+            if (!m_viewColumns)
+                m_viewColumns = load(QStringLiteral("SELECT c.name, c.type FROM sqlite_master AS v, "
+                                                    "pragma_table_info(v.name) AS c WHERE v.type = 'view'"),
+                                     {});
+            declared = m_viewColumns->find(column.toCaseFolded());
+            if (declared == m_viewColumns->end())
+                return std::nullopt;
+        }
+        return fromDeclaredType(column, *declared);
     }
 
 private:
-    QHash<QString, QString> load(const QString& table)
+    /// Column names and their declared types; a name declared with two types is left out.
+    QHash<QString, QString> load(const QString& sql, const Params& params)
     {
         QHash<QString, QString> types;
-        QSqlQuery query =
-            runStatement(m_database, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
-        while (query.next())
-            types.insert(query.value(0).toString().toCaseFolded(), query.value(1).toString());
+        QSet<QString> ambiguous;
+        QSqlQuery query = runStatement(m_database, sql, params);
+        while (query.next()) {
+            const QString name = query.value(0).toString().toCaseFolded();
+            const QString type = query.value(1).toString();
+            if (types.contains(name) && types.value(name) != type)
+                ambiguous << name;
+            types.insert(name, type);
+        }
+        for (const QString& name : std::as_const(ambiguous))
+            types.remove(name);
         return types;
     }
 
     QSqlDatabase m_database;
     QHash<QString, QHash<QString, QString>> m_tables;
+    std::optional<QHash<QString, QString>> m_viewColumns;
 };
 
 /// The columns of a result as the schema declares them, the hidden identity left out, and where that identity is.
@@ -94,6 +117,7 @@ struct ResultColumns {
     std::vector<Column> columns;
     std::vector<int> fields; // the field of the result for each column
     int rowIdField = -1;
+    std::vector<int> undeclaredTexts; // SQLite texts computed by the statement, which may be dates
 };
 
 ResultColumns describeResult(Engine engine, const QSqlDatabase& database, const QSqlRecord& record)
@@ -110,9 +134,32 @@ ResultColumns describeResult(Engine engine, const QSqlDatabase& database, const 
         const std::optional<Column> declared =
             engine == Engine::Sqlite ? catalog.find(field.tableName(), field.name()) : std::nullopt;
         result.columns.push_back(declared ? *declared : fromFieldType(field, engine));
+        if (engine == Engine::Sqlite && !declared && result.columns.back().type == ColumnType::Text)
+            result.undeclaredTexts.push_back(static_cast<int>(result.columns.size()) - 1);
         result.fields.push_back(i);
     }
     return result;
+}
+
+/// SQLite returns a date that a statement computes (max(OPEN_DATE), a CASE) as its stored text: a column whose
+/// every value has the stored form of a date is a date column, as PostgreSQL would report it.
+void recogniseDates(ResultColumns& result, std::vector<std::pair<qint64, std::vector<Value>>>& rows)
+{
+    static const QRegularExpression stored(QStringLiteral(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$)"));
+    for (const int column : result.undeclaredTexts) {
+        const auto isStoredDate = [&](const auto& row) {
+            const Value& value = row.second[column];
+            return value.isNull() || (stored.match(value.text()).hasMatch() && parseMoment(value.text()));
+        };
+        const bool anyValue =
+            std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return !row.second[column].isNull(); });
+        if (!anyValue || !std::all_of(rows.begin(), rows.end(), isStoredDate))
+            continue;
+        result.columns[column].type = ColumnType::Date;
+        for (auto& row : rows)
+            row.second[column] =
+                fromSqlValue(row.second[column].isNull() ? QVariant() : row.second[column].text(), ColumnType::Date);
+    }
 }
 
 bool ordersRows(const QString& sql)
@@ -129,7 +176,7 @@ std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind)
     const Engine engine = source.connection.engine();
     const QSqlDatabase database = source.connection.database();
     QSqlQuery query = runStatement(database, source.sql, source.params);
-    const ResultColumns result = describeResult(engine, database, query.record());
+    ResultColumns result = describeResult(engine, database, query.record());
     if (kind == RowStore::Kind::Table && result.rowIdField < 0)
         throw Error(
             QStringLiteral("The rows of \"%1\" have no %2 column and cannot be edited").arg(source.sql, kRowIdColumn),
@@ -142,6 +189,7 @@ std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind)
             values[i] = fromSqlValue(query.value(result.fields[i]), result.columns[i].type);
         rows.emplace_back(result.rowIdField >= 0 ? query.value(result.rowIdField).toLongLong() : 0, std::move(values));
     }
+    recogniseDates(result, rows);
     if (!ordersRows(source.sql) && result.rowIdField >= 0)
         std::stable_sort(rows.begin(), rows.end(),
                          [](const auto& left, const auto& right) { return left.first < right.first; });

@@ -60,6 +60,8 @@ void Flow::repeated(const Node& node, const Scope& scope, const Style& style, Co
         blocks(node.children, each, style, column, inner);
         if (node.flag(u"together"))
             keepTogether(sink.strips, first);
+        if (first < sink.strips.size())
+            sink.strips[first].repeats = sink.repeats; // its own continued lines only head its further pages
         if (node.flag(u"new-page") && at > 0 && first < sink.strips.size())
             sink.strips[first].breakBefore = true;
     }

@@ -258,6 +258,19 @@ void fillBand(Strip& strip, QRgb colour, Column area)
         {.kind = PageItem::Kind::Fill, .rect = QRectF(area.x, 0, area.width, strip.height), .colour = colour});
 }
 
+/// The band that opens a group, kept with its first row.
+Strip groupHeading(Flow& flow, const QString& text, Style style, Column area)
+{
+    style.bold = true;
+    Strip band = flow.paragraph(text, style, {area.x + kPadX, area.width - 2 * kPadX});
+    for (PageItem& item : band.items)
+        item.rect.translate(0, kPadY);
+    band.height += 2 * kPadY;
+    fillBand(band, kGroupBand, area);
+    band.keepWithNext = true;
+    return band;
+}
+
 } // namespace
 
 void Flow::table(const Node& node, const Scope& scope, const Style& style, Column column, Sink& sink)
@@ -306,28 +319,27 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
                 const double indent = mm(parts.below->number(QStringLiteral("indent"), 10));
                 blocks(parts.below->children, *event.scope, style.within(*parts.below),
                        {column.x + indent, column.width - indent}, inner);
+                inner.push({.height = mm(1)}); // keeps the next row clear of what stands below this one
             }
         } else if (event.kind == Event::Kind::Open) {
             stripe = 0;
             const QString heading = event.group->option(QStringLiteral("heading"));
             breakPending = breakPending || (event.group->flag(u"new-page") && !std::exchange(firstGroup, false));
+            auto repeated = std::make_shared<Strips>(); // the group's heading heads its further pages too
             if (!heading.isEmpty()) {
-                Style bold = style.within(*event.group);
-                bold.bold = true;
-                Strip band = paragraph(fill(*event.group, heading, *event.scope), bold,
-                                       {column.x + kPadX, column.width - 2 * kPadX});
-                for (PageItem& item : band.items)
-                    item.rect.translate(0, kPadY);
-                band.height += 2 * kPadY;
-                fillBand(band, kGroupBand, column);
-                band.keepWithNext = true;
+                Strip band =
+                    groupHeading(*this, fill(*event.group, heading, *event.scope), style.within(*event.group), column);
+                repeated->push_back(band);
                 push(std::move(band));
             }
-        } else if (event.group->hasOption(QStringLiteral("total"))) {
-            push(totalStrip(*this, parts.columns, event.line, column));
+            inner.repeats.push_back(std::move(repeated));
+        } else {
+            if (event.group->hasOption(QStringLiteral("total")))
+                push(totalStrip(*this, parts.columns, event.line, column));
+            inner.repeats.pop_back();
         }
     }
-    if (closing)
+    if (closing && !(rows->rows.empty() && node.hasOption(QStringLiteral("empty"))))
         inner.push(totalStrip(*this, parts.columns, finalTotals, column));
     sink.push({.height = mm(2)});
 }

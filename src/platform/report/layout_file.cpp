@@ -104,8 +104,19 @@ int indentOf(const Node& where, QStringView text)
     return indent;
 }
 
-void readLines(const QString& path, int baseIndent, int depth, std::vector<Line>& out)
+/// The file of that name in any letter case: layouts are named as offices on case-blind file systems wrote them.
+QString existingPath(const QString& path)
 {
+    const QFileInfo info(path);
+    if (info.exists())
+        return path;
+    const QStringList matches = info.dir().entryList({info.fileName()}, QDir::Files);
+    return matches.size() == 1 ? info.dir().filePath(matches.front()) : path;
+}
+
+void readLines(const QString& wanted, int baseIndent, int depth, std::vector<Line>& out)
+{
+    const QString path = existingPath(wanted);
     QFile file(path);
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -137,7 +148,7 @@ void readLines(const QString& path, int baseIndent, int depth, std::vector<Line>
             line.node.fail(QStringLiteral("include takes one file name in quotes"));
         if (depth >= kIncludeDepth)
             line.node.fail(QStringLiteral("includes nest too deep; does a file include itself?"));
-        const QString target = QFileInfo(path).dir().filePath(localPath(included.front()));
+        const QString target = existingPath(QFileInfo(path).dir().filePath(localPath(included.front())));
         if (!QFileInfo::exists(target))
             line.node.fail(QStringLiteral("the included file %1 does not exist").arg(included.front()));
         readLines(target, line.indent, depth + 1, out);

@@ -1,7 +1,11 @@
 #include "platform/report/render.h"
 
 #include "platform/report/flow.h"
+#include "platform/report/strip_split.h"
 #include "platform/values/clock.h"
+#include "platform/values/error.h"
+
+#include <QFileInfo>
 
 #include <numeric>
 
@@ -32,14 +36,40 @@ public:
         for (std::size_t at = 0; at < strips.size(); ++at) {
             const Strip& strip = strips[at];
             const double need = chain[at] > m_height ? strip.height : chain[at];
-            if (m_y > 0 && (strip.breakBefore || m_y + need > m_height + 0.5))
+            const bool tall = strip.height > m_height - headingsOf(strip);
+            // a strip that fills pages of its own starts at once, unless little room is left
+            if (m_y > 0 && (strip.breakBefore || (tall ? m_y > m_height * 0.75 : m_y + need > m_height + 0.5)))
                 newPage(strip);
-            place(strip);
+            if (m_y + strip.height > m_height + 0.5)
+                placeTall(strip);
+            else
+                place(strip);
         }
         return std::move(m_pages);
     }
 
 private:
+    /// A strip taller than what is left of a page goes on over the following pages.
+    static double headingsOf(const Strip& strip)
+    {
+        double height = 0;
+        for (const auto& repeat : strip.repeats) {
+            for (const Strip& heading : *repeat)
+                height += heading.height;
+        }
+        return height;
+    }
+
+    void placeTall(const Strip& strip)
+    {
+        const Strips slices = splitTall(strip, m_height - m_y, std::max(m_height - headingsOf(strip), m_height / 4));
+        for (std::size_t at = 0; at < slices.size(); ++at) {
+            if (at > 0)
+                newPage(strip);
+            place(slices[at]);
+        }
+    }
+
     void newPage(const Strip& strip)
     {
         m_pages.emplace_back();
@@ -105,7 +135,13 @@ std::shared_ptr<const ReportPages> render(const Layout& layout, const Inputs& in
         const Strip footer = flow.merged(layout.pageFooter, first, base, content);
         placeItems(footer, margin, paper.height() - margin - footer.height, pages[at]);
     }
-    QString title = own.title ? own.title->fill(ScopeSource(first, own)) : QString();
+    QString title;
+    try {
+        title = own.title ? own.title->fill(ScopeSource(first, own)) : QString();
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("%1, title: %2").arg(QFileInfo(layout.path).fileName(), error.description()),
+                    "Report");
+    }
     return std::make_shared<const ReportPages>(std::move(title), page, type.fonts(), std::move(pages));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/capitals.h"
 
+#include "platform/ui/field_events.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -33,10 +35,7 @@ protected:
 
 void typeInCapitals(QWidget* box)
 {
-    QWidget* target = box;
-    while (target->focusProxy())
-        target = target->focusProxy();
-    target->installEventFilter(new Capitals(box));
+    focusTarget(box)->installEventFilter(new Capitals(box));
 }
 
 } // namespace darvolex::ui

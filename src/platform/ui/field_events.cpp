@@ -12,14 +12,6 @@ namespace darvolex::ui {
 
 namespace {
 
-/// Controls that hand their focus on (a masked box to its edit line) are watched where the focus really goes.
-QWidget* focusTarget(QWidget* field)
-{
-    while (field->focusProxy())
-        field = field->focusProxy();
-    return field;
-}
-
 /// Focus that comes or goes because a window, a pop-up or the menu took or gave back the keyboard.
 bool isWindowChange(const QFocusEvent* event)
 {
@@ -87,6 +79,13 @@ private:
 };
 
 } // namespace
+
+QWidget* focusTarget(QWidget* control)
+{
+    while (control->focusProxy())
+        control = control->focusProxy();
+    return control;
+}
 
 QWidget* windowOf(const QWidget* control)
 {

@@ -20,6 +20,9 @@ void onEnter(QWidget* field, std::function<void()> handler);
 /// before a clicked button acts; a handler that puts the focus back on its field keeps the button from acting.
 void onLeave(QWidget* field, std::function<void()> handler);
 
+/// The control that really takes the keyboard for this one: a masked box's edit line, for instance.
+QWidget* focusTarget(QWidget* control);
+
 /// The window that a control belongs to as the clerk sees it: its MDI child, dialog or top-level window.
 QWidget* windowOf(const QWidget* control);
 

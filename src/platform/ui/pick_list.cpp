@@ -3,7 +3,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/recordset_position.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -171,6 +171,9 @@ void PickList::fill()
     }
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(width + 60, screen.width() - 40), std::min(480, screen.height() - 80));
+    // Over the window that asked, so that the clerk's eyes need not travel.
+    if (const QWidget* asking = parentWidget() ? parentWidget()->window() : QApplication::activeWindow())
+        move(asking->frameGeometry().center() - rect().center());
 }
 
 bool PickList::lookup()
@@ -212,7 +215,7 @@ bool PickList::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
             // The list moves while the clerk keeps typing.
-            QCoreApplication::sendEvent(m_list, event);
+            QApplication::sendEvent(m_list, event);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"DAY", Op::GreaterOrEqual, QDate(2026, 1, 1)}, {"DAY", Op::Less, QDate(2026, 2, 1)}},
                                {"MY", "", "MYR"}},
                     FilterCase{"StartsWith", {{"CODE", Op::StartsWith, "my"}}, {"MY", "my  ", "MYR"}},
+                    FilterCase{"StartsWithANumbersText", {{"AMOUNT", Op::StartsWith, "10"}}, {"MY", "MYR"}},
                     FilterCase{
                         "AllConditionsHold", {{"CODE", Op::StartsWith, "M"}, {"AMOUNT", Op::Less, 50}}, {"MY", "my  "}},
                     FilterCase{"NoMatch", {{"CODE", Op::Equal, "XX"}}, {}},
@@ -188,14 +189,14 @@ TEST(Recordset, FabricatedFieldsHoldValuesWholeAndTyped)
                                           {"N", ColumnType::Integer},
                                           {"TICK", ColumnType::Boolean},
                                           {"CODE", ColumnType::Text, 3}});
-    const QString long_text = QStringLiteral("x").repeated(100'000);
+    const QString longText = QStringLiteral("x").repeated(100'000);
     set.addNew();
-    set.setValue(QStringLiteral("NOTE"), long_text);
+    set.setValue(QStringLiteral("NOTE"), longText);
     set.setValue(QStringLiteral("N"), "2.5");
     set.setValue(QStringLiteral("TICK"), true);
     EXPECT_THROW(set.setValue(QStringLiteral("CODE"), "ABCD"), Error);
     set.update();
-    EXPECT_EQ(set.value(QStringLiteral("NOTE")), Value(long_text));
+    EXPECT_EQ(set.value(QStringLiteral("NOTE")), Value(longText));
     EXPECT_EQ(set.value(QStringLiteral("N")), Value(2)) << "whole numbers round half to even";
     EXPECT_EQ(set.value(QStringLiteral("TICK")), Value(1));
     EXPECT_EQ(set.definedSize(QStringLiteral("code")), 3);
@@ -205,11 +206,11 @@ TEST(Recordset, EachRowOfAHierarchicalSetHasItsOwnChildRows)
 {
     Recordset jobs = Recordset::fabricate({{"JOB_NO", ColumnType::Text, 15}});
     jobs.addChapter(QStringLiteral("Detail"), {{"CT_NO", ColumnType::Text, 17}, {"LINE", ColumnType::Integer}});
-    for (const char* job : {"J1", "J2"}) {
+    for (const auto& [job, lines] : {std::pair{"J1", 3}, std::pair{"J2", 1}}) {
         jobs.addNew();
         jobs.setValue(QStringLiteral("JOB_NO"), job);
         jobs.update();
-        for (int line = 1; line <= (job == std::string("J1") ? 3 : 1); ++line) {
+        for (int line = 1; line <= lines; ++line) {
             Recordset& containers = jobs.chapter(QStringLiteral("detail"));
             containers.addNew();
             containers.setValue(QStringLiteral("CT_NO"), QStringLiteral("%1-%2").arg(job).arg(line));

@@ -10,8 +10,8 @@ SampleTable::SampleTable()
 {
     db::applySchema(jobs, QStringLiteral("CREATE TABLE SAMPLE (\n"
                                          "    ROW_ID INTEGER PRIMARY KEY,\n"
-                                         "    CODE varchar(5) COLLATE nocase,\n"
-                                         "    NAME varchar(35) COLLATE nocase,\n"
+                                         "    CODE varchar(5) COLLATE nocase CHECK (length(rtrim(CODE)) <= 5),\n"
+                                         "    NAME varchar(35) COLLATE nocase CHECK (length(rtrim(NAME)) <= 35),\n"
                                          "    AMOUNT numeric,\n"
                                          "    PIECES integer,\n"
                                          "    SENT integer,\n"

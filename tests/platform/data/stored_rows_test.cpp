@@ -66,6 +66,8 @@ TEST_P(StoredRows, NullAndTheEmptyTextStayApartThroughBoundStatements)
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE NAME IS NULL")), Value(1));
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT SENT_ON FROM SAMPLE WHERE CODE = 'A'")), Value(QDate(2026, 1, 2)))
         << "a date comes back as a date on both engines";
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT max(SENT_ON) FROM SAMPLE")), Value(QDate(2026, 1, 2)))
+        << "also when the statement computes it";
     EXPECT_TRUE(jobs.scalar(QStringLiteral("SELECT NAME FROM SAMPLE WHERE CODE = 'B'")).isNull());
     EXPECT_TRUE(jobs.scalar(QStringLiteral("SELECT NAME FROM SAMPLE WHERE CODE = 'Z'")).isNull()) << "no row";
 }
@@ -82,7 +84,12 @@ TEST_P(StoredRows, TextLongerThanItsColumnIsRefusedAndNothingIsWritten)
     EXPECT_THROW(rows.setValue(QStringLiteral("CODE"), QStringLiteral("123456")), Error);
     EXPECT_EQ(rows.value(QStringLiteral("CODE")), Value("12345")) << "the refused text left the field alone";
     rows.update();
-    EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"12345"});
+    rows.addNew();
+    rows.setValue(QStringLiteral("CODE"), QStringLiteral("AB     "));
+    rows.update();
+    EXPECT_EQ(codes(jobs.query(kAll)), (QStringList{"12345", "AB   "})) << "blanks beyond the size are cut";
+    EXPECT_THROW(jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE) VALUES (?)"), {"123456"}), Error)
+        << "the schema refuses it too";
 }
 
 TEST_P(StoredRows, RowsComeInInsertionOrderAfterUpdatesAndIndexedReads)

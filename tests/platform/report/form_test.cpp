@@ -74,6 +74,8 @@ TEST_F(Form, GivesEachJobItsSheetsWithItsOwnContainers)
     const QString last = pdf.pages().back();
     EXPECT_TRUE(last.contains("Kedai Runcit Ah Seng")) << last.toStdString();
     EXPECT_TRUE(last.contains("No containers.")) << last.toStdString();
+    EXPECT_FALSE(last.contains("continued")) << last.toStdString();
+    EXPECT_FALSE(last.contains("0 containers")) << last.toStdString();
     const QStringList vessels = pdf.linesWith("Vessel");
     ASSERT_EQ(vessels.size(), 2);
     EXPECT_TRUE(vessels[0].endsWith("Vessel MV Bunga Mas / V.112")) << vessels[0].toStdString();

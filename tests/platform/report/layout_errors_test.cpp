@@ -50,6 +50,7 @@ TEST_F(LayoutErrors, NameTheFileAndLineOfTheMistake)
         {"text \"{No_Such_Field}\"\n", "Test.rpt, line 1: unknown field \"No_Such_Field\""},
         {"title \"Jobs {$subtitle}\"\nsubtitle \"of {$title}\"\ntext \"{$title}\"\n",
          "Test.rpt, line 3: the title and subtitle may not show $title or $subtitle"},
+        {"title \"Jobs of {Branch}\"\n", "Test.rpt, title: unknown field \"Branch\""},
         {"text \"{@Nothing}\"\n", "Test.rpt, line 1: unknown formula field \"Nothing\""},
         {"subreport \"Items\" Job_No\n  text \"x\"\n",
          "Test.rpt, line 1: the subreport \"Items\" has been given no rows"},
@@ -65,10 +66,10 @@ TEST_F(LayoutErrors, InAnIncludedFileNameThatFile)
     EXPECT_THAT(errorOf("include \"Broken.inc\"\n"), HasSubstr("Broken.inc, line 3: unknown report text \"$agnet\""));
 }
 
-TEST_F(LayoutErrors, ReadsAFileThatAWindowsEditorSaved)
+TEST_F(LayoutErrors, ReadsFilesAsAWindowsOfficeWroteThem)
 {
     write("Shared.inc", "text \"shared\"\r\n");
-    const auto pages = render(QStringLiteral("\ufefftitle \"Jobs\"\r\ninclude \"Shared.inc\"\r\n"));
+    const auto pages = render(QStringLiteral("\ufefftitle \"Jobs\"\r\ninclude \"SHARED.inc\"\r\n"));
     EXPECT_EQ(pages->title(), "Jobs");
     EXPECT_EQ(pages->items(0).size(), 1);
 }
@@ -76,11 +77,50 @@ TEST_F(LayoutErrors, ReadsAFileThatAWindowsEditorSaved)
 TEST(MissingLayout, NamesThePath)
 {
     try {
-        Report::open(QStringLiteral("/nonexistent/Report/DailyJobFile2.rpt"));
+        Report::open(QStringLiteral("/nonexistent/Report/Jobs.rpt"));
         FAIL() << "opened a layout that does not exist";
     } catch (const Error& error) {
-        EXPECT_THAT(error.description().toStdString(), HasSubstr("/nonexistent/Report/DailyJobFile2.rpt"));
+        EXPECT_THAT(error.description().toStdString(), HasSubstr("/nonexistent/Report/Jobs.rpt"));
     }
+}
+
+} // namespace
+} // namespace darvolex::test
+
+namespace darvolex::test {
+namespace {
+
+// A layout damaged anywhere, one character gone, either still lays out or says what is wrong; nothing else escapes.
+TEST_F(LayoutErrors, SurviveEveryCharacterLeftOut)
+{
+    const QString layout = QStringLiteral(R"rpt(title "Jobs [of {@Branch}]"
+formulas Branch
+include "Heading.inc"
+each new-page
+  continued
+    text "{Job_No}, continued" muted
+  row
+    box "Shipper"
+      pair "Name" "{Name}[ ({Code})]" caption-width=20
+    stack share=2 right
+      barcode "{Job_No}" height=8
+  subreport "Lines" Job_No=Job_No
+    table empty="None."
+      group Unit heading="In {Unit}" total="{count()} lines"
+      column "Qty" "{Qty:#,##0.###}" total="{sum(Qty by Unit):0.00}"
+      total "{count(Unit)} units"
+)rpt");
+    inputs.rows = table({"Job_No", "Name", "Code"}, {{"J-1", "Sinar", "S1"}, {"J-2", Value(), Value()}});
+    inputs.subreports.insert("lines", table({"Job_No", "Qty", "Unit"}, {{"J-1", 2.5, "KGM"}, {"J-1", 1.0, "TNE"}}));
+    int failures = 0;
+    for (qsizetype at = 0; at < layout.size(); ++at) {
+        try {
+            render(QString(layout).remove(at, 1));
+        } catch (const Error&) {
+            ++failures;
+        }
+    }
+    EXPECT_GT(failures, 0);
 }
 
 } // namespace

@@ -44,6 +44,25 @@ table
     EXPECT_TRUE(code_read.contains(code)) << code_read.toStdString();
 }
 
+TEST_F(Table, CarriesARowTallerThanAPageOverToTheNext)
+{
+    QStringList lines;
+    for (int at = 1; at <= 120; ++at)
+        lines.append(QStringLiteral("Remark line %1").arg(at));
+    inputs.rows = table({"Job_No", "Remark"}, {{"J-1", lines.join(u'\n')}, {"J-2", "Short"}});
+    const auto pages = render("table\n  column \"Job\" \"{Job_No}\"\n  column \"Remark\" \"{Remark}\"\n");
+    const PdfReader pdf(*pages);
+    ASSERT_GE(pdf.pages().size(), 2);
+    EXPECT_TRUE(pdf.pages()[1].startsWith("Job Remark\nRemark line")) << pdf.pages()[1].toStdString();
+    const QStringList printed = pdf.text().split(u'\n');
+    for (const QString& line : lines) { // every line once, none lost at the cut
+        const auto count = std::count_if(printed.begin(), printed.end(),
+                                         [&](const QString& at) { return at == line || at.endsWith(u' ' + line); });
+        EXPECT_EQ(count, 1) << line.toStdString();
+    }
+    EXPECT_THAT(pdf.misplacedWords(), IsEmpty());
+}
+
 TEST_F(Table, GroupsRowsWithTheirTotalsAndUnits)
 {
     inputs.rows = table({"Job_No", "Line", "Port", "Weight", "Unit"}, {{"J-2", "1", "SGSIN", 10.0, "KGM"},
@@ -79,6 +98,39 @@ formulas Remark
 )rpt");
     EXPECT_THAT(PdfReader(*pages).pages().front().split(u'\n'),
                 ElementsAre("Packages 7, lines 3, jobs 2", "Jobs J-1, J-2", "Shown", "Two jobs"));
+}
+
+TEST_F(Table, HeadsTheFurtherPagesOfAGroupWithItsHeading)
+{
+    std::vector<std::vector<Value>> rows;
+    for (int at = 1; at <= 80; ++at)
+        rows.push_back({at <= 3 ? "NLRTM" : "SGSIN", QStringLiteral("J-%1").arg(at)});
+    inputs.rows = table({"Port", "Job_No"}, std::move(rows));
+    const auto pages = render("table\n  group Port heading=\"Port {Port}\"\n  column \"Job\" \"{Job_No}\"\n");
+    const PdfReader pdf(*pages);
+    ASSERT_EQ(pdf.pages().size(), 2);
+    EXPECT_TRUE(pdf.pages()[1].startsWith("Job\nPort SGSIN\nJ-")) << pdf.pages()[1].toStdString();
+    EXPECT_EQ(pdf.linesWith("Port NLRTM").size(), 1);
+}
+
+TEST_F(Table, PrintsBlocksBelowEachRow)
+{
+    inputs.rows =
+        table({"Job_No", "Line", "Remark"}, {{"J-1", "1", "Fragile"}, {"J-1", "2", Value()}, {"J-2", "1", "Keep dry"}});
+    inputs.subreports.insert("docs", table({"Job_No", "Doc"}, {{"J-1", "Invoice 7"}, {"J-2", "Permit 9"}}));
+    const auto pages = render(R"rpt(table
+  column "Job"  "{Job_No}" once=Job_No
+  column "Line" "{Line}"
+  below indent=20
+    field "Remark" "{Remark}" if="{Remark}"
+    subreport "Docs" Job_No
+      text "Document {list(Doc)}" italic
+)rpt");
+    const PdfReader pdf(*pages);
+    EXPECT_THAT(pdf.pages().front().split(u'\n'),
+                ElementsAre("Job Line", "J-1 1", "Remark", "Fragile", "Document Invoice 7", "2", "Document Invoice 7",
+                            "J-2 1", "Remark", "Keep dry", "Document Permit 9"));
+    EXPECT_THAT(pdf.misplacedWords(), IsEmpty());
 }
 
 TEST_F(Table, LeavesOutAColumnOfADeletedArea)

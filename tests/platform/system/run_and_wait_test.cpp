@@ -1,6 +1,8 @@
 #include "platform/system/components.h"
 #include "platform/system/run_and_wait.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -37,14 +39,21 @@ TEST(RunAndWait, TellsExitCodesCrashesAndProgramsThatNeverStarted)
     EXPECT_FALSE(missing.started);
 }
 
-TEST(RunAndWait, KeepsTheEventLoopTurningWhileItWaits)
+TEST(RunAndWait, KeepsTheEventLoopTurningUnderTheBusyPointerWhileItWaits)
 {
     int ticks = 0;
+    bool busy = false;
     QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        busy =
+            busy || (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    });
     timer.start(10);
     runAndWait(QStringLiteral("/bin/sleep"), {QStringLiteral("0.3")});
     EXPECT_GT(ticks, 5);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 struct Greeter {

@@ -1,5 +1,6 @@
 #include "platform/ui/field_events.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/pick_picture.h"
 #include "platform/ui/picture_button.h"
 
 #include "qt_printing.h"
@@ -10,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace darvolex::ui;
@@ -93,6 +95,20 @@ TEST(FieldEvents, AnotherWindowTakingTheKeyboardIsNoLeaving)
     EXPECT_TRUE(form.events.isEmpty()) << form.events.join(", ").toStdString();
 }
 
+TEST(FieldEvents, AMessageBoxOverTheFieldIsNoLeavingNorComingBack)
+{
+    Form form;
+    QObject::connect(form.first, &QLineEdit::textEdited, [] {
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        inform("Only Number Allowed...", "Warning", Icon::Critical);
+    });
+    form.showFocused();
+    QTest::keyClick(form.first, Qt::Key_X);
+    QApplication::setActiveWindow(&form); // what the window system does once the box has gone
+    EXPECT_TRUE(form.first->hasFocus());
+    EXPECT_TRUE(form.events.isEmpty()) << form.events.join(", ").toStdString();
+}
+
 TEST(FieldEvents, SwitchingMdiChildrenIsNoLeaving)
 {
     QMdiArea area;
@@ -124,4 +140,24 @@ TEST(FieldEvents, AFailingHandlerIsReportedAndTheFormGoesOn)
     form.first->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(script.texts(), QStringList{"no such trader"});
     EXPECT_TRUE(form.first->hasFocus());
+}
+
+TEST(FieldEvents, APickPictureOpensByClickOrF4AndTheFieldIsNotLeft)
+{
+    Form form;
+    auto* pick = new PickPicture(form.first, &form);
+    int picks = 0;
+    QObject::connect(pick, &PictureButton::triggered, [&] { ++picks; });
+    form.layout()->addWidget(pick);
+    form.showFocused();
+
+    QTest::keyClick(form.first, Qt::Key_F4);
+    QTest::mouseClick(pick, Qt::LeftButton);
+    EXPECT_EQ(picks, 2);
+    EXPECT_TRUE(form.first->hasFocus());
+    EXPECT_TRUE(form.events.isEmpty()) << form.events.join(", ").toStdString();
+
+    pick->setEnabled(false); // a locked field offers no list
+    QTest::keyClick(form.first, Qt::Key_F4);
+    EXPECT_EQ(picks, 2);
 }

@@ -1,0 +1,133 @@
+// A refresh that lists 10,000 of the branch's 100,000 jobs may take at most twice as long as reading the same rows
+// with a bare query. Exits with 1 when it takes longer.
+
+#include "joblist/job_listing.h"
+#include "shared/recordset_access.h"
+#include "shared/session_state.h"
+#include "support/office.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using namespace darvolex;
+
+constexpr int kJobs = 100000;
+constexpr int kDays = 10;
+const QDate kFirstDay(2026, 3, 1);
+
+// Ten days of 10,000 jobs each, every job with its details and its exporter, a tenth of them sent.
+void fill(const data::Connection& job)
+{
+    const auto rows = [&](const char* insert) {
+        job.execute(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) %2")
+                        .arg(kJobs)
+                        .arg(insert));
+    };
+    data::Transaction jobs(job);
+    rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRX_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE)"
+         " SELECT 'HQ1', 'J' || i, '2', '2', '1', 'T' || (i % 50),"
+         " date('2026-03-01', '+' || (i % 10) || ' days') || ' 10:00:00' FROM n");
+    rows("INSERT INTO C2DTLS (BRANCH, JOB_NO, SENDING, SEND_COUNT) SELECT 'HQ1', 'J' || i, i % 10 = 0, i % 10 = 0"
+         " FROM n");
+    rows("INSERT INTO JOBTRD (BRANCH, JOB_NO, SMK_TYPE, SUB_JOB, CATEGORY, NAME)"
+         " SELECT 'HQ1', 'J' || i, 'K2', '00', '2', 'Trader ' || i FROM n");
+    rows("INSERT INTO RESPONSEK2 (BRANCH, JOB_NO, DECL_TYPE, REGISTED) SELECT 'HQ1', 'J' || i, 'CD2', 1 FROM n"
+         " WHERE i % 20 = 0");
+    jobs.commit();
+}
+
+std::unique_ptr<test::Office> office;
+data::Recordset modes;
+
+const joblist::JobListQuery kOneDay{"HQ1", kFirstDay.addDays(3), kFirstDay.addDays(3), joblist::ListKind::All};
+
+void refresh()
+{
+    benchmark::DoNotOptimize(joblist::readJobList(kOneDay, modes));
+}
+
+// The same rows straight from the driver: the floor that the list is measured against.
+void bareQuery()
+{
+    QSqlQuery query(office->job());
+    query.setForwardOnly(true);
+    query.prepare("SELECT jobfile.JOB_NO, jobfile.OPEN_DATE, jobfile.TRPT_MODE, jobfile.TRX_TYPE, jobfile.L_TRADER,"
+                  " jobfile.NAME, c2dtls.SENDING, c2dtls.SEND_COUNT FROM View_jobfile_trd jobfile INNER JOIN C2DTLS"
+                  " c2dtls ON jobfile.JOB_NO = c2dtls.JOB_NO AND jobfile.BRANCH = c2dtls.BRANCH"
+                  " WHERE jobfile.CATEGORY = '2' AND jobfile.BRANCH = ? AND jobfile.SMK_TYPE_TRD = 'K2'"
+                  " AND jobfile.SMK_TYPE = '2' AND jobfile.OPEN_DATE >= ? AND jobfile.OPEN_DATE <= ?"
+                  " ORDER BY jobfile.JOB_NO, jobfile.OPEN_DATE");
+    query.addBindValue("HQ1");
+    query.addBindValue("2026-03-04 00:00:00");
+    query.addBindValue("2026-03-04 23:59:59");
+    query.exec();
+    int rows = 0;
+    while (query.next()) {
+        for (int column = 0; column < 8; ++column)
+            benchmark::DoNotOptimize(query.value(column));
+        ++rows;
+    }
+    if (rows != kJobs / kDays)
+        std::abort();
+}
+
+void RefreshJobList(benchmark::State& state)
+{
+    for (auto _ : state)
+        refresh();
+}
+
+void BareQuery(benchmark::State& state)
+{
+    for (auto _ : state)
+        bareQuery();
+}
+
+BENCHMARK(RefreshJobList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond);
+
+double medianSeconds(void (*work)(), int runs)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[runs / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    office = std::make_unique<test::Office>(test::Engine::Sqlite);
+    fill(office->jobConnection());
+    SessionState& state = session();
+    state.Connection = office->jobConnection();
+    state.Connection2 = office->masterConnection();
+    state.Branch = "HQ1";
+    modes = OpenMasterRecordset("SELECT MODENO, MODETYPE FROM SYSPARA WHERE MODENO <> ''");
+    if (joblist::readJobList(kOneDay, modes).size() != kJobs / kDays)
+        return 2;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const double ratio = medianSeconds(refresh, 11) / medianSeconds(bareQuery, 11);
+    std::printf("refresh / bare query: %.2f (at most 2.00)\n", ratio);
+    modes = {};
+    session() = SessionState();
+    office.reset();
+    return ratio <= 2.0 ? 0 : 1;
+}

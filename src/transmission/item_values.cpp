@@ -1,0 +1,98 @@
+#include "transmission/item_writers.h"
+#include "transmission/k2_fields.h"
+
+#include "platform/values/text.h"
+
+#include <array>
+
+namespace darvolex::transmission {
+
+namespace {
+
+constexpr std::array kQuantities{
+    UnitAndQuantity{"HS_UNIT", "STAT_QTY", checks::StatisticUnit, checks::StatisticQuantity, "AOM"},
+    UnitAndQuantity{"DECL_UNIT", "DECL_QTY", checks::DeclarationUnit, checks::DeclarationQuantity, "AAF"},
+};
+
+valuation::Charge charge(const Row& note, const char* prefix)
+{
+    const QString name = QString::fromLatin1(prefix);
+    return {note.value(name + QStringLiteral("_CHGR")), note.value(name + QStringLiteral("_RATE")),
+            note.raw(name + QStringLiteral("_CURR"))};
+}
+
+void writeValue(K2Output& out, const char* qualifier, double value, int decimals = 2)
+{
+    out.write(K2Line(QStringLiteral("MOAA"))
+              << qualifier << impliedDecimal(value, decimals, QStringLiteral("MOAA ") + qualifier) << "MYR");
+}
+
+struct JobFigure {
+    const char* qualifier;
+    double (*figure)(const valuation::JobValues&);
+};
+
+constexpr std::array kItemShares{
+    JobFigure{"63 ", [](const valuation::JobValues& job) { return job.fob; }},
+    JobFigure{"70 ", [](const valuation::JobValues& job) { return job.insurance; }},
+    JobFigure{"64 ", [](const valuation::JobValues& job) { return job.freight; }},
+    JobFigure{"68 ", [](const valuation::JobValues& job) { return job.cif; }},
+    JobFigure{"500", [](const valuation::JobValues& job) { return job.addedCharges(); }},
+};
+
+} // namespace
+
+bool writeQuantities(K2Job& job, K2Output& out, const Row& item)
+{
+    for (const UnitAndQuantity& quantity : kQuantities)
+        if (job.missing(item.text(QString::fromLatin1(quantity.unitColumn)), quantity.unitCheck)
+            || job.missing(item.value(QString::fromLatin1(quantity.quantityColumn)), quantity.quantityCheck))
+            return false;
+    if (item.raw(QStringLiteral("HS_UNIT")) == item.raw(QStringLiteral("DECL_UNIT"))
+        && item.value(QStringLiteral("STAT_QTY")).number() != item.value(QStringLiteral("DECL_QTY")).number())
+        return job.fail(checks::SameUnits);
+    for (const UnitAndQuantity& quantity : kQuantities) {
+        const QString column = QString::fromLatin1(quantity.quantityColumn);
+        out.write(K2Line(QStringLiteral("MEAA"))
+                  << quantity.qualifier << "QU " << PadRight(item.text(QString::fromLatin1(quantity.unitColumn)), 3)
+                  << impliedDecimal(item.value(column).number(), 7, column));
+    }
+    return true;
+}
+
+bool writeValues(K2Job& job, K2Output& out, const ItemContext& item, double& fobValue)
+{
+    // A share of an invoice of 0, or a unit price of no quantity, has no value to declare.
+    if (job.invoice.value.number() == 0)
+        return job.fail(checks::ZeroInvoice);
+    if (item.item.quantity.number() == 0)
+        return job.fail(checks::ZeroQuantity);
+    const valuation::ItemValue value = valuation::valueItem(job.figures, job.invoice, item.item, valuation::kMessage);
+    for (const JobFigure& share : kItemShares)
+        if (const double figure = share.figure(job.figures); figure > 0)
+            writeValue(out, share.qualifier, valuation::share(figure, job.invoice, item.item, valuation::kMessage));
+    if (value.unitPrice <= 0)
+        return job.fail(checks::UnitPrice);
+    writeValue(out, "146", value.unitPrice, 5);
+    writeValue(out, "128", value.value);
+    fobValue = value.value;
+    return true;
+}
+
+valuation::JobValues valueJob(K2Job& job)
+{
+    if (!job.rows.workNote)
+        return {};
+    const Row& note = *job.rows.workNote;
+    valuation::Invoice& invoice = job.invoice;
+    invoice.port = charge(note, "PORT");
+    invoice.freight = charge(note, "FRT");
+    invoice.insurance = charge(note, "INS");
+    invoice.other = charge(note, "OT");
+    invoice.commission = charge(note, "COMM");
+    invoice.discount = charge(note, "DISC");
+    invoice.insuranceBasis = note.raw(QStringLiteral("INS_TYPE"));
+    return valuation::valueJob(invoice, valuation::kMessage);
+}
+
+} // namespace darvolex::transmission
