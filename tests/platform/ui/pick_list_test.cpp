@@ -182,14 +182,14 @@ TEST(PickList, AScriptChoosesWithoutShowingTheList)
 TEST(PickList, ANarrowColumnStillShowsItsWholeCaption)
 {
     PickList pick;
-    pick.setColumns({{"Code", "Code", 50}, {"Desc1", "Spec.Duty", 50}});
+    pick.setColumns({{"Code", "Specific Duty Rate", 50}, {"Desc1", "Description", 300}});
     pick.setTable(ports());
     int width = 0;
     int captionWidth = 0;
     whenShown([&](PickList& list) {
         auto* rows = list.findChild<QTreeView*>("lstRows");
-        captionWidth = rows->header()->fontMetrics().horizontalAdvance("Spec.Duty");
-        width = rows->columnWidth(1);
+        captionWidth = rows->header()->fontMetrics().horizontalAdvance("Specific Duty Rate");
+        width = rows->columnWidth(0);
         list.reject();
     });
     EXPECT_FALSE(pick.lookup());
