@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace darvolex::ui {
 class HierarchicalGrid;
@@ -25,6 +26,10 @@ struct ColumnRow {
     const char* format = "";
     bool editable = false;
 };
+
+/// The shown columns of the registration level under this name, and of the message, line and query levels below
+/// it; `dateWidth` is the width of their dates and times.
+std::vector<ColumnRow> answerColumns(const char* registrationLevel, int dateWidth);
 
 /// The grids' colours: pale blue-grey rows in blue text under a blue caption strip, alternate rows tinted.
 void applyResponseLook(ui::HierarchicalGrid& grid);
