@@ -44,7 +44,8 @@ QLabel* value(const char* name)
 {
     auto* label = named<QLabel>(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setMinimumWidth(60);
+    label->setMinimumWidth(80);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return label;
 }
 
@@ -137,7 +138,7 @@ InquiryForm::InquiryForm(QWidget* window)
     }
     detailGrid->addWidget(lblDescription[1], 3, 3);
     detailGrid->setColumnStretch(1, 1);
-    detailGrid->setColumnStretch(3, 2);
+    detailGrid->setColumnStretch(3, 1);
     detailGrid->addWidget(packaging, 0, 4, 4, 1);
 
     auto* body = new QGridLayout;

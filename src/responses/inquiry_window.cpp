@@ -141,6 +141,7 @@ void InquiryWindow::FormatInquiryGrid()
     m_tree.clearFilter();
     ui::HierarchicalGrid& grid = *m_form.SSUltraGrid1;
     applyResponseLook(grid);
+    grid.setRecordset(m_tree);
     std::vector<ColumnRow> columns(kJobColumns.begin(), kJobColumns.end());
     std::ranges::copy(answerColumns("Custom", 1000), std::back_inserter(columns));
     layOutColumns(grid, jobResponseLevel(), columns);
@@ -148,7 +149,6 @@ void InquiryWindow::FormatInquiryGrid()
     grid.setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
         return messageTint(row.text("Msg_Type"));
     });
-    grid.setRecordset(m_tree);
     grid.collapseAll();
     if (!m_tree.hasCurrent())
         clearDetails();

@@ -56,6 +56,7 @@ void ResponseDetailWindow::buildForm()
     auto* exit = new ui::PictureButton(buttons);
     exit->setObjectName("butExit");
     exit->setPictures("Exit");
+    exit->setText(QStringLiteral("Exit"));
     exit->setToolTip(QStringLiteral("Exit"));
     auto* buttonLayout = new QVBoxLayout(buttons);
     buttonLayout->addWidget(exit);

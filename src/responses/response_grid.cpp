@@ -5,6 +5,8 @@
 
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace darvolex::responses {
 
 namespace {
@@ -81,6 +83,10 @@ void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<cons
                                       .width = row.width,
                                       .format = QString::fromUtf8(row.format),
                                       .editable = row.editable});
+    // The open and close marks stand in the first shown column, since the first field of a level is hidden.
+    const auto top = std::ranges::find_if(rows, [](const ColumnRow& row) { return *row.level == '\0'; });
+    if (top != rows.end())
+        grid.view()->setTreePosition(grid.model()->column(QString::fromUtf8(top->field)));
 }
 
 std::optional<int> messageTint(const QString& msgType)
