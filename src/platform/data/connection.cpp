@@ -100,10 +100,18 @@ Value Connection::scalar(const QString& sql, const Params& params) const
 Transaction::Transaction(const Connection& connection)
     : m_database(connection.database())
 {
-    connection.engine();
-    if (!m_database.transaction())
+    if (connection.engine() == Engine::Sqlite) {
+        // A transaction that reads before it writes must hold the write lock from its start: otherwise another
+        // program's write in between makes SQLite refuse ours at once, without waiting out the busy time-out.
+        try {
+            runStatement(m_database, QStringLiteral("BEGIN IMMEDIATE"), {});
+        } catch (const Error& error) {
+            throw Error(QStringLiteral("A transaction could not be started: %1").arg(error.description()), "Database");
+        }
+    } else if (!m_database.transaction()) {
         throw Error(QStringLiteral("A transaction could not be started: %1").arg(m_database.lastError().text()),
                     "Database");
+    }
     m_open = true;
 }
 

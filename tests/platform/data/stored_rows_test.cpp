@@ -170,6 +170,21 @@ TEST_P(StoredRows, AnUnchangedRowIsWrittenAgainWithoutConflict)
     EXPECT_TRUE(jobs.query(kAll).isEmpty());
 }
 
+TEST_P(StoredRows, ARowThatAnotherProgramDatedInItsOwnFormCanBeChanged)
+{
+    for (const char* written : {"2026-01-02", "2026-01-02T08:30:00"})
+        jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, SENT_ON) VALUES ('D', '%1')").arg(written));
+    Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
+    EXPECT_EQ(rows.value(QStringLiteral("SENT_ON")), Value(QDate(2026, 1, 2)));
+    rows.setValue(QStringLiteral("NAME"), QStringLiteral("first"));
+    rows.update();
+    rows.moveNext();
+    EXPECT_EQ(rows.value(QStringLiteral("SENT_ON")), Value(Moment{QDate(2026, 1, 2), QTime(8, 30)}));
+    rows.deleteCurrent();
+    EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE WHERE NAME = ?"), {"first"})), QStringList{"D"});
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE")), Value(1));
+}
+
 TEST_P(StoredRows, ReadingAgainShowsOthersRowsAndKeepsTheFilter)
 {
     addSample(QStringLiteral("MY"), QStringLiteral("first"));
@@ -220,6 +235,25 @@ TEST_P(StoredRows, ATransactionThatIsNotCommittedLeavesNothing)
         jobs.execute(QStringLiteral("DELETE FROM SAMPLE WHERE CODE = ?"), {"A"});
     }
     EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"A"});
+}
+
+TEST_P(StoredRows, ATransactionThatReadsBeforeItWritesOutlastsAnotherWriter)
+{
+    addSample(QStringLiteral("A"), QStringLiteral("first"));
+    data::Connection other(office.secondJobConnection());
+    if (GetParam() == Engine::Sqlite)
+        other.execute(QStringLiteral("PRAGMA busy_timeout = 50"));
+    Transaction transaction(jobs);
+    EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"A"});
+    try {
+        // SQLite lets the other writer wait for this transaction and give up; PostgreSQL lets it go ahead.
+        other.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, NAME) VALUES (?, ?)"), {"B", "theirs"});
+    } catch (const Error&) {
+        EXPECT_EQ(GetParam(), Engine::Sqlite);
+    }
+    addSample(QStringLiteral("C"), QStringLiteral("mine"));
+    transaction.commit();
+    EXPECT_TRUE(codes(jobs.query(kAll)).contains(QStringLiteral("C")));
 }
 
 TEST_P(StoredRows, AStoredProcedureReceivesItsValuesIntact)
