@@ -80,7 +80,8 @@ void Connection::callProcedure(const QString& name, const Params& params) const
     requireIdentifier(name);
     if (engine() != Engine::Postgres)
         throw Error(QStringLiteral("The procedure %1 needs a PostgreSQL database").arg(name), "Database");
-    // PostgreSQL cannot prepare a CALL: each value becomes a literal through the driver's own escaping.
+    // PostgreSQL cannot prepare a CALL. Each value becomes a literal through the driver's own escaping, which is
+    // also what the driver sends for the values bound to a prepared statement.
     QStringList literals;
     for (const Value& param : params) {
         const QVariant value = toSqlValue(param);

@@ -105,6 +105,8 @@ TEST_P(StoredRows, RowsComeInInsertionOrderAfterUpdatesAndIndexedReads)
     EXPECT_EQ(codes(jobs.query(kAll)), expected);
     EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE WHERE CODE >= ?"), {"A"})), expected);
     EXPECT_EQ(codes(jobs.openForEdit(QStringLiteral("SAMPLE"))), expected);
+    EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT CODE, ROW_ID FROM SAMPLE"))), expected)
+        << "a statement that names its columns names the identity to keep the order";
     EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE ORDER BY CODE"))), (QStringList{"A", "B", "C"}));
     EXPECT_FALSE(jobs.query(kAll).hasColumn(QStringLiteral("ROW_ID")));
 }
