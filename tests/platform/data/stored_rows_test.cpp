@@ -204,6 +204,10 @@ TEST_P(StoredRows, ReadingAgainShowsOthersRowsAndKeepsTheFilter)
     rows.update();
     EXPECT_EQ(before.count(), 2) << "a clone made before keeps the rows as they were";
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE NAME = ?"), {"changed"}), Value(1));
+    rows.setValue(QStringLiteral("NAME"), QStringLiteral("pending"));
+    rows.requery();
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE NAME = ?"), {"pending"}), Value(1))
+        << "reading again writes the pending change first, as every move does";
 }
 
 TEST_P(StoredRows, AClonesChangesAreTheOriginals)
