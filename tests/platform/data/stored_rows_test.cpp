@@ -262,6 +262,18 @@ TEST_P(StoredRows, ATransactionThatReadsBeforeItWritesOutlastsAnotherWriter)
     EXPECT_TRUE(codes(jobs.query(kAll)).contains(QStringLiteral("C")));
 }
 
+TEST_P(StoredRows, ASqliteFileLetsReadersGoOnAndWaitsForOtherWriters)
+{
+    if (GetParam() != Engine::Sqlite)
+        GTEST_SKIP() << "PostgreSQL does both by itself";
+    const data::Connection other(office.secondJobConnection());
+    EXPECT_EQ(other.scalar(QStringLiteral("PRAGMA journal_mode")), Value("wal"));
+    EXPECT_GE(other.scalar(QStringLiteral("PRAGMA busy_timeout")).number(), 5000);
+    Transaction writing(other);
+    other.execute(QStringLiteral("INSERT INTO SAMPLE (CODE) VALUES (?)"), {"W"});
+    EXPECT_TRUE(jobs.query(kAll).isEmpty()) << "a reader sees what was committed while another writes";
+}
+
 TEST_P(StoredRows, AStoredProcedureReceivesItsValuesIntact)
 {
     const Params values{"O'Ne\\", Value(), QDate(2026, 2, 28), 1.005};
