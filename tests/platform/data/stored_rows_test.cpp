@@ -72,6 +72,16 @@ TEST_P(StoredRows, NullAndTheEmptyTextStayApartThroughBoundStatements)
     EXPECT_TRUE(jobs.scalar(QStringLiteral("SELECT NAME FROM SAMPLE WHERE CODE = 'Z'")).isNull()) << "no row";
 }
 
+TEST_P(StoredRows, ANumberBoundToATextColumnIsStoredAsItsDigits)
+{
+    jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, NAME, PIECES) VALUES (?, ?, ?)"), {1, -2.5, 3});
+    const Recordset row = jobs.query(kAll);
+    EXPECT_EQ(row.value(QStringLiteral("CODE")), Value("1")) << "a line number, not 1.0";
+    EXPECT_EQ(row.value(QStringLiteral("NAME")), Value("-2.5"));
+    EXPECT_EQ(row.value(QStringLiteral("PIECES")), Value(3));
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE CODE = ?"), {"1"}), Value(1));
+}
+
 TEST_P(StoredRows, TextLongerThanItsColumnIsRefusedAndNothingIsWritten)
 {
     Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
