@@ -243,6 +243,21 @@ TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
     EXPECT_TRUE(fileBytes().endsWith("GIS 01  105\r\n"));
 }
 
+TEST_P(SendBatch, AValueThatNoFieldCanCarryStopsTheBatchAtItsJob)
+{
+    jobs.execute("UPDATE C2DTLS SET WEIGHT = -1 WHERE JOB_NO = ?", {"J0002"});
+    session().FocusControlName = "earlier";
+    const SendResult result = SendK2Declarations(session());
+    EXPECT_EQ(result.outcome, SendOutcome::CheckFailed);
+    EXPECT_EQ(session().FailedJobIndex, 2);
+    EXPECT_EQ(session().FocusControlName, "earlier");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("J0002 WEIGHT cannot be sent"));
+    EXPECT_EQ(messages.shown()[0].title, "Invalid Data!");
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_EQ(sentJobs(), 0);
+}
+
 TEST_P(SendBatch, ACheckWithoutControlLeavesTheEarlierName)
 {
     session().PickedStations = {"", "PKG", "", ""};
