@@ -103,6 +103,7 @@ TEST_P(Schema, TheJobListViewJoinsEachJobWithItsOwnTraders)
     EXPECT_EQ(rows.value(QStringLiteral("name")), Value("Local Sdn Bhd"));
     EXPECT_EQ(rows.value(QStringLiteral("open_date")), Value(QDate(2026, 4, 1)));
     EXPECT_EQ(rows.value(QStringLiteral("smk_type_trd")), Value("K2"));
+    EXPECT_EQ(rows.definedSize(QStringLiteral("SMK_TYPE_TRD")), 2) << "a column that the view renames";
     EXPECT_EQ(rows.value(QStringLiteral("L_TRADER")), Value("T1"));
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM View_jobfile_trd")), Value(2));
 }

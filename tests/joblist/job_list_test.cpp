@@ -1,11 +1,13 @@
 #include "job_list_fixture.h"
 
 #include "declaration/editor/editor_windows.h"
+#include "entry/window_dispatch.h"
 #include "joblist/list_search.h"
 #include "platform/ui/column_list.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/status_panels.h"
+#include "platform/ui/window_host.h"
 #include "shared/session_state.h"
 
 #include <QLineEdit>
@@ -126,6 +128,15 @@ TEST_P(JobListWindowTest, ReadsTheListAgainWhenTheEditorSavesAJob)
     job("SAVED").write(jobs);
     emit declaration::EditorEvents::instance().jobsChanged();
     EXPECT_EQ(column(0), QStringList{"SAVED"});
+}
+
+TEST_P(JobListWindowTest, OpensFromTheHostByItsWindowName)
+{
+    entry::loadForm("K2DataEntry");
+    auto* window = ui::defaultInstance<joblist::JobListWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), "Data Entry: K2 Declarations");
+    ui::closeChild(window);
 }
 
 TEST(ListSearch, MovesToTheNextMatchingRowRoundFromTheTop)

@@ -1,4 +1,5 @@
 #include "printing/item_table.h"
+#include "printing/page_descriptions.h"
 
 #include "support/office.h"
 
@@ -11,6 +12,9 @@ struct Item {
     const char* hsType = "P";
     const char* code = "0101";
     Value amount = 10.0;
+    const char* desc1 = "GOODS";
+    const char* desc2 = "";
+    Value extra;
 };
 
 class ItemTable : public testing::Test
@@ -43,7 +47,11 @@ protected:
                                                           {"CESSMETHOD"},
                                                           {"FLAT_RATE", ColumnType::Number},
                                                           {"CAL_TYPE"},
-                                                          {"METHOD"}});
+                                                          {"METHOD"},
+                                                          {"ITEM_DESC1"},
+                                                          {"ITEM_DESC2"},
+                                                          {"EXTRA_DESC", ColumnType::Memo},
+                                                          {"LINE_NO"}});
         for (const Item& item : rows) {
             set.addNew();
             set.setValue(QStringLiteral("ITEM_NO"), QString::fromLatin1(item.itemNo));
@@ -53,6 +61,10 @@ protected:
             set.setValue(QStringLiteral("HS_SUB"), QStringLiteral("0 "));
             set.setValue(QStringLiteral("ITEM_AMT"), item.amount);
             set.setValue(QStringLiteral("DUTY_RATE"), item.dutyRate);
+            set.setValue(QStringLiteral("ITEM_DESC1"), QString::fromLatin1(item.desc1));
+            set.setValue(QStringLiteral("ITEM_DESC2"), QString::fromLatin1(item.desc2));
+            set.setValue(QStringLiteral("EXTRA_DESC"), item.extra);
+            set.setValue(QStringLiteral("LINE_NO"), QString::fromLatin1(item.itemNo));
             set.update();
         }
         return set;
@@ -154,6 +166,31 @@ TEST_F(ItemTable, GivesNoTableForAnItemWithoutAmountOrNoLinesPerPage)
     EXPECT_FALSE(buildItemTable(two, FormVariant::Edi, none, true, m_lookups, m_errors));
     EXPECT_TRUE(m_errors.text().contains(u"+Error : Division by zero, Module : ProC2Item, Source : "));
     EXPECT_TRUE(table({}, FormVariant::Manual).empty());
+}
+
+TEST_F(ItemTable, NumbersThePageDescriptionsByPlaceAndPutsExtraTextUnderAHeading)
+{
+    std::vector<Item> rows{{"7", 0, "P", "0101", 1.0, "FROZEN PRAWNS", "2KG BLOCKS", QStringLiteral("  ")},
+                           {"12", 0, "P", "0202", 1.0, "PALM OIL", "", QStringLiteral("CRUDE\r\nIN BULK")}};
+    data::Recordset set = items(rows);
+    const auto table = buildItemTable(set, FormVariant::Edi, {}, false, m_lookups, m_errors).value();
+    const auto texts = [](const std::vector<DescriptionLine>& lines) {
+        QStringList all;
+        for (const DescriptionLine& line : lines)
+            all << line.text;
+        return all;
+    };
+    const std::vector<DescriptionLine> lines = pageDescriptionLines(set, table, false);
+    EXPECT_EQ(texts(lines), QStringList({"1)FROZEN PRAWNS", "2KG BLOCKS", "Item Description : 7", "", "2)PALM OIL", "",
+                                         "Item Description : 12", "CRUDE\r", "IN BULK"}));
+    EXPECT_EQ(lines[0].tariffCode, QStringLiteral("0101"));
+    EXPECT_EQ(lines[0].tariffUnit, QStringLiteral("KGM"));
+    EXPECT_TRUE(lines[1].tariffCode.isEmpty());
+    EXPECT_EQ(lines[4].tariffUnit, QStringLiteral("LTR"));
+
+    const std::vector<DescriptionLine> wrapped = pageDescriptionLines(set, table, true);
+    EXPECT_EQ(texts(wrapped).mid(0, 2), QStringList({"1)FROZEN PRAWNS 2KG BLOCKS", "Item Description : 7"}));
+    EXPECT_EQ(wrapped[0].tariffCode, QStringLiteral("0101"));
 }
 
 TEST(FormVariants, FollowTheFormTheWorkNoteAndTheTransportMode)

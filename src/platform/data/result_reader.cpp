@@ -5,6 +5,7 @@
 #include "platform/values/error.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -64,30 +65,51 @@ public:
     {
     }
 
+    /// SQLite names the table that a column comes from, but not the column when a view or the statement renamed
+    /// it: such a column is looked up among the views' own columns.
     std::optional<Column> find(const QString& table, const QString& column)
     {
         if (table.isEmpty())
             return std::nullopt;
         auto found = m_tables.find(table);
         if (found == m_tables.end())
-            found = m_tables.insert(table, load(table));
-        const auto declared = found->find(column.toCaseFolded());
-        return declared == found->end() ? std::nullopt : std::optional(fromDeclaredType(column, *declared));
+            found =
+                m_tables.insert(table, load(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}));
+        auto declared = found->find(column.toCaseFolded());
+        if (declared == found->end()) {
+            if (!m_viewColumns)
+                m_viewColumns = load(QStringLiteral("SELECT c.name, c.type FROM sqlite_master AS v, "
+                                                    "pragma_table_info(v.name) AS c WHERE v.type = 'view'"),
+                                     {});
+            declared = m_viewColumns->find(column.toCaseFolded());
+            if (declared == m_viewColumns->end())
+                return std::nullopt;
+        }
+        return fromDeclaredType(column, *declared);
     }
 
 private:
-    QHash<QString, QString> load(const QString& table)
+    /// Column names and their declared types; a name declared with two types is left out.
+    QHash<QString, QString> load(const QString& sql, const Params& params)
     {
         QHash<QString, QString> types;
-        QSqlQuery query =
-            runStatement(m_database, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
-        while (query.next())
-            types.insert(query.value(0).toString().toCaseFolded(), query.value(1).toString());
+        QSet<QString> ambiguous;
+        QSqlQuery query = runStatement(m_database, sql, params);
+        while (query.next()) {
+            const QString name = query.value(0).toString().toCaseFolded();
+            const QString type = query.value(1).toString();
+            if (types.contains(name) && types.value(name) != type)
+                ambiguous << name;
+            types.insert(name, type);
+        }
+        for (const QString& name : std::as_const(ambiguous))
+            types.remove(name);
         return types;
     }
 
     QSqlDatabase m_database;
     QHash<QString, QHash<QString, QString>> m_tables;
+    std::optional<QHash<QString, QString>> m_viewColumns;
 };
 
 /// The columns of a result as the schema declares them, the hidden identity left out, and where that identity is.
