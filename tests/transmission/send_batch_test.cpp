@@ -203,6 +203,17 @@ TEST_P(SendBatch, AGatewayThatCannotStartIsAFailure)
     EXPECT_EQ(messages.texts(), QStringList{"EDI Reposity Directory is missing"});
 }
 
+TEST_P(SendBatch, TheGatewayLogIsReadInTheGatewayFolderWhereverTheApiFileLies)
+{
+    const QString elsewhere = folder.filePath("api") + u'/';
+    QDir().mkpath(elsewhere);
+    QFile::rename(gateway + "SUBNK2.API", elsewhere + "SUBNK2.API");
+    master.execute("UPDATE SMKPARA SET NORVANT = ?", {elsewhere + "SUBNK2.API"});
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent);
+    EXPECT_TRUE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_FALSE(QFile::exists(elsewhere + "zPorta.log"));
+}
+
 TEST_P(SendBatch, AFailedConnectRunLeavesTheSendStanding)
 {
     master.execute("UPDATE SMKPARA SET CONNECT = 1");
