@@ -1,5 +1,6 @@
 #include "printing/header_source.h"
 
+#include "platform/values/numbers.h"
 #include "platform/values/text.h"
 
 namespace darvolex::printing {
@@ -103,6 +104,28 @@ HeaderGoods readHeaderGoods(PrintJobRows& rows, const PrintSettings& settings, b
     goods.freight = values.freight;
     goods.fob = values.fob;
     return goods;
+}
+
+HeaderPage headerPageFor(const std::vector<PrintItemRow>& items, const MainPage& main, int pageCount,
+                         const Value& invoiceTotal)
+{
+    const auto first =
+        std::find_if(items.begin(), items.end(), [&](const PrintItemRow& item) { return item.page == main.number; });
+    // A page that no item carries is judged by the job's first item.
+    const PrintItemRow firstRow = first != items.end() ? *first : items.empty() ? PrintItemRow{} : items.front();
+    const double share =
+        divide(main.valueSum, invoiceTotal.isNumber() ? invoiceTotal.number() : toNumber(invoiceTotal.text()));
+    return {main.number, pageCount, firstRow.groupClose || main.isLast || firstRow.ownPageOnly,
+            firstRow.ownPageOnly ? share : 1.0};
+}
+
+void printMainHeader(PageBuffer& page, const HeaderParties& parties, const HeaderGoods& goods, const HeaderPage& header,
+                     PrintErrors& errors)
+{
+    constexpr int kGoodsLine = 23;
+    printHeaderParties(page, parties, header, errors);
+    if (page.line() == kGoodsLine)
+        printHeaderGoods(page, goods, header, errors);
 }
 
 } // namespace darvolex::printing

@@ -20,4 +20,14 @@ HeaderParties readHeaderParties(PrintJobRows& rows, const PrintRequest& request,
 HeaderGoods readHeaderGoods(PrintJobRows& rows, const PrintSettings& settings, bool useCallNumber,
                             PrintLookups& lookups, const HeaderValues& values);
 
+/// The value boxes and the share of a main page: they print on the last page and on a page whose first item closes
+/// its group or counts alone, and such an item's page carries its share of the invoice. Throws ConversionError for an
+/// invoice total of 0 or no number.
+HeaderPage headerPageFor(const std::vector<PrintItemRow>& items, const MainPage& main, int pageCount,
+                         const Value& invoiceTotal);
+
+/// The whole header of a main page, lines 1 to 29; a failure in its upper half leaves the rest unprinted.
+void printMainHeader(PageBuffer& page, const HeaderParties& parties, const HeaderGoods& goods, const HeaderPage& header,
+                     PrintErrors& errors);
+
 } // namespace darvolex::printing

@@ -77,3 +77,53 @@ DARVOLEX_ON_BOTH_ENGINES(HeaderSource);
 
 } // namespace
 } // namespace darvolex::printing
+
+namespace darvolex::printing {
+namespace {
+
+TEST(HeaderPage, ShowsValuesOnTheLastPageAndOnPagesOfClosingItemsWithTheirShare)
+{
+    std::vector<PrintItemRow> items(3);
+    items[0].page = items[1].page = 1;
+    items[2].page = 2;
+    items[2].groupClose = items[2].ownPageOnly = true;
+    const Value invoice = 100.0;
+
+    const HeaderPage first = headerPageFor(items, {1, true, false, 1, 2, 75}, 3, invoice);
+    EXPECT_FALSE(first.showValues);
+    EXPECT_EQ(first.share, 1);
+    const HeaderPage closing = headerPageFor(items, {2, true, false, 1, 3, 25}, 3, invoice);
+    EXPECT_TRUE(closing.showValues);
+    EXPECT_DOUBLE_EQ(closing.share, 0.25);
+    EXPECT_EQ(closing.pageCount, 3);
+    const HeaderPage last = headerPageFor(items, {3, true, true, 1, 3, 0}, 3, invoice);
+    EXPECT_TRUE(last.showValues);
+    EXPECT_EQ(last.share, 1);
+
+    EXPECT_THROW(headerPageFor(items, {1, true, false, 1, 2, 75}, 3, 0.0), ConversionError);
+    EXPECT_THROW(headerPageFor(items, {1, true, false, 1, 2, 75}, 3, Value()), ConversionError);
+}
+
+TEST(HeaderPage, LeavesTheLowerHalfUnprintedWhenTheUpperHalfFails)
+{
+    HeaderParties parties;
+    parties.totalRate = 1.0;
+    parties.totalInvoice = QStringLiteral("N/A");
+    HeaderGoods goods;
+    goods.goods1 = QStringLiteral("GOODS");
+    PrintErrors errors;
+    PageBuffer page(errors);
+    page.clear(true);
+    printMainHeader(page, parties, goods, {1, 1, true, 1}, errors);
+    EXPECT_TRUE(page.lineText(28).isEmpty());
+    EXPECT_TRUE(errors.text().contains(u"Module : FormHeader, Source : "));
+
+    parties.totalInvoice = 10.0;
+    page.clear(true);
+    printMainHeader(page, parties, goods, {1, 1, true, 1}, errors);
+    EXPECT_EQ(page.lineText(28).trimmed(), QStringLiteral("GOODS"));
+    EXPECT_EQ(page.line(), 31);
+}
+
+} // namespace
+} // namespace darvolex::printing
