@@ -128,4 +128,14 @@ void printMainHeader(PageBuffer& page, const HeaderParties& parties, const Heade
         printHeaderGoods(page, goods, header, errors);
 }
 
+void printSheetHeader(PageBuffer& page, const HeaderParties& parties, const HeaderGoods& goods, int sheet,
+                      int pageCount, PrintErrors& errors)
+{
+    page.setLine(1);
+    page.printCodes(1, "\x1bM");
+    HeaderPage header{sheet, pageCount, false, 1};
+    header.sheet = true;
+    printMainHeader(page, parties, goods, header, errors);
+}
+
 } // namespace darvolex::printing

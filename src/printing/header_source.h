@@ -30,4 +30,9 @@ HeaderPage headerPageFor(const std::vector<PrintItemRow>& items, const MainPage&
 void printMainHeader(PageBuffer& page, const HeaderParties& parties, const HeaderGoods& goods, const HeaderPage& header,
                      PrintErrors& errors);
 
+/// The repeated first part of the form at the top of a continuation sheet; leaves the line at 28, where the sheet's
+/// rows begin.
+void printSheetHeader(PageBuffer& page, const HeaderParties& parties, const HeaderGoods& goods, int sheet,
+                      int pageCount, PrintErrors& errors);
+
 } // namespace darvolex::printing

@@ -127,3 +127,47 @@ TEST(HeaderPage, LeavesTheLowerHalfUnprintedWhenTheUpperHalfFails)
 
 } // namespace
 } // namespace darvolex::printing
+
+namespace darvolex::printing {
+namespace {
+
+TEST(SheetHeader, RepeatsPartiesAndTransportWithoutValuesOrGoods)
+{
+    HeaderParties parties;
+    parties.transportMode = QStringLiteral("1");
+    parties.totalRate = 4.2;
+    parties.totalInvoice = 100.0;
+    parties.insurance = 9;
+    parties.receivedAmount = 0.0;
+    HeaderGoods goods;
+    goods.transportReference = QStringLiteral("MH 601");
+    goods.weight = 1.0;
+    goods.volume = 1.0;
+    goods.fob = 77;
+    goods.freight = 66;
+    goods.goods1 = QStringLiteral("GOODS");
+    PrintErrors errors;
+    PageBuffer page(errors);
+    page.clear(true);
+    printSheetHeader(page, parties, goods, 5, 7, errors);
+    EXPECT_TRUE(errors.isEmpty()) << errors.text().toStdString();
+    EXPECT_EQ(page.line(), 28);
+    EXPECT_EQ(page.lineText(1), QStringLiteral(" \x1bM"));
+    EXPECT_EQ(page.lineText(7).trimmed(), QStringLiteral("PAGE :5/7"));
+    EXPECT_EQ(page.lineText(21).trimmed(), QStringLiteral("1"));
+    EXPECT_FALSE(page.lineText(23).contains(u"66.00"));
+    EXPECT_FALSE(page.lineText(25).contains(u"77.00"));
+    EXPECT_EQ(page.lineText(27), QStringLiteral(" \x1bg"));
+    EXPECT_TRUE(page.lineText(28).isEmpty());
+
+    goods.weight = Value();
+    parties.totalInvoice = Value();
+    page.clear(true);
+    printSheetHeader(page, parties, goods, 5, 7, errors);
+    EXPECT_EQ(page.line(), 28);
+    EXPECT_FALSE(errors.text().contains(u"Module : PartOne"));
+    EXPECT_TRUE(errors.text().contains(u"Module : PictureNumPad,"));
+}
+
+} // namespace
+} // namespace darvolex::printing
