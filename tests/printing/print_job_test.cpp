@@ -37,6 +37,10 @@ protected:
     data::Connection m_jobs;
     data::Connection m_master;
     PrintErrors m_errors;
+    PrintLookups m_lookups{m_jobs, m_master, QStringLiteral("HQ"), true, m_errors};
+    PrintSettings m_settings{.itemLines = 3};
+    const PrintRequest m_request{QStringLiteral("HQ"), QStringLiteral("J/1"), QStringLiteral("D1"),
+                                 QStringLiteral("W01"), true};
 };
 
 TEST_P(PrintJobTest, ReadsOnlyTheBranchsJob)
@@ -61,12 +65,7 @@ TEST_P(PrintJobTest, CountsTheFormsPagesAndSignsItWithTheChosenDeclarant)
                    {QStringLiteral("NO MARKS\r\nMADE IN MALAYSIA")});
     auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J/1"));
     ASSERT_TRUE(rows.has_value());
-    PrintLookups lookups(m_jobs, m_master, QStringLiteral("HQ"), true, m_errors);
-    PrintSettings settings;
-    settings.itemLines = 3;
-    const PrintRequest request{QStringLiteral("HQ"), QStringLiteral("J/1"), QStringLiteral("D1"), QStringLiteral("W01"),
-                               true};
-    const PreparedForm form = prepareForm(*rows, request, settings, lookups, m_errors);
+    const PreparedForm form = prepareForm(*rows, m_request, m_settings, m_lookups, m_errors);
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
     EXPECT_EQ(form.variant, FormVariant::Edi);
     EXPECT_EQ(form.copyNumber, 3);
@@ -100,14 +99,9 @@ TEST_P(PrintJobTest, NumbersMainPagesAndSheetsAlikeInEveryHeader)
     m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET REC_AMT = 0, WEIGHT = 1, VOLUME = 1 WHERE BRANCH = 'HQ'"));
     auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J/1"));
     ASSERT_TRUE(rows.has_value());
-    PrintLookups lookups(m_jobs, m_master, QStringLiteral("HQ"), true, m_errors);
-    PrintSettings settings;
-    settings.itemLines = 3;
-    const PrintRequest request{QStringLiteral("HQ"), QStringLiteral("J/1"), QStringLiteral("D1"), QStringLiteral("W01"),
-                               true};
-    const PreparedForm form = prepareForm(*rows, request, settings, lookups, m_errors);
-    DeclarantOnly parts(form, readHeaderParties(*rows, request, settings, lookups, form.copyNumber, {}),
-                        readHeaderGoods(*rows, settings, false, lookups, {}), m_errors);
+    const PreparedForm form = prepareForm(*rows, m_request, m_settings, m_lookups, m_errors);
+    DeclarantOnly parts(form, readHeaderParties(*rows, m_request, m_settings, m_lookups, form.copyNumber, {}),
+                        readHeaderGoods(*rows, m_settings, false, m_lookups, {}), m_errors);
     const QStringList lines = QString::fromLatin1(layoutForm(form.job, parts, m_errors)).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
     ASSERT_EQ(lines.size(), 4 * 70 + 1);
