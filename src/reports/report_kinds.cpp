@@ -1,5 +1,8 @@
 #include "reports/report_kinds.h"
 
+#include "reports/daily_job_file.h"
+#include "reports/selection_lists.h"
+
 #include <array>
 
 namespace darvolex::reports {
@@ -11,7 +14,13 @@ constexpr int Chits = 1;
 
 // The titles begin with three blanks: that is how the forms show them.
 const std::array kKinds{
-    ReportKind{ReportForm::SortA, 1, "   Daily Job File", {0, General, "Daily Job"}},
+    ReportKind{ReportForm::SortA,
+               1,
+               "   Daily Job File",
+               {0, General, "Daily Job"},
+               printDailyJobFile,
+               openDailyJobSources,
+               loadJobSelectionList},
     ReportKind{ReportForm::SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}},
     ReportKind{ReportForm::SortA, 3, "   Send Log Report", {5, General, "Send Log"}},
     ReportKind{ReportForm::SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}},

@@ -131,6 +131,8 @@ void SelectionForm::OpenReportSources()
 
 void SelectionForm::RefreshList()
 {
+    m_listFrom = dtpDayFrom->date();
+    m_listTo = dtpDayTo->date();
     if (m_kind && m_kind->list)
         m_kind->list(*this);
     else
@@ -169,16 +171,6 @@ void SelectionForm::ok()
 bool SelectionForm::sortByJobNo() const
 {
     return optJobNo->isChecked();
-}
-
-QDate SelectionForm::dayFrom() const
-{
-    return dtpDayFrom->date();
-}
-
-QDate SelectionForm::dayTo() const
-{
-    return dtpDayTo->date();
 }
 
 void openReportForm(const ReportKind& kind)

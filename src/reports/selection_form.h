@@ -45,8 +45,9 @@ public:
 
     /// Sort the report by job number ("Job No"), else by date.
     bool sortByJobNo() const;
-    QDate dayFrom() const;
-    QDate dayTo() const;
+    /// The dates that the list was last built for: the report's range, even when the pickers changed since.
+    QDate listFrom() const { return m_listFrom; }
+    QDate listTo() const { return m_listTo; }
 
     data::Recordset rsList;
     data::Recordset rsProfile;
@@ -89,6 +90,8 @@ private:
 
     ReportForm m_form;
     const ReportKind* m_kind;
+    QDate m_listFrom;
+    QDate m_listTo;
 };
 
 /// Opens the form of a menu row for its report type; a form that is open closes first and opens afresh.
