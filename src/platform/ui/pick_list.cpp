@@ -167,7 +167,10 @@ void PickList::fill()
     }
     int width = 0;
     for (int column = 0; column < int(m_columns.size()); ++column) {
-        m_list->setColumnWidth(column, std::clamp(m_columns[size_t(column)].width, kNarrowest, kWidest));
+        // A narrow column still shows its whole caption: "Spec.Duty" over a 50-pixel column.
+        const int caption = m_list->header()->sectionSizeHint(column);
+        m_list->setColumnWidth(column,
+                               std::max(std::clamp(m_columns[size_t(column)].width, kNarrowest, kWidest), caption));
         width += m_list->columnWidth(column);
     }
     const QRect screen = this->screen()->availableGeometry();
