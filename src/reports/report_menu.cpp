@@ -68,7 +68,9 @@ QWidget* ReportMenu::buildTab(int tab)
             button->setObjectName(QString("butPrint_%1").arg(index));
             button->setText(QString::fromUtf8(menuButton(index)->button.caption));
             button->setFont(QFont("Arial", 9));
-            button->setFixedSize(kButtonSize);
+            // Never narrower than the menu's buttons were drawn, and as wide as the longest caption needs.
+            button->setMinimumSize(kButtonSize);
+            button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             button->setIconSize({24, 24});
             grid->addWidget(button, row, column);
             butPrint[index] = button;

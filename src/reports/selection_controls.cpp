@@ -41,6 +41,10 @@ void SelectionForm::buildControls()
     lblUser = named(new QLabel(this), "lblUser");
     SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
     SSUltraGrid1->setColours(0xE3DEC9, 0x000000);
+    // Rows and alternate rows in the two greens of every selection list.
+    SSUltraGrid1->setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
+        return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
+    });
     butOK = pictureButton("butOK", "Ok", this);
     butExit = pictureButton("butExit", "Exit", this);
 
@@ -95,6 +99,7 @@ QWidget* SelectionForm::buildFilters()
     grid->addWidget(named(new QLabel("To Date", fDaily), "Label3"), 1, 2);
     grid->addWidget(dtpDayTo, 1, 3);
     grid->addWidget(butSearch, 1, 4);
+    grid->setColumnStretch(5, 1);
     return fDaily;
 }
 

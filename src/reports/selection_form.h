@@ -32,6 +32,8 @@ public:
     ~SelectionForm() override;
 
     ReportForm form() const { return m_form; }
+    /// Room for the filters and a screenful of jobs.
+    QSize sizeHint() const override { return {1020, 620}; }
     const int ReportType;
     /// Null for a type that the form does not know.
     const ReportKind* kind() const { return m_kind; }

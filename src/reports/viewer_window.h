@@ -29,6 +29,9 @@ public:
     ReportViewer* viewer() const { return m_viewer; }
     QSize sizeHint() const override { return {900, 680}; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     ReportViewer* m_viewer;
 };
