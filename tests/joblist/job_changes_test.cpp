@@ -162,6 +162,38 @@ TEST_P(JobChangesTest, DuplicatesUnderTheAutomaticNumberAsANewJob)
     EXPECT_EQ(column(4).at(column(0).indexOf(copy)), "New");
 }
 
+// Lines entered out of their numbered order come out of the copy in that order; a sub job's trader stays behind.
+TEST_P(JobChangesTest, CopiesLinesInTheirNumberedOrderAndOnlyTheMainTraders)
+{
+    job("J1").write(jobs);
+    for (const char* item : {"0002", "0001", "0003"})
+        jobSql("INSERT INTO C2ITEM (BRANCH, JOB_NO, LINE_NO, ITEM_NO) VALUES ('KL', 'J1', ?, ?)",
+               {QString(item).right(1), QString(item)});
+    for (const char* line : {"2", "1"})
+        jobSql("INSERT INTO JCONTAINE (BRANCH, JOB_NO, TRX_TYPE, LINE_NO, CT_NO) VALUES ('KL', 'J1', 'K2', ?, ?)",
+               {QString(line), "CT" + QString(line)});
+    jobSql("INSERT INTO JOBTRD (BRANCH, JOB_NO, SMK_TYPE, SUB_JOB, CATEGORY, NAME)"
+           " VALUES ('KL', 'J1', 'K2', '01', '2', 'SUB JOB TRADER')");
+    master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = 0");
+    open();
+    answerNewJobDialog("J2", true);
+    duplicate("J1");
+
+    const auto inCopyOrder = [this](const QString& sql) {
+        QStringList values;
+        data::Recordset rows = jobs.query(sql);
+        for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext())
+            values << rows.value(0).text();
+        return values;
+    };
+    EXPECT_EQ(inCopyOrder("SELECT ITEM_NO FROM C2ITEM WHERE JOB_NO = 'J2' ORDER BY ROW_ID"),
+              (QStringList{"0001", "0002", "0003"}));
+    EXPECT_EQ(inCopyOrder("SELECT CT_NO FROM JCONTAINE WHERE JOB_NO = 'J2' ORDER BY ROW_ID"),
+              (QStringList{"CT1", "CT2"}));
+    EXPECT_EQ(inCopyOrder("SELECT NAME FROM JOBTRD WHERE JOB_NO = 'J2' AND SUB_JOB <> '00'"), QStringList{});
+    EXPECT_EQ(jobCount("JOBTRD", "J2"), jobCount("JOBTRD", "J1") - 1);
+}
+
 TEST_P(JobChangesTest, TakesATypedNumberTrimmedAndRefusesOneTaken)
 {
     job("J1").write(jobs);
