@@ -76,6 +76,8 @@ JobListForm::JobListForm(QWidget* window)
     for (const ListColumn& column : kListColumns)
         ctList1->addColumn(QLatin1String(column.caption), column.width);
     ctList1->setAlternatingRowColors(true);
+    // Every row is one line of text: the list is laid out without measuring each of a day's thousands of rows.
+    ctList1->setUniformRowHeights(true);
     ctList1->header()->setStretchLastSection(true);
     ctList1->setAlternateColour(0xE8E0D0);
     ctList1->setBackColour(0xCEBEA0);
