@@ -82,6 +82,8 @@ JobListForm::JobListForm(QWidget* window)
     ctList1->setAlternateColour(0xE8E0D0);
     ctList1->setBackColour(0xCEBEA0);
     txtSummary->setReadOnly(true);
+    // Read-only, yet the clerk pages through a long summary and copies from it with the keyboard.
+    txtSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The summary lines up label and value as a printed page does.
     txtSummary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtSummary->setLineWrapMode(QPlainTextEdit::NoWrap);
