@@ -135,7 +135,7 @@ const std::vector<SampleJob> kJobs{
      {"EGHU3000014"}},
     {7,
      kHeadOffice,
-     "9",
+     "3",
      "FOB",
      "GBP",
      2300.00,

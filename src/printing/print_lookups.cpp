@@ -111,6 +111,32 @@ QString PrintLookups::countryDescription(const QString& code)
                      QStringLiteral("DESC1"));
 }
 
+QString PrintLookups::vesselName(const QString& vesselId)
+{
+    if (trim(vesselId).isEmpty())
+        return {};
+    return firstText(u"FormHeader", QStringLiteral("SELECT DESC1 FROM VESSEL WHERE VSL_ID = ?"), {vesselId},
+                     QStringLiteral("DESC1"))
+        .left(17);
+}
+
+QString PrintLookups::placeDescription(const QString& code, bool fromStations)
+{
+    if (code.isEmpty())
+        return {};
+    return firstText(u"FormHeader",
+                     fromStations ? QStringLiteral("SELECT DESC1 FROM STATION WHERE CODE = ?")
+                                  : QStringLiteral("SELECT DESC1 FROM PORT WHERE CODE = ?"),
+                     {code}, QStringLiteral("DESC1"));
+}
+
+bool PrintLookups::takesVesselClauses(const QString& code)
+{
+    const data::Recordset rows =
+        master(u"ProcessItem", QStringLiteral("SELECT W_VESSEL FROM STATION WHERE CODE = ?"), {code});
+    return !rows.isEmpty() && rows.value(QStringLiteral("W_VESSEL")).number() != 0;
+}
+
 std::array<QString, 3> PrintLookups::stationLines(const QString& code)
 {
     const data::Recordset rows = master(

@@ -42,6 +42,12 @@ public:
     /// The package's description, cut to the 8 characters that its box holds.
     QString packageDescription(const QString& code);
     QString countryDescription(const QString& code);
+    /// The vessel's name, cut to the 17 characters that the transport box holds.
+    QString vesselName(const QString& vesselId);
+    /// A port's description, or a road crossing's from the stations where the branch does not use port codes.
+    QString placeDescription(const QString& code, bool fromStations);
+    /// The station prints vessel clauses on a page of their own; an unknown station does not.
+    bool takesVesselClauses(const QString& code);
     /// The first line of each of the station's three K2 address lines.
     std::array<QString, 3> stationLines(const QString& code);
 

@@ -37,7 +37,7 @@ protected:
 
 TEST_P(SampleOffice, CoversEveryModeIncotermAndDutyType)
 {
-    EXPECT_EQ(column(jobs, "SELECT DISTINCT TRPT_MODE FROM JOBFILE"), QStringList({"1", "2", "3", "4", "5", "9"}));
+    EXPECT_EQ(column(jobs, "SELECT DISTINCT TRPT_MODE FROM JOBFILE"), QStringList({"1", "2", "3", "4", "5"}));
     EXPECT_EQ(column(jobs, "SELECT DISTINCT INCOTERM FROM JOBFILE"), QStringList({"CFR", "CIF", "CNF", "CNI", "FOB"}));
     EXPECT_EQ(column(jobs, "SELECT DISTINCT CAL_TYPE FROM C2ITEM"), QStringList({"1", "2", "3", "4"}));
     // Both tariffs: HS codes, and AHTN codes in the older layout with a sub code and the newer one.

@@ -319,6 +319,7 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
                 const double indent = mm(parts.below->number(QStringLiteral("indent"), 10));
                 blocks(parts.below->children, *event.scope, style.within(*parts.below),
                        {column.x + indent, column.width - indent}, inner);
+                inner.push({.height = mm(1)}); // keeps the next row clear of what stands below this one
             }
         } else if (event.kind == Event::Kind::Open) {
             stripe = 0;

@@ -28,7 +28,8 @@ public:
 
     static std::shared_ptr<Report> open(const QString& path);
 
-    /// Takes a copy of the rows that pass the set's filter, in its order, with their chapters.
+    /// Takes a copy of the rows that pass the set's filter, in its order, with their chapters; the set's current row
+    /// stays where it was. A subreport's rows are named as the layout's subreport line names them, in any case.
     void setDataSource(const data::Recordset& rows);
     void setSubreportSource(const QString& subreport, const data::Recordset& rows);
 

@@ -113,6 +113,26 @@ TEST_F(Table, HeadsTheFurtherPagesOfAGroupWithItsHeading)
     EXPECT_EQ(pdf.linesWith("Port NLRTM").size(), 1);
 }
 
+TEST_F(Table, PrintsBlocksBelowEachRow)
+{
+    inputs.rows =
+        table({"Job_No", "Line", "Remark"}, {{"J-1", "1", "Fragile"}, {"J-1", "2", Value()}, {"J-2", "1", "Keep dry"}});
+    inputs.subreports.insert("docs", table({"Job_No", "Doc"}, {{"J-1", "Invoice 7"}, {"J-2", "Permit 9"}}));
+    const auto pages = render(R"rpt(table
+  column "Job"  "{Job_No}" once=Job_No
+  column "Line" "{Line}"
+  below indent=20
+    field "Remark" "{Remark}" if="{Remark}"
+    subreport "Docs" Job_No
+      text "Document {list(Doc)}" italic
+)rpt");
+    const PdfReader pdf(*pages);
+    EXPECT_THAT(pdf.pages().front().split(u'\n'),
+                ElementsAre("Job Line", "J-1 1", "Remark", "Fragile", "Document Invoice 7", "2", "Document Invoice 7",
+                            "J-2 1", "Remark", "Keep dry", "Document Permit 9"));
+    EXPECT_THAT(pdf.misplacedWords(), IsEmpty());
+}
+
 TEST_F(Table, LeavesOutAColumnOfADeletedArea)
 {
     inputs.rows = table({"Job_No", "Invoice"}, {{"J-1", "INV-9"}});

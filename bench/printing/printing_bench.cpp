@@ -1,0 +1,153 @@
+// Laying out forms must cost in proportion to the work: a thousand jobs at most twelve times a hundred, and a job of a
+// thousand items at most twelve times one of a hundred. Exits with 1 when either takes longer.
+
+#include "printing/form_pages.h"
+#include "printing/item_descriptions.h"
+#include "printing/item_table.h"
+#include "support/office.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using namespace darvolex;
+using namespace darvolex::printing;
+
+class ItemLines : public FormParts
+{
+public:
+    explicit ItemLines(const std::vector<PrintItemRow>& rows)
+        : m_rows(rows)
+    {
+    }
+    void header(PageBuffer& page, const MainPage& main, int pageCount) override
+    {
+        page.setLine(7);
+        page.print(53, QStringLiteral("PAGE :%1/%2").arg(main.number).arg(pageCount));
+    }
+    void items(PageBuffer& page, const MainPage& main) override
+    {
+        page.setLine(44);
+        for (auto row = std::lower_bound(m_rows.begin(), m_rows.end(), main.number,
+                                         [](const PrintItemRow&item, int number) { return item.page < number; });
+             row != m_rows.end() && row->page == main.number; ++row) {
+            page.print(0, row->label + u' ' + row->tariffCode + u' ' + row->tariffUnit);
+            page.newLine();
+        }
+        printDeclarantBlock(page, {});
+    }
+    void sheetHeader(PageBuffer& page, int, int) override { page.setLine(28); }
+
+private:
+    const std::vector<PrintItemRow>& m_rows;
+};
+
+data::Recordset itemSet(int count)
+{
+    using data::ColumnType;
+    data::Recordset set = data::Recordset::fabricate({{"ITEM_NO"},
+                                                      {"HS_TYPE"},
+                                                      {"HS_CODE"},
+                                                      {"AHTN_CODE"},
+                                                      {"HS_SUB"},
+                                                      {"ITEM_AMT", ColumnType::Number},
+                                                      {"EXTRA_DESC", ColumnType::Memo}});
+    for (int i = 1; i <= count; ++i) {
+        set.addNew();
+        set.setValue(QStringLiteral("ITEM_NO"), QString::number(i));
+        set.setValue(QStringLiteral("HS_TYPE"), QStringLiteral("P"));
+        set.setValue(QStringLiteral("HS_CODE"), QStringLiteral("%1").arg(101 + i % 20, 4, 10, QChar(u'0')));
+        set.setValue(QStringLiteral("ITEM_AMT"), 10.0 * i);
+        set.setValue(QStringLiteral("EXTRA_DESC"), i % 3 ? QString() : QStringLiteral("PACKED IN CARTONS OF TWELVE"));
+        set.update();
+    }
+    return set;
+}
+
+size_t layOutJob(const test::Office& office, int items)
+{
+    PrintErrors errors;
+    PrintLookups lookups(office.jobConnection(), office.masterConnection(), QStringLiteral("HQ"), true, errors);
+    data::Recordset set = itemSet(items);
+    const PrintSettings settings;
+    const std::vector<PrintItemRow> rows =
+        buildItemTable(set, FormVariant::Edi, settings, false, lookups, errors).value();
+    std::vector<ItemDescription> descriptions;
+    PageSource source;
+    for (const PrintItemRow& row : rows) {
+        set.moveToBookmark(row.bookmark);
+        descriptions.push_back({row.label, set.text(QStringLiteral("EXTRA_DESC"))});
+        source.rows.push_back({row.group, row.amount, row.page, row.ownPageOnly});
+    }
+    FormJob job;
+    job.marks = markBox({{}, {}, QStringLiteral("INV1"), QStringLiteral("MARKS"), {}});
+    job.descriptionRows = extraDescriptionRows(descriptions);
+    source.itemCount = items;
+    source.settings = settings;
+    source.descriptionRows = static_cast<int>(job.descriptionRows.size());
+    job.plan = planPages(source);
+    ItemLines parts(rows);
+    return static_cast<size_t>(layoutForm(job, parts, errors).size());
+}
+
+double medianSeconds(const std::function<void()>& run, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+const test::Office* office = nullptr;
+
+void Jobs(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (int job = 0; job < state.range(0); ++job)
+            benchmark::DoNotOptimize(layOutJob(*office, 5));
+}
+BENCHMARK(Jobs)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void Items(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(layOutJob(*office, static_cast<int>(state.range(0))));
+}
+BENCHMARK(Items)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const test::Office sample(test::Engine::Sqlite);
+    sample.masterConnection().execute(QStringLiteral(
+        "INSERT INTO TARIFF (TC_CODE, TC_UNIT) WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < 120) SELECT substr('000' || i, -4), 'KGM' FROM n"));
+    office = &sample;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const auto jobs = [](int count) {
+        return [count] {
+            for (int job = 0; job < count; ++job)
+                layOutJob(*office, 5);
+        };
+    };
+    const double jobRatio = medianSeconds(jobs(1000), 5) / medianSeconds(jobs(100), 5);
+    const double itemRatio =
+        medianSeconds([] { layOutJob(*office, 1000); }, 5) / medianSeconds([] { layOutJob(*office, 100); }, 5);
+    std::printf("1000 jobs / 100 jobs: %.2f (at most 12)\n1000 items / 100 items: %.2f (at most 12)\n", jobRatio,
+                itemRatio);
+    return jobRatio <= 12 && itemRatio <= 12 ? 0 : 1;
+}

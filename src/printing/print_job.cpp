@@ -1,0 +1,109 @@
+#include "printing/print_job.h"
+
+#include "platform/values/clock.h"
+#include "platform/values/text.h"
+#include "printing/item_descriptions.h"
+
+namespace darvolex::printing {
+namespace {
+
+MarkBox marksOf(PrintJobRows& rows)
+{
+    MarkSource source;
+    if (!rows.sea.isEmpty()) {
+        rows.sea.moveFirst();
+        source.bookingRef1 = rows.sea.text(QStringLiteral("BK_REF1"));
+        source.bookingRef2 = rows.sea.text(QStringLiteral("BK_REF2"));
+    }
+    source.invoiceNo = rows.details.text(QStringLiteral("INV_NO"));
+    source.marking = rows.header.text(QStringLiteral("MARKING"));
+    for (rows.containers.moveFirst(); !rows.containers.atEnd(); rows.containers.moveNext())
+        source.containers << trim(rows.containers.text(QStringLiteral("CT_NO")));
+    return markBox(source);
+}
+
+QStringList sheetDescriptions(data::Recordset& items, const std::vector<PrintItemRow>& table)
+{
+    std::vector<ItemDescription> descriptions;
+    for (const PrintItemRow& row : table) {
+        items.moveToBookmark(row.bookmark);
+        descriptions.push_back({row.label, items.text(QStringLiteral("EXTRA_DESC"))});
+    }
+    return extraDescriptionRows(descriptions);
+}
+
+DeclarantBlock declarantOf(const PrintRequest& request, PrintLookups& lookups)
+{
+    const Staff staff = lookups.staff(request.declarant);
+    return {staff.name, staff.nric, staff.level, lookups.stationLines(request.station), Clock::today()};
+}
+
+} // namespace
+
+std::optional<PrintJobRows> loadPrintJob(const data::Connection& jobs, const QString& branch, const QString& jobNo)
+{
+    const data::Params key{jobNo, branch};
+    PrintJobRows rows;
+    rows.header = jobs.query(QStringLiteral("SELECT * FROM JOBFILE WHERE JOB_NO = ? AND BRANCH = ? AND TRX_TYPE = '2' "
+                                            "AND SMK_TYPE = '2'"),
+                             key);
+    rows.details = jobs.query(QStringLiteral("SELECT * FROM C2DTLS WHERE JOB_NO = ? AND BRANCH = ?"), key);
+    if (rows.header.isEmpty() || rows.details.isEmpty())
+        return std::nullopt;
+    rows.items =
+        jobs.query(QStringLiteral("SELECT * FROM C2ITEM WHERE JOB_NO = ? AND BRANCH = ? ORDER BY ITEM_NO"), key);
+    rows.containers = jobs.query(QStringLiteral("SELECT * FROM JCONTAINE WHERE JOB_NO = ? AND BRANCH = ? AND "
+                                                "TRX_TYPE = 'K2' ORDER BY length(LINE_NO), LINE_NO"),
+                                 key);
+    rows.sea =
+        jobs.query(QStringLiteral("SELECT * FROM SMKSEA WHERE JOB_NO = ? AND BRANCH = ? AND TRX_TYPE = 'K2'"), key);
+    return rows;
+}
+
+QString missingJobText(const QString& jobNo)
+{
+    return QStringLiteral("Job No. '%1' does not exist in declare table!").arg(jobNo);
+}
+
+PreparedForm prepareForm(PrintJobRows& rows, const PrintRequest& request, const PrintSettings& settings,
+                         PrintLookups& lookups, PrintErrors& errors)
+{
+    PreparedForm form;
+    const Value copies = rows.header.value(QStringLiteral("NOOFCOPIES"));
+    form.copyNumber = (copies.isNumber() ? static_cast<int>(copies.number()) : 0) + 1;
+    form.variant = formVariant(request.ediForm, settings, rows.header.text(QStringLiteral("TRPT_MODE")));
+    const bool clauseDetails = !rows.details.text(QStringLiteral("CLAUSE_DTL")).isEmpty();
+    form.items = buildItemTable(rows.items, form.variant, settings, clauseDetails, lookups, errors)
+                     .value_or(std::vector<PrintItemRow>{});
+
+    FormJob& job = form.job;
+    job.marks = marksOf(rows);
+    const bool blocksOnPage = request.ediForm && settings.descriptionsOnPage;
+    if (blocksOnPage)
+        form.pageDescriptions = pageDescriptionLines(rows.items, form.items, settings.descriptionLine);
+    else
+        job.descriptionRows = sheetDescriptions(rows.items, form.items);
+    job.declarant = declarantOf(request, lookups);
+    job.range = request.range;
+    job.pageLength = request.a4Paper ? 66 : 70;
+    job.jobNo = request.jobNo;
+
+    PageSource source;
+    for (const PrintItemRow& item : form.items)
+        source.rows.push_back({item.group, item.amount, item.page, item.ownPageOnly});
+    source.ediForm = request.ediForm;
+    source.settings = settings;
+    source.itemCount = static_cast<int>(form.items.size());
+    source.descriptionRows = static_cast<int>(blocksOnPage ? form.pageDescriptions.size() : job.descriptionRows.size());
+    source.vesselClause = clauseDetails && lookups.takesVesselClauses(request.station);
+    source.markSheets = job.marks.sheets();
+    source.range = request.range;
+    try {
+        job.plan = planPages(source);
+    } catch (const Error& error) {
+        errors.add(u"ProcessItem", error);
+    }
+    return form;
+}
+
+} // namespace darvolex::printing

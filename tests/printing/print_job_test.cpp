@@ -1,0 +1,87 @@
+#include "printing/print_job.h"
+
+#include "platform/values/clock.h"
+#include "support/job_builder.h"
+#include "support/office.h"
+
+namespace darvolex::printing {
+namespace {
+
+class PrintJobTest : public test::OnBothEngines
+{
+protected:
+    PrintJobTest()
+        : m_office(GetParam())
+        , m_jobs(m_office.jobConnection())
+        , m_master(m_office.masterConnection())
+    {
+        Clock::setSource([] { return QDateTime(QDate(2027, 3, 5), QTime(9, 0)); });
+        m_master.execute(QStringLiteral("INSERT INTO STAFF (CODE, NAME, LEVEL, NRIC) VALUES ('D1', 'AMINAH', 'L2', "
+                                        "'8001')"));
+        m_master.execute(QStringLiteral("INSERT INTO STATION (CODE, K2_LINE1, W_VESSEL) VALUES ('W01', 'KASTAM', 1)"));
+    }
+    ~PrintJobTest() override { Clock::setSource({}); }
+
+    static office::JobRows withItems(const QString& branch, int count)
+    {
+        office::JobRows job = test::job(QStringLiteral("J/1"), branch);
+        for (int i = 1; i <= count; ++i)
+            job.item({.description = QStringLiteral("GOODS %1").arg(i),
+                      .tariffCode = QStringLiteral("0101.10 100"),
+                      .amount = 100.0 * i});
+        return job;
+    }
+
+    test::Office m_office;
+    data::Connection m_jobs;
+    data::Connection m_master;
+    PrintErrors m_errors;
+};
+
+TEST_P(PrintJobTest, ReadsOnlyTheBranchsJob)
+{
+    withItems(QStringLiteral("HQ"), 2).container(QStringLiteral("MSKU1234565")).write(m_jobs);
+    withItems(QStringLiteral("KL"), 5).write(m_jobs);
+    const auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J/1"));
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(rows->items.count(), 2);
+    EXPECT_EQ(rows->containers.count(), 1);
+    EXPECT_FALSE(loadPrintJob(m_jobs, QStringLiteral("PG"), QStringLiteral("J/1")).has_value());
+    EXPECT_EQ(missingJobText(QStringLiteral("J'2")), QStringLiteral("Job No. 'J'2' does not exist in declare table!"));
+}
+
+TEST_P(PrintJobTest, CountsTheFormsPagesAndSignsItWithTheChosenDeclarant)
+{
+    withItems(QStringLiteral("HQ"), 7)
+        .container(QStringLiteral("MSKU1234565"))
+        .container(QStringLiteral("TGHU7654321"))
+        .write(m_jobs);
+    m_jobs.execute(QStringLiteral("UPDATE JOBFILE SET NOOFCOPIES = 2, MARKING = ? WHERE BRANCH = 'HQ'"),
+                   {QStringLiteral("NO MARKS\r\nMADE IN MALAYSIA")});
+    auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J/1"));
+    ASSERT_TRUE(rows.has_value());
+    PrintLookups lookups(m_jobs, m_master, QStringLiteral("HQ"), true, m_errors);
+    PrintSettings settings;
+    settings.itemLines = 3;
+    const PrintRequest request{QStringLiteral("HQ"), QStringLiteral("J/1"), QStringLiteral("D1"), QStringLiteral("W01"),
+                               true};
+    const PreparedForm form = prepareForm(*rows, request, settings, lookups, m_errors);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
+    EXPECT_EQ(form.variant, FormVariant::Edi);
+    EXPECT_EQ(form.copyNumber, 3);
+    ASSERT_EQ(form.items.size(), 7u);
+    EXPECT_EQ(form.items.back().page, 3);
+    EXPECT_EQ(form.job.plan.mainPages, 3);
+    EXPECT_EQ(form.job.plan.pageCount, 3);
+    EXPECT_EQ(form.job.marks.lines, QStringList({"", "Invoice No: INV-J/1", "NO MARKS", "MADE IN MALAYSIA",
+                                                 "C/NO:MSKU1234565,", "TGHU7654321,"}));
+    EXPECT_EQ(form.job.declarant.name, QStringLiteral("AMINAH"));
+    EXPECT_EQ(form.job.declarant.stationLines[0], QStringLiteral("KASTAM"));
+    EXPECT_EQ(form.job.declarant.printedOn, QDate(2027, 3, 5));
+    EXPECT_EQ(form.job.pageLength, 70);
+}
+
+DARVOLEX_ON_BOTH_ENGINES(PrintJobTest);
+
+} // namespace
+} // namespace darvolex::printing
