@@ -1,6 +1,7 @@
 #include "joblist/job_changes.h"
 
 #include "declaration/store/job_tables.h"
+#include "joblist/job_listing.h"
 #include "platform/values/clock.h"
 #include "platform/values/text.h"
 #include "shared/activity_log.h"
@@ -86,14 +87,17 @@ void copyRows(declaration::store::Statements& statements, const declaration::sto
 
 } // namespace
 
-void deleteJob(const QString& branch, const QString& jobNo)
+bool deleteJob(const QString& branch, const QString& jobNo)
 {
     const data::Connection& jobs = session().Connection;
     data::Transaction transaction(jobs);
+    if (sentSinceListed(branch, jobNo))
+        return false;
     declaration::store::Statements statements(jobs);
     declaration::store::deleteJobRows(statements, branch, jobNo);
     WriteActivity("Job No : " + trim(jobNo) + " is successfully deleted.", kModule);
     transaction.commit();
+    return true;
 }
 
 bool jobNumberTaken(const QString& branch, const QString& jobNo)

@@ -1,5 +1,7 @@
 #include "job_list_fixture.h"
 
+#include "joblist/job_changes.h"
+
 #include "platform/ui/picture_button.h"
 #include "shared/session_state.h"
 
@@ -123,6 +125,11 @@ TEST_P(JobChangesTest, RefusesToDeleteASentJob)
     QTest::mouseClick(control<ui::PictureButton>("butDelete"), Qt::LeftButton);
     EXPECT_EQ(script.texts(), QStringList{"Sent or Registered Job is not allowed to delete..."});
     EXPECT_EQ(jobCount("JOBFILE", "S1"), 1);
+
+    // Sent while the clerk was being asked: the deletion itself looks again.
+    EXPECT_FALSE(joblist::deleteJob("KL", "S1"));
+    EXPECT_EQ(jobCount("JOBFILE", "S1") + jobCount("C2DTLS", "S1") + jobCount("SMKSENDK2", "S1"), 3);
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
 }
 
 TEST_P(JobChangesTest, DuplicatesUnderTheAutomaticNumberAsANewJob)
