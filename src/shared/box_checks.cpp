@@ -6,23 +6,41 @@
 #include "platform/values/numbers.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 namespace darvolex {
 namespace {
 
 constexpr auto kNumberReset = "0.0000";
 
+void selectWhole(QLineEdit& line)
+{
+    line.setFocus();
+    line.setSelection(0, static_cast<int>(line.text().size()));
+}
+
+/// A click that gives a box the focus places the cursor only after the box has taken the focus, and that would undo
+/// the selection; so the whole text is selected again once the click has been handled. A clerk (or a scanner) who
+/// has already typed into the box keeps what was typed.
+void selectWholeAgainAfterTheClick(QLineEdit& line)
+{
+    QTimer::singleShot(0, &line, [line = &line, text = line.text()] {
+        if (line->hasFocus() && !line->hasSelectedText() && line->text() == text)
+            selectWhole(*line);
+    });
+}
+
 } // namespace
 
 void SelectAllText(QLineEdit& box)
 {
-    box.setFocus();
-    box.setSelection(0, static_cast<int>(box.text().size()));
+    selectWhole(box);
+    selectWholeAgainAfterTheClick(box);
 }
 
 void SelectAllMaskText(ui::MaskedBox& box)
 {
-    box.selectAll();
+    SelectAllText(*box.line());
 }
 
 void CheckNumericText(QLineEdit& box, bool highlight)

@@ -87,6 +87,13 @@ TEST_P(PrintLookupsTest, FindsStaffStationsPackagesAndCountriesAndAnswersEmptyFo
     EXPECT_EQ(office.packageDescription(QStringLiteral("Q2")), QStringLiteral("BAG"));
     EXPECT_EQ(office.packageDescription(QStringLiteral("Q3")), QString());
     EXPECT_EQ(office.countryDescription(QStringLiteral("QQ")), QStringLiteral("QUEENSLAND"));
+    m_master.execute(QStringLiteral("INSERT INTO VESSEL (VSL_ID, DESC1) VALUES ('V1', ' A VESSEL OF EIGHTEEN ')"));
+    m_master.execute(QStringLiteral("INSERT INTO PORT (CODE, DESC1) VALUES ('QQPRT', 'QUEEN PORT')"));
+    EXPECT_EQ(office.vesselName(QStringLiteral("V1")), QStringLiteral("A VESSEL OF EIGHT"));
+    EXPECT_EQ(office.vesselName(QStringLiteral("  ")), QString());
+    EXPECT_EQ(office.placeDescription(QStringLiteral("QQPRT"), false), QStringLiteral("QUEEN PORT"));
+    EXPECT_EQ(office.placeDescription(QStringLiteral("W01"), true), QString());
+    EXPECT_EQ(office.placeDescription(QStringLiteral("QQPRT"), true), QString());
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
 }
 

@@ -3,7 +3,10 @@
 #include "platform/values/units.h"
 #include "shared/box_checks.h"
 
+#include "platform/ui/field_events.h"
 #include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace darvolex {
@@ -81,6 +84,38 @@ TEST(TextBoxes, SelectAllGivesFocusAndSelectsTheWholeText)
     SelectAllMaskText(*masked);
     EXPECT_TRUE(masked->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(masked->line()->selectedText(), "1234.56 789");
+}
+
+TEST(TextBoxes, BoxEnteredByAClickKeepsItsWholeTextSelected)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* other = new QLineEdit(&window);
+    auto* box = new QLineEdit("KL-0007", &window);
+    auto* masked = new ui::MaskedBox(&window);
+    masked->setMask("####.## ###");
+    masked->setText("1234.56 789");
+    for (QWidget* field : {static_cast<QWidget*>(other), static_cast<QWidget*>(box), static_cast<QWidget*>(masked)})
+        layout->addWidget(field);
+    ui::onEnter(box, [box] { SelectAllText(*box); });
+    ui::onEnter(masked, [masked] { SelectAllMaskText(*masked); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (QLineEdit* line : {box, masked->line()}) {
+        other->setFocus();
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(20, line->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(line->hasFocus());
+        EXPECT_EQ(line->selectedText(), line->text());
+    }
+
+    // Typing that comes in before the click has been handled is kept.
+    other->setFocus();
+    SelectAllText(*box);
+    QTest::keyClicks(box, "KL-9");
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), "KL-9");
+    EXPECT_FALSE(box->hasSelectedText());
 }
 
 } // namespace

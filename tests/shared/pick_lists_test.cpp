@@ -150,6 +150,42 @@ TEST_F(PickLists, TraderListShowsWhatTheCallersFilterLetsThrough)
     EXPECT_EQ(records.filter()[0].value, Value("K"));
 }
 
+TEST_F(PickLists, OnlyFourListsClearTheCallersFilter)
+{
+    ui::MaskedBox masked;
+    masked.setMask("########");
+    struct Case {
+        PickList list;
+        std::size_t fields;
+        QWidget* box;
+        bool cleared;
+    };
+    for (const Case& c : {
+             Case{PickList::Code, 2, &box, true},
+             Case{PickList::Trader, 2, &box, false},
+             Case{PickList::RefNo, 2, &box, false},
+             Case{PickList::TPrdct, 4, &box, false},
+             Case{PickList::ProductCode, 3, &box, true},
+             Case{PickList::HSCode, 8, &masked, false},
+             Case{PickList::HSSubCode, 8, &box, false},
+             Case{PickList::AHTNCode, 3, &masked, false},
+             Case{PickList::AHTNCode2, 2, &masked, false},
+             Case{PickList::Columns, 4, nullptr, true},
+             Case{PickList::Port, 4, nullptr, true},
+         }) {
+        data::Recordset records = stations();
+        data::Recordset countries = stations();
+        records.setFilter({{"Code", data::Condition::Op::Equal, "PEN"}});
+        handed = {};
+        choice = 0;
+        EXPECT_TRUE(Lookup(c.list, {records, std::vector<PickField>(c.fields, {"Code", ""}), "", c.box, &countries}));
+        EXPECT_EQ(handed.rowsShown, c.cleared ? QStringList({"KLG", "PEN", "JHB"}) : QStringList{"PEN"})
+            << static_cast<int>(c.list);
+        EXPECT_EQ(records.filter().empty(), c.cleared) << static_cast<int>(c.list);
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(PickLists, ColumnWidths)
 {
     data::Recordset products = test::fabricated({{"Comm_Code", ColumnType::Text, 10},

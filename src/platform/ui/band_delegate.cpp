@@ -1,9 +1,9 @@
 #include "platform/ui/band_delegate.h"
+#include "platform/ui/column_widths.h"
 
 #include "platform/ui/recordset_model.h"
-#include "platform/values/units.h"
 
-#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace darvolex::ui {
@@ -30,14 +30,13 @@ BandDelegate::BandDelegate(const GridLayout& layout, const RecordsetModel& model
 {
 }
 
-int BandDelegate::widthOf(const QString& level, const QString& field) const
+int BandDelegate::widthOf(const QString& level, const QString& field, const QFontMetrics& metrics) const
 {
     const GridColumn column = m_layout.column(level, field);
     const int twips = column.width > 0 ? column.width : kDefaultWidthTwips;
     // A caption is never cut.
-    const int caption =
-        QFontMetrics(QApplication::font()).horizontalAdvance(column.caption.isEmpty() ? field : column.caption);
-    return std::max(twipsToPixels(twips), caption + 2 * kPadding);
+    const int caption = metrics.horizontalAdvance(column.caption.isEmpty() ? field : column.caption);
+    return std::max(columnPixels(twips, metrics.horizontalAdvance(QLatin1Char('0'))), caption + 2 * kPadding);
 }
 
 bool BandDelegate::isLower(const QModelIndex& index) const
@@ -81,7 +80,7 @@ void BandDelegate::paintBand(QPainter* painter, const QStyleOptionViewItem& opti
         const GridColumn column = m_layout.column(level, field);
         if (column.hidden)
             continue;
-        cell.setWidth(widthOf(level, field));
+        cell.setWidth(widthOf(level, field, option.fontMetrics));
         painter->setPen(palette.mid().color());
         painter->drawLine(cell.topLeft(), cell.bottomLeft());
         painter->setPen(palette.buttonText().color());
@@ -113,7 +112,7 @@ void BandDelegate::paintRow(QPainter* painter, const QStyleOptionViewItem& optio
         const GridColumn column = m_layout.column(level, fields[i]);
         if (column.hidden)
             continue;
-        cell.setWidth(widthOf(level, fields[i]));
+        cell.setWidth(widthOf(level, fields[i], option.fontMetrics));
         const QString text = option.fontMetrics.elidedText(texts.value(i), Qt::ElideRight, cell.width() - 2 * kPadding);
         painter->drawText(cell.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
         cell.moveLeft(cell.right() + 1);

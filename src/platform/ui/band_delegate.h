@@ -23,8 +23,8 @@ public:
     void paintLower(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    /// The width that a level's field takes, in pixels.
-    int widthOf(const QString& level, const QString& field) const;
+    /// The width that a level's field takes, in pixels of this font.
+    int widthOf(const QString& level, const QString& field, const QFontMetrics& metrics) const;
 
 private:
     void paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;

@@ -1,11 +1,14 @@
 #include "platform/ui/column_list.h"
 
+#include "platform/ui/column_widths.h"
+
 #include "platform/ui/colours.h"
 #include "platform/values/units.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStandardItemModel>
+#include <QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -36,7 +39,9 @@ void ColumnList::addColumn(const QString& caption, int width)
     m_model->setHeaderData(column, Qt::Horizontal, caption);
     // A caption is never cut; the cells show their whole text as a tip.
     const int captionWidth = header()->fontMetrics().horizontalAdvance(caption) + 16;
-    setColumnWidth(column, std::max(width, captionWidth));
+    setColumnWidth(column,
+                   std::max(pixelsForFont(width, fontMetrics().horizontalAdvance(QLatin1Char('0'))), captionWidth));
+    updateGeometry();
 }
 
 int ColumnList::columnCount() const
@@ -131,6 +136,12 @@ void ColumnList::setAlternateColour(int bgr)
     colours.setColor(QPalette::AlternateBase, colourFromBgr(bgr));
     setPalette(colours);
     setAlternatingRowColors(true);
+}
+
+QSize ColumnList::sizeHint() const
+{
+    const int columns = header()->length() + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {std::max(columns, QTreeView::sizeHint().width()), QTreeView::sizeHint().height()};
 }
 
 void ColumnList::keyPressEvent(QKeyEvent* event)

@@ -8,7 +8,8 @@ class QStandardItemModel;
 namespace darvolex::ui {
 
 /// A list of rows of cells under captioned columns. Rows and columns count from 0; "no row" is -1. The clerk moves
-/// with the arrow keys, sorts by clicking a caption and opens a row with a double-click or Enter (rowActivated()).
+/// with the arrow keys and sorts by clicking a caption; a double-click (rowDoubleClicked()) or a key such as Enter
+/// (keyPressed()) tells the window to open a row.
 class ColumnList : public QTreeView
 {
     Q_OBJECT
@@ -16,7 +17,7 @@ class ColumnList : public QTreeView
 public:
     explicit ColumnList(QWidget* parent = nullptr);
 
-    /// Appends a column; the width in pixels.
+    /// Appends a column; the width in pixels of the dialog font the widths were chosen for (column_widths.h).
     void addColumn(const QString& caption, int width);
     int columnCount() const;
     QString caption(int column) const;
@@ -40,6 +41,9 @@ public:
     /// Colours as 0xBBGGRR: the list's back colour and that of every second row.
     void setBackColour(int bgr);
     void setAlternateColour(int bgr);
+
+    /// Wide enough for every column, so that a window laid out around the list shows them all.
+    QSize sizeHint() const override;
 
 signals:
     /// A double-click on a row (its index) or on the captions (-1).

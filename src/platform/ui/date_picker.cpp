@@ -8,6 +8,14 @@
 
 namespace darvolex::ui {
 
+namespace {
+
+const QDate kFirstDay(1900, 1, 1);
+/// The day before the first, which an empty picker stands on so that it shows no date at all.
+const QDate kNoDay = kFirstDay.addDays(-1);
+
+} // namespace
+
 DatePicker::DatePicker(QWidget* parent)
     : QWidget(parent)
     , m_tick(new QCheckBox(this))
@@ -21,7 +29,7 @@ DatePicker::DatePicker(QWidget* parent)
     m_tick->hide();
     m_edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_edit->setCalendarPopup(true);
-    m_edit->setMinimumDate(QDate(1900, 1, 1));
+    m_edit->setMinimumDate(kFirstDay);
     m_edit->setDate(QDate::currentDate());
     m_last = m_edit->date();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -30,7 +38,7 @@ DatePicker::DatePicker(QWidget* parent)
     m_edit->installEventFilter(this);
     connect(m_edit, &QDateEdit::dateChanged, this, &DatePicker::announce);
     connect(m_tick, &QCheckBox::toggled, this, [this](bool ticked) {
-        m_edit->setEnabled(ticked);
+        showBlank(!ticked);
         announce();
     });
 }
@@ -40,7 +48,7 @@ void DatePicker::setAllowEmpty(bool allow)
     m_allowEmpty = allow;
     m_tick->setVisible(allow);
     m_tick->setChecked(!allow);
-    m_edit->setEnabled(m_tick->isChecked());
+    showBlank(!m_tick->isChecked());
     // With a tick box the date follows it in the tab order.
     setFocusProxy(allow ? static_cast<QWidget*>(m_tick) : m_edit);
     if (allow)
@@ -62,7 +70,7 @@ void DatePicker::setDate(QDate date)
     }
     const QSignalBlocker blockTick(m_tick);
     m_tick->setChecked(true);
-    m_edit->setEnabled(true);
+    showBlank(false);
     m_edit->setDate(date);
     announce();
 }
@@ -96,6 +104,26 @@ void DatePicker::openCalendar()
     calendar->move(m_edit->mapToGlobal(QPoint(0, m_edit->height())));
     calendar->show();
     calendar->setFocus(Qt::PopupFocusReason);
+}
+
+void DatePicker::showBlank(bool blank)
+{
+    if (blank == m_blank)
+        return;
+    m_blank = blank;
+    // The date field stays in place, empty and greyed, and ticking brings back the date that it last showed.
+    const QSignalBlocker quiet(m_edit);
+    if (blank) {
+        m_lastShown = m_edit->date();
+        m_edit->setMinimumDate(kNoDay);
+        m_edit->setSpecialValueText(QStringLiteral(" "));
+        m_edit->setDate(kNoDay);
+    } else {
+        m_edit->setSpecialValueText({});
+        m_edit->setMinimumDate(kFirstDay);
+        m_edit->setDate(m_lastShown);
+    }
+    m_edit->setEnabled(!blank);
 }
 
 void DatePicker::announce()

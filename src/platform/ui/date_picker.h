@@ -9,7 +9,7 @@ class QDateEdit;
 namespace darvolex::ui {
 
 /// A date as dd/MM/yyyy with a calendar (Alt+Down or F4). One that may be empty carries a tick box in front: no tick,
-/// no date; Space ticks it.
+/// no date, and the date field shows nothing; Space ticks it and brings back the date last shown.
 class DatePicker : public QWidget
 {
     Q_OBJECT
@@ -42,11 +42,14 @@ protected:
 
 private:
     void announce();
+    void showBlank(bool blank);
 
     QCheckBox* m_tick;
     QDateEdit* m_edit;
     bool m_allowEmpty = false;
     QDate m_last;
+    bool m_blank = false;
+    QDate m_lastShown;
 };
 
 } // namespace darvolex::ui

@@ -1,6 +1,7 @@
 #include "platform/ui/hierarchical_grid.h"
 
 #include "platform/ui/band_delegate.h"
+#include "platform/ui/column_widths.h"
 #include "platform/values/units.h"
 
 #include <QHeaderView>
@@ -132,6 +133,7 @@ void HierarchicalGrid::setRowTint(RowTint tint)
 void HierarchicalGrid::applyTopLayout()
 {
     const data::Recordset& set = m_model->recordset();
+    const int digitWidth = m_view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int column = 0; column < set.columnCount(); ++column) {
         const GridColumn layout = m_layout.column({}, set.columnName(column));
         m_view->setColumnHidden(column, layout.hidden);
@@ -139,7 +141,7 @@ void HierarchicalGrid::applyTopLayout()
         const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
         const int captionWidth = m_view->header()->fontMetrics().horizontalAdvance(caption) + 16;
         if (layout.width > 0)
-            m_view->setColumnWidth(column, std::max(twipsToPixels(layout.width), captionWidth));
+            m_view->setColumnWidth(column, std::max(columnPixels(layout.width, digitWidth), captionWidth));
     }
     emit m_model->headerDataChanged(Qt::Horizontal, 0, std::max(0, set.columnCount() - 1));
 }

@@ -46,11 +46,29 @@ QString toQtMask(const QString& mask)
     return qt + QStringLiteral("; ");
 }
 
+/// Qt puts the caret on a layout's first blank when the keyboard arrives by Tab; a selection that an enter
+/// handler made just before (select-all on entering) stays.
+class LayoutLine : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const int start = selectionStart();
+        const int length = selectionLength();
+        QLineEdit::focusInEvent(event);
+        if (start >= 0 && length > 0)
+            setSelection(start, length);
+    }
+};
+
 } // namespace
 
 MaskedBox::MaskedBox(QWidget* parent)
     : QWidget(parent)
-    , m_line(new QLineEdit(this))
+    , m_line(new LayoutLine(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

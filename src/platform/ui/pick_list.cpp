@@ -161,12 +161,16 @@ void PickList::fill()
         for (const PickColumn& column : m_columns) {
             values.push_back(m_table.value(column.field));
             items << new QStandardItem(values.back().text());
+            items.back()->setToolTip(items.back()->text()); // a clamped column may cut a long description
         }
         m_rows->appendRow(items);
     }
     int width = 0;
     for (int column = 0; column < int(m_columns.size()); ++column) {
-        m_list->setColumnWidth(column, std::clamp(m_columns[size_t(column)].width, kNarrowest, kWidest));
+        // A narrow column still shows its whole caption: "Spec.Duty" over a 50-pixel column.
+        const int caption = m_list->header()->sectionSizeHint(column);
+        m_list->setColumnWidth(column,
+                               std::max(std::clamp(m_columns[size_t(column)].width, kNarrowest, kWidest), caption));
         width += m_list->columnWidth(column);
     }
     const QRect screen = this->screen()->availableGeometry();

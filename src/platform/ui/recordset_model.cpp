@@ -217,6 +217,21 @@ QStringList RecordsetModel::cells(const QModelIndex& index) const
     return texts;
 }
 
+QString RecordsetModel::lowerRowTip(const QModelIndex& index) const
+{
+    // A lower row is drawn in fixed widths that may cut a long error text; its tip shows every shown cell whole.
+    const QString level = this->level(index);
+    const QStringList names = fields(index);
+    const QStringList texts = cells(index);
+    QStringList lines;
+    for (qsizetype i = 0; i < names.size() && i < texts.size(); ++i) {
+        const GridColumn column = m_layout.column(level, names[i]);
+        if (!column.hidden && !texts[i].trimmed().isEmpty())
+            lines << (column.caption.isEmpty() ? names[i] : column.caption) + QStringLiteral(": ") + texts[i];
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 std::optional<int> RecordsetModel::tintOf(Node* node, int row) const
 {
     if (!m_tint)
@@ -243,6 +258,9 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const
 QVariant RecordsetModel::rowData(Node* node, int row, int column, int role) const
 {
     Recordset& set = node->set;
+    // A lower row is drawn across every column, so any of them shows its tip.
+    if (!node->level.isEmpty() && role == Qt::ToolTipRole)
+        return lowerRowTip(createIndex(row, 0, node));
     if (node->level.isEmpty() ? column >= set.columnCount() : column > 0)
         return {};
     KeepPosition keep(set);
@@ -257,7 +275,7 @@ QVariant RecordsetModel::rowData(Node* node, int row, int column, int role) cons
     case Qt::EditRole:
         return set.text(field);
     case Qt::ToolTipRole:
-        return node->level.isEmpty() ? set.text(field) : QString();
+        return set.text(field);
     case Qt::CheckStateRole:
         if (node->level.isEmpty() && isTick(set, field))
             return set.value(field).flag() ? Qt::Checked : Qt::Unchecked;

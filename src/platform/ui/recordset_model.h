@@ -62,6 +62,7 @@ private:
     Node* childNode(Node* node, int row) const;
     QVariant rowData(Node* node, int row, int column, int role) const;
     std::optional<int> tintOf(Node* node, int row) const;
+    QString lowerRowTip(const QModelIndex& index) const;
     static bool isTick(const data::Recordset& set, const QString& field);
     QString cellText(const QString& level, const data::Recordset& set, const QString& field) const;
 

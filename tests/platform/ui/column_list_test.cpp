@@ -1,4 +1,5 @@
 #include "platform/ui/column_list.h"
+#include "platform/ui/column_widths.h"
 
 #include "qt_printing.h"
 
@@ -31,11 +32,21 @@ struct JobList : testing::Test {
 
 } // namespace
 
+TEST(ColumnList, ADateFitsTheSeventyOfAJobListsDateColumnAndTheListAsksForAllColumns)
+{
+    ColumnList list;
+    list.addColumn("Date", 70);
+    EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance("28/12/2026") + 8); // text and margins
+    list.addColumn("Local Trader", 240);
+    // A window laid out around the list shows every column.
+    EXPECT_GT(list.sizeHint().width(), list.columnWidth(0) + list.columnWidth(1));
+}
+
 TEST_F(JobList, HoldsCellsUnderCaptionedColumns)
 {
     EXPECT_EQ(list.columnCount(), 2);
     EXPECT_EQ(list.caption(1), "Status");
-    EXPECT_EQ(list.columnWidth(0), 100);
+    EXPECT_EQ(list.columnWidth(0), darvolex::ui::pixelsForFont(100, list.fontMetrics().horizontalAdvance('0')));
     EXPECT_EQ(list.rowCount(), 4);
     EXPECT_EQ(list.row(1), QStringList({"J001", "New"}));
     EXPECT_EQ(list.cell(3, 1), "");

@@ -84,6 +84,7 @@ TEST(DatePicker, OneThatMayBeEmptyIsEmptyUntilTicked)
     picker.setAllowEmpty(true);
     EXPECT_TRUE(picker.isEmpty());
     EXPECT_FALSE(picker.editor()->isEnabled());
+    EXPECT_EQ(picker.editor()->text().trimmed(), ""); // no stale day greyed in the box
 
     QSignalSpy changed(&picker, &DatePicker::changed);
     picker.setDate(QDate(2026, 1, 31));
@@ -91,6 +92,7 @@ TEST(DatePicker, OneThatMayBeEmptyIsEmptyUntilTicked)
     EXPECT_TRUE(picker.tick()->isChecked());
     picker.setDate(QDate());
     EXPECT_TRUE(picker.isEmpty());
+    EXPECT_EQ(picker.editor()->text().trimmed(), "");
     ASSERT_EQ(changed.count(), 2);
     EXPECT_FALSE(changed.back().front().toDate().isValid());
 
@@ -99,6 +101,8 @@ TEST(DatePicker, OneThatMayBeEmptyIsEmptyUntilTicked)
     picker.setFocus();
     QTest::keyClick(picker.tick(), Qt::Key_Space);
     EXPECT_EQ(picker.date(), QDate(2026, 1, 31));
+    EXPECT_EQ(picker.editor()->text(), "31/01/2026");
+    EXPECT_EQ(changed.count(), 3);
 }
 
 TEST(DatePicker, F4OpensTheCalendarAndEnterTakesTheDay)

@@ -1,3 +1,5 @@
+#include "platform/ui/band_delegate.h"
+#include "platform/ui/column_widths.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
@@ -98,12 +100,41 @@ TEST_F(SendGrid, TopLevelShowsCaptionsWidthsFormatsAndHidesWhatItShould)
 {
     const QHeaderView* header = grid->view()->header();
     EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), "Job No");
-    EXPECT_EQ(header->sectionSize(2), 153); // 2300 twips
+    const int digit = grid->view()->fontMetrics().horizontalAdvance('0');
+    EXPECT_EQ(header->sectionSize(2), columnPixels(2300, digit));
     EXPECT_TRUE(grid->view()->isColumnHidden(grid->model()->column("Msg_Type")));
     EXPECT_FALSE(grid->view()->isColumnHidden(grid->model()->column("Duty")));
     EXPECT_EQ(cell(0, "Duty").data().toString(), "12.50");
     EXPECT_EQ(cell(2, "Duty").data().toString(), "1.01");
     EXPECT_EQ(cell(0, "Pick").data().toString(), ""); // a tick, not a number
+}
+
+TEST(GridColumns, TwipsGrowWithAFontWiderThanTheOneTheyWereChosenFor)
+{
+    const struct {
+        int twips;
+        int digitWidth;
+        int pixels;
+    } cases[] = {
+        {2300, 6, 153}, // 2300 / 15, rounded
+        {2300, 5, 153}, // a narrower font never narrows a column
+        {1000, 9, 101}, // 67 pixels, half as wide again
+        {500, 7, 39},   // 33 pixels times 7/6 = 38.5
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(columnPixels(row.twips, row.digitWidth), row.pixels) << row.twips << " twips, " << row.digitWidth;
+}
+
+TEST_F(SendGrid, ADateFitsAColumnOfAThousandTwipsAtEveryLevel)
+{
+    // The response dates and times of the lower levels stand in such columns under short captions.
+    grid->setColumn("", "Msg_Type", {.caption = "Date", .width = 1000});
+    grid->setColumn("CusErr", "Msg_Type", {.caption = "Date", .width = 1000});
+    const QFontMetrics metrics = grid->view()->fontMetrics();
+    const int date = metrics.horizontalAdvance("28/12/2026") + 8; // the text and the cell's margins
+    EXPECT_GE(grid->view()->columnWidth(grid->model()->column("Msg_Type")), date);
+    const auto* bands = static_cast<const BandDelegate*>(grid->view()->itemDelegate());
+    EXPECT_GE(bands->widthOf("CusErr", "Msg_Type", metrics), date);
 }
 
 TEST_F(SendGrid, LowerLevelsShowTheirOwnColumnsUnderACaptionedBand)
@@ -117,6 +148,9 @@ TEST_F(SendGrid, LowerLevelsShowTheirOwnColumnsUnderACaptionedBand)
     const QModelIndex answer = grid->model()->index(1, 0, band);
     EXPECT_EQ(grid->model()->level(answer), "CusErr");
     EXPECT_EQ(grid->model()->cells(answer), QStringList({"J1", "R-101", "961"}));
+    // Fixed widths may cut a long text; the tip shows the shown cells whole.
+    EXPECT_EQ(answer.data(Qt::ToolTipRole).toString(), "Reg No: R-101\nMsg_Type: 961");
+    EXPECT_EQ(answer.siblingAtColumn(3).data(Qt::ToolTipRole), answer.data(Qt::ToolTipRole));
     // A job without answers still opens onto its empty band.
     const QModelIndex j2 = grid->model()->index(1, 0);
     EXPECT_EQ(grid->model()->rowCount(grid->model()->index(0, 0, j2)), 0);

@@ -1,4 +1,5 @@
 #include "platform/ui/colours.h"
+#include "platform/ui/field_events.h"
 #include "platform/ui/masked_box.h"
 
 #include "qt_printing.h"
@@ -95,4 +96,28 @@ TEST(MaskedBox, TakesTheColourItIsGiven)
     darvolex::ui::setBackColour(&box, darvolex::ui::colour::Error);
     EXPECT_EQ(box.line()->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
     EXPECT_EQ(darvolex::ui::backColour(&box), darvolex::ui::colour::Error);
+}
+
+TEST(MaskedBox, SelectingAllAsTheKeyboardArrivesKeepsTheSelection)
+{
+    // The entry windows select a box's whole text from its enter handler; Qt's own handling of the arriving
+    // keyboard must not put the caret back on the first blank afterwards.
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    auto* box = new MaskedBox(&form);
+    box->move(0, 40);
+    box->setMask("####.## ###");
+    box->setText("8471.30 100");
+    darvolex::ui::onEnter(box, [box] { box->selectAll(); });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        before->setFocus(Qt::TabFocusReason);
+        if (key == Qt::Key_Backtab)
+            QWidget::setTabOrder(box, before); // the box comes back from the other side
+        QTest::keyClick(before, key);
+        ASSERT_TRUE(box->line()->hasFocus());
+        QApplication::processEvents();
+        EXPECT_EQ(box->line()->selectedText(), "8471.30 100") << (key == Qt::Key_Tab ? "Tab" : "Backtab");
+    }
 }

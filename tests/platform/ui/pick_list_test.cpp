@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -124,6 +125,8 @@ TEST(PickList, EnterInTheListChoosesItsRowAndLongColumnsStayOnScreen)
     whenShown([&](PickList& list) {
         auto* rows = list.findChild<QTreeView*>("lstRows");
         descriptionWidth = rows->columnWidth(1);
+        const QModelIndex description = rows->model()->index(0, 1);
+        EXPECT_EQ(description.data(Qt::ToolTipRole), description.data()); // whole, however narrow the column
         rows->setFocus();
         QTest::keyClick(rows, Qt::Key_Down);
         QTest::keyClick(rows, Qt::Key_Down);
@@ -174,4 +177,21 @@ TEST(PickList, AScriptChoosesWithoutShowingTheList)
     EXPECT_EQ(pick.chosenRow()[0].text(), "MYPEN");
     EXPECT_FALSE(pick.lookup());
     EXPECT_EQ(script.pickTitles(), QStringList({"Port Table", "Port Table"}));
+}
+
+TEST(PickList, ANarrowColumnStillShowsItsWholeCaption)
+{
+    PickList pick;
+    pick.setColumns({{"Code", "Specific Duty Rate", 50}, {"Desc1", "Description", 300}});
+    pick.setTable(ports());
+    int width = 0;
+    int captionWidth = 0;
+    whenShown([&](PickList& list) {
+        auto* rows = list.findChild<QTreeView*>("lstRows");
+        captionWidth = rows->header()->fontMetrics().horizontalAdvance("Specific Duty Rate");
+        width = rows->columnWidth(0);
+        list.reject();
+    });
+    EXPECT_FALSE(pick.lookup());
+    EXPECT_GT(width, captionWidth);
 }
