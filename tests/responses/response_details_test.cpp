@@ -1,7 +1,13 @@
+#include "platform/ui/hierarchical_grid.h"
 #include "platform/values/error.h"
+#include "responses/response_detail_window.h"
 #include "responses/response_details.h"
 #include "responses_fixture.h"
 #include "shared/recordset_access.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTreeView>
 
 namespace darvolex::test {
 namespace {
@@ -108,6 +114,32 @@ TEST_P(ResponseDetails, LongJobNumberAndCounterMakeAWholeKey)
     data::Recordset tree = build("KL/2026/0000123");
     tree.moveFirst();
     EXPECT_EQ(texts(tree.chapter("CusErr"), "Key"), QStringList({"KL/2026/00001231234567890"}));
+}
+
+TEST_P(ResponseDetails, WindowOpensCollapsedAndExpandsEveryLevelOnRequest)
+{
+    addRegistration({.jobNo = "A1"});
+    addMessage({.jobNo = "A1", .despatch = "Call the office"});
+    addLine("A1", 1, 1, "E01", "Item 1");
+    responses::ResponseDetailWindow window("A1");
+    EXPECT_EQ(window.windowTitle(), "RESPONSE DETAILS - A1");
+    QTreeView* view = window.grid()->view();
+    const QModelIndex registration = view->model()->index(0, 0);
+    EXPECT_FALSE(view->isExpanded(registration));
+    window.findChild<QCheckBox*>("chkExpandAllRows")->click();
+    EXPECT_TRUE(view->isExpanded(registration));
+    window.findChild<QCheckBox*>("chkExpandAllRows")->click();
+    EXPECT_FALSE(view->isExpanded(registration));
+}
+
+TEST_P(ResponseDetails, AnswersThatCannotBeReadAreReportedAndNoWindowStays)
+{
+    addRegistration({.jobNo = "A1"});
+    addMessage({.jobNo = "A1", .counter = Value()});
+    responses::showResponseDetails("A1");
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown().front().icon, ui::Icon::Critical);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 DARVOLEX_ON_BOTH_ENGINES(ResponseDetails);
