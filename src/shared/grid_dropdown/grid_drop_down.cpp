@@ -126,28 +126,26 @@ QString GridDropDown::searchField() const
     return DataFieldToDisplay.isEmpty() ? DataFieldList : DataFieldToDisplay;
 }
 
-Value GridDropDown::GetDisplayValue(const Value& stored) const
+Value GridDropDown::mapValue(const Value& value, const QString& matchField, const QString& resultField) const
 {
-    if (DataFieldToDisplay.isEmpty() || stored.isNull())
-        return stored;
-    const auto row = firstRow(m_rows, DataFieldList, Op::Equal, stored.text());
+    if (DataFieldToDisplay.isEmpty() || value.isNull())
+        return value;
+    const auto row = firstRow(m_rows, matchField, Op::Equal, value.text());
     if (!row)
         return {};
     data::Recordset found = m_rows.clone();
     found.moveToBookmark(*row);
-    return found.value(DataFieldToDisplay);
+    return found.value(resultField);
+}
+
+Value GridDropDown::GetDisplayValue(const Value& stored) const
+{
+    return mapValue(stored, DataFieldList, DataFieldToDisplay);
 }
 
 Value GridDropDown::GetWriteValue(const Value& shown) const
 {
-    if (DataFieldToDisplay.isEmpty() || shown.isNull())
-        return shown;
-    const auto row = firstRow(m_rows, DataFieldToDisplay, Op::Equal, shown.text());
-    if (!row)
-        return {};
-    data::Recordset found = m_rows.clone();
-    found.moveToBookmark(*row);
-    return found.value(DataFieldList);
+    return mapValue(shown, DataFieldToDisplay, DataFieldList);
 }
 
 QAbstractItemDelegate* GridDropDown::base() const

@@ -85,6 +85,7 @@ protected:
 private:
     QAbstractItemDelegate* base() const;
     QString searchField() const;
+    Value mapValue(const Value& value, const QString& matchField, const QString& resultField) const;
     void DropDown();
     void HideDropDown();
     void PositionDropDown();
