@@ -201,7 +201,10 @@ void JobListWindow::deleteCurrentJob()
         return;
     const QString jobNo = currentJobNo();
     try {
-        deleteJob(session().Branch, jobNo);
+        if (!deleteJob(session().Branch, jobNo)) {
+            ui::inform(kDeleteRefused, "Invalid Entry!", ui::Icon::Information);
+            return;
+        }
     } catch (const Error& error) {
         reportFailure("DeleteJob", error);
         return;
