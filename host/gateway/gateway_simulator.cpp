@@ -1,5 +1,5 @@
 // A stand-in for the transmission gateway. It takes the name of an API file, reads the flat file that the API file
-// names and writes "zPorta.log" beside the API file, as the real gateway writes its log. It sends nothing anywhere.
+// names and writes "zPorta.log" in its own folder, where the gateway keeps its log. It sends nothing anywhere.
 //
 // The API file holds "KEY=value" lines:
 //   FLAT=<path>      the flat file to read; "NK2.FLT" beside the API file when absent
@@ -57,8 +57,8 @@ int main(int argc, char** argv)
     }
     const fs::path apiFile = argv[1];
     auto settings = readSettings(apiFile);
-    const fs::path folder = apiFile.parent_path();
-    const fs::path flatFile = settings.count("FLAT") ? fs::path(settings["FLAT"]) : folder / "NK2.FLT";
+    const fs::path flatFile = settings.count("FLAT") ? fs::path(settings["FLAT"]) : apiFile.parent_path() / "NK2.FLT";
+    const fs::path logFile = fs::path(argv[0]).parent_path() / "zPorta.log";
     const std::string outcome = settings.count("OUTCOME") ? settings["OUTCOME"] : "accept";
     const int exitCode = settings.count("EXIT") ? std::atoi(settings["EXIT"].c_str()) : 0;
 
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
 
     const auto [declarations, lines] = countFlatFile(flatFile);
     const bool accepted = outcome == "accept" && lines > 0;
-    std::ofstream log(folder / "zPorta.log", std::ios::binary | std::ios::trunc);
+    std::ofstream log(logFile, std::ios::binary | std::ios::trunc);
     log << "GATEWAY SIMULATOR - NOTHING WAS TRANSMITTED\r\n";
     log << "FILE " << flatFile.string() << "\r\n";
     log << "DECLARATIONS " << declarations << " LINES " << lines << "\r\n";

@@ -1,6 +1,7 @@
 #include "entry/window_table.h"
 
 #include "joblist/job_list_window.h"
+#include "reports/report_menu.h"
 #include "transmission/send_list/send_list_window.h"
 
 #include <map>
@@ -19,7 +20,8 @@ WindowOpener& windowOpener(Window window)
 {
     // Each window's row is filled as that window comes to exist.
     static std::map<Window, WindowOpener> openers{{Window::JobList, joblist::openJobList},
-                                                  {Window::SendList, transmission::openSendList}};
+                                                  {Window::SendList, transmission::openSendList},
+                                                  {Window::ReportMenu, reports::openReportMenu}};
     return openers[window];
 }
 

@@ -68,9 +68,10 @@ bool writeValues(K2Job& job, K2Output& out, const ItemContext& item, double& fob
     if (item.item.quantity.number() == 0)
         return job.fail(checks::ZeroQuantity);
     const valuation::ItemValue value = valuation::valueItem(job.figures, job.invoice, item.item, valuation::kMessage);
+    const valuation::ItemShare itemShare(job.invoice, item.item, valuation::kMessage);
     for (const JobFigure& share : kItemShares)
         if (const double figure = share.figure(job.figures); figure > 0)
-            writeValue(out, share.qualifier, valuation::share(figure, job.invoice, item.item, valuation::kMessage));
+            writeValue(out, share.qualifier, itemShare.of(figure));
     if (value.unitPrice <= 0)
         return job.fail(checks::UnitPrice);
     writeValue(out, "146", value.unitPrice, 5);

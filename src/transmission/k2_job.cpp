@@ -40,10 +40,14 @@ K2Job::K2Job(const K2Batch& batch, const JobRows& rows, QString jobNo)
 {
 }
 
-bool K2Job::missing(const QString& value, const Check& check)
+bool K2Job::IsMissingText(const QString& value, const Check& check)
 {
-    const bool empty = check.control ? value.isEmpty() : trim(value).isEmpty();
-    return empty && !fail(check);
+    return value.isEmpty() && !fail(check);
+}
+
+bool K2Job::IsMissingValue(const QString& value, const Check& check)
+{
+    return trim(value).isEmpty() && !fail(check);
 }
 
 bool K2Job::fail(const Check& check)

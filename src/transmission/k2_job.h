@@ -100,9 +100,16 @@ struct K2Job {
 
     std::optional<CheckFailure> failure;
 
-    /// True, after recording the failure, when the value is missing: empty as given for a check that names a
-    /// control, empty once blanks are removed for one that does not.
-    bool missing(const QString& value, const Check& check);
+    /// True, after recording the failure, when the value is empty as given (a single blank is a value). The failure
+    /// names the check's control, which the send list then focuses.
+    bool IsMissingText(const QString& value, const Check& check);
+    /// True, after recording the failure, when the value is empty once blanks are removed. Names no control.
+    bool IsMissingValue(const QString& value, const Check& check);
+    /// IsMissingText() for a check that names a control, IsMissingValue() for one that does not.
+    bool missing(const QString& value, const Check& check)
+    {
+        return check.control ? IsMissingText(value, check) : IsMissingValue(value, check);
+    }
     /// The same for a field as stored: Null, or a text of blanks only.
     bool missing(const Value& field, const Check& check) { return field.isBlank() && !fail(check); }
     /// Records the failure; always false, for `return job.fail(...)`.

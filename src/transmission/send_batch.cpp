@@ -2,6 +2,7 @@
 
 #include "platform/ui/messages.h"
 #include "platform/values/text.h"
+#include "transmission/flat_file.h"
 #include "transmission/gateway.h"
 #include "transmission/k2_fields.h"
 #include "transmission/k2_reader.h"
@@ -10,8 +11,6 @@
 #include "transmission/submission_bridge.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace darvolex::transmission {
 
@@ -23,27 +22,6 @@ const QString kInvalidData = QStringLiteral("Invalid Data!");
 QString at(const QStringList& list, qsizetype index)
 {
     return index >= 0 && index < list.size() ? list[index] : QString();
-}
-
-// The file is written whole or not at all; true when it lies on disk as written.
-bool writeFlatFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written)
-        ui::inform(QStringLiteral("The EDI file %1 could not be written: %2").arg(path, file.errorString()),
-                   kInvalidData, ui::Icon::Information);
-    return written;
-}
-
-bool stillThere(const QString& path, const QByteArray& bytes)
-{
-    const QFileInfo file(path);
-    if (file.exists() && file.size() == bytes.size())
-        return true;
-    ui::inform(QStringLiteral("The EDI file %1 is no longer there as written.").arg(path), kInvalidData,
-               ui::Icon::Information);
-    return false;
 }
 
 // Writes one job; a check that failed, or a value that the file cannot carry, comes back as the failure.
@@ -145,7 +123,7 @@ SendResult SendK2Declarations(SessionState& session)
     if (written.failure)
         return stopAtCheck(session, written, path);
     const QByteArray bytes = written.out.bytes();
-    if (!writeFlatFile(path, bytes) || !stillThere(path, bytes))
+    if (!writeFlatFile(path, bytes) || !flatFileIntact(path, bytes))
         return {};
     return handOver(session, settings, written.sendCodes);
 }

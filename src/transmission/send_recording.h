@@ -2,6 +2,7 @@
 
 #include "shared/session_state.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 namespace darvolex::transmission {
@@ -10,5 +11,10 @@ namespace darvolex::transmission {
 /// writes fail is left as it was and the others go on; a job deleted since it was picked gets nothing. Returns the
 /// jobs that could not be recorded, each with the reason.
 QStringList RecordK2SendStatus(const SessionState& session, const QStringList& sendCodes);
+
+/// Records the picked job at `index` as sent, both writes in one transaction, provided its send count is still
+/// `countRead`: a job that another clerk has sent since is an UpdateConflict, and nothing is written.
+void recordJobSent(const SessionState& session, qsizetype index, const QString& sendCode, int countRead,
+                   const QDateTime& now);
 
 } // namespace darvolex::transmission

@@ -106,15 +106,24 @@ double CalcAgentChargeByIncoterm(const Invoice& invoice, const JobValues& job, c
     return finiteFigure(Reader(rules).number(invoice.agentCharge, QLatin1String("Agent charge")) * base / 100);
 }
 
-double share(double jobFigure, const Invoice& invoice, const Item& item, const Rules& rules)
+ItemShare::ItemShare(const Invoice& invoice, const Item& item, const Rules& rules)
+    : m_zeroWithoutDivisor(rules.zeroWithoutDivisor)
 {
     const Reader read(rules);
-    const double amount = read.number(item.amount, QLatin1String("Item amount"));
-    const double divisor =
-        rules.divisor == Divisor::localInvoice ? read.localInvoice(invoice) : read.invoiceValue(invoice);
-    if (rules.zeroWithoutDivisor)
-        return divisor > 0 ? finiteFigure(jobFigure * amount / divisor) : 0;
-    return divide(jobFigure * amount, divisor);
+    m_amount = read.number(item.amount, QLatin1String("Item amount"));
+    m_divisor = rules.divisor == Divisor::localInvoice ? read.localInvoice(invoice) : read.invoiceValue(invoice);
+}
+
+double ItemShare::of(double jobFigure) const
+{
+    if (m_zeroWithoutDivisor)
+        return m_divisor > 0 ? finiteFigure(jobFigure * m_amount / m_divisor) : 0;
+    return divide(jobFigure * m_amount, m_divisor);
+}
+
+double share(double jobFigure, const Invoice& invoice, const Item& item, const Rules& rules)
+{
+    return ItemShare(invoice, item, rules).of(jobFigure);
 }
 
 ItemValue valueItem(const JobValues& job, const Invoice& invoice, const Item& item, const Rules& rules)

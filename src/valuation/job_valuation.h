@@ -45,6 +45,20 @@ struct ItemValue {
 /// Converts the invoice by its incoterm. An incoterm outside the five codes leaves every figure 0.
 JobValues valueJob(const Invoice& invoice, const Rules& rules);
 
+/// An item's amount over the invoice, read once for every job figure that the item takes its part of.
+class ItemShare
+{
+public:
+    ItemShare(const Invoice& invoice, const Item& item, const Rules& rules);
+    /// The item's part of one job figure (unrounded).
+    double of(double jobFigure) const;
+
+private:
+    double m_amount = 0;
+    double m_divisor = 0;
+    bool m_zeroWithoutDivisor = false;
+};
+
 /// The item's part of one job figure, by its amount's share of the invoice (unrounded).
 double share(double jobFigure, const Invoice& invoice, const Item& item, const Rules& rules);
 

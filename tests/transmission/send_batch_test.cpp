@@ -5,6 +5,7 @@
 #include "platform/ui/messages.h"
 #include "platform/values/clock.h"
 #include "support/office.h"
+#include "transmission/flat_file.h"
 #include "transmission/send_batch.h"
 #include "transmission/send_recording.h"
 #include "transmission/submission_bridge.h"
@@ -202,6 +203,17 @@ TEST_P(SendBatch, AGatewayThatCannotStartIsAFailure)
     EXPECT_EQ(messages.texts(), QStringList{"EDI Reposity Directory is missing"});
 }
 
+TEST_P(SendBatch, TheGatewayLogIsReadInTheGatewayFolderWhereverTheApiFileLies)
+{
+    const QString elsewhere = folder.filePath("api") + u'/';
+    QDir().mkpath(elsewhere);
+    QFile::rename(gateway + "SUBNK2.API", elsewhere + "SUBNK2.API");
+    master.execute("UPDATE SMKPARA SET NORVANT = ?", {elsewhere + "SUBNK2.API"});
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent);
+    EXPECT_TRUE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_FALSE(QFile::exists(elsewhere + "zPorta.log"));
+}
+
 TEST_P(SendBatch, AFailedConnectRunLeavesTheSendStanding)
 {
     master.execute("UPDATE SMKPARA SET CONNECT = 1");
@@ -240,6 +252,21 @@ TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
     EXPECT_EQ(sentJobs(), 0);
     // The first declaration is whole in the file, the second ends before its weight.
     EXPECT_TRUE(fileBytes().endsWith("GIS 01  105\r\n"));
+}
+
+TEST_P(SendBatch, AValueThatNoFieldCanCarryStopsTheBatchAtItsJob)
+{
+    jobs.execute("UPDATE C2DTLS SET WEIGHT = -1 WHERE JOB_NO = ?", {"J0002"});
+    session().FocusControlName = "earlier";
+    const SendResult result = SendK2Declarations(session());
+    EXPECT_EQ(result.outcome, SendOutcome::CheckFailed);
+    EXPECT_EQ(session().FailedJobIndex, 2);
+    EXPECT_EQ(session().FocusControlName, "earlier");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("J0002 WEIGHT cannot be sent"));
+    EXPECT_EQ(messages.shown()[0].title, "Invalid Data!");
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_EQ(sentJobs(), 0);
 }
 
 TEST_P(SendBatch, ACheckWithoutControlLeavesTheEarlierName)
@@ -292,6 +319,48 @@ TEST_P(SendBatch, AJobThatCannotBeRecordedIsReportedAndTheOthersAreRecorded)
     EXPECT_EQ(jobs.scalar("SELECT SENDING FROM C2DTLS WHERE JOB_NO = ?", {"J0001"}).number(), 0);
     EXPECT_EQ(jobs.scalar("SELECT SEND_COUNT FROM C2DTLS WHERE JOB_NO = ?", {"J0002"}).number(), 1);
     EXPECT_EQ(historyRows(), 1);
+}
+
+TEST_P(SendBatch, AJobSentByAnotherClerkMeanwhileIsLeftAsTheyLeftIt)
+{
+    // Another clerk has sent J0001 since its count was read: neither write of this send may land.
+    jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 1, SENDING = 1, SEND_STATION = ? WHERE JOB_NO = ?", {"BKI", "J0001"});
+    EXPECT_THROW(recordJobSent(session(), 0, "K2D-A", 0, Clock::now()), data::UpdateConflict);
+    const data::Recordset details =
+        jobs.query("SELECT SEND_COUNT, SEND_STATION FROM C2DTLS WHERE JOB_NO = ?", {"J0001"});
+    EXPECT_EQ(details.value("SEND_COUNT").number(), 1);
+    EXPECT_EQ(details.text("SEND_STATION"), "BKI");
+    EXPECT_EQ(historyRows(), 0);
+
+    // With the count as it stands the job is recorded once more.
+    recordJobSent(session(), 0, "K2D-B", 1, Clock::now());
+    EXPECT_EQ(jobs.scalar("SELECT SEND_COUNT FROM C2DTLS WHERE JOB_NO = ?", {"J0001"}).number(), 2);
+    EXPECT_EQ(jobs.scalar("SELECT COUNTER FROM SMKSENDK2 WHERE SEND_CODE = ?", {"K2D-B"}).number(), 2);
+}
+
+TEST(FlatFile, IsWrittenWholeAndLookedAtAgainBeforeTheGateway)
+{
+    ui::Script messages;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("NK2.FLT");
+    const QByteArray bytes = "BGM 830 K2D\r\nLOC 12 SGSIN\r\n";
+    ASSERT_TRUE(writeFlatFile(path, bytes));
+    EXPECT_TRUE(flatFileIntact(path, bytes));
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    // Cut short by someone else, or removed: the gateway must not be given it.
+    QFile cut(path);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("BGM 830 K2D\r\n");
+    cut.close();
+    EXPECT_FALSE(flatFileIntact(path, bytes));
+    QFile::remove(path);
+    EXPECT_FALSE(flatFileIntact(path, bytes));
+    EXPECT_EQ(messages.texts().size(), 2);
+    EXPECT_TRUE(messages.texts()[1].endsWith("is no longer there as written."));
+
+    EXPECT_FALSE(writeFlatFile(folder.filePath("gone/NK2.FLT"), bytes));
+    EXPECT_TRUE(messages.texts()[2].startsWith("The EDI file"));
 }
 
 struct FakeSubmission : SubmissionComponent {
