@@ -278,7 +278,9 @@ void GridDropDown::HideDropDown()
 
 QSize GridDropDown::naturalSize() const
 {
-    const int frame = 2 * m_list->frameWidth();
+    m_list->ensurePolished();
+    // The frame, and a pixel each side for the row borders that the style draws.
+    const int frame = 2 * m_list->frameWidth() + 2;
     const int count = m_listModel->rowCount();
     const int shown = std::min(count, m_maxItems);
     int width = frame;
@@ -286,7 +288,7 @@ QSize GridDropDown::naturalSize() const
         width += column.width / kTwipsPerPixel;
     if (count > m_maxItems)
         width += m_list->verticalScrollBar()->sizeHint().width();
-    const int row = count > 0 ? m_list->sizeHintForRow(0) : m_list->fontMetrics().height() + 4;
+    const int row = std::max(count > 0 ? m_list->sizeHintForRow(0) : 0, m_list->fontMetrics().height() + 4);
     return {width, frame + m_list->header()->sizeHint().height() + std::max(shown, 1) * row};
 }
 

@@ -106,6 +106,7 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
     lblMainMode->setStyleSheet("QLabel { background: #1f4e79; color: white; font-weight: bold; padding: 4px; }");
     ui::typeInCapitals(txtSearch);
     txtSearch->setPlaceholderText("Job No");
+    txtSearch->setMaximumWidth(220);
     layOutDetails(Frame3, layout.details);
 
     auto* filters = new QHBoxLayout;
