@@ -3,6 +3,7 @@
 #include "joblist/job_list_window.h"
 #include "reports/report_menu.h"
 #include "responses/inquiry_window.h"
+#include "transmission/send_list/send_list_window.h"
 
 #include <map>
 
@@ -20,6 +21,7 @@ WindowOpener& windowOpener(Window window)
 {
     // Each window's row is filled as that window comes to exist.
     static std::map<Window, WindowOpener> openers{{Window::JobList, joblist::openJobList},
+                                                  {Window::SendList, transmission::openSendList},
                                                   {Window::Inquiry, responses::openInquiry},
                                                   {Window::ReportMenu, reports::openReportMenu}};
     return openers[window];

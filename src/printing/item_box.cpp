@@ -106,13 +106,6 @@ ItemBox printItemBox(PageBuffer& page, const ItemBoxSource& source, int pageNumb
     return printItems(page, source, pageNumber);
 }
 
-void closeItemBox(PageBuffer& page)
-{
-    constexpr int kBelowBox = 43;
-    if (page.line() < kBelowBox)
-        page.setLine(kBelowBox);
-}
-
 WorkNoteKind workNoteFor(const PrintItemRow& decision, bool ediForm, bool withWorkNote, bool isLastPage,
                          const QString& transportMode)
 {

@@ -34,9 +34,6 @@ struct ItemBox {
 /// each, or the next block of descriptions. Leaves the line below the last row printed.
 ItemBox printItemBox(PageBuffer& page, const ItemBoxSource& source, int pageNumber);
 
-/// Moves on to row 43 when the box and its work note ended higher.
-void closeItemBox(PageBuffer& page);
-
 /// The work note that a main page carries.
 enum class WorkNoteKind { None, Charges, ChargesManual, Air };
 

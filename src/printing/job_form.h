@@ -22,7 +22,6 @@ public:
 
 protected:
     const PreparedForm& form() const { return m_form; }
-    PrintErrors& errors() const { return m_errors; }
 
 private:
     const PreparedForm& m_form;

@@ -44,3 +44,29 @@ void printWorkNote(PageBuffer& page, const WorkNoteSource& source, double pageVa
                    PrintErrors& errors);
 
 } // namespace darvolex::printing
+
+namespace darvolex::printing {
+
+/// What the short work note of air, road and post pages shows.
+struct AirWorkNoteSource {
+    QString incoterm;
+    Value invoiceTotal;
+    QString invoiceCurrency;
+    Value invoiceRate;
+    /// None when the job has no charges row.
+    std::optional<std::pair<WorkNoteCharge, WorkNoteCharge>> freightAndInsurance;
+    QString masterAirWaybill;
+    QString houseAirWaybill;
+    double fobRm = 0;
+    double insuranceRm = 0;
+    double freightRm = 0;
+    double cifRm = 0;
+};
+
+/// The air waybills, the value chain in ringgit scaled to the page's share of the invoice and the foreign exchange
+/// rates, from the row below `noteRow`; leaves `noteRow` on the CIF row (one down when nothing prints). The page's
+/// current line does not move.
+void printAirWorkNote(PageBuffer& page, const AirWorkNoteSource& source, double pageValue, int& noteRow,
+                      PrintErrors& errors);
+
+} // namespace darvolex::printing

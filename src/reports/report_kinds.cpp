@@ -9,46 +9,50 @@ namespace darvolex::reports {
 
 namespace {
 
+// The first form's job, send and registration lists.
+constexpr ListKind kListed{openListSources, loadSelectionList};
+
 constexpr int General = 0;
 constexpr int Chits = 1;
+constexpr ReportForm SortA = ReportForm::SortA;
+constexpr ReportForm SortB = ReportForm::SortB;
+constexpr ReportForm Customize = ReportForm::Customize;
 
 // The titles begin with three blanks: that is how the forms show them.
 const std::array kKinds{
-    ReportKind{ReportForm::SortA,
-               1,
-               "   Daily Job File",
-               {0, General, "Daily Job"},
-               printDailyJobFile,
-               openDailyJobSources,
-               loadJobSelectionList},
-    ReportKind{ReportForm::SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}},
-    ReportKind{ReportForm::SortA, 3, "   Send Log Report", {5, General, "Send Log"}},
-    ReportKind{ReportForm::SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}},
-    ReportKind{ReportForm::SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}},
-    ReportKind{ReportForm::SortA, 6, "   Response Status Report", {8, General, "Response Status"}},
-    ReportKind{ReportForm::SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}},
-    ReportKind{ReportForm::SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}},
-    ReportKind{ReportForm::SortA, 9, "   Registered Job Listing", {}},
-    ReportKind{
-        ReportForm::SortA, 10, "   Paperless Audit Trail Listing", {11, General, "Paperless Audit Trail Listing"}},
-    ReportKind{
-        ReportForm::SortA, 11, "   Send Log Without Status Code 87 And 88", {14, General, "Send Log (WithOut 87/88)"}},
-    ReportKind{ReportForm::SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}},
-    ReportKind{ReportForm::SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}},
-    ReportKind{ReportForm::SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}},
-    ReportKind{ReportForm::SortA, 18, "   Job by Container", {18, General, "Job by Container"}},
-    ReportKind{ReportForm::SortB,
-               1,
-               "   Daily JobFile Report - By Transportation Mode",
-               {2, General, "Job by Transport Mode"}},
-    ReportKind{
-        ReportForm::SortB, 2, "   Daily JobFile Report - By Transaction Type", {3, General, "Job by Transaction Type"}},
-    ReportKind{ReportForm::SortB, 3, "   Container Summary", {}},
-    ReportKind{ReportForm::SortB, 4, "   Container Status", {}},
-    ReportKind{ReportForm::SortB, 5, "   Consignment Note Listing", {}},
-    ReportKind{ReportForm::Customize, 12, "", {10, General, "Daily Job (Customize)"}},
-    ReportKind{ReportForm::Customize, 13, "", {12, General, "Daily Job (With Invoice)"}},
-    ReportKind{ReportForm::Customize, 14, "", {13, General, "Daily Job (With Item)"}},
+    ReportKind{SortA, 1, "   Daily Job File", {0, General, "Daily Job"}, printDailyJobFile, kListed},
+    ReportKind{SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}, nullptr, kListed},
+    ReportKind{SortA, 3, "   Send Log Report", {5, General, "Send Log"}, nullptr, kListed},
+    ReportKind{SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}},
+    ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, nullptr, kListed},
+    ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, nullptr, kListed},
+    ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, nullptr, kListed},
+    ReportKind{SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, nullptr, kListed},
+    ReportKind{SortA, 9, "   Registered Job Listing", {}, nullptr, kListed},
+    ReportKind{SortA,
+               10,
+               "   Paperless Audit Trail Listing",
+               {11, General, "Paperless Audit Trail Listing"},
+               nullptr,
+               kListed},
+    ReportKind{SortA,
+               11,
+               "   Send Log Without Status Code 87 And 88",
+               {14, General, "Send Log (WithOut 87/88)"},
+               nullptr,
+               kListed},
+    ReportKind{SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}, nullptr, kListed},
+    ReportKind{SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, nullptr, kListed},
+    ReportKind{SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}, nullptr, kListed},
+    ReportKind{SortA, 18, "   Job by Container", {18, General, "Job by Container"}, nullptr, kListed},
+    ReportKind{SortB, 1, "   Daily JobFile Report - By Transportation Mode", {2, General, "Job by Transport Mode"}},
+    ReportKind{SortB, 2, "   Daily JobFile Report - By Transaction Type", {3, General, "Job by Transaction Type"}},
+    ReportKind{SortB, 3, "   Container Summary", {}},
+    ReportKind{SortB, 4, "   Container Status", {}},
+    ReportKind{SortB, 5, "   Consignment Note Listing", {}},
+    ReportKind{Customize, 12, "", {10, General, "Daily Job (Customize)"}},
+    ReportKind{Customize, 13, "", {12, General, "Daily Job (With Invoice)"}},
+    ReportKind{Customize, 14, "", {13, General, "Daily Job (With Item)"}},
 };
 
 constexpr std::array kGeneralLeft{1, 5, 7, 8, 10, 13, 11, 18};

@@ -31,6 +31,12 @@ struct MenuButton {
     const char* caption = "";
 };
 
+/// Where a form's tick list comes from and how it is built.
+struct ListKind {
+    SourceOpener sources = nullptr;
+    ListBuilder build = nullptr;
+};
+
 /// One report type of one form: what its form shows and what its OK builds.
 struct ReportKind {
     ReportForm form;
@@ -38,8 +44,7 @@ struct ReportKind {
     const char* title;
     MenuButton button;
     ReportProcedure procedure = nullptr;
-    SourceOpener sources = nullptr;
-    ListBuilder list = nullptr;
+    ListKind list;
 };
 
 /// Every report type that a form knows.

@@ -120,8 +120,8 @@ void SelectionForm::OpenReportSources()
     if (!m_kind)
         return;
     lblTitle->setText(QString::fromUtf8(m_kind->title));
-    if (m_kind->sources)
-        m_kind->sources(*this);
+    if (m_kind->list.sources)
+        m_kind->list.sources(*this);
     if (m_form != ReportForm::SortA)
         return;
     chkExcel->setVisible(ReportType == 17);
@@ -133,8 +133,8 @@ void SelectionForm::RefreshList()
 {
     m_listFrom = dtpDayFrom->date();
     m_listTo = dtpDayTo->date();
-    if (m_kind && m_kind->list)
-        m_kind->list(*this);
+    if (m_kind && m_kind->list.build)
+        m_kind->list.build(*this);
     else
         rsList = data::Recordset::fabricate({{"Tick", data::ColumnType::Boolean}});
     SSUltraGrid1->setRecordset(rsList);

@@ -4,8 +4,8 @@
 #include "platform/values/dates.h"
 #include "reports/report_frame.h"
 #include "reports/selection_form.h"
+#include "reports/selection_sources.h"
 #include "shared/code_lookups.h"
-#include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
 #include <QComboBox>
@@ -17,46 +17,82 @@ namespace {
 using data::ColumnType;
 using Op = data::Condition::Op;
 
-// Texts hold their whole value: a long trader name or description must not end the list.
-const std::vector<data::ColumnDef> kJobList{
-    {"Tick", ColumnType::Boolean},
-    {"Job_No"},
-    {"Date1"},
-    {"Local_Trader"},
-    {"Trx_Type"},
-    {"Trpt_Mode"},
-    {"Goods_Desc1"},
-    {"Goods_Desc2"},
-    {"Pack_Qty", ColumnType::Number},
-    {"Pack_Type"},
-    {"Weight", ColumnType::Number},
-    {"WT_Unit"},
-    {"Volume", ColumnType::Number},
-    {"Vol_Unit"},
-};
+/// How a list column takes its value from the source row.
+enum class Fill { Text, Date, Number, Party, TrxType, TrptMode };
 
-struct GridCaption {
+struct ListColumn {
     const char* field;
+    Fill fill;
+    const char* source; ///< the source column, or the party's category
     const char* caption;
-    int width; ///< twips, first form
+    int width; ///< twips; 0 leaves the grid's own
 };
 
-const GridCaption kJobGrid[] = {
-    {"Tick", "Print", 0},
-    {"Job_No", "Job No", 1500},
-    {"Date1", "Date", 1000},
-    {"Local_Trader", "Local Trader", 3400},
-    {"Trx_Type", "Trx Type", 1200},
-    {"Trpt_Mode", "Trpt Mode", 1200},
-    {"Goods_Desc1", "Good Desc1", 3000},
-    {"Goods_Desc2", "Good Desc2", 3000},
-    {"Pack_Qty", "Pack Qty", 1000},
-    {"Pack_Type", "Pack Type", 500},
-    {"Weight", "Weight", 1000},
-    {"WT_Unit", "Weight Unit", 500},
-    {"Volume", "Volume", 1000},
-    {"Vol_Unit", "Vol Unit", 500},
+// Texts hold their whole value: a long trader name or description must not end the list. Quantities are doubles.
+const ListColumn kJobList[] = {
+    {"Job_No", Fill::Text, "JOB_NO", "Job No", 1500},
+    {"Date1", Fill::Date, "OPEN_DATE", "Date", 1000},
+    {"Local_Trader", Fill::Party, "2", "Local Trader", 3400},
+    {"Trx_Type", Fill::TrxType, "TRX_TYPE", "Trx Type", 1200},
+    {"Trpt_Mode", Fill::TrptMode, "TRPT_MODE", "Trpt Mode", 1200},
+    {"Goods_Desc1", Fill::Text, "GOOD_DESC1", "Good Desc1", 3000},
+    {"Goods_Desc2", Fill::Text, "GOOD_DESC2", "Good Desc2", 3000},
+    {"Pack_Qty", Fill::Number, "PACK_QTY", "Pack Qty", 1000},
+    {"Pack_Type", Fill::Text, "PACK_TYPE", "Pack Type", 500},
+    {"Weight", Fill::Number, "WEIGHT", "Weight", 1000},
+    {"WT_Unit", Fill::Text, "WT_UNIT", "Weight Unit", 500},
+    {"Volume", Fill::Number, "VOLUME", "Volume", 1000},
+    {"Vol_Unit", Fill::Text, "VOL_UNIT", "Vol Unit", 500},
 };
+
+const ListColumn kSendList[] = {
+    {"Job_No", Fill::Text, "JOB_NO", "Job No", 1500},
+    {"Date1", Fill::Date, "OPEN_DATE", "Open Date", 1200},
+    {"Trpt_Mode", Fill::TrptMode, "TRPT_MODE", "Trpt Mode", 1200},
+    {"L_Trader", Fill::Party, "2", "Local Trader", 3500},
+    {"O_Trader", Fill::Party, "1", "Oversea Trader", 3500},
+    {"INV_NO", Fill::Text, "INV_NO", "", 0},
+};
+
+const ListColumn kRegistrationList[] = {
+    {"Job_No", Fill::Text, "JOB_NO", "Job No", 1500},
+    {"Date1", Fill::Date, "OPEN_DATE", "Open Date", 1200},
+    {"Trpt_Mode", Fill::TrptMode, "TRPT_MODE", "Trpt Mode", 1200},
+    {"AA_RegNo", Fill::Text, "AA_REGNO", "Reg. No", 2000},
+    {"AA_Date", Fill::Date, "AA_DATE", "Reg. Date", 1200},
+    {"AA_Time", Fill::Text, "AA_TIME", "Reg. Time", 1200},
+};
+
+/// The list layout of a report type; empty for a type without a list of these.
+std::span<const ListColumn> listLayout(int reportType)
+{
+    switch (reportType) {
+    case 1:
+    case 2:
+    case 5:
+    case 9:
+    case 18:
+        return kJobList;
+    case 3:
+    case 6:
+    case 11:
+        return kSendList;
+    case 7:
+    case 8:
+    case 10:
+    case 15:
+    case 16:
+    case 17:
+        return kRegistrationList;
+    default:
+        return {};
+    }
+}
+
+ColumnType columnType(Fill fill)
+{
+    return fill == Fill::Number ? ColumnType::Number : ColumnType::Text;
+}
 
 /// Whole days from the first date to the last, and the registration state that the category asks for.
 data::Filter listFilter(const SelectionForm& form)
@@ -72,69 +108,59 @@ data::Filter listFilter(const SelectionForm& form)
     return filter;
 }
 
-QString dateText(const Value& value)
+Value cell(SelectionForm& form, const ListColumn& column, const data::Recordset& row)
 {
-    return shortDate(value);
+    const QString source = QLatin1String(column.source);
+    switch (column.fill) {
+    case Fill::Text:
+        return row.text(source);
+    case Fill::Date:
+        return shortDate(row.value(source));
+    case Fill::Number:
+        return numberOrZero(row.value(source));
+    case Fill::Party:
+        LoadJobTraderAddress(form.rsJobTrd, source, row.text("JOB_NO"), "00");
+        return session().ReportTrader.name;
+    case Fill::TrxType:
+        return LookupFieldValue(form.rsTrxType, "TrxNo", row.text(source), "TrxType");
+    case Fill::TrptMode:
+        return LookupFieldValue(form.rsTrptMode, "ModeNo", row.text(source), "ModeType");
+    }
+    return {};
 }
 
-QString partyName(SelectionForm& form, const char* category, const QString& jobNo)
+void formatGrid(ui::HierarchicalGrid& grid, std::span<const ListColumn> layout)
 {
-    LoadJobTraderAddress(form.rsJobTrd, category, jobNo, "00");
-    return session().ReportTrader.name;
-}
-
-void addJobRow(SelectionForm& form, const data::Recordset& job)
-{
-    data::Recordset& list = form.rsList;
-    const QString jobNo = job.text("JOB_NO");
-    list.addNew();
-    list.setValue("Tick", false);
-    list.setValue("Job_No", jobNo);
-    list.setValue("Date1", dateText(job.value("OPEN_DATE")));
-    list.setValue("Local_Trader", partyName(form, "2", jobNo));
-    list.setValue("Trx_Type", LookupFieldValue(form.rsTrxType, "TrxNo", job.text("TRX_TYPE"), "TrxType"));
-    list.setValue("Trpt_Mode", LookupFieldValue(form.rsTrptMode, "ModeNo", job.text("TRPT_MODE"), "ModeType"));
-    list.setValue("Goods_Desc1", job.text("GOOD_DESC1"));
-    list.setValue("Goods_Desc2", job.text("GOOD_DESC2"));
-    list.setValue("Pack_Qty", numberOrZero(job.value("PACK_QTY")));
-    list.setValue("Pack_Type", job.text("PACK_TYPE"));
-    list.setValue("Weight", numberOrZero(job.value("WEIGHT")));
-    list.setValue("WT_Unit", job.text("WT_UNIT"));
-    list.setValue("Volume", numberOrZero(job.value("VOLUME")));
-    list.setValue("Vol_Unit", job.text("VOL_UNIT"));
-    list.update();
-}
-
-template <std::size_t N>
-void formatGrid(ui::HierarchicalGrid& grid, const GridCaption (&columns)[N])
-{
-    for (const GridCaption& column : columns)
-        grid.setColumn(
-            {}, column.field,
-            {.caption = column.caption, .width = column.width, .editable = QLatin1String(column.field) == "Tick"});
+    grid.setColumn({}, "Tick", {.caption = "Print", .editable = true});
+    for (const ListColumn& column : layout)
+        grid.setColumn({}, column.field, {.caption = column.caption, .width = column.width});
 }
 
 } // namespace
 
-void loadJobSelectionList(SelectionForm& form)
+void loadSelectionList(SelectionForm& form)
 {
-    form.rsList = data::Recordset::fabricate(kJobList);
+    const std::span<const ListColumn> layout = listLayout(form.ReportType);
+    std::vector<data::ColumnDef> columns{{"Tick", ColumnType::Boolean}};
+    for (const ListColumn& column : layout)
+        columns.push_back({column.field, columnType(column.fill)});
+    form.rsList = data::Recordset::fabricate(std::move(columns));
+
     data::Recordset& source = form.rsJob;
     source.setFilter(listFilter(form));
-    for (; !source.atEnd(); source.moveNext())
-        addJobRow(form, source);
-    formatGrid(*form.SSUltraGrid1, kJobGrid);
+    for (; !source.atEnd(); source.moveNext()) {
+        form.rsList.addNew();
+        form.rsList.setValue("Tick", false);
+        for (const ListColumn& column : layout)
+            form.rsList.setValue(column.field, cell(form, column, source));
+        form.rsList.update();
+    }
+    formatGrid(*form.SSUltraGrid1, layout);
 }
 
-void openDailyJobSources(SelectionForm& form)
+void openListSources(SelectionForm& form)
 {
-    const QString& branch = session().Branch;
-    form.rsJob = OpenRecordset(
-        "SELECT A.JOB_NO, A.OPEN_DATE, A.L_TRADER, A.TRX_TYPE, A.TRPT_MODE, A.GOOD_DESC1, A.GOOD_DESC2, A.SUB_JOB1,"
-        " B.PACK_QTY, B.PACK_TYPE, B.WEIGHT, B.WT_UNIT, B.VOLUME, B.VOL_UNIT, C.STATUS, C.AA_REGNO, C.REGISTED"
-        " FROM JOBFILE A, C2DTLS B, RESPONSEK2 C WHERE A.JOB_NO = B.JOB_NO AND A.JOB_NO = C.JOB_NO"
-        " AND A.BRANCH = ? AND B.BRANCH = ? AND C.BRANCH = ? AND A.SMK_TYPE = '2'",
-        {branch, branch, branch});
+    form.rsJob = openListSource(form.ReportType);
 }
 
 } // namespace darvolex::reports

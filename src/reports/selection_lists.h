@@ -6,11 +6,11 @@ class SelectionForm;
 
 // The tick lists of the first selection form, built from the sources read at opening: only their filters change.
 
-/// One row per source job row of the dates and category chosen: number, date, parties, codes described, packages,
-/// weight, volume and goods.
-void loadJobSelectionList(SelectionForm& form);
+/// Opens the rows that the form's type lists, once, for the whole branch.
+void openListSources(SelectionForm& form);
 
-/// The daily job file's source: every job of the branch with its details and each of its responses.
-void openDailyJobSources(SelectionForm& form);
+/// One list row per source row of the dates and category chosen, codes described and parties named; the grid gets
+/// the list's captions and widths, and only its Print column can be changed.
+void loadSelectionList(SelectionForm& form);
 
 } // namespace darvolex::reports

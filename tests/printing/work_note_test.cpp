@@ -117,3 +117,76 @@ TEST_F(WorkNote, StopsAtAJobWithoutChargesAndSkipsAChargeWithoutRate)
 
 } // namespace
 } // namespace darvolex::printing
+
+namespace darvolex::printing {
+namespace {
+
+AirWorkNoteSource airJob()
+{
+    AirWorkNoteSource source;
+    source.incoterm = QStringLiteral("FOB");
+    source.invoiceTotal = 1000.0;
+    source.invoiceCurrency = QStringLiteral("USD");
+    source.invoiceRate = 4.1;
+    source.freightAndInsurance = std::pair{WorkNoteCharge{QStringLiteral("MYR"), 0.0, 1.0, {}, 0},
+                                           WorkNoteCharge{QStringLiteral("%"), 1.0, 1.0, {}, 0}};
+    source.masterAirWaybill = QStringLiteral("232-1234 5675");
+    source.fobRm = 4100;
+    source.insuranceRm = 41;
+    source.freightRm = 200;
+    source.cifRm = 4341;
+    return source;
+}
+
+TEST(AirWorkNote, ShowsWaybillsTheValueChainAndForeignRatesBelowTheMarks)
+{
+    PrintErrors errors;
+    PageBuffer page(errors);
+    page.clear(true);
+    page.setLine(44);
+    int row = 33;
+    printAirWorkNote(page, airJob(), 500, row, errors);
+    EXPECT_TRUE(errors.isEmpty()) << errors.text().toStdString();
+    EXPECT_EQ(row, 41);
+    EXPECT_EQ(page.line(), 44);
+    EXPECT_EQ(page.lineText(34), QStringLiteral("MAWB: 232-1234 5675"));
+    EXPECT_EQ(page.lineText(35), QStringLiteral("HAWB: "));
+    EXPECT_TRUE(page.lineText(36).isEmpty());
+    EXPECT_EQ(page.lineText(37), QStringLiteral("     FOB :     2050.00"));
+    EXPECT_EQ(page.lineText(38), QStringLiteral("     MISC:        0.00"));
+    EXPECT_EQ(page.lineText(39), QStringLiteral("     INS :       20.50"));
+    EXPECT_EQ(page.lineText(40), QStringLiteral("     FRT :      100.00"));
+    EXPECT_EQ(page.lineText(41), QStringLiteral("     CIF :     2170.50        Ex. Rate : USD:    4.1000 /  / "));
+}
+
+TEST(AirWorkNote, PrintsNothingForAnotherIncotermOrAnInvoiceWithoutTotal)
+{
+    PrintErrors errors;
+    PageBuffer page(errors);
+    page.clear(true);
+    AirWorkNoteSource source = airJob();
+    source.incoterm = QStringLiteral(" FOB");
+    int row = 33;
+    printAirWorkNote(page, source, 500, row, errors);
+    EXPECT_EQ(row, 34);
+    EXPECT_EQ(page.lastLine(), 0);
+
+    source = airJob();
+    source.invoiceTotal = 0.0;
+    printAirWorkNote(page, source, 500, row, errors);
+    EXPECT_EQ(row, 34);
+    EXPECT_EQ(page.lastLine(), 0);
+    EXPECT_TRUE(errors.text().endsWith(u"Division by zero, Module : PrtWorkNoteManualAir,  Source : Darvolex"));
+
+    // Without charges the rates cannot be told; the waybills and values still print.
+    PrintErrors missing;
+    source = airJob();
+    source.freightAndInsurance.reset();
+    row = 33;
+    printAirWorkNote(page, source, 1000, row, missing);
+    EXPECT_EQ(page.lineText(41), QStringLiteral("     CIF :     4341.00"));
+    EXPECT_TRUE(missing.text().contains(u"Module : PrtWorkNoteManualAir"));
+}
+
+} // namespace
+} // namespace darvolex::printing

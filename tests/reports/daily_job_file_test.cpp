@@ -1,5 +1,6 @@
 #include "platform/report/report.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "report_fixture.h"
@@ -43,10 +44,10 @@ protected:
         job("KL0001", "PG").openedOn({2026, 1, 2}).goods("OTHER BRANCH").rejected("E1", "X", {2026, 1, 3}).write(jobs);
     }
 
-    SelectionForm& open()
+    SelectionForm& open(int button = 0)
     {
         reports::ReportMenu menu;
-        menu.butPrintClick(0);
+        menu.butPrintClick(button);
         SelectionForm& form = *openForm("frmReportSortA");
         form.dtpDayFrom->setDate({2025, 12, 1});
         form.dtpDayTo->setDate({2026, 1, 2});
@@ -150,6 +151,39 @@ TEST_P(DailyJobFileTest, AMissingLayoutLeavesTheFormOpenAndTheViewerShut)
     EXPECT_TRUE(script.shown()[0].text.contains("DailyJobFile2.rpt"));
     EXPECT_NE(openForm("frmReportSortA"), nullptr);
     EXPECT_EQ(ui::defaultInstance<reports::ViewerWindow>(), nullptr);
+}
+
+TEST_P(DailyJobFileTest, RegistrationListShowsEachResponseAndOnlyPrintCanBeChanged)
+{
+    SelectionForm& form = open(6);
+    data::Recordset& list = form.rsList;
+    ASSERT_EQ(list.count(), 2);
+    list.setFilter({{"Job_No", data::Condition::Op::Equal, "KL0002"}});
+    EXPECT_EQ(list.text("Date1"), "15/12/2025");
+    EXPECT_EQ(list.text("Trpt_Mode"), "1 - Sea");
+    EXPECT_EQ(list.text("AA_RegNo"), "K2-77001");
+    EXPECT_EQ(list.text("AA_Date"), "16/12/2025");
+    list.clearFilter();
+
+    const ui::HierarchicalGrid& grid = *form.SSUltraGrid1;
+    EXPECT_EQ(grid.column({}, "Tick").caption, "Print");
+    EXPECT_TRUE(grid.column({}, "Tick").editable);
+    EXPECT_EQ(grid.column({}, "AA_RegNo").caption, "Reg. No");
+    EXPECT_EQ(grid.column({}, "AA_RegNo").width, 2000);
+    for (const char* field : {"Job_No", "Date1", "Trpt_Mode", "AA_RegNo", "AA_Date", "AA_Time"})
+        EXPECT_FALSE(grid.column({}, field).editable) << field;
+}
+
+TEST_P(DailyJobFileTest, AReportNotYetBuiltHandsNothingToTheViewer)
+{
+    auto earlier = std::make_shared<Report>();
+    reports::ViewerWindow::Report() = earlier;
+    SelectionForm& form = open(6);
+    form.chkPrint->setChecked(true);
+    form.butOK->triggered();
+    EXPECT_EQ(reports::ViewerWindow::Report(), earlier);
+    EXPECT_EQ(ui::defaultInstance<reports::ViewerWindow>(), nullptr);
+    EXPECT_NE(openForm("frmReportSortA"), nullptr);
 }
 
 DARVOLEX_ON_BOTH_ENGINES(DailyJobFileTest);
