@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/list_window/list_frame.h"
+
 #include <array>
 
 class QCheckBox;
@@ -17,8 +19,9 @@ class PictureButton;
 
 namespace darvolex::responses {
 
-/// The controls of frmInqList, laid out on the window.
+/// The controls of frmInqList: the list windows' frame with the send-state choice beside its dates.
 struct InquiryForm {
+    list_window::ListFrame frame;
     QLabel* lblMainMode;
     QLabel* lblGUser;
     QLineEdit* txtSearch;

@@ -21,7 +21,8 @@ public:
 
     const InquiryForm& form() const { return m_form; }
     const data::Recordset& tree() const { return m_tree; }
-    QSize sizeHint() const override { return {1180, 640}; }
+    /// Room for every column of the job band beside the details.
+    QSize sizeHint() const override { return {1340, 660}; }
 
     /// Reads the jobs again and narrows them to the chosen range and send state.
     void refresh();
