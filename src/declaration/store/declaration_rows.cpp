@@ -44,7 +44,7 @@ void addTransportDetails(Row& values, const Declaration& d, SavePath path)
     const char* manifestBox = d.transportModeLetter == "S" ? "txtSeaManifestNo" : "txtRoadManifestNo";
     values.set("MANIFEST", manifested ? convertForStore(Form::Text, fields.manifestNo, manifestBox, 50) : Value(""));
     const QByteArray stationBox = "txtSalesStationType" + (post ? QByteArray("O") : d.transportModeLetter.toLatin1());
-    values.set("SEND_STATION", convertForStore(Form::Text, fields.station, stationBox, 3));
+    values.set("SEND_STATION", convertForStore(Form::Text, sendStation(d), stationBox, 3));
     // The procedure clears the registration of a job that left the post; the recordsets keep it.
     if (!post && path == SavePath::Recordsets)
         return;
@@ -137,6 +137,12 @@ KeyedRow SaveCharges(const Declaration& d, const StoreSession& session, const QS
     row.values.set("COMM_TYPE", convertForStore(Form::Text, d.commissionType, "cboBuyCommType", 8));
     row.values.set("BY_USER", session.User);
     return row;
+}
+
+QString sendStation(const Declaration& declaration)
+{
+    const auto page = pageOfMode(declaration.transportModeLetter);
+    return page ? trim(declaration.page(*page).station) : QString();
 }
 
 Value KeyedRow::value(const QString& column) const

@@ -39,6 +39,10 @@ void SaveInvoiceDetails(DeclarationRows& rows, const Declaration& declaration);
 /// The job's work note row with its six charges.
 KeyedRow SaveCharges(const Declaration& declaration, const StoreSession& session, const QString& jobNo);
 
+/// The job's send station: the submission station box of the current mode's page, which post shares with the
+/// other modes.
+QString sendStation(const Declaration& declaration);
+
 /// The local partner's registration number: a hand-typed trader ("?") keeps its organisation type in front.
 QString registrationText(const Declaration& declaration);
 

@@ -127,6 +127,20 @@ TEST_P(SaveRules, AViewWindowAndAnUnreadableBoxWriteNothing)
     EXPECT_EQ(office.job.scalar("SELECT WEIGHT FROM C2DTLS").number(), 0);
 }
 
+// Post shares the other modes' page, so its station is that page's box; the save keeps it, trimmed, as the job's.
+TEST_P(SaveRules, TheSendStationComesFromThePageOfTheMode)
+{
+    StoreOffice office(GetParam());
+    Declaration d = filledDeclaration("M");
+    d.page(TransportPage::Sea).station = "SEA";
+    d.page(TransportPage::Other).station = " KLA ";
+    d.jobSendStation = "OLD";
+    JobState state = newJobState();
+    ASSERT_TRUE(office.save(state, d).saved());
+    EXPECT_EQ(d.jobSendStation, "KLA");
+    EXPECT_EQ(office.job.scalar("SELECT SEND_STATION FROM C2DTLS").text(), "KLA");
+}
+
 TEST_P(SaveRules, EverySaveWritesOneActivityRowWithItsText)
 {
     StoreOffice office(GetParam(), 0);
