@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace darvolex::office {
 
 namespace {
@@ -17,11 +19,15 @@ bool isPostgresUrl(const QString& address)
     return address.startsWith("postgresql://") || address.startsWith("postgres://");
 }
 
-// Looked for in the text itself, before any parsing, so that no message can ever repeat the password.
+// Looked for in the text itself, before any parsing, so that no message can ever repeat the password: in the user
+// part ("clerk:secret@") or as a connection parameter ("?password=secret").
 bool carriesPassword(const QString& address)
 {
     const QString authority = address.section("://", 1).section('/', 0, 0);
-    return authority.section('@', 0, -2).contains(':');
+    if (authority.section('@', 0, -2).contains(':'))
+        return true;
+    const QStringList parameters = address.section('?', 1).split('&');
+    return std::ranges::any_of(parameters, [](const QString& item) { return item.startsWith("password="); });
 }
 
 QSqlDatabase postgres(const QString& address, const QString& connectionName)

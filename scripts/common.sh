@@ -6,7 +6,7 @@ install_packages() {
     local package missing=() as_root=()
     while read -r package; do
         [[ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" == installed ]] || missing+=("$package")
-    done < <(grep -v '^#' scripts/packages.txt)
+    done < <(grep -Ev '^[[:space:]]*(#|$)' scripts/packages.txt)
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"

@@ -1,12 +1,16 @@
 // A refresh that lists 10,000 of the branch's 100,000 jobs may take at most twice as long as reading the same rows
 // with a bare query. Exits with 1 when it takes longer.
 
+#include "joblist/job_list_window.h"
 #include "joblist/job_listing.h"
+#include "platform/ui/column_list.h"
+#include "platform/ui/date_picker.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 #include "support/office.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -48,12 +52,28 @@ void fill(const data::Connection& job)
 
 std::unique_ptr<test::Office> office;
 data::Recordset modes;
+std::unique_ptr<joblist::JobListWindow> window;
 
 const joblist::JobListQuery kOneDay{"HQ1", kFirstDay.addDays(3), kFirstDay.addDays(3), joblist::ListKind::All};
 
 void refresh()
 {
     benchmark::DoNotOptimize(joblist::readJobList(kOneDay, modes));
+}
+
+// The whole refresh as the clerk sees it: the rows read and put into the list.
+void windowRefresh()
+{
+    window->SetList();
+}
+
+void openWindow()
+{
+    window = std::make_unique<joblist::JobListWindow>();
+    const joblist::JobListForm& form = window->form();
+    form.DTPStartDate->setDate(kOneDay.first);
+    form.DTPEndDate->setDate(kOneDay.last);
+    form.cboType->setCurrentIndex(int(kOneDay.kind));
 }
 
 // The same rows straight from the driver: the floor that the list is measured against.
@@ -93,7 +113,14 @@ void BareQuery(benchmark::State& state)
         bareQuery();
 }
 
+void RefreshWindow(benchmark::State& state)
+{
+    for (auto _ : state)
+        windowRefresh();
+}
+
 BENCHMARK(RefreshJobList)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond);
 
 double medianSeconds(void (*work)(), int runs)
@@ -112,7 +139,8 @@ double medianSeconds(void (*work)(), int runs)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     office = std::make_unique<test::Office>(test::Engine::Sqlite);
     fill(office->jobConnection());
     SessionState& state = session();
@@ -122,12 +150,19 @@ int main(int argc, char** argv)
     modes = OpenMasterRecordset("SELECT MODENO, MODETYPE FROM SYSPARA WHERE MODENO <> ''");
     if (joblist::readJobList(kOneDay, modes).size() != kJobs / kDays)
         return 2;
+    openWindow();
+    windowRefresh();
+    if (window->form().ctList1->rowCount() != kJobs / kDays)
+        return 2;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const double ratio = medianSeconds(refresh, 11) / medianSeconds(bareQuery, 11);
-    std::printf("refresh / bare query: %.2f (at most 2.00)\n", ratio);
+    const double bare = medianSeconds(bareQuery, 11);
+    const double ratio = medianSeconds(refresh, 11) / bare;
+    const double windowRatio = medianSeconds(windowRefresh, 11) / bare;
+    std::printf("refresh / bare query: %.2f, with the list filled: %.2f (each at most 2.00)\n", ratio, windowRatio);
+    window.reset();
     modes = {};
     session() = SessionState();
     office.reset();
-    return ratio <= 2.0 ? 0 : 1;
+    return ratio <= 2.0 && windowRatio <= 2.0 ? 0 : 1;
 }

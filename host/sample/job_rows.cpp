@@ -239,9 +239,11 @@ TableRows JobRows::transport() const
 
 TableRows JobRows::charges() const
 {
+    // The charges left empty hold 0, as a saved job's do.
     TableRows rows = table("JWRKNOTE", {"SMK_TYPE", "BY_USER", "FRT_CHGR", "FRT_CURR", "FRT_RATE", "INS_CHGR",
-                                        "INS_CURR", "INS_RATE", "INS_TYPE"});
-    rows.rows.push_back(keyed({"K2", m_user, 350, m_currency, m_rate, 0.5, "%", 1, "CIF"}));
+                                        "INS_CURR", "INS_RATE", "INS_TYPE", "PORT_CHGR", "PORT_RATE", "OT_CHGR",
+                                        "OT_RATE", "COMM_CHGR", "COMM_RATE", "DISC_CHGR", "DISC_RATE"});
+    rows.rows.push_back(keyed({"K2", m_user, 350, m_currency, m_rate, 0.5, "%", 1, "CIF", 0, 0, 0, 0, 0, 0, 0, 0}));
     return rows;
 }
 

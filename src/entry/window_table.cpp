@@ -1,6 +1,7 @@
 #include "entry/window_table.h"
 
 #include "joblist/job_list_window.h"
+#include "reports/report_menu.h"
 
 #include <map>
 
@@ -17,7 +18,8 @@ std::optional<Window> windowNamed(const QString& name)
 WindowOpener& windowOpener(Window window)
 {
     // Each window's row is filled as that window comes to exist.
-    static std::map<Window, WindowOpener> openers{{Window::JobList, joblist::openJobList}};
+    static std::map<Window, WindowOpener> openers{{Window::JobList, joblist::openJobList},
+                                                  {Window::ReportMenu, reports::openReportMenu}};
     return openers[window];
 }
 

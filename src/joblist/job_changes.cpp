@@ -1,6 +1,7 @@
 #include "joblist/job_changes.h"
 
 #include "declaration/store/job_tables.h"
+#include "joblist/job_listing.h"
 #include "platform/values/clock.h"
 #include "platform/values/text.h"
 #include "shared/activity_log.h"
@@ -40,11 +41,32 @@ const Renewed* renewed(const QString& column)
     return nullptr;
 }
 
-// Rows are read in the order of their insertion, so lines keep the order in which the clerk entered them.
+// What the copy adds to a table's own condition: only the job's main trading partners go along, and containers and
+// items are written in their numbered order, so that the copy lists them as the source does.
+struct CopySelection {
+    const char* table;
+    const char* condition;
+};
+
+const std::array kCopySelections{
+    CopySelection{"JOBTRD", " AND SUB_JOB = '00'"},
+    CopySelection{"JCONTAINE", " ORDER BY LINE_NO"},
+    CopySelection{"C2ITEM", " ORDER BY ITEM_NO"},
+};
+
+QString copySelection(const QString& table)
+{
+    for (const CopySelection& selection : kCopySelections)
+        if (table == QLatin1String(selection.table))
+            return QLatin1String(selection.condition);
+    return {};
+}
+
 void copyRows(declaration::store::Statements& statements, const declaration::store::JobTableRows& table,
               const QString& branch, const QString& jobNo, const QString& newNo, const QString& user)
 {
-    const QString select = "SELECT * FROM " + table.table + " WHERE JOB_NO = ? AND BRANCH = ?" + table.condition;
+    const QString select = "SELECT * FROM " + table.table + " WHERE JOB_NO = ? AND BRANCH = ?" + table.condition
+                           + copySelection(table.table);
     data::Recordset rows = statements.query(select, {jobNo, branch});
     declaration::store::Row key;
     key.set("JOB_NO", newNo);
@@ -65,14 +87,17 @@ void copyRows(declaration::store::Statements& statements, const declaration::sto
 
 } // namespace
 
-void deleteJob(const QString& branch, const QString& jobNo)
+bool deleteJob(const QString& branch, const QString& jobNo)
 {
     const data::Connection& jobs = session().Connection;
     data::Transaction transaction(jobs);
+    if (sentSinceListed(branch, jobNo))
+        return false;
     declaration::store::Statements statements(jobs);
     declaration::store::deleteJobRows(statements, branch, jobNo);
     WriteActivity("Job No : " + trim(jobNo) + " is successfully deleted.", kModule);
     transaction.commit();
+    return true;
 }
 
 bool jobNumberTaken(const QString& branch, const QString& jobNo)

@@ -6,8 +6,9 @@
 // row: it is done whole or not at all, and a failure reaches the caller.
 namespace darvolex::joblist {
 
-/// Removes the job's rows from every job table, its send history and customs responses included.
-void deleteJob(const QString& branch, const QString& jobNo);
+/// Removes the job's rows from every job table, its send history and customs responses included. False, with nothing
+/// removed, when the job stands as sent: the clerk may have been asked while another clerk sent it.
+bool deleteJob(const QString& branch, const QString& jobNo);
 
 /// True when the branch has a K2 job of this number.
 bool jobNumberTaken(const QString& branch, const QString& jobNo);

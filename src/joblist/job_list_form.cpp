@@ -76,10 +76,14 @@ JobListForm::JobListForm(QWidget* window)
     for (const ListColumn& column : kListColumns)
         ctList1->addColumn(QLatin1String(column.caption), column.width);
     ctList1->setAlternatingRowColors(true);
+    // Every row is one line of text: the list is laid out without measuring each of a day's thousands of rows.
+    ctList1->setUniformRowHeights(true);
     ctList1->header()->setStretchLastSection(true);
     ctList1->setAlternateColour(0xE8E0D0);
     ctList1->setBackColour(0xCEBEA0);
     txtSummary->setReadOnly(true);
+    // Read-only, yet the clerk pages through a long summary and copies from it with the keyboard.
+    txtSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The summary lines up label and value as a printed page does.
     txtSummary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtSummary->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -128,10 +128,8 @@ void JobListWindow::SetList()
         const JobListQuery query{session().Branch, m_form.DTPStartDate->date(), m_form.DTPEndDate->date(),
                                  kListTypes.at(std::max(0, m_form.cboType->currentIndex())).kind};
         const std::vector<QStringList> rows = readJobList(query, m_transportModes);
-        m_form.ctList1->clear();
         m_form.StatusBar1->setText(1, QString("Records: %1").arg(rows.size()));
-        for (const QStringList& row : rows)
-            m_form.ctList1->addRow(row);
+        m_form.ctList1->setRows(rows);
         m_form.ctList1->setCurrentRow(rows.empty() ? -1 : 0);
     } catch (const Error& error) {
         BusyStop();
@@ -201,7 +199,10 @@ void JobListWindow::deleteCurrentJob()
         return;
     const QString jobNo = currentJobNo();
     try {
-        deleteJob(session().Branch, jobNo);
+        if (!deleteJob(session().Branch, jobNo)) {
+            ui::inform(kDeleteRefused, "Invalid Entry!", ui::Icon::Information);
+            return;
+        }
     } catch (const Error& error) {
         reportFailure("DeleteJob", error);
         return;

@@ -74,13 +74,21 @@ std::vector<QStringList> readJobList(const JobListQuery& query, data::Recordset&
     data::Recordset jobs = listedJobs(query);
     const QSet<QString> registered = registeredJobs(query.branch);
     const QHash<QString, QString> modes = modeNames(transportModes);
+    // The columns are found once: a day's list reads thousands of rows.
+    const int jobNo = jobs.columnIndex("JOB_NO");
+    const int opened = jobs.columnIndex("OPEN_DATE");
+    const int mode = jobs.columnIndex("TRPT_MODE");
+    const int trader = jobs.columnIndex("NAME");
+    const int sending = jobs.columnIndex("SENDING");
+    const int sendCount = jobs.columnIndex("SEND_COUNT");
     std::vector<QStringList> rows;
     rows.reserve(jobs.count());
     for (jobs.moveFirst(); jobs.hasCurrent(); jobs.moveNext()) {
-        SendState state{jobs.value("SEND_COUNT"), jobs.value("SENDING")};
-        state.registered = !state.neverSent() && registered.contains(textKey(trim(jobs.text("JOB_NO"))));
-        rows.push_back({jobs.text("JOB_NO"), formatDate(jobs.value("OPEN_DATE"), u"dd/MM/yyyy"),
-                        modes.value(textKey(jobs.text("TRPT_MODE"))), jobs.text("NAME"),
+        const QString number = jobs.value(jobNo).text();
+        SendState state{jobs.value(sendCount), jobs.value(sending)};
+        state.registered = !state.neverSent() && registered.contains(textKey(trim(number)));
+        rows.push_back({number, formatDate(jobs.value(opened), u"dd/MM/yyyy"),
+                        modes.value(textKey(jobs.value(mode).text())), jobs.value(trader).text(),
                         shownStatus(query.kind, state)});
     }
     return rows;

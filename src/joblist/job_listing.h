@@ -11,15 +11,15 @@
 // The branch's K2 jobs of a date range and list type, as rows of separate cells.
 namespace darvolex::joblist {
 
-/// The columns of the list, in order, with their widths in pixels.
+/// The columns of the list, in order, with their widths at the standard font (the list widens them with the font).
 struct ListColumn {
     const char* caption;
     int width;
 };
 
 inline constexpr std::array kListColumns{
-    ListColumn{"Job No", 120},       ListColumn{"Date", 90},   ListColumn{"Transport", 90},
-    ListColumn{"Local Trader", 320}, ListColumn{"Status", 90},
+    ListColumn{"Job No", 100},       ListColumn{"Date", 70},   ListColumn{"Transport", 60},
+    ListColumn{"Local Trader", 240}, ListColumn{"Status", 80},
 };
 
 enum ListCell { JobNoCell = 0, DateCell, TransportCell, TraderCell, StatusCell };

@@ -22,7 +22,7 @@ void endSheet(SheetForm& form)
 int printSheets(SheetForm& form, const QStringList& rows, int firstSheet)
 {
     const int sheets = static_cast<int>((rows.size() + kSheetRows - 1) / kSheetRows);
-    if (form.range.last == 0)
+    if (sheets > 0 && form.range.last == 0)
         form.errors.replace(QStringLiteral("Error : There is no goods for this Job No ") + form.jobNo);
     for (int index = 0; index < sheets; ++index) {
         const int sheet = firstSheet + index;

@@ -106,7 +106,7 @@ void printValues(PageBuffer& page, const HeaderParties& parties, const HeaderPag
     page.skipLines(2);
     page.print(kHeaderTabs[2], parties.transportMode);
     page.print(kHeaderTabs[5], changeDate(parties.exportDate, errors));
-    if (header.showValues) {
+    if (header.showValues && !header.sheet) {
         page.print(kHeaderTabs[7], pictureNumPad(parties.totalRate, 7, 4, errors));
         const double fob = parties.totalInvoice.requiredNumber() * parties.totalRate.requiredNumber();
         page.print(kHeaderTabs[9], pictureNumPad(fob, 14, 2, errors));
@@ -142,7 +142,7 @@ void printHeaderParties(PageBuffer& page, const HeaderParties& parties, const He
         printAgent(page, parties, errors);
         printValues(page, parties, header, errors);
     } catch (const Error& error) {
-        errors.add(u"FormHeader", error);
+        errors.add(header.sheet ? u"PartOne" : u"FormHeader", error);
     }
 }
 

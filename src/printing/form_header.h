@@ -51,6 +51,8 @@ struct HeaderPage {
     bool showValues = false;
     /// The part of the insurance, freight and FOB that this page carries: its share of the invoice, or 1.
     double share = 1;
+    /// A continuation sheet repeats the parties and the transport, without values, packages or goods.
+    bool sheet = false;
 };
 
 /// Prints text condensed inside the codes that switch the printer there and back to 12 characters per inch.

@@ -45,7 +45,7 @@ void printTransport(PageBuffer& page, const HeaderGoods& goods, const HeaderPage
     page.print(columns.loadCode, u' ' + goods.loadPortCode);
     page.print(columns.payCountry, goods.payCountryName.left(15));
     page.print(columns.payCode, u' ' + goods.payCountryCode);
-    if (header.showValues)
+    if (header.showValues && !header.sheet)
         page.print(columns.freight, pictureNumPad(goods.freight * header.share, 14, 2, errors));
 }
 
@@ -57,7 +57,7 @@ void printPlaces(PageBuffer& page, const HeaderGoods& goods, const HeaderPage& h
     page.print(kHeaderTabs[6], u' ' + goods.viaPortCode);
     page.print(kHeaderTabs[7] - 1, pictureNumPad(goods.weight, 11, 4, errors) + u'/' + goods.weightUnit);
     page.print(kHeaderTabs[9], pictureNumPad(goods.volume, 11, 4, errors) + u'/' + goods.volumeUnit);
-    if (header.showValues)
+    if (header.showValues && !header.sheet)
         page.print(kHeaderTabs[13] + 3, pictureNumPad(goods.fob * header.share, 11, 2, errors));
 }
 
@@ -78,13 +78,15 @@ void printHeaderGoods(PageBuffer& page, const HeaderGoods& goods, const HeaderPa
         // 15 characters per inch for the packages, the goods and the item lines below.
         page.printCodes(1, "\x1bg");
         page.newLine();
+        if (header.sheet)
+            return;
         page.print(30, goods.packages);
         page.print(kHeaderTabs[6] + 3, goods.goods1);
         page.newLine();
         page.print(kHeaderTabs[6] + 3, goods.goods2);
         page.skipLines(2);
     } catch (const Error& error) {
-        errors.add(u"FormHeader", error);
+        errors.add(header.sheet ? u"PartOne" : u"FormHeader", error);
     }
 }
 

@@ -57,10 +57,10 @@ QStringList memoLines(const QString& text, int width, Paragraphs paragraphs)
     QStringList lines;
     if (trimmed.isEmpty())
         return lines;
-    const QStringList pieces =
+    const QStringList paragraphList =
         trimmed.split(paragraphs == Paragraphs::AtLineFeed ? QStringLiteral("\n") : QStringLiteral("\r\n"));
-    for (const QString& piece : pieces)
-        wrapParagraph(pieces.size() > 1 ? trim(piece) : piece, width, lines);
+    for (const QString& paragraph : paragraphList)
+        wrapParagraph(paragraphList.size() > 1 ? trim(paragraph) : paragraph, width, lines);
     return lines;
 }
 

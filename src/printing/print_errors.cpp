@@ -6,9 +6,9 @@ namespace darvolex::printing {
 namespace {
 
 // These steps write their entries with two blanks before "Source"; the office knows the texts as they are.
-constexpr std::array<QStringView, 9> kWideSteps{u"PictureNumPad", u"ChangeDate",      u"MLCount",
-                                                u"MemoLine",      u"MemoLineMarking", u"GetMarkLine",
-                                                u"GetItemDesc",   u"GetTCUnitAHTN",   u"GetStaff"};
+constexpr std::array<QStringView, 12> kWideSteps{u"PictureNumPad",   u"ChangeDate",  u"MLCount",     u"MemoLine",
+                                                 u"MemoLineMarking", u"GetMarkLine", u"GetItemDesc", u"GetTCUnitAHTN",
+                                                 u"GetStaff",        u"PrtWN",       u"PrtWNManual", u"PrtWN2"};
 
 bool isWide(QStringView step)
 {

@@ -57,7 +57,27 @@ std::optional<PrintJobRows> loadPrintJob(const data::Connection& jobs, const QSt
                                  key);
     rows.sea =
         jobs.query(QStringLiteral("SELECT * FROM SMKSEA WHERE JOB_NO = ? AND BRANCH = ? AND TRX_TYPE = 'K2'"), key);
+    rows.traders = jobs.query(QStringLiteral("SELECT * FROM JOBTRD WHERE JOB_NO = ? AND BRANCH = ? AND SUB_JOB = '00' "
+                                             "AND SMK_TYPE = 'K2'"),
+                              key);
+    rows.documents = jobs.query(QStringLiteral("SELECT * FROM C2DOC WHERE JOB_NO = ? AND BRANCH = ?"), key);
+    // The table name comes from a fixed list, never from the data.
+    rows.transport = jobs.query(QStringLiteral("SELECT * FROM %1 WHERE JOB_NO = ? AND BRANCH = ? AND TRX_TYPE = 'K2'")
+                                    .arg(transportTable(rows.header.text(QStringLiteral("TRPT_MODE")))),
+                                key);
     return rows;
+}
+
+QString transportTable(const QString& mode)
+{
+    constexpr std::array<std::pair<char16_t, const char*>, 4> kTables{
+        {{u'1', "SMKSEA"}, {u'2', "SMKRAIL"}, {u'3', "SMKLAND"}, {u'4', "SMKAIR"}}};
+    const QString trimmed = trim(mode);
+    for (const auto& [code, table] : kTables) {
+        if (trimmed == QChar(code))
+            return QString::fromLatin1(table);
+    }
+    return QStringLiteral("SMKOTHER");
 }
 
 QString missingJobText(const QString& jobNo)

@@ -28,7 +28,14 @@ struct PrintJobRows {
     data::Recordset items;
     data::Recordset containers;
     data::Recordset sea;
+    data::Recordset traders;
+    data::Recordset documents;
+    /// The transport row of the job's mode (sea, rail, road, air, or other for any other mode).
+    data::Recordset transport;
 };
+
+/// The transport table of a mode.
+QString transportTable(const QString& mode);
 
 /// The job's rows, or none when the branch has no such export job.
 std::optional<PrintJobRows> loadPrintJob(const data::Connection& jobs, const QString& branch, const QString& jobNo);

@@ -130,6 +130,45 @@ QString PrintLookups::placeDescription(const QString& code, bool fromStations)
                      {code}, QStringLiteral("DESC1"));
 }
 
+namespace {
+
+TraderRow traderOf(const data::Recordset& rows, const char* codeColumn, const char* nameColumn)
+{
+    if (rows.isEmpty())
+        return {};
+    const auto field = [&](const QString& column) { return trim(rows.text(column)); };
+    TraderRow row{field(QString::fromLatin1(codeColumn)), {}, field(QString::fromLatin1(nameColumn)), {}};
+    if (rows.hasColumn(QStringLiteral("ORG_TYPE")))
+        row.organisationType = field(QStringLiteral("ORG_TYPE"));
+    for (int i = 0; i < 4; ++i)
+        row.address[i] = field(QStringLiteral("ADDRESS%1").arg(i + 1));
+    return row;
+}
+
+} // namespace
+
+TraderRow PrintLookups::trader(const QString& code)
+{
+    return traderOf(
+        master(u"FormHeader", QStringLiteral("SELECT * FROM TRADER WHERE BRANCH = ? AND TRADER = ?"), {m_branch, code}),
+        "AUTH_CODE", "NAME");
+}
+
+TraderRow PrintLookups::profile()
+{
+    return traderOf(master(u"FormHeader", QStringLiteral("SELECT * FROM PROFILE WHERE BRANCH = ?"), {m_branch}),
+                    "AGENT_CODE", "CTRL_CHAR");
+}
+
+std::pair<QString, QString> PrintLookups::stationName(const QString& code)
+{
+    const data::Recordset rows =
+        master(u"FormHeader", QStringLiteral("SELECT DESC1, LINE_4 FROM STATION WHERE CODE = ?"), {code});
+    if (rows.isEmpty())
+        return {};
+    return {trim(rows.text(QStringLiteral("DESC1"))), trim(rows.text(QStringLiteral("LINE_4")))};
+}
+
 bool PrintLookups::takesVesselClauses(const QString& code)
 {
     const data::Recordset rows =

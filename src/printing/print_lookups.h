@@ -9,6 +9,14 @@
 
 namespace darvolex::printing {
 
+/// A party of the traders list or the branch's own profile.
+struct TraderRow {
+    QString code;
+    QString organisationType;
+    QString name;
+    std::array<QString, 4> address;
+};
+
 struct Staff {
     QString name;
     QString level;
@@ -46,6 +54,12 @@ public:
     QString vesselName(const QString& vesselId);
     /// A port's description, or a road crossing's from the stations where the branch does not use port codes.
     QString placeDescription(const QString& code, bool fromStations);
+    /// A trader of the branch; empty when the branch has none of that code.
+    TraderRow trader(const QString& code);
+    /// The branch's own agent code, name and address.
+    TraderRow profile();
+    /// The station's name and its further code line.
+    std::pair<QString, QString> stationName(const QString& code);
     /// The station prints vessel clauses on a page of their own; an unknown station does not.
     bool takesVesselClauses(const QString& code);
     /// The first line of each of the station's three K2 address lines.

@@ -67,8 +67,12 @@ TEST_P(ItemsExportTest, CancelWritesNothingAndAFailedWriteIsReported)
 {
     job("J1").item({.description = "CHIPS", .amount = 1}).write(jobs);
     open();
-    exportJob("J1"); // the dialog answers with no name
-    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    // A cancelled dialog answers with no name: a file written anyway would land in the working folder.
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    exportJob("J1");
+    QDir::setCurrent(working);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
     EXPECT_TRUE(script.shown().empty());
 
     script.savePath(folder.filePath("no such folder/goods"));
@@ -80,7 +84,7 @@ TEST_P(ItemsExportTest, CancelWritesNothingAndAFailedWriteIsReported)
 
 DARVOLEX_ON_BOTH_ENGINES(ItemsExportTest);
 
-TEST(HtmlSheet, SpansCellsAndKeepsAnExistingFileWhenTheWriteFails)
+TEST(HtmlSheet, SpansCellsAndReportsAFileThatCannotBeWritten)
 {
     EXPECT_EQ(spreadsheet::htmlTable({{{"A", 2}, {"x>y"}}, {}}),
               "<TABLE Border=1><TR><TD Colspan=2>A</TD><TD>x&gt;y</TD></TR><TR></TR></TABLE>");

@@ -1,5 +1,7 @@
 #include "job_list_fixture.h"
 
+#include "joblist/job_changes.h"
+
 #include "platform/ui/picture_button.h"
 #include "shared/session_state.h"
 
@@ -123,6 +125,11 @@ TEST_P(JobChangesTest, RefusesToDeleteASentJob)
     QTest::mouseClick(control<ui::PictureButton>("butDelete"), Qt::LeftButton);
     EXPECT_EQ(script.texts(), QStringList{"Sent or Registered Job is not allowed to delete..."});
     EXPECT_EQ(jobCount("JOBFILE", "S1"), 1);
+
+    // Sent while the clerk was being asked: the deletion itself looks again.
+    EXPECT_FALSE(joblist::deleteJob("KL", "S1"));
+    EXPECT_EQ(jobCount("JOBFILE", "S1") + jobCount("C2DTLS", "S1") + jobCount("SMKSENDK2", "S1"), 3);
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
 }
 
 TEST_P(JobChangesTest, DuplicatesUnderTheAutomaticNumberAsANewJob)
@@ -160,6 +167,38 @@ TEST_P(JobChangesTest, DuplicatesUnderTheAutomaticNumberAsANewJob)
     EXPECT_EQ(jobValue("SELECT DESC1 FROM ACTIVITY").text(), "Job No : " + copy + " is successfully created.");
     EXPECT_TRUE(column(0).contains(copy));
     EXPECT_EQ(column(4).at(column(0).indexOf(copy)), "New");
+}
+
+// Lines entered out of their numbered order come out of the copy in that order; a sub job's trader stays behind.
+TEST_P(JobChangesTest, CopiesLinesInTheirNumberedOrderAndOnlyTheMainTraders)
+{
+    job("J1").write(jobs);
+    for (const char* item : {"0002", "0001", "0003"})
+        jobSql("INSERT INTO C2ITEM (BRANCH, JOB_NO, LINE_NO, ITEM_NO) VALUES ('KL', 'J1', ?, ?)",
+               {QString(item).right(1), QString(item)});
+    for (const char* line : {"2", "1"})
+        jobSql("INSERT INTO JCONTAINE (BRANCH, JOB_NO, TRX_TYPE, LINE_NO, CT_NO) VALUES ('KL', 'J1', 'K2', ?, ?)",
+               {QString(line), "CT" + QString(line)});
+    jobSql("INSERT INTO JOBTRD (BRANCH, JOB_NO, SMK_TYPE, SUB_JOB, CATEGORY, NAME)"
+           " VALUES ('KL', 'J1', 'K2', '01', '2', 'SUB JOB TRADER')");
+    master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = 0");
+    open();
+    answerNewJobDialog("J2", true);
+    duplicate("J1");
+
+    const auto inCopyOrder = [this](const QString& sql) {
+        QStringList values;
+        data::Recordset rows = jobs.query(sql);
+        for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext())
+            values << rows.value(0).text();
+        return values;
+    };
+    EXPECT_EQ(inCopyOrder("SELECT ITEM_NO FROM C2ITEM WHERE JOB_NO = 'J2' ORDER BY ROW_ID"),
+              (QStringList{"0001", "0002", "0003"}));
+    EXPECT_EQ(inCopyOrder("SELECT CT_NO FROM JCONTAINE WHERE JOB_NO = 'J2' ORDER BY ROW_ID"),
+              (QStringList{"CT1", "CT2"}));
+    EXPECT_EQ(inCopyOrder("SELECT NAME FROM JOBTRD WHERE JOB_NO = 'J2' AND SUB_JOB <> '00'"), QStringList{});
+    EXPECT_EQ(jobCount("JOBTRD", "J2"), jobCount("JOBTRD", "J1") - 1);
 }
 
 TEST_P(JobChangesTest, TakesATypedNumberTrimmedAndRefusesOneTaken)

@@ -164,11 +164,14 @@ TEST_P(JobPreviewTest, ShowsNoFiguresOfAnEarlierJobAndClearsTheTextOnError)
     job("AIR").air().invoice("MYR", 100, 1).item({.description = "CHIPS", .amount = 100}).write(jobs);
     noFurtherCharges("AIR");
     job("BARE").air().write(jobs);
+    // Charges as a saved job holds them, none of them left Null.
+    job("STORED").air().invoice("MYR", 80, 1).item({.description = "CHIPS", .amount = 80}).write(jobs);
     job("BROKEN").item({.description = "X", .amount = 5}).write(jobs);
     jobSql("DELETE FROM JWRKNOTE WHERE JOB_NO = 'BROKEN'");
     open();
 
     EXPECT_TRUE(preview("AIR").contains("FOB : 100.00\n"));
+    EXPECT_TRUE(preview("STORED").contains("FOB : 80.00\n"));
     const QString bare = preview("BARE");
     EXPECT_TRUE(
         bare.contains("Mode of Transport : 4 - BY AIR\nHouse BL :  \nOcean BL :  \n\nPort of Discharge : SGSIN\n\n"))

@@ -1,3 +1,4 @@
+#include "printing/job_form.h"
 #include "printing/print_job.h"
 
 #include "platform/values/clock.h"
@@ -36,6 +37,10 @@ protected:
     data::Connection m_jobs;
     data::Connection m_master;
     PrintErrors m_errors;
+    PrintLookups m_lookups{m_jobs, m_master, QStringLiteral("HQ"), true, m_errors};
+    PrintSettings m_settings{.itemLines = 3};
+    const PrintRequest m_request{QStringLiteral("HQ"), QStringLiteral("J/1"), QStringLiteral("D1"),
+                                 QStringLiteral("W01"), true};
 };
 
 TEST_P(PrintJobTest, ReadsOnlyTheBranchsJob)
@@ -60,12 +65,7 @@ TEST_P(PrintJobTest, CountsTheFormsPagesAndSignsItWithTheChosenDeclarant)
                    {QStringLiteral("NO MARKS\r\nMADE IN MALAYSIA")});
     auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J/1"));
     ASSERT_TRUE(rows.has_value());
-    PrintLookups lookups(m_jobs, m_master, QStringLiteral("HQ"), true, m_errors);
-    PrintSettings settings;
-    settings.itemLines = 3;
-    const PrintRequest request{QStringLiteral("HQ"), QStringLiteral("J/1"), QStringLiteral("D1"), QStringLiteral("W01"),
-                               true};
-    const PreparedForm form = prepareForm(*rows, request, settings, lookups, m_errors);
+    const PreparedForm form = prepareForm(*rows, m_request, m_settings, m_lookups, m_errors);
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
     EXPECT_EQ(form.variant, FormVariant::Edi);
     EXPECT_EQ(form.copyNumber, 3);
@@ -79,6 +79,38 @@ TEST_P(PrintJobTest, CountsTheFormsPagesAndSignsItWithTheChosenDeclarant)
     EXPECT_EQ(form.job.declarant.stationLines[0], QStringLiteral("KASTAM"));
     EXPECT_EQ(form.job.declarant.printedOn, QDate(2027, 3, 5));
     EXPECT_EQ(form.job.pageLength, 70);
+}
+
+// A layout whose item lines are only the declarant block, to see the pages that every layout shares.
+class DeclarantOnly : public JobForm
+{
+public:
+    using JobForm::JobForm;
+    void items(PageBuffer& page, const MainPage&) override { printDeclarantBlock(page, form().job.declarant); }
+};
+
+TEST_P(PrintJobTest, NumbersMainPagesAndSheetsAlikeInEveryHeader)
+{
+    QStringList marks;
+    for (int i = 1; i <= 20; ++i)
+        marks << QStringLiteral("MARK %1").arg(i);
+    withItems(QStringLiteral("HQ"), 7).invoice(QStringLiteral("MYR"), 1000, 1).write(m_jobs);
+    m_jobs.execute(QStringLiteral("UPDATE JOBFILE SET MARKING = ? WHERE BRANCH = 'HQ'"), {marks.join(u"\r\n")});
+    m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET REC_AMT = 0, WEIGHT = 1, VOLUME = 1 WHERE BRANCH = 'HQ'"));
+    auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J/1"));
+    ASSERT_TRUE(rows.has_value());
+    const PreparedForm form = prepareForm(*rows, m_request, m_settings, m_lookups, m_errors);
+    DeclarantOnly parts(form, readHeaderParties(*rows, m_request, m_settings, m_lookups, form.copyNumber, {}),
+                        readHeaderGoods(*rows, m_settings, false, m_lookups, {}), m_errors);
+    const QStringList lines = QString::fromLatin1(layoutForm(form.job, parts, m_errors)).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
+    ASSERT_EQ(lines.size(), 4 * 70 + 1);
+    for (int page = 0; page < 4; ++page)
+        EXPECT_EQ(lines.at(page * 70 + 6).mid(53), QStringLiteral("PAGE :%1/4").arg(page + 1)) << page;
+    EXPECT_TRUE(lines.at(0).startsWith(QString::fromLatin1(QByteArray(" \x1b!\0 \x1bM", 7))));
+    EXPECT_EQ(lines.at(3 * 70), QStringLiteral(" \x1bM"));
+    EXPECT_EQ(lines.at(3 * 70 + 27), QString(35, u' ') + QStringLiteral("Marking"));
+    EXPECT_EQ(lines.at(3 * 70 + 58).trimmed(), QStringLiteral("AMINAH"));
 }
 
 DARVOLEX_ON_BOTH_ENGINES(PrintJobTest);

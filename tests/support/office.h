@@ -66,7 +66,3 @@ std::string engineName(const testing::TestParamInfo<Engine>& info);
     INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                                           \
                              testing::Values(darvolex::test::Engine::Sqlite, darvolex::test::Engine::Postgres),        \
                              darvolex::test::engineName)
-
-namespace darvolex::test {
-
-} // namespace darvolex::test

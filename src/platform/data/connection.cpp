@@ -80,7 +80,8 @@ void Connection::callProcedure(const QString& name, const Params& params) const
     requireIdentifier(name);
     if (engine() != Engine::Postgres)
         throw Error(QStringLiteral("The procedure %1 needs a PostgreSQL database").arg(name), "Database");
-    // PostgreSQL cannot prepare a CALL: each value becomes a literal through the driver's own escaping.
+    // PostgreSQL cannot prepare a CALL. Each value becomes a literal through the driver's own escaping, which is
+    // also what the driver sends for the values bound to a prepared statement.
     QStringList literals;
     for (const Value& param : params) {
         const QVariant value = toSqlValue(param);
@@ -100,10 +101,18 @@ Value Connection::scalar(const QString& sql, const Params& params) const
 Transaction::Transaction(const Connection& connection)
     : m_database(connection.database())
 {
-    connection.engine();
-    if (!m_database.transaction())
+    if (connection.engine() == Engine::Sqlite) {
+        // A transaction that reads before it writes must hold the write lock from its start: otherwise another
+        // program's write in between makes SQLite refuse ours at once, without waiting out the busy time-out.
+        try {
+            runStatement(m_database, QStringLiteral("BEGIN IMMEDIATE"), {});
+        } catch (const Error& error) {
+            throw Error(QStringLiteral("A transaction could not be started: %1").arg(error.description()), "Database");
+        }
+    } else if (!m_database.transaction()) {
         throw Error(QStringLiteral("A transaction could not be started: %1").arg(m_database.lastError().text()),
                     "Database");
+    }
     m_open = true;
 }
 

@@ -119,8 +119,8 @@ public:
     /// A second cursor over the same rows, with a filter, sort and current row of its own; it starts unfiltered at
     /// the first row. Rows added, changed or deleted through one are those of the other.
     Recordset clone() const;
-    /// Reads the rows again from the database with the same statement, keeping filter and sort, and moves to the
-    /// first row. Clones made before keep the rows as they were. Throws for a fabricated set.
+    /// Writes a pending change, reads the rows again from the database with the same statement, keeping filter and
+    /// sort, and moves to the first row. Clones made before keep the rows as they were. Throws for a fabricated set.
     void requery();
 
     // Changes. A set that is neither fabricated nor opened for editing throws on all of them.

@@ -106,6 +106,7 @@ void Recordset::requery()
         throw Error(QStringLiteral("This recordset was not read from a database and cannot be read again"));
     const Source source = *store.source;
     const std::optional<TableTarget> target = store.target;
+    leaveCurrent();
     m_data->replaceStore(readAgain(source, target));
 }
 

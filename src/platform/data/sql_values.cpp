@@ -5,6 +5,8 @@
 
 #include <QSqlError>
 
+#include <cmath>
+
 namespace darvolex::data {
 
 QSqlQuery runStatement(const QSqlDatabase& database, const QString& sql, const Params& params)
@@ -27,12 +29,26 @@ QSqlQuery runStatement(const QSqlDatabase& database, const QString& sql, const P
     return query;
 }
 
+namespace {
+
+/// A whole number goes in as one: SQLite would keep 1.0 as the text "1.0" in a text column, where PostgreSQL keeps
+/// "1".
+QVariant numberValue(double number)
+{
+    constexpr double exactWholes = 9'007'199'254'740'992.0; // 2^53
+    if (std::trunc(number) == number && std::abs(number) < exactWholes)
+        return static_cast<qlonglong>(number);
+    return number;
+}
+
+} // namespace
+
 QVariant toSqlValue(const Value& value)
 {
     if (value.isNull())
         return QVariant(QMetaType::fromType<QString>());
     if (value.isNumber())
-        return value.number();
+        return numberValue(value.number());
     if (value.isDate())
         return isoText(value.moment());
     const QString text = value.text();

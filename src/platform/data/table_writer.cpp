@@ -11,9 +11,18 @@ namespace {
 const QString kConflict = QStringLiteral(
     "The specified row could not be located for updating: Some values may have been changed since it was last read.");
 
+/// The column as the condition compares it. SQLite keeps a date as the text that its writer gave, which other
+/// programs may write as "2026-01-02" or "2026-01-02T08:30:00": it is compared in the form that this layer binds.
+QString compared(const TableTarget& target, const Column& column)
+{
+    if (column.type == ColumnType::Date && target.connection.engine() == Engine::Sqlite)
+        return QStringLiteral("datetime(%1)").arg(column.name);
+    return column.name;
+}
+
 /// "ROW_ID = ? AND A = ? AND B IS NULL ...": the row as it was read, and only that row.
-QString unchangedSince(const std::vector<Column>& columns, const std::vector<Value>& asRead, qint64 rowId,
-                       Params& params)
+QString unchangedSince(const TableTarget& target, const std::vector<Column>& columns, const std::vector<Value>& asRead,
+                       qint64 rowId, Params& params)
 {
     QStringList conditions{kRowIdColumn + QStringLiteral(" = ?")};
     params.emplace_back(static_cast<double>(rowId));
@@ -21,7 +30,7 @@ QString unchangedSince(const std::vector<Column>& columns, const std::vector<Val
         if (asRead[i].isNull()) {
             conditions << columns[i].name + QStringLiteral(" IS NULL");
         } else {
-            conditions << columns[i].name + QStringLiteral(" = ?");
+            conditions << compared(target, columns[i]) + QStringLiteral(" = ?");
             params.push_back(asRead[i]);
         }
     }
@@ -80,7 +89,7 @@ std::vector<Value> updateRow(const TableTarget& target, const std::vector<Column
     }
     if (assignments.isEmpty())
         return asRead;
-    const QString where = unchangedSince(columns, asRead, rowId, params);
+    const QString where = unchangedSince(target, columns, asRead, rowId, params);
     QSqlQuery query = runStatement(
         target.connection.database(),
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING *").arg(target.table, assignments.join(u", "), where),
@@ -95,7 +104,7 @@ void deleteRow(const TableTarget& target, const std::vector<Column>& columns, co
                qint64 rowId)
 {
     Params params;
-    const QString where = unchangedSince(columns, asRead, rowId, params);
+    const QString where = unchangedSince(target, columns, asRead, rowId, params);
     QSqlQuery query = runStatement(target.connection.database(),
                                    QStringLiteral("DELETE FROM %1 WHERE %2").arg(target.table, where), params);
     if (query.numRowsAffected() == 0)

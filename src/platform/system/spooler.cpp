@@ -24,6 +24,12 @@ public:
     {
         if (!m_http)
             throw spoolerError("Could not reach the print spooler");
+        cups_dest_t* dest = cupsGetNamedDest(m_http, printer.constData(), nullptr);
+        if (!dest) {
+            httpClose(m_http);
+            throw UnknownPrinter();
+        }
+        cupsFreeDests(1, dest);
         m_job = cupsCreateJob(m_http, printer.constData(), title.constData(), 0, nullptr);
         if (m_job == 0) {
             httpClose(m_http);
@@ -79,10 +85,6 @@ void RawSpooler::sendFile(const QString& printer, const QString& documentName, c
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Cannot read the print file %1: %2").arg(path, file.errorString()), "Spooler");
     const QByteArray name = printer.toLocal8Bit();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
-    if (!dest)
-        throw UnknownPrinter();
-    cupsFreeDests(1, dest);
 
     Document document(name, documentName.toLocal8Bit());
     // A line at a time, as the printer takes it: the file is never held whole.

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyle>
 
@@ -63,6 +64,19 @@ void ColumnList::addRow(const QStringList& cells)
         items << item;
     }
     m_model->appendRow(items);
+}
+
+void ColumnList::setRows(const std::vector<QStringList>& rows)
+{
+    clear();
+    {
+        // The model still keeps its own books; only the view's row-by-row bookkeeping is skipped, and the reset
+        // below makes it read the rows afresh.
+        const QSignalBlocker quiet(m_model);
+        for (const QStringList& cells : rows)
+            addRow(cells);
+    }
+    reset();
 }
 
 void ColumnList::clear()

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include <vector>
+
 class QStandardItemModel;
 
 namespace darvolex::ui {
@@ -24,6 +26,8 @@ public:
 
     /// Appends a row; missing cells are empty and extra ones are dropped.
     void addRow(const QStringList& cells);
+    /// Replaces every row at once; the view lays itself out once, not once for each row.
+    void setRows(const std::vector<QStringList>& rows);
     void clear();
     int rowCount() const;
     QStringList row(int row) const;

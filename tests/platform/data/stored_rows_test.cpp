@@ -72,6 +72,16 @@ TEST_P(StoredRows, NullAndTheEmptyTextStayApartThroughBoundStatements)
     EXPECT_TRUE(jobs.scalar(QStringLiteral("SELECT NAME FROM SAMPLE WHERE CODE = 'Z'")).isNull()) << "no row";
 }
 
+TEST_P(StoredRows, ANumberBoundToATextColumnIsStoredAsItsDigits)
+{
+    jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, NAME, PIECES) VALUES (?, ?, ?)"), {1, -2.5, 3});
+    const Recordset row = jobs.query(kAll);
+    EXPECT_EQ(row.value(QStringLiteral("CODE")), Value("1")) << "a line number, not 1.0";
+    EXPECT_EQ(row.value(QStringLiteral("NAME")), Value("-2.5"));
+    EXPECT_EQ(row.value(QStringLiteral("PIECES")), Value(3));
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE CODE = ?"), {"1"}), Value(1));
+}
+
 TEST_P(StoredRows, TextLongerThanItsColumnIsRefusedAndNothingIsWritten)
 {
     Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
@@ -105,6 +115,8 @@ TEST_P(StoredRows, RowsComeInInsertionOrderAfterUpdatesAndIndexedReads)
     EXPECT_EQ(codes(jobs.query(kAll)), expected);
     EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE WHERE CODE >= ?"), {"A"})), expected);
     EXPECT_EQ(codes(jobs.openForEdit(QStringLiteral("SAMPLE"))), expected);
+    EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT CODE, ROW_ID FROM SAMPLE"))), expected)
+        << "a statement that names its columns names the identity to keep the order";
     EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE ORDER BY CODE"))), (QStringList{"A", "B", "C"}));
     EXPECT_FALSE(jobs.query(kAll).hasColumn(QStringLiteral("ROW_ID")));
 }
@@ -170,6 +182,21 @@ TEST_P(StoredRows, AnUnchangedRowIsWrittenAgainWithoutConflict)
     EXPECT_TRUE(jobs.query(kAll).isEmpty());
 }
 
+TEST_P(StoredRows, ARowThatAnotherProgramDatedInItsOwnFormCanBeChanged)
+{
+    for (const char* written : {"2026-01-02", "2026-01-02T08:30:00"})
+        jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, SENT_ON) VALUES ('D', '%1')").arg(written));
+    Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
+    EXPECT_EQ(rows.value(QStringLiteral("SENT_ON")), Value(QDate(2026, 1, 2)));
+    rows.setValue(QStringLiteral("NAME"), QStringLiteral("first"));
+    rows.update();
+    rows.moveNext();
+    EXPECT_EQ(rows.value(QStringLiteral("SENT_ON")), Value(Moment{QDate(2026, 1, 2), QTime(8, 30)}));
+    rows.deleteCurrent();
+    EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE WHERE NAME = ?"), {"first"})), QStringList{"D"});
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE")), Value(1));
+}
+
 TEST_P(StoredRows, ReadingAgainShowsOthersRowsAndKeepsTheFilter)
 {
     addSample(QStringLiteral("MY"), QStringLiteral("first"));
@@ -187,6 +214,10 @@ TEST_P(StoredRows, ReadingAgainShowsOthersRowsAndKeepsTheFilter)
     rows.update();
     EXPECT_EQ(before.count(), 2) << "a clone made before keeps the rows as they were";
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE NAME = ?"), {"changed"}), Value(1));
+    rows.setValue(QStringLiteral("NAME"), QStringLiteral("pending"));
+    rows.requery();
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE NAME = ?"), {"pending"}), Value(1))
+        << "reading again writes the pending change first, as every move does";
 }
 
 TEST_P(StoredRows, AClonesChangesAreTheOriginals)
@@ -220,6 +251,37 @@ TEST_P(StoredRows, ATransactionThatIsNotCommittedLeavesNothing)
         jobs.execute(QStringLiteral("DELETE FROM SAMPLE WHERE CODE = ?"), {"A"});
     }
     EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"A"});
+}
+
+TEST_P(StoredRows, ATransactionThatReadsBeforeItWritesOutlastsAnotherWriter)
+{
+    addSample(QStringLiteral("A"), QStringLiteral("first"));
+    data::Connection other(office.secondJobConnection());
+    if (GetParam() == Engine::Sqlite)
+        other.execute(QStringLiteral("PRAGMA busy_timeout = 50"));
+    Transaction transaction(jobs);
+    EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"A"});
+    try {
+        // SQLite lets the other writer wait for this transaction and give up; PostgreSQL lets it go ahead.
+        other.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, NAME) VALUES (?, ?)"), {"B", "theirs"});
+    } catch (const Error&) {
+        EXPECT_EQ(GetParam(), Engine::Sqlite);
+    }
+    addSample(QStringLiteral("C"), QStringLiteral("mine"));
+    transaction.commit();
+    EXPECT_TRUE(codes(jobs.query(kAll)).contains(QStringLiteral("C")));
+}
+
+TEST_P(StoredRows, ASqliteFileLetsReadersGoOnAndWaitsForOtherWriters)
+{
+    if (GetParam() != Engine::Sqlite)
+        GTEST_SKIP() << "PostgreSQL does both by itself";
+    const data::Connection other(office.secondJobConnection());
+    EXPECT_EQ(other.scalar(QStringLiteral("PRAGMA journal_mode")), Value("wal"));
+    EXPECT_GE(other.scalar(QStringLiteral("PRAGMA busy_timeout")).number(), 5000);
+    Transaction writing(other);
+    other.execute(QStringLiteral("INSERT INTO SAMPLE (CODE) VALUES (?)"), {"W"});
+    EXPECT_TRUE(jobs.query(kAll).isEmpty()) << "a reader sees what was committed while another writes";
 }
 
 TEST_P(StoredRows, AStoredProcedureReceivesItsValuesIntact)

@@ -187,5 +187,20 @@ TEST_F(PrivateSpooler, RefusesAnUnknownPrinterAndAMissingFileWithoutSending)
     }
 }
 
+TEST_F(PrivateSpooler, TellsASpoolerThatCannotBeReachedFromAPrinterThatIsGone)
+{
+    const QString nowhere = m_work.filePath(QStringLiteral("no-spooler.sock"));
+    cupsSetServer(nowhere.toLocal8Bit().constData());
+    try {
+        RawSpooler().sendFile(QStringLiteral("Front"), QStringLiteral("Receipt"), printFile("A"));
+        ADD_FAILURE() << "nothing can have been sent";
+    } catch (const UnknownPrinter&) {
+        ADD_FAILURE() << "the printer was never asked for";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.description().contains(QStringLiteral("print spooler")));
+    }
+    cupsSetServer(s_socket.toLocal8Bit().constData());
+}
+
 } // namespace
 } // namespace darvolex::system

@@ -97,3 +97,20 @@ TEST_F(JobList, ReportsKeysDoubleClicksAndCaptionClicks)
     ASSERT_EQ(captions.count(), 1);
     EXPECT_EQ(captions.front().front().toInt(), 1);
 }
+
+TEST(ColumnList, SetRowsReplacesEveryRowAndTheViewFollows)
+{
+    ColumnList list;
+    list.addColumn("Job No", 100);
+    list.addColumn("Status", 80);
+    list.addRow({"OLD", "New"});
+    list.setRows({{"A1", "Sent"}, {"A2"}, {"A3", "Reset", "extra"}});
+    ASSERT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.row(1), QStringList({"A2", ""}));
+    EXPECT_EQ(list.row(2), QStringList({"A3", "Reset"}));
+    list.setCurrentRow(2);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(list.model()->rowCount(), 3); // what the view reads, not only what the list keeps
+    list.setRows({});
+    EXPECT_EQ(list.currentRow(), -1);
+}

@@ -1,0 +1,59 @@
+#include "reports/report_frame.h"
+
+#include "platform/report/report.h"
+#include "platform/system/component_folder.h"
+#include "platform/values/dates.h"
+#include "reports/selection_form.h"
+
+#include <QDir>
+
+namespace darvolex::reports {
+
+namespace {
+
+bool onProfileRow(data::Recordset& profile)
+{
+    if (profile.isEmpty())
+        return false;
+    profile.moveFirst();
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& descriptor, RowBuilder build)
+{
+    data::Recordset rows = data::Recordset::fabricate(descriptor.record);
+    data::Recordset& list = form.rsList;
+    for (list.moveFirst(); !list.atEnd(); list.moveNext())
+        if (list.value("Tick").number() != 0)
+            build(form, list.text("Job_No"), rows);
+    rows.setSort(form.sortByJobNo() ? descriptor.byJobNo : descriptor.byDate);
+
+    const QString path =
+        QDir(system::componentFolder()).filePath(QStringLiteral("Report/%1").arg(QLatin1String(descriptor.layoutFile)));
+    std::shared_ptr<Report> report = Report::open(path);
+    report->setDataSource(rows);
+    report->setAgentName(agentName(form.rsProfile));
+    report->setAgentAddress(agentAddress(form.rsProfile));
+    report->setFormula(1, shortDate(form.listFrom()));
+    report->setFormula(2, shortDate(form.listTo()));
+    return report;
+}
+
+QString agentName(data::Recordset& profile)
+{
+    return onProfileRow(profile) ? profile.text("CTRL_CHAR") : QString();
+}
+
+QString agentAddress(data::Recordset& profile)
+{
+    if (!onProfileRow(profile))
+        return {};
+    QStringList lines;
+    for (const char* column : {"ADDRESS1", "ADDRESS2", "ADDRESS3", "ADDRESS4"})
+        lines << profile.text(column);
+    return lines.join(QStringLiteral(", "));
+}
+
+} // namespace darvolex::reports

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/data/recordset.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace darvolex {
+class Report;
+}
+
+namespace darvolex::reports {
+
+class SelectionForm;
+
+/// What sets one listing apart: its layout file, the fields of its rows and its two orders.
+struct ReportDescriptor {
+    const char* layoutFile;
+    std::vector<data::ColumnDef> record;
+    QStringList byJobNo;
+    QStringList byDate;
+};
+
+/// Adds the report rows of one ticked job to `rows`, from the form's sources.
+using RowBuilder = void (*)(SelectionForm& form, const QString& jobNo, data::Recordset& rows);
+
+/// Builds a listing: the rows of every ticked list row in list order, sorted as the form asks (stable, so rows of
+/// one job keep their order), in the layout with the branch's agent heading and the dates of the last list build.
+std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& report, RowBuilder build);
+
+/// A quantity of the source rows: Null counts as 0.
+inline double numberOrZero(const Value& value)
+{
+    return value.isNull() ? 0.0 : value.number();
+}
+
+/// The branch's agent name and its address lines joined by ", ", empty parts kept; empty without a profile row.
+QString agentName(data::Recordset& profile);
+QString agentAddress(data::Recordset& profile);
+
+} // namespace darvolex::reports

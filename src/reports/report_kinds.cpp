@@ -1,0 +1,90 @@
+#include "reports/report_kinds.h"
+
+#include "reports/daily_job_file.h"
+#include "reports/selection_lists.h"
+
+#include <array>
+
+namespace darvolex::reports {
+
+namespace {
+
+constexpr int General = 0;
+constexpr int Chits = 1;
+
+// The titles begin with three blanks: that is how the forms show them.
+const std::array kKinds{
+    ReportKind{ReportForm::SortA,
+               1,
+               "   Daily Job File",
+               {0, General, "Daily Job"},
+               printDailyJobFile,
+               openDailyJobSources,
+               loadJobSelectionList},
+    ReportKind{ReportForm::SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}},
+    ReportKind{ReportForm::SortA, 3, "   Send Log Report", {5, General, "Send Log"}},
+    ReportKind{ReportForm::SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}},
+    ReportKind{ReportForm::SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}},
+    ReportKind{ReportForm::SortA, 6, "   Response Status Report", {8, General, "Response Status"}},
+    ReportKind{ReportForm::SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}},
+    ReportKind{ReportForm::SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}},
+    ReportKind{ReportForm::SortA, 9, "   Registered Job Listing", {}},
+    ReportKind{
+        ReportForm::SortA, 10, "   Paperless Audit Trail Listing", {11, General, "Paperless Audit Trail Listing"}},
+    ReportKind{
+        ReportForm::SortA, 11, "   Send Log Without Status Code 87 And 88", {14, General, "Send Log (WithOut 87/88)"}},
+    ReportKind{ReportForm::SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}},
+    ReportKind{ReportForm::SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}},
+    ReportKind{ReportForm::SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}},
+    ReportKind{ReportForm::SortA, 18, "   Job by Container", {18, General, "Job by Container"}},
+    ReportKind{ReportForm::SortB,
+               1,
+               "   Daily JobFile Report - By Transportation Mode",
+               {2, General, "Job by Transport Mode"}},
+    ReportKind{
+        ReportForm::SortB, 2, "   Daily JobFile Report - By Transaction Type", {3, General, "Job by Transaction Type"}},
+    ReportKind{ReportForm::SortB, 3, "   Container Summary", {}},
+    ReportKind{ReportForm::SortB, 4, "   Container Status", {}},
+    ReportKind{ReportForm::SortB, 5, "   Consignment Note Listing", {}},
+    ReportKind{ReportForm::Customize, 12, "", {10, General, "Daily Job (Customize)"}},
+    ReportKind{ReportForm::Customize, 13, "", {12, General, "Daily Job (With Invoice)"}},
+    ReportKind{ReportForm::Customize, 14, "", {13, General, "Daily Job (With Item)"}},
+};
+
+constexpr std::array kGeneralLeft{1, 5, 7, 8, 10, 13, 11, 18};
+constexpr std::array kGeneralRight{0, 2, 3, 4, 12, 14, 17};
+constexpr std::array kChitsLeft{6, 15};
+constexpr std::array kChitsRight{9, 16};
+const std::array<std::span<const int>, 2> kGeneralColumns{kGeneralLeft, kGeneralRight};
+const std::array<std::span<const int>, 2> kChitColumns{kChitsLeft, kChitsRight};
+
+} // namespace
+
+std::span<const ReportKind> reportKinds()
+{
+    return kKinds;
+}
+
+const ReportKind* reportKind(ReportForm form, int type)
+{
+    for (const ReportKind& kind : kKinds)
+        if (kind.form == form && kind.type == type)
+            return &kind;
+    return nullptr;
+}
+
+const ReportKind* menuButton(int index)
+{
+    for (const ReportKind& kind : kKinds)
+        if (index >= 0 && kind.button.index == index)
+            return &kind;
+    return nullptr;
+}
+
+std::span<const std::span<const int>> menuColumns(int tab)
+{
+    return tab == General ? std::span<const std::span<const int>>(kGeneralColumns)
+                          : std::span<const std::span<const int>>(kChitColumns);
+}
+
+} // namespace darvolex::reports

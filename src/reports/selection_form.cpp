@@ -1,0 +1,196 @@
+#include "reports/selection_form.h"
+
+#include "platform/ui/date_picker.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/picture_button.h"
+#include "platform/ui/window_host.h"
+#include "platform/values/clock.h"
+#include "reports/viewer_window.h"
+#include "shared/recordset_access.h"
+#include "shared/session_state.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace darvolex::reports {
+
+namespace {
+
+// Each form has one default instance of its own, though both are the one window.
+class FirstSelectionForm : public SelectionForm
+{
+public:
+    explicit FirstSelectionForm(int type)
+        : SelectionForm(ReportForm::SortA, type)
+    {
+    }
+};
+
+class SecondSelectionForm : public SelectionForm
+{
+public:
+    explicit SecondSelectionForm(int type)
+        : SelectionForm(ReportForm::SortB, type)
+    {
+    }
+};
+
+template <typename Form>
+void reopen(int type)
+{
+    if (Form* open = ui::defaultInstance<Form>()) {
+        ui::closeChild(open);
+        delete open;
+    }
+    ui::openDefault<Form>([type] { return new Form(type); });
+}
+
+// The agent's name and address live with the office's other settings.
+data::Recordset openProfile()
+{
+    return OpenMasterRecordset("SELECT * FROM PROFILE WHERE BRANCH = ?", {session().Branch});
+}
+
+QDate firstOfPreviousMonth(QDate today)
+{
+    return QDate(today.year(), today.month(), 1).addMonths(-1);
+}
+
+} // namespace
+
+SelectionForm::SelectionForm(ReportForm form, int reportType, QWidget* parent)
+    : QWidget(parent)
+    , ReportType(reportType)
+    , m_form(form)
+    , m_kind(reportKind(form, reportType))
+{
+    setObjectName(form == ReportForm::SortA ? "frmReportSortA" : "frmReportSortB");
+    setWindowTitle("Report");
+    buildControls();
+    if (form == ReportForm::SortA)
+        loadFirstForm();
+    else
+        loadSecondForm();
+    optJobNo->setChecked(true);
+    RefreshList();
+    ui::connectGuarded(butSearch, &ui::PictureButton::triggered, this, [this] { RefreshList(); });
+    ui::connectGuarded(chkPrint, &QCheckBox::stateChanged, this, [this](int state) { selectAllChanged(state); });
+    ui::connectGuarded(butOK, &ui::PictureButton::triggered, this, [this] { ok(); });
+    ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
+}
+
+SelectionForm::~SelectionForm() = default;
+
+void SelectionForm::loadFirstForm()
+{
+    const QString& branch = session().Branch;
+    cboRCategory->setCurrentIndex(0);
+    rsTrxType = OpenMasterRecordset("SELECT TRXNO, TRXTYPE FROM SYSPARA WHERE TRXNO <> ''");
+    rsTrptMode = OpenMasterRecordset("SELECT MODENO, MODETYPE FROM SYSPARA WHERE MODENO <> ''");
+    rsJob = OpenRecordset("SELECT * FROM JOBFILE WHERE BRANCH = ?", {branch});
+    // Parties of import jobs that share a number with an export job are not this module's.
+    rsJobTrd = OpenRecordset("SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2'", {branch});
+    rsProfile = openProfile();
+    lblUser->setText("User: " + session().UserName);
+    dtpDayFrom->setDate(Clock::today());
+    dtpDayTo->setDate(Clock::today());
+    OpenReportSources();
+}
+
+void SelectionForm::loadSecondForm()
+{
+    rsProfile = openProfile();
+    if (!rsProfile.isEmpty()) {
+        rsProfile.moveFirst();
+        AgentName = rsProfile.text("CTRL_CHAR");
+    }
+    lblUser->setText("User: " + session().UserName);
+    dtpDayFrom->setDate(firstOfPreviousMonth(Clock::today()));
+    dtpDayTo->setDate(Clock::today());
+    OpenReportSources();
+}
+
+void SelectionForm::OpenReportSources()
+{
+    if (!m_kind)
+        return;
+    lblTitle->setText(QString::fromUtf8(m_kind->title));
+    if (m_kind->sources)
+        m_kind->sources(*this);
+    if (m_form != ReportForm::SortA)
+        return;
+    chkExcel->setVisible(ReportType == 17);
+    chkLetter->setVisible(ReportType == 8);
+    chkBarCode->setVisible(ReportType == 8);
+}
+
+void SelectionForm::RefreshList()
+{
+    m_listFrom = dtpDayFrom->date();
+    m_listTo = dtpDayTo->date();
+    if (m_kind && m_kind->list)
+        m_kind->list(*this);
+    else
+        rsList = data::Recordset::fabricate({{"Tick", data::ColumnType::Boolean}});
+    SSUltraGrid1->setRecordset(rsList);
+}
+
+void SelectionForm::tickAll(bool ticked)
+{
+    if (rsList.isEmpty())
+        return;
+    for (rsList.moveFirst(); !rsList.atEnd(); rsList.moveNext()) {
+        rsList.setValue("Tick", ticked);
+        rsList.update();
+    }
+    chkPrint->setText(ticked ? "Deselect All" : "Select All");
+    SSUltraGrid1->refresh();
+}
+
+void SelectionForm::selectAllChanged(int state)
+{
+    tickAll(state == Qt::Checked);
+}
+
+void SelectionForm::ok()
+{
+    if (!m_kind || !m_kind->procedure)
+        return; // nothing to build: the viewer keeps what it shows
+    std::shared_ptr<Report> report = m_kind->procedure(*this);
+    if (!report)
+        return;
+    handOver(std::move(report));
+    ui::closeChild(this);
+}
+
+bool SelectionForm::sortByJobNo() const
+{
+    return optJobNo->isChecked();
+}
+
+void openReportForm(const ReportKind& kind)
+{
+    switch (kind.form) {
+    case ReportForm::SortA:
+        return reopen<FirstSelectionForm>(kind.type);
+    case ReportForm::SortB:
+        return reopen<SecondSelectionForm>(kind.type);
+    case ReportForm::Customize:
+        if (customFormOpener())
+            customFormOpener()(kind.type);
+        return;
+    }
+}
+
+std::function<void(int)>& customFormOpener()
+{
+    static std::function<void(int)> opener;
+    return opener;
+}
+
+} // namespace darvolex::reports

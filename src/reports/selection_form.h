@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/data/recordset.h"
+#include "reports/report_kinds.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace darvolex::ui {
+class DatePicker;
+class HierarchicalGrid;
+class PictureButton;
+} // namespace darvolex::ui
+
+namespace darvolex::reports {
+
+/// frmReportSortA and frmReportSortB: a tick list of jobs (or containers, or consignment notes) narrowed by dates
+/// and a category or type, from which OK builds the report of the form's type. The two forms differ only in what
+/// their report types ask for; one window serves both.
+class SelectionForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Runs the form's load steps for this report type: sources read once, list built, dates set.
+    SelectionForm(ReportForm form, int reportType, QWidget* parent = nullptr);
+    ~SelectionForm() override;
+
+    ReportForm form() const { return m_form; }
+    /// Room for the filters and a screenful of jobs.
+    QSize sizeHint() const override { return {1020, 620}; }
+    const int ReportType;
+    /// Null for a type that the form does not know.
+    const ReportKind* kind() const { return m_kind; }
+
+    /// Builds the list again from the current filters, every row unticked.
+    void RefreshList();
+    /// Ticks or unticks every row, as the "Select All" box does.
+    void tickAll(bool ticked);
+    /// Runs the report of the type and hands it to the viewer; the form closes once the viewer holds it.
+    void ok();
+
+    /// Sort the report by job number ("Job No"), else by date.
+    bool sortByJobNo() const;
+    /// The dates that the list was last built for: the report's range, even when the pickers changed since.
+    QDate listFrom() const { return m_listFrom; }
+    QDate listTo() const { return m_listTo; }
+
+    data::Recordset rsList;
+    data::Recordset rsProfile;
+    data::Recordset rsTrxType;
+    data::Recordset rsTrptMode;
+    data::Recordset rsJob;
+    data::Recordset rsJobTrd;
+    data::Recordset rsSecond;
+    data::Recordset rsThird;
+    /// Second form: the branch's agent name as stored.
+    QString AgentName;
+
+    QLabel* lblTitle;
+    QLabel* lblUser;
+    QGroupBox* fDaily;
+    QComboBox* cboRCategory = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* lblCombo1 = nullptr;
+    ui::DatePicker* dtpDayFrom;
+    ui::DatePicker* dtpDayTo;
+    ui::PictureButton* butSearch;
+    QRadioButton* optJobNo;
+    QRadioButton* optDate;
+    QCheckBox* chkPrint;
+    QCheckBox* chkExcel = nullptr;
+    QCheckBox* chkLetter = nullptr;
+    QCheckBox* chkBarCode = nullptr;
+    ui::HierarchicalGrid* SSUltraGrid1;
+    ui::PictureButton* butOK;
+    ui::PictureButton* butExit;
+
+private:
+    void buildControls();
+    QWidget* buildFilters();
+    QWidget* buildOptions();
+    void loadFirstForm();
+    void loadSecondForm();
+    void OpenReportSources();
+    void selectAllChanged(int state);
+
+    ReportForm m_form;
+    const ReportKind* m_kind;
+    QDate m_listFrom;
+    QDate m_listTo;
+};
+
+/// Opens the form of a menu row for its report type; a form that is open closes first and opens afresh.
+void openReportForm(const ReportKind& kind);
+
+/// How the customised daily job form opens for a type; empty while that form is not part of the program.
+std::function<void(int)>& customFormOpener();
+
+} // namespace darvolex::reports

@@ -1,0 +1,62 @@
+#include "reports/viewer_window.h"
+
+#include "platform/report/report.h"
+#include "platform/report/report_viewer.h"
+#include "platform/ui/busy_pointer.h"
+#include "platform/ui/window_host.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace darvolex::reports {
+
+ViewerWindow::ViewerWindow(QWidget* parent)
+    : QWidget(parent)
+    , m_viewer(new ReportViewer(this))
+{
+    setObjectName("frmCrystalReport");
+    m_viewer->setObjectName("CRViewer1");
+    setWindowTitle(QString());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_viewer);
+    reload();
+}
+
+std::shared_ptr<Report>& ViewerWindow::Report()
+{
+    static std::shared_ptr<darvolex::Report> report;
+    return report;
+}
+
+void ViewerWindow::reload()
+{
+    ui::BusyPointer busy;
+    if (!Report())
+        Report() = std::make_shared<darvolex::Report>();
+    m_viewer->setReport(Report());
+}
+
+void ViewerWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The sheet is sized for the room the viewer has once the frame is laid out, which is after this event.
+    QTimer::singleShot(0, m_viewer, [viewer = m_viewer] { viewer->showPage(viewer->currentPage()); });
+}
+
+void handOver(std::shared_ptr<Report> report)
+{
+    {
+        ui::BusyPointer busy;
+        report->pages();
+    }
+    ViewerWindow::Report() = std::move(report);
+    if (ViewerWindow* open = ui::defaultInstance<ViewerWindow>()) {
+        open->reload();
+        ui::focusWindow(open);
+        return;
+    }
+    ui::openDefault<ViewerWindow>();
+}
+
+} // namespace darvolex::reports

@@ -1,0 +1,43 @@
+#include "responses/inquiry_jobs.h"
+
+#include "platform/values/text.h"
+#include "shared/recordset_access.h"
+
+namespace darvolex::responses {
+
+using Op = data::Condition::Op;
+
+data::Recordset queryInquiryJobs(const QString& branch)
+{
+    // The branch is part of the join: another branch's job of the same number is another declaration.
+    return OpenRecordset(
+        "SELECT DISTINCT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE, "
+        "JOBFILE.GOOD_DESC1, JOBFILE.GOOD_DESC2, C2DTLS.SENDING, C2DTLS.EXP_DATE, C2DTLS.DECLARANT, "
+        "C2DTLS.SEND_STATION, C2DTLS.PACK_QTY, C2DTLS.PACK_TYPE, C2DTLS.WEIGHT, C2DTLS.WT_UNIT, C2DTLS.VOLUME, "
+        "C2DTLS.VOL_UNIT, C2DTLS.SEND_DATE, C2DTLS.SEND_TIME FROM JOBFILE INNER JOIN C2DTLS "
+        "ON JOBFILE.BRANCH = C2DTLS.BRANCH AND JOBFILE.JOB_NO = C2DTLS.JOB_NO "
+        "WHERE C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' ORDER BY JOBFILE.JOB_NO, JOBFILE.OPEN_DATE",
+        {branch});
+}
+
+data::Filter rangeFilter(const JobRange& range)
+{
+    if (range.showAll || !range.state)
+        return {};
+    data::Filter filter{
+        {"OPEN_DATE", Op::GreaterOrEqual, QDateTime(range.start, QTime(0, 0))},
+        {"OPEN_DATE", Op::LessOrEqual, QDateTime(range.end, QTime(23, 59, 59))},
+    };
+    if (*range.state == SendState::Sent)
+        filter.push_back({"SENDING", Op::NotEqual, 0});
+    else if (*range.state == SendState::Unsent)
+        filter.push_back({"SENDING", Op::Equal, 0});
+    return filter;
+}
+
+data::Filter jobNumberFilter(const QString& typed)
+{
+    return {{"JOB_NO", Op::Equal, trim(typed)}};
+}
+
+} // namespace darvolex::responses

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/data/recordset.h"
+
+#include <QHash>
+
+// The summary of the authority's answer that the inquiry shows on each job's row: a status text, the registration
+// number, the duty, the message type, the SNRF of the "01S" message and the first sender.
+
+namespace darvolex::responses {
+
+/// The first answers of every job of one branch and declaration type, read in three queries however many jobs are
+/// listed. "First" is the first row that the tables return for the job.
+class BranchResponses
+{
+public:
+    static BranchResponses read(const QString& branch, const QString& systemId);
+
+    /// Positions `registrations()` on the job's first registration (registered true) or first other response row;
+    /// false when there is none.
+    bool findRegistration(const Value& jobNo, bool registered);
+    data::Recordset& registrations() { return m_registrations; }
+    /// The SNRF of the job's first "01S" message; Null without one.
+    Value snrf(const Value& jobNo) const;
+    /// BY_USER of the job's first send; Null when it was never sent.
+    Value firstSender(const Value& jobNo) const;
+
+private:
+    data::Recordset m_registrations;
+    QHash<QString, data::Bookmark> m_registered, m_unregistered;
+    QHash<QString, Value> m_snrf, m_senders;
+};
+
+/// Fills the summary columns (Status, Duty, Msg_Type, AA_REGNo, SNRF, User) of the tree's current row for a job of
+/// this sending state.
+void fillAnswer(data::Recordset& row, const Value& jobNo, bool sending, BranchResponses& responses);
+
+/// The lookups that turn a job's codes into names, read once per window.
+struct JobLookups {
+    data::Recordset traders; // TRADER: Trader, Name
+    data::Recordset modes;   // SYSPARA: MODENO, MODETYPE
+};
+
+/// JobResponseTree with one root row per row of `jobs` from its current row to its end, each with its answer.
+data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups, BranchResponses& responses);
+
+} // namespace darvolex::responses

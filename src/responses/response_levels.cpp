@@ -1,0 +1,129 @@
+#include "responses/response_levels.h"
+
+namespace darvolex::responses {
+
+using data::ColumnType;
+
+// The authority's texts are held whole: a registration number or a code longer than its column on screen still
+// reaches the clerk in full, so no column here carries a size.
+
+const std::vector<data::ColumnDef>& registrationColumns()
+{
+    static const std::vector<data::ColumnDef> columns{
+        {"Job_No"}, {"AA_REGNo"}, {"AA_Date"}, {"AA_Time"}, {"Status"}, {"Duty", ColumnType::Number}, {"Msg_Type"},
+    };
+    return columns;
+}
+
+const std::vector<data::ColumnDef>& messageColumns()
+{
+    static const std::vector<data::ColumnDef> columns{
+        {"Job_No"},     {"Key"},      {"Line_No", ColumnType::Integer},
+        {"Pro_Date"},   {"Pro_Time"}, {"Status"},
+        {"RespStatus"}, {"Msg_Type"}, {"Remark1"},
+        {"SNRF"},
+    };
+    return columns;
+}
+
+const Level& lineLevel()
+{
+    static const Level level{"Item",
+                             {{"Key"},
+                              {"Line_No", ColumnType::Integer},
+                              {"Res_Code"},
+                              {"Desc", ColumnType::Memo},
+                              {"Error", ColumnType::Memo},
+                              {"Item_No", ColumnType::Number},
+                              {"Msg_Type"}},
+                             {}};
+    return level;
+}
+
+const Level& queryLevel()
+{
+    static const Level level{
+        "Query",
+        {{"key"}, {"Line_No", ColumnType::Integer}, {"Query_Code"}, {"Query_Desc", ColumnType::Memo}, {"Msg_Type"}},
+        {}};
+    return level;
+}
+
+const Level& messageTextLevel()
+{
+    static const Level level{"MSGAAP", {{"key"}, {"AAP"}}, {}};
+    return level;
+}
+
+const Level& jobResponseLevel()
+{
+    static const Level messages{"CusErr", messageColumns(), {&lineLevel(), &queryLevel()}};
+    static const Level registrations{"Custom", registrationColumns(), {&messages}};
+    static const Level root{"",
+                            {{"Key", ColumnType::Boolean},
+                             {"Job_No"},
+                             {"Open_Date"},
+                             {"Send_Date"},
+                             {"Send_Time"},
+                             {"Status"},
+                             {"Duty", ColumnType::Number},
+                             {"Msg_Type"},
+                             {"Consignee"},
+                             {"Consignor"},
+                             {"TrptMode"},
+                             {"Exp_Date"},
+                             {"Pack_Qty", ColumnType::Number},
+                             {"Pack_Type"},
+                             {"Weight", ColumnType::Number},
+                             {"WT_Unit"},
+                             {"Volume", ColumnType::Number},
+                             {"VOL_Unit"},
+                             {"Good_Desc1"},
+                             {"Good_Desc2"},
+                             {"AA_REGNo"},
+                             {"SNRF"},
+                             {"User"}},
+                            {&registrations}};
+    return root;
+}
+
+const Level& responseDetailLevel()
+{
+    static const Level messages{"CusErr", messageColumns(), {&lineLevel(), &queryLevel(), &messageTextLevel()}};
+    static const Level root{"", registrationColumns(), {&messages}};
+    return root;
+}
+
+namespace {
+
+void declareChapters(data::Recordset& set, const Level& level)
+{
+    for (const Level* chapter : level.chapters)
+        set.addChapter(QString::fromUtf8(chapter->name), chapter->columns);
+}
+
+} // namespace
+
+data::Recordset openTree(const Level& root)
+{
+    data::Recordset tree = data::Recordset::fabricate(root.columns);
+    declareChapters(tree, root);
+    return tree;
+}
+
+void addRow(data::Recordset& set, const Level& level)
+{
+    set.addNew();
+    // A new row's chapters know their columns only; the levels below them are declared here.
+    for (const Level* chapter : level.chapters)
+        declareChapters(set.chapter(QString::fromUtf8(chapter->name)), *chapter);
+}
+
+data::Recordset& addChildRow(data::Recordset& parent, const Level& child)
+{
+    data::Recordset& rows = parent.chapter(QString::fromUtf8(child.name));
+    addRow(rows, child);
+    return rows;
+}
+
+} // namespace darvolex::responses

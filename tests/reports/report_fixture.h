@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/messages.h"
+#include "reports/selection_form.h"
+#include "support/office.h"
+
+namespace darvolex::test {
+
+/// A fresh office with a clerk of branch "KL" on 14 March 2026; closes every report window that a test leaves open.
+class ReportTest : public OnBothEngines
+{
+protected:
+    ReportTest();
+    ~ReportTest() override;
+
+    /// The open default instance of the first or second selection form, or null.
+    static reports::SelectionForm* openForm(const char* objectName);
+
+    Office office;
+    data::Connection jobs;
+    data::Connection master;
+    ui::Script script;
+};
+
+} // namespace darvolex::test
