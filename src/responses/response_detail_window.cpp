@@ -14,36 +14,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace darvolex::responses {
 
 namespace {
-
-constexpr std::array kDetailColumns{
-    ColumnRow{"", "AA_REGNo", "Reg No", 1900},
-    ColumnRow{"", "AA_Date", "Date", 1200},
-    ColumnRow{"", "AA_Time", "Time", 1200},
-    ColumnRow{"", "Status", "Current Status", 1200},
-    ColumnRow{"", "Duty", "Duty", 1200, "0.00"},
-    ColumnRow{"CusErr", "Line_No", "No", 350},
-    ColumnRow{"CusErr", "Pro_Date", "Pro Date", 1200},
-    ColumnRow{"CusErr", "Pro_Time", "Pro Time", 1200},
-    ColumnRow{"CusErr", "Status", "Code", 600},
-    ColumnRow{"CusErr", "RespStatus", "Status", 1000},
-    ColumnRow{"CusErr", "Msg_Type", "Msg Type", 500},
-    ColumnRow{"CusErr", "Remark1", "Description", 3600},
-    ColumnRow{"CusErr", "SNRF", "", 0, "", true},
-    ColumnRow{"Item", "Line_No", "Line No", 350},
-    ColumnRow{"Item", "Res_Code", "Code", 500},
-    ColumnRow{"Item", "Desc", "Description", 2500},
-    ColumnRow{"Item", "Error", "Error", 2500},
-    ColumnRow{"Item", "Item_No", "Item No", 1000},
-    ColumnRow{"Query", "Line_No", "No", 200},
-    ColumnRow{"Query", "Query_Code", "Query Code", 1000},
-    ColumnRow{"Query", "Query_Desc", "Query Description", 2500},
-    ColumnRow{"MSGAAP", "AAP", "Response Message", 6000, "", true},
-};
 
 constexpr int kMessageTextBack = 0xE5E9D1;
 
@@ -83,6 +56,7 @@ void ResponseDetailWindow::buildForm()
     auto* exit = new ui::PictureButton(buttons);
     exit->setObjectName("butExit");
     exit->setPictures("Exit");
+    exit->setText(QStringLiteral("Exit"));
     exit->setToolTip(QStringLiteral("Exit"));
     auto* buttonLayout = new QVBoxLayout(buttons);
     buttonLayout->addWidget(exit);
@@ -101,7 +75,9 @@ void ResponseDetailWindow::buildForm()
 void ResponseDetailWindow::FormatDetailGrid()
 {
     applyResponseLook(*m_grid);
-    layOutColumns(*m_grid, responseDetailLevel(), kDetailColumns);
+    std::vector<ColumnRow> columns = answerColumns("", 1200);
+    columns.push_back({"MSGAAP", "AAP", "Response Message", 6000, "", true});
+    layOutColumns(*m_grid, responseDetailLevel(), columns);
     // The registration is the top band here, so its heading stands in the strip above the grid.
     m_grid->setCaption(QStringLiteral("Custom Response"));
     m_grid->setRowTint([](const QString& level, const data::Recordset&) -> std::optional<int> {

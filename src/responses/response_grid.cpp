@@ -5,6 +5,8 @@
 
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace darvolex::responses {
 
 namespace {
@@ -28,6 +30,34 @@ void hideAll(ui::HierarchicalGrid& grid, const Level& level, const QString& name
 }
 
 } // namespace
+
+std::vector<ColumnRow> answerColumns(const char* registrationLevel, int dateWidth)
+{
+    const char* level = registrationLevel;
+    return {
+        {level, "AA_REGNo", "Reg No", 1900},
+        {level, "AA_Date", "Date", dateWidth},
+        {level, "AA_Time", "Time", dateWidth},
+        {level, "Status", "Current Status", 1200},
+        {level, "Duty", "Duty", 1200, "0.00"},
+        {"CusErr", "Line_No", "No", 350},
+        {"CusErr", "Pro_Date", "Pro Date", dateWidth},
+        {"CusErr", "Pro_Time", "Pro Time", dateWidth},
+        {"CusErr", "Status", "Code", 600},
+        {"CusErr", "RespStatus", "Status", 1000},
+        {"CusErr", "Msg_Type", "Msg Type", 500},
+        {"CusErr", "Remark1", "Description", 3600},
+        {"CusErr", "SNRF", "", 0, "", true},
+        {"Item", "Line_No", "Line No", 350},
+        {"Item", "Res_Code", "Code", 500},
+        {"Item", "Desc", "Description", 2500},
+        {"Item", "Error", "Error", 2500},
+        {"Item", "Item_No", "Item No", 1000},
+        {"Query", "Line_No", "No", 200},
+        {"Query", "Query_Code", "Query Code", 1000},
+        {"Query", "Query_Desc", "Query Description", 2500},
+    };
+}
 
 void applyResponseLook(ui::HierarchicalGrid& grid)
 {
@@ -53,6 +83,10 @@ void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<cons
                                       .width = row.width,
                                       .format = QString::fromUtf8(row.format),
                                       .editable = row.editable});
+    // The open and close marks stand in the first shown column, since the first field of a level is hidden.
+    const auto top = std::ranges::find_if(rows, [](const ColumnRow& row) { return *row.level == '\0'; });
+    if (top != rows.end())
+        grid.view()->setTreePosition(grid.model()->column(QString::fromUtf8(top->field)));
 }
 
 std::optional<int> messageTint(const QString& msgType)

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace darvolex::ui {
 class HierarchicalGrid;
@@ -26,12 +27,17 @@ struct ColumnRow {
     bool editable = false;
 };
 
+/// The shown columns of the registration level under this name, and of the message, line and query levels below
+/// it; `dateWidth` is the width of their dates and times.
+std::vector<ColumnRow> answerColumns(const char* registrationLevel, int dateWidth);
+
 /// The grids' colours: pale blue-grey rows in blue text under a blue caption strip, alternate rows tinted.
 void applyResponseLook(ui::HierarchicalGrid& grid);
 
 struct Level;
 
-/// Hides every field of the levels from `root` down, then shows those of `rows` as they say.
+/// Hides every field of the levels from `root` down, then shows those of `rows` as they say. The grid must already
+/// show its tree.
 void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<const ColumnRow> rows);
 
 /// Back colour of a row by its message type: rejected ("963") light red, accepted ("961") light yellow.
