@@ -3,6 +3,7 @@
 #include "joblist/job_list_window.h"
 #include "reports/report_menu.h"
 #include "responses/inquiry_window.h"
+#include "transmission/send_list/send_list_window.h"
 
 #include <map>
 
@@ -21,6 +22,7 @@ WindowOpener& windowOpener(Window window)
     // Each window's row is filled as that window comes to exist.
     static std::map<Window, WindowOpener> openers{{Window::JobList, joblist::openJobList},
                                                   {Window::Inquiry, responses::openInquiry},
+                                                  {Window::SendList, transmission::openSendList},
                                                   {Window::ReportMenu, reports::openReportMenu}};
     return openers[window];
 }

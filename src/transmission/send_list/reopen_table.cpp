@@ -1,0 +1,87 @@
+#include "transmission/send_list/reopen_table.h"
+
+#include "declaration/editor/editor_windows.h"
+#include "platform/ui/messages.h"
+
+#include <array>
+
+namespace darvolex::transmission {
+
+namespace {
+
+constexpr int kGatewayFailed = 1000;
+
+// clang-format off
+constexpr std::array kReopenRows{
+    ReopenRow{"dtExportDate", 0, "dtExportDate"},
+    ReopenRow{"txtTrader(1)", 0, "txtTrader(1)"},   ReopenRow{"txtTrader(2)", 0, "txtTrader(2)"},
+    ReopenRow{"txtTrader(3)", 0, "txtTrader(3)"},   ReopenRow{"txtTrader(7)", 0, "txtTrader(7)"},
+    ReopenRow{"txtTrader(8)", 0, "txtTrader(8)"},   ReopenRow{"txtTrader(9)", 0, "txtTrader(9)"},
+    ReopenRow{"txtTrader(12)", 0, "txtTrader(12)"},
+    ReopenRow{"txtOrigin", 1, "txtOrigin"},         ReopenRow{"txtUnit1", 1, "txtUnit1"},
+    ReopenRow{"txtUnit2", 1, "txtUnit2"},           ReopenRow{"txtWeight", 1, "txtWeight"},
+    ReopenRow{"txtVolume", 1, "txtVolume"},         ReopenRow{"txtQuantity", 1, "txtQuantity"},
+    ReopenRow{"txtPackage", 1, "txtPackage"},       ReopenRow{"txtDesc1", 1, "txtDesc1"},
+    ReopenRow{"cboCargoType", 1, "cboCargoType"},
+    ReopenRow{"txtPort(0)", 2, "txtPort(0)"},       ReopenRow{"txtPort(1)", 2, "txtPort(1)"},
+    ReopenRow{"txtPort(3)", 2, "txtPort(3)"},       ReopenRow{"txtPort(4)", 2, "txtPort(4)"},
+    ReopenRow{"txtPort(6)", 2, "txtPort(6)"},       ReopenRow{"txtPort(7)", 2, "txtPort(7)"},
+    ReopenRow{"txtPort(11)", 2, "txtPort(11)"},     ReopenRow{"txtPort(12)", 2, "txtPort(12)"},
+    ReopenRow{"txtPort(13)", 2, "txtPort(13)"},
+    ReopenRow{"txtExportFinal", 2, "txtExportFinal"},
+    ReopenRow{"txtRoadExportFinal", 2, "txtRoadExportFinal"},
+    ReopenRow{"txtAirExportFinal", 2, "txtAirExportFinal"},
+    ReopenRow{"txtOtherFinalDestination", 2, "txtOtherFinalDestination"},
+    ReopenRow{"txtVesselID", 2, "txtVesselID"},     ReopenRow{"txtVoyageNo", 2, "txtVoyageNo"},
+    ReopenRow{"txtAir(1)", 2, "txtAir(1)"},         ReopenRow{"txtAir(3)", 2, "txtAir(3)"},
+    ReopenRow{"dtETD", 2, "dtETD"},                 ReopenRow{"dtRoadETD", 2, "dtRoadETD"},
+    ReopenRow{"dtAirETD", 2, "dtAirETD"},
+    // A rail declaration's departure is its export date, which lies above the pages.
+    ReopenRow{"dtRailETD", 2, "dtExportDate"},
+    ReopenRow{"cboOperator", 2, "cboOperator"},
+    ReopenRow{"txtPaymentCountry", 3, "txtPaymentCountry"},
+    ReopenRow{"txtInvoiceNo", 3, "txtInvoiceNo"},   ReopenRow{"txtInvValue", 3, "txtInvValue"},
+    ReopenRow{"txtInvCurr", 3, "txtInvCurr"},       ReopenRow{"txtExcRate", 3, "txtExcRate"},
+    ReopenRow{"dtInvoiceDate", 3, "dtInvoiceDate"},
+    ReopenRow{"txtClaimantCompany", 4, "txtClaimantCompany"},
+    ReopenRow{"cboGExemption", 4, "cboGExemption"}, ReopenRow{"cboSExemption", 4, "cboSExemption"},
+    ReopenRow{"txtItemDesc1", 5, "txtItemDesc1"},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const ReopenRow> reopenTable()
+{
+    return kReopenRows;
+}
+
+std::optional<ReopenRow> reopenRowFor(const QString& name)
+{
+    for (const ReopenRow& row : kReopenRows)
+        if (name == QLatin1String(row.name))
+            return row;
+    return std::nullopt;
+}
+
+void GetJobForm(SessionState& state)
+{
+    if (state.FailedJobIndex == kGatewayFailed) {
+        ui::inform("GetEDI Failed", {});
+        return;
+    }
+    const QString name = std::exchange(state.FocusControlName, QString());
+    // A batch that stopped before its first job leaves an index from an earlier one: it names no job.
+    if (state.FailedJobIndex < 0 || state.FailedJobIndex >= state.PickedJobs.size())
+        return;
+    const QString jobNo = state.PickedJobs[state.FailedJobIndex];
+    state.FromSendList = true;
+    if (!declaration::defaultEditor()) {
+        state.CurrentJobNo = jobNo;
+        state.ViewOnlyMode = !state.K2Edit;
+    }
+    if (const auto row = reopenRowFor(name))
+        declaration::mendJob(jobNo, row->page, QLatin1String(row->control));
+}
+
+} // namespace darvolex::transmission

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/data/recordset.h"
+
+#include <QHash>
+#include <QString>
+
+// The jobs of the send list: the branch's unsent K2 declarations, new or reset, as one tree row each, with the
+// two response levels below that the list lays out but never fills.
+
+namespace darvolex::transmission {
+
+/// Names, modes and the default station that the rows are filled from, read once while the window is open.
+struct SendListLookups {
+    QHash<QString, QString> traderNames; // by trader code
+    QHash<QString, QString> modeTypes;   // by mode number
+    QString defaultStation;
+};
+
+/// Reads the lookups of the master database for the session's branch.
+SendListLookups readSendListLookups();
+
+/// Every unsent K2 job of the session's branch, each paired with the details row of its own branch.
+data::Recordset querySendJobs();
+
+/// The first unregistered response's message type of each job of the branch; one read for the whole list.
+QHash<QString, QString> readResponseTypes();
+
+/// An empty tree with the send list's three levels.
+data::Recordset makeSendListTree();
+
+/// The tree of the jobs from the current row of `jobs` to its end.
+data::Recordset loadSendList(data::Recordset& jobs, const QHash<QString, QString>& responseTypes,
+                             const SendListLookups& lookups);
+
+} // namespace darvolex::transmission

@@ -1,0 +1,73 @@
+#include "transmission/send_list/send_picking.h"
+
+#include "platform/ui/messages.h"
+#include "platform/values/text.h"
+#include "shared/recordset_access.h"
+
+namespace darvolex::transmission {
+
+namespace {
+
+bool present(const data::Recordset& row, const char* column, const char* missing)
+{
+    if (!row.value(column).isBlank())
+        return true;
+    ui::inform(row.text("Job_No") + missing, "Invalid Entry!", ui::Icon::Information);
+    return false;
+}
+
+} // namespace
+
+bool CollectPickedJobs(data::Recordset& tree, SessionState& state)
+{
+    state.PickedJobs.clear();
+    state.PickedDeclarants = {QString()};
+    state.PickedStations = {QString()};
+    if (tree.isEmpty())
+        return true;
+    for (tree.moveFirst(); !tree.atEnd(); tree.moveNext()) {
+        state.PickedJobs.append(QString());
+        state.PickedDeclarants.append(QString());
+        state.PickedStations.append(QString());
+        if (!tree.value("Pick").flag())
+            continue;
+        state.PickedJobs.last() = tree.text("Job_No");
+        if (!present(tree, "Declarant", ", Declarant is mandatory...")
+            || !present(tree, "Station", ", Station is mandatory..."))
+            return false;
+        state.PickedDeclarants.last() = tree.text("Declarant");
+        state.PickedStations.last() = tree.text("Station");
+    }
+    return true;
+}
+
+void ClearPickedJobs(SessionState& state)
+{
+    for (QStringList* entries : {&state.PickedJobs, &state.PickedDeclarants, &state.PickedStations})
+        for (QString& entry : *entries)
+            entry.clear();
+}
+
+QStringList alreadySent(const QStringList& pickedJobs)
+{
+    QStringList marks;
+    data::Params values{session().Branch};
+    for (const QString& jobNo : pickedJobs)
+        if (!trim(jobNo).isEmpty()) {
+            marks << QStringLiteral("?");
+            values.push_back(trim(jobNo));
+        }
+    QStringList sent;
+    if (marks.isEmpty())
+        return sent;
+    data::Recordset rows =
+        OpenRecordset(QString("SELECT JOB_NO FROM C2DTLS WHERE BRANCH = ? AND SENDING <> 0 AND JOB_NO IN (%1) "
+                              "ORDER BY JOB_NO")
+                          .arg(marks.join(u',')),
+                      values);
+    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+        sent << rows.text("JOB_NO");
+    return sent;
+}
+
+} // namespace darvolex::transmission

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/data/recordset.h"
+#include "shared/session_state.h"
+
+#include <QStringList>
+
+// Turning the clerk's ticks into the send state that the batch reads: the job of tree row r at PickedJobs[r], its
+// declarant and station at r + 1 of theirs, and nothing at the rows left unticked.
+
+namespace darvolex::transmission {
+
+/// Builds the send state from the ticked rows. False, with the clerk told which job lacks it, when a ticked row has
+/// no declarant or no station; the rows after it are not looked at. The tree ends on the failing row, or past its
+/// last one.
+bool CollectPickedJobs(data::Recordset& tree, SessionState& state);
+
+/// Empties every entry of the send state; its length stays.
+void ClearPickedJobs(SessionState& state);
+
+/// The picked jobs that are no longer unsent in the database: a colleague has sent them since the list was read.
+QStringList alreadySent(const QStringList& pickedJobs);
+
+} // namespace darvolex::transmission
