@@ -2,7 +2,10 @@
 
 #include "db/schema.h"
 #include "platform/values/error.h"
+#include "sample/sample_gateway.h"
 #include "sample/sample_office.h"
+
+#include <QCoreApplication>
 
 namespace darvolex::office {
 
@@ -44,9 +47,12 @@ void prepareDatabases(const OfficeOptions& options, const QSqlDatabase& jobs, co
             create(database);
     const data::Connection& jobConnection = databases.front().connection;
     const Database& masterDatabase = databases.back();
-    if (options.sample)
+    if (options.sample) {
         writeSampleOffice(jobConnection, masterDatabase.connection);
-    else if (masterDatabase.empty)
+        if (!options.sendFolder.isEmpty())
+            pointAtGatewaySimulator(masterDatabase.connection, QCoreApplication::applicationDirPath(),
+                                    options.sendFolder);
+    } else if (masterDatabase.empty)
         db::addBranch(masterDatabase.connection, options.branch);
 }
 

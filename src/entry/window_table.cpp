@@ -21,8 +21,8 @@ WindowOpener& windowOpener(Window window)
 {
     // Each window's row is filled as that window comes to exist.
     static std::map<Window, WindowOpener> openers{{Window::JobList, joblist::openJobList},
-                                                  {Window::SendList, transmission::openSendList},
                                                   {Window::Inquiry, responses::openInquiry},
+                                                  {Window::SendList, transmission::openSendList},
                                                   {Window::ReportMenu, reports::openReportMenu}};
     return openers[window];
 }

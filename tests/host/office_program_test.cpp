@@ -5,7 +5,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -147,3 +150,37 @@ TEST_F(OfficeProgram, WithoutADisplayItSaysSoInOneLine)
 }
 
 } // namespace
+
+TEST_F(OfficeProgram, TheSampleOfficeSendsThroughTheSimulatorAndNothingElseDoes)
+{
+    const QStringList sample{"--jobs",   path("jobs.sqlite"), "--master",      path("master.sqlite"),
+                             "--sample", "--setup-only",      "--send-folder", path("outbox")};
+    ASSERT_EQ(office(sample).exitCode, 0);
+    const QStringList plain{"--jobs", path("plain.sqlite"), "--create", "--setup-only", "--branch", "KL"};
+    ASSERT_EQ(office(plain).exitCode, 0);
+
+    const auto gatewayOf = [](const QString& file) {
+        QStringList settings;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "gateway");
+            database.setDatabaseName(file);
+            EXPECT_TRUE(database.open());
+            QSqlQuery query("SELECT NORVANT_SW, NORVANT_REC, NORVANT FROM SMKPARA WHERE SYS_ID = 'CD2'", database);
+            while (query.next())
+                settings << query.value(0).toString() + '|' + query.value(1).toString() + '|'
+                                + query.value(2).toString();
+        }
+        QSqlDatabase::removeDatabase("gateway");
+        return settings;
+    };
+    const QString program = QFileInfo(DARVOLEX_OFFICE_PROGRAM).absolutePath() + '/';
+    const QString api = QDir(path("outbox")).absoluteFilePath("SUBNK2.API");
+    const QStringList sampled = gatewayOf(path("master.sqlite"));
+    ASSERT_FALSE(sampled.isEmpty());
+    for (const QString& row : sampled)
+        EXPECT_EQ(row, "darvolex_gateway|" + program + '|' + api);
+    EXPECT_TRUE(QFile::exists(program + "darvolex_gateway"));
+    EXPECT_TRUE(QFile::exists(api));
+    for (const QString& row : gatewayOf(path("plain.sqlite")))
+        EXPECT_FALSE(row.contains("darvolex_gateway")) << row.toStdString();
+}

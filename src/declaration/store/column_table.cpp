@@ -8,13 +8,13 @@ namespace darvolex::declaration::store {
 
 namespace {
 
-double numberOrRefuse(const QString& text)
+double numberOrRefuse(const QString& text, const char* box)
 {
     if (trim(text).isEmpty())
         return 0;
     if (auto number = parseNumber(text))
         return *number;
-    throw Refusal({"Only Number Allowed...", "Warning", ui::Icon::Critical});
+    throw Refusal({QString("Only Number Allowed...\n\n%1: %2").arg(box, text), "Warning", ui::Icon::Critical, box});
 }
 
 int codeLength(Form form)
@@ -31,16 +31,16 @@ int codeLength(Form form)
 
 } // namespace
 
-Value convertForStore(Form form, const QString& text, const char* column, int size)
+Value convertForStore(Form form, const QString& text, const char* box, int size)
 {
     QString stored;
     switch (form) {
     case Form::Amount2:
-        return roundFixed(numberOrRefuse(text), 2);
+        return roundFixed(numberOrRefuse(text, box), 2);
     case Form::Amount4:
-        return roundFixed(numberOrRefuse(text), 4);
+        return roundFixed(numberOrRefuse(text, box), 4);
     case Form::Count:
-        return numberOrRefuse(text);
+        return numberOrRefuse(text, box);
     case Form::Code1:
     case Form::Code2:
     case Form::Code6:
@@ -56,8 +56,8 @@ Value convertForStore(Form form, const QString& text, const char* column, int si
         stored = trim(text);
     }
     if (size > 0 && stored.size() > size)
-        throw Refusal(
-            {QString("The entry for %1 is longer than %2 characters.").arg(column).arg(size), "Invalid Entry!"});
+        throw Refusal({QString("The entry in %1 is longer than %2 characters.").arg(box).arg(size), "Invalid Entry!",
+                       ui::Icon::Information, box});
     return stored;
 }
 

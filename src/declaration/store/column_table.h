@@ -34,6 +34,8 @@ using Member = std::variant<QString Record::*, QDate Record::*, bool Record::*>;
 template <typename Record>
 struct Column {
     const char* name;
+    /// Object name of the box that the clerk fills, for the notice that refuses its entry.
+    const char* box;
     Form form;
     Member<Record> member;
     /// Characters that the column takes; 0 when unlimited or not text.
@@ -51,8 +53,9 @@ Value storedValue(const Record& record, const Column<Record>& column);
 template <typename Record>
 void loadValue(Record& record, const Column<Record>& column, const Value& stored);
 
-/// The value of a box, converted by its form; the tick and the column's size are the caller's business.
-Value convertForStore(Form form, const QString& text, const char* column, int size);
+/// The value of a box, converted by its form and refused (naming the box) when it holds no number where one belongs
+/// or is longer than `size`; the tick is the caller's business.
+Value convertForStore(Form form, const QString& text, const char* box, int size);
 Value convertDate(const QDate& date);
 /// Loading: a box's text from its stored value.
 QString loadedText(Form form, const Value& stored);
@@ -65,7 +68,7 @@ Value storedValue(const Record& record, const Column<Record>& column)
 {
     const bool off = column.ticked && !(record.*column.ticked);
     if (auto text = std::get_if<QString Record::*>(&column.member))
-        return off ? Value(QString()) : convertForStore(column.form, record.**text, column.name, column.size);
+        return off ? Value(QString()) : convertForStore(column.form, record.**text, column.box, column.size);
     if (auto date = std::get_if<QDate Record::*>(&column.member))
         return convertDate(off ? Clock::today() : record.**date);
     return Value(record.*std::get<bool Record::*>(column.member) ? 1 : 0);

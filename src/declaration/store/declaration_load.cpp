@@ -17,12 +17,13 @@ void loadColumns(Record& record, const data::Recordset& row, std::span<const Col
 
 void loadDetails(Declaration& d, const data::Recordset& row, const LoadContext& context)
 {
-    for (const auto& column : detailColumns()) {
-        loadValue(d, column, row.value(column.name));
-        // The transaction type's claimant tick stands, and shows the claimant stored with the job.
-        if (QLatin1String(column.name) == "CLAIM" && !d.claimant && context.typeWantsClaimant)
-            d.claimant = context.typeWantsClaimant(d.k2Type);
-    }
+    for (const auto& writer : writerColumns())
+        for (const auto& column : writer.details) {
+            loadValue(d, column, row.value(column.name));
+            // The transaction type's claimant tick stands, and shows the claimant stored with the job.
+            if (QLatin1String(column.name) == "CLAIM" && !d.claimant && context.typeWantsClaimant)
+                d.claimant = context.typeWantsClaimant(d.k2Type);
+        }
     d.jobSendStation = row.text("SEND_STATION");
     if (d.jobSendStation.isEmpty())
         d.jobSendStation = trim(context.defaultStation);
@@ -39,7 +40,7 @@ void loadParties(Declaration& d, data::Recordset& traders)
 {
     d.local = {};
     if (moveToParty(traders, "2")) {
-        loadColumns(d.local, traders, partyColumns());
+        loadColumns(d.local, traders, partyColumns(PartySide::Local));
         const QString registration = traders.text("ROC_NO");
         // A trader typed in by hand keeps its organisation type in front of the number.
         if (trim(d.localTraderCode) == "?") {
@@ -51,7 +52,7 @@ void loadParties(Declaration& d, data::Recordset& traders)
     }
     d.overseas = {};
     if (moveToParty(traders, "1"))
-        loadColumns(d.overseas, traders, partyColumns());
+        loadColumns(d.overseas, traders, partyColumns(PartySide::Overseas));
 }
 
 void loadTransport(LoadedJob& job, JobRecordsets& sets, const data::Recordset& details)
@@ -116,7 +117,8 @@ LoadedJob loadDeclaration(JobRecordsets& sets, const LoadContext& context, Decla
                        "Message"});
     d.jobNo = sets.JobFileTb.text("JOB_NO");
     d.marked = true; // the marking is read whole; its tick follows from it
-    loadColumns(d, sets.JobFileTb, headerColumns());
+    for (const auto& writer : writerColumns())
+        loadColumns(d, sets.JobFileTb, writer.header);
     d.marked = !trim(d.marking).isEmpty();
     d.transportModeLetter = modeLetterOfCode(d.transportMode);
     loadDetails(d, sets.C2DTLSTb, context);

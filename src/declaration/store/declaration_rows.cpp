@@ -29,7 +29,7 @@ KeyedRow headerRow(const Declaration& d, const StoreSession& session, const QStr
     row.values.set("TRX_TYPE", "2");
     row.values.set("STAX_PAYABLE", 0);
     row.values.set("BY_USER", session.User);
-    addColumns(row.values, d, headerColumns());
+    addColumns(row.values, d, writerColumns(Writer::Job).header);
     return row;
 }
 
@@ -40,27 +40,29 @@ void addTransportDetails(Row& values, const Declaration& d, SavePath path)
     const TransportFields none;
     const TransportFields& fields = page ? d.page(*page) : none;
     const bool manifested = d.transportModeLetter == "S" || d.transportModeLetter == "L";
-    values.set("MANIFEST", manifested ? convertForStore(Form::Text, fields.manifestNo, "MANIFEST", 50) : Value(""));
-    values.set("SEND_STATION", convertForStore(Form::Text, fields.station, "SEND_STATION", 3));
     const bool post = d.transportModeLetter == "M";
+    const char* manifestBox = d.transportModeLetter == "S" ? "txtSeaManifestNo" : "txtRoadManifestNo";
+    values.set("MANIFEST", manifested ? convertForStore(Form::Text, fields.manifestNo, manifestBox, 50) : Value(""));
+    const QByteArray stationBox = "txtSalesStationType" + (post ? QByteArray("O") : d.transportModeLetter.toLatin1());
+    values.set("SEND_STATION", convertForStore(Form::Text, sendStation(d), stationBox, 3));
     // The procedure clears the registration of a job that left the post; the recordsets keep it.
     if (!post && path == SavePath::Recordsets)
         return;
-    const std::array<std::tuple<const char*, const QString*, int>, 4> registration{{
-        {"JK_STATION", &fields.jkStation, 3},
-        {"JK_REG_YEAR", &fields.jkYear, 4},
-        {"JK_REG_MONTH", &fields.jkMonth, 2},
-        {"JK78_NO", &fields.jk78No, 6},
+    const std::array<std::tuple<const char*, const char*, const QString*, int>, 4> registration{{
+        {"JK_STATION", "txtJKStation", &fields.jkStation, 3},
+        {"JK_REG_YEAR", "txtJK(0)", &fields.jkYear, 4},
+        {"JK_REG_MONTH", "txtJK(1)", &fields.jkMonth, 2},
+        {"JK78_NO", "txtJK(2)", &fields.jk78No, 6},
     }};
-    for (const auto& [column, text, size] : registration)
-        values.set(column, post ? convertForStore(Form::Text, *text, column, size) : Value(""));
+    for (const auto& [column, box, text, size] : registration)
+        values.set(column, post ? convertForStore(Form::Text, *text, box, size) : Value(""));
 }
 
 KeyedRow detailsRow(const Declaration& d, const StoreSession& session, const QString& jobNo, double sendCount,
                     SavePath path)
 {
     KeyedRow row{"C2DTLS", jobKey(session, jobNo), {}};
-    addColumns(row.values, d, detailColumns());
+    addColumns(row.values, d, writerColumns(Writer::Job).details);
     addTransportDetails(row.values, d, path);
     row.values.set("SENDING", 0);
     row.values.set("SEND_COUNT", sendCount);
@@ -69,30 +71,13 @@ KeyedRow detailsRow(const Declaration& d, const StoreSession& session, const QSt
     return row;
 }
 
-KeyedRow partyRow(const Party& party, const char* category, const StoreSession& session, const QString& jobNo)
+KeyedRow partyRow(const Party& party, PartySide side, const StoreSession& session, const QString& jobNo)
 {
     KeyedRow row{"JOBTRD", jobKey(session, jobNo), {}};
     row.key.set("SMK_TYPE", "K2");
     row.key.set("SUB_JOB", "00");
-    row.key.set("CATEGORY", category);
-    addColumns(row.values, party, partyColumns());
-    row.values.set("BY_USER", session.User);
-    return row;
-}
-
-KeyedRow chargesRow(const Declaration& d, const StoreSession& session, const QString& jobNo)
-{
-    KeyedRow row{"JWRKNOTE", jobKey(session, jobNo), {}};
-    row.key.set("SMK_TYPE", "K2");
-    const auto columns = chargeColumns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const Charge& charge = d.charges[i];
-        row.values.set(columns[i].amount, convertForStore(columns[i].amountForm, charge.amount, columns[i].amount, 0));
-        row.values.set(columns[i].currency, convertForStore(Form::Text, charge.currency, columns[i].currency, 3));
-        row.values.set(columns[i].rate, convertForStore(Form::Amount4, charge.rate, columns[i].rate, 0));
-    }
-    row.values.set("INS_TYPE", convertForStore(Form::Text, d.insuranceType, "INS_TYPE", 8));
-    row.values.set("COMM_TYPE", convertForStore(Form::Text, d.commissionType, "COMM_TYPE", 8));
+    row.key.set("CATEGORY", side == PartySide::Local ? "2" : "1");
+    addColumns(row.values, party, partyColumns(side));
     row.values.set("BY_USER", session.User);
     return row;
 }
@@ -110,7 +95,55 @@ std::optional<KeyedRow> transportRow(const Declaration& d, const StoreSession& s
     return row;
 }
 
+void addWriter(DeclarationRows& rows, const Declaration& d, Writer writer)
+{
+    const WriterColumns& columns = writerColumns(writer);
+    addColumns(rows.header.values, d, columns.header);
+    addColumns(rows.details.values, d, columns.details);
+}
+
 } // namespace
+
+void SaveTraderCodes(DeclarationRows& rows, const Declaration& declaration)
+{
+    addWriter(rows, declaration, Writer::TraderCodes);
+}
+
+void SaveCargoDetails(DeclarationRows& rows, const Declaration& declaration)
+{
+    addWriter(rows, declaration, Writer::CargoDetails);
+}
+
+void SaveInvoiceDetails(DeclarationRows& rows, const Declaration& declaration)
+{
+    addWriter(rows, declaration, Writer::InvoiceDetails);
+}
+
+KeyedRow SaveCharges(const Declaration& d, const StoreSession& session, const QString& jobNo)
+{
+    KeyedRow row{"JWRKNOTE", jobKey(session, jobNo), {}};
+    row.key.set("SMK_TYPE", "K2");
+    const auto columns = chargeColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const Charge& charge = d.charges[i];
+        const QByteArray amountBox = "txtWNote(" + QByteArray::number(int(i)) + ")";
+        const QByteArray currencyBox = "txtWCurr(" + QByteArray::number(int(i)) + ")";
+        const QByteArray rateBox = "txtWNote(" + QByteArray::number(int(i) + 8) + ")";
+        row.values.set(columns[i].amount, convertForStore(columns[i].amountForm, charge.amount, amountBox, 0));
+        row.values.set(columns[i].currency, convertForStore(Form::Text, charge.currency, currencyBox, 3));
+        row.values.set(columns[i].rate, convertForStore(Form::Amount4, charge.rate, rateBox, 0));
+    }
+    row.values.set("INS_TYPE", convertForStore(Form::Text, d.insuranceType, "cboInsuranceType", 8));
+    row.values.set("COMM_TYPE", convertForStore(Form::Text, d.commissionType, "cboBuyCommType", 8));
+    row.values.set("BY_USER", session.User);
+    return row;
+}
+
+QString sendStation(const Declaration& declaration)
+{
+    const auto page = pageOfMode(declaration.transportModeLetter);
+    return page ? trim(declaration.page(*page).station) : QString();
+}
 
 Value KeyedRow::value(const QString& column) const
 {
@@ -131,11 +164,17 @@ DeclarationRows buildRows(const Declaration& declaration, const StoreSession& se
                           double sendCount, SavePath path)
 {
     DeclarationRows rows{
-        headerRow(declaration, session, jobNo),           detailsRow(declaration, session, jobNo, sendCount, path),
-        partyRow(declaration.local, "2", session, jobNo), partyRow(declaration.overseas, "1", session, jobNo),
-        chargesRow(declaration, session, jobNo),          transportRow(declaration, session, jobNo),
+        headerRow(declaration, session, jobNo),
+        detailsRow(declaration, session, jobNo, sendCount, path),
+        partyRow(declaration.local, PartySide::Local, session, jobNo),
+        partyRow(declaration.overseas, PartySide::Overseas, session, jobNo),
+        SaveCharges(declaration, session, jobNo),
+        transportRow(declaration, session, jobNo),
     };
-    rows.local.values.set("ROC_NO", convertForStore(Form::Text, registrationText(declaration), "ROC_NO", 18));
+    SaveTraderCodes(rows, declaration);
+    SaveCargoDetails(rows, declaration);
+    SaveInvoiceDetails(rows, declaration);
+    rows.local.values.set("ROC_NO", convertForStore(Form::Text, registrationText(declaration), "txtTrader(12)", 18));
     // The procedure stores an empty registration for the overseas partner; the recordsets leave the column alone.
     if (path == SavePath::Procedures)
         rows.overseas.values.set("ROC_NO", "");

@@ -27,6 +27,22 @@ struct DeclarationRows {
 DeclarationRows buildRows(const Declaration& declaration, const StoreSession& session, const QString& jobNo,
                           double sendCount, SavePath path);
 
+// The section writers: each sets its columns on the rows that the save is about to write.
+
+/// L_TRADER and O_TRADER of the header.
+void SaveTraderCodes(DeclarationRows& rows, const Declaration& declaration);
+/// Packages, weight, volume, units, origin and cargo class of the details; descriptions and marking of the header.
+void SaveCargoDetails(DeclarationRows& rows, const Declaration& declaration);
+/// Invoice number, date, payment country and amount received of the details; value, rate, currency, incoterm and
+/// origin of the header.
+void SaveInvoiceDetails(DeclarationRows& rows, const Declaration& declaration);
+/// The job's work note row with its six charges.
+KeyedRow SaveCharges(const Declaration& declaration, const StoreSession& session, const QString& jobNo);
+
+/// The job's send station: the submission station box of the current mode's page, which post shares with the
+/// other modes.
+QString sendStation(const Declaration& declaration);
+
 /// The local partner's registration number: a hand-typed trader ("?") keeps its organisation type in front.
 QString registrationText(const Declaration& declaration);
 

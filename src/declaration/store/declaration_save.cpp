@@ -213,6 +213,7 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
     }
     SaveResult result{SaveResult::Outcome::Saved, advanceCounter(master, state, plan)};
     declaration.jobNo = plan.number;
+    declaration.jobSendStation = sendStation(declaration);
     state.StoredJobNo = plan.number;
     state.JobSaved = true;
     state.StoredSilently = kind == SaveKind::Silent && (plan.newJob || state.StoredSilently);

@@ -9,12 +9,20 @@
 // send state are built by the save itself (declaration_rows.cpp).
 namespace darvolex::declaration::store {
 
-/// JOBFILE, the job header.
-std::span<const Column<Declaration>> headerColumns();
-/// C2DTLS, the K2 details.
-std::span<const Column<Declaration>> detailColumns();
+/// The writers that share the header (JOBFILE) and K2 details (C2DTLS) rows, in the order a save runs them.
+enum class Writer { Job, TraderCodes, CargoDetails, InvoiceDetails };
+
+/// The header and details columns that one writer sets.
+struct WriterColumns {
+    Writer writer;
+    std::span<const Column<Declaration>> header;
+    std::span<const Column<Declaration>> details;
+};
+std::span<const WriterColumns> writerColumns();
+const WriterColumns& writerColumns(Writer writer);
+enum class PartySide { Local, Overseas };
 /// JOBTRD, a trading partner.
-std::span<const Column<Party>> partyColumns();
+std::span<const Column<Party>> partyColumns(PartySide side);
 
 /// One transport table and the page that it stores.
 struct TransportTable {

@@ -1,6 +1,7 @@
 #include "declaration/store/job_tables.h"
 
 #include <array>
+#include <string_view>
 
 namespace darvolex::declaration::store {
 
@@ -12,7 +13,7 @@ struct JobTable {
     bool jobOwn;           // false for the send history and the responses, which a new number does not take along
 };
 
-const std::array kJobTables{
+constexpr std::array kJobTables{
     JobTable{"JOBFILE", " AND SMK_TYPE = '2'", true},
     JobTable{"JOBTRD", " AND SMK_TYPE = 'K2'", true},
     JobTable{"JWRKNOTE", " AND SMK_TYPE = 'K2'", true},
@@ -34,6 +35,18 @@ const std::array kJobTables{
     JobTable{"RESPQUERYK2", " AND SYS_ID = 'CD2'", false},
 };
 
+void moveTableRows(Statements& statements, const JobTable& job, const QString& branch, const QString& oldNo,
+                   const QString& newNo)
+{
+    statements.execute(
+        QString("UPDATE %1 SET JOB_NO = ? WHERE JOB_NO = ? AND BRANCH = ?%2").arg(job.table, job.condition),
+        {newNo, oldNo, branch});
+}
+
+// The supporting documents, which the save moves as a step of its own.
+constexpr std::size_t kDocuments = 5;
+static_assert(std::string_view(kJobTables[kDocuments].table) == "C2DOC");
+
 } // namespace
 
 std::vector<JobTableRows> duplicatedJobTables()
@@ -45,13 +58,19 @@ std::vector<JobTableRows> duplicatedJobTables()
     return tables;
 }
 
+void RenameJobDocuments(Statements& statements, const QString& branch, const QString& oldNo, const QString& newNo)
+{
+    moveTableRows(statements, kJobTables[kDocuments], branch, oldNo, newNo);
+}
+
 void moveJobRows(Statements& statements, const QString& branch, const QString& oldNo, const QString& newNo)
 {
-    for (const auto& job : kJobTables)
-        if (job.jobOwn)
-            statements.execute(
-                QString("UPDATE %1 SET JOB_NO = ? WHERE JOB_NO = ? AND BRANCH = ?%2").arg(job.table, job.condition),
-                {newNo, oldNo, branch});
+    for (const auto& job : kJobTables) {
+        if (&job == &kJobTables[kDocuments])
+            RenameJobDocuments(statements, branch, oldNo, newNo);
+        else if (job.jobOwn)
+            moveTableRows(statements, job, branch, oldNo, newNo);
+    }
 }
 
 void deleteJobRows(Statements& statements, const QString& branch, const QString& jobNo)

@@ -22,6 +22,9 @@ std::vector<JobTableRows> duplicatedJobTables();
 /// table and every kind of line. Rows of other branches and of other declaration types stay where they are.
 void moveJobRows(Statements& statements, const QString& branch, const QString& oldNo, const QString& newNo);
 
+/// Gives the job's supporting documents of this branch the number `newNo`; one step of moving the job's rows.
+void RenameJobDocuments(Statements& statements, const QString& branch, const QString& oldNo, const QString& newNo);
+
 /// Deletes every row of the job, its send history and its responses included, as deleting a job from the list does.
 void deleteJobRows(Statements& statements, const QString& branch, const QString& jobNo);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/column_list.h"
 
+#include "platform/ui/cell_model.h"
+
 #include "platform/ui/column_widths.h"
 
 #include "platform/ui/colours.h"
@@ -7,8 +9,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QStyle>
 
 #include <algorithm>
@@ -18,7 +18,7 @@ namespace darvolex::ui {
 
 ColumnList::ColumnList(QWidget* parent)
     : QTreeView(parent)
-    , m_model(new QStandardItemModel(this))
+    , m_model(new CellModel(this))
 {
     setModel(m_model);
     setRootIsDecorated(false);
@@ -36,8 +36,7 @@ ColumnList::ColumnList(QWidget* parent)
 void ColumnList::addColumn(const QString& caption, int width)
 {
     const int column = m_model->columnCount();
-    m_model->setColumnCount(column + 1);
-    m_model->setHeaderData(column, Qt::Horizontal, caption);
+    m_model->addColumn(caption);
     // A caption is never cut; the cells show their whole text as a tip.
     const int captionWidth = header()->fontMetrics().horizontalAdvance(caption) + 16;
     setColumnWidth(column,
@@ -52,36 +51,22 @@ int ColumnList::columnCount() const
 
 QString ColumnList::caption(int column) const
 {
-    return m_model->headerData(column, Qt::Horizontal).toString();
+    return m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
 void ColumnList::addRow(const QStringList& cells)
 {
-    QList<QStandardItem*> items;
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        auto* item = new QStandardItem(cells.value(column));
-        item->setToolTip(item->text());
-        items << item;
-    }
-    m_model->appendRow(items);
+    m_model->appendRow(cells);
 }
 
 void ColumnList::setRows(const std::vector<QStringList>& rows)
 {
-    clear();
-    {
-        // The model still keeps its own books; only the view's row-by-row bookkeeping is skipped, and the reset
-        // below makes it read the rows afresh.
-        const QSignalBlocker quiet(m_model);
-        for (const QStringList& cells : rows)
-            addRow(cells);
-    }
-    reset();
+    m_model->setRows(rows);
 }
 
 void ColumnList::clear()
 {
-    m_model->removeRows(0, m_model->rowCount());
+    m_model->setRows({});
 }
 
 int ColumnList::rowCount() const
@@ -99,8 +84,7 @@ QStringList ColumnList::row(int row) const
 
 QString ColumnList::cell(int row, int column) const
 {
-    const QStandardItem* item = m_model->item(row, column);
-    return item ? item->text() : QString();
+    return m_model->cell(row, column);
 }
 
 int ColumnList::currentRow() const
@@ -124,16 +108,9 @@ void ColumnList::sortByColumn(int column)
 {
     if (column < 0 || column >= columnCount())
         return;
-    const QStandardItem* selected = m_model->item(currentRow(), 0);
-    std::vector<QList<QStandardItem*>> rows;
-    while (m_model->rowCount() > 0)
-        rows.push_back(m_model->takeRow(0));
-    std::ranges::stable_sort(rows, [column](const auto& left, const auto& right) {
-        return left.value(column)->text().compare(right.value(column)->text(), Qt::CaseInsensitive) < 0;
-    });
-    for (const auto& row : rows)
-        m_model->appendRow(row);
-    setCurrentRow(selected ? selected->row() : -1);
+    const int selected = currentRow();
+    const std::vector<int> newPlace = m_model->sortBy(column);
+    setCurrentRow(selected < 0 ? -1 : newPlace[size_t(selected)]);
 }
 
 void ColumnList::setBackColour(int bgr)

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-class QStandardItemModel;
-
 namespace darvolex::ui {
+
+class CellModel;
 
 /// A list of rows of cells under captioned columns. Rows and columns count from 0; "no row" is -1. The clerk moves
 /// with the arrow keys and sorts by clicking a caption; a double-click (rowDoubleClicked()) or a key such as Enter
@@ -61,7 +61,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QStandardItemModel* m_model;
+    CellModel* m_model;
 };
 
 } // namespace darvolex::ui

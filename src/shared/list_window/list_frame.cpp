@@ -98,7 +98,6 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
     , SSUltraGrid1(named<ui::HierarchicalGrid>("SSUltraGrid1"))
     , Frame3(named<QGroupBox>("Frame3", "Details Information"))
     , butExit(pictureButton({"butExit", "E&xit", "Exit", ""}))
-    , m_window(window)
 {
     window->setObjectName(layout.windowName);
     window->setWindowTitle(layout.windowTitle);

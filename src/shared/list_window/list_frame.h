@@ -7,8 +7,6 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QGridLayout;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -81,9 +79,6 @@ struct ListFrame {
     /// "All" and the host's user, with All chosen; the filter of a user applies while no box says Show All.
     void fillUsers(const QString& user) const;
     bool allUsers() const;
-
-private:
-    QWidget* m_window;
 };
 
 } // namespace darvolex::list_window

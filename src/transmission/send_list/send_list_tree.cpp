@@ -1,6 +1,5 @@
 #include "transmission/send_list/send_list_tree.h"
 
-#include "platform/values/dates.h"
 #include "platform/values/text.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"

@@ -2,7 +2,6 @@
 
 #include "platform/data/recordset.h"
 
-#include <QDate>
 #include <QHash>
 #include <QString>
 

@@ -141,9 +141,10 @@ Declaration filledDeclaration(const QString& modeLetter)
 void PrintTo(const Declaration& d, std::ostream* out)
 {
     QStringList lines{"jobNo=" + d.jobNo, "mode=" + d.transportModeLetter, "station=" + d.jobSendStation};
-    for (const auto columns : {headerColumns(), detailColumns()})
-        for (const auto& column : columns)
-            lines << QString(column.name) + "=" + storedValueText(d, column);
+    for (const auto& writer : writerColumns())
+        for (const auto columns : {writer.header, writer.details})
+            for (const auto& column : columns)
+                lines << QString(column.name) + "=" + storedValueText(d, column);
     for (const auto& table : transportTables())
         for (const auto& column : table.columns)
             lines << QString(table.table) + "." + column.name + "=" + storedValueText(d.page(table.page), column);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 namespace darvolex::declaration::store::test {
 namespace {
 
@@ -87,13 +91,32 @@ TEST_P(SaveRules, AViewWindowAndAnUnreadableBoxWriteNothing)
     view.ViewOnly = true;
     EXPECT_EQ(office.save(view, d, SaveKind::Silent).outcome, SaveResult::Outcome::Refused);
 
+    // Each entry that the store cannot take is refused, naming the box that holds it, and nothing is written.
+    const std::vector<std::tuple<const char*, std::function<void(Declaration&)>, const char*>> unreadable{
+        {"S", [](Declaration& e) { e.weight = "12,5"; }, "txtWeight"},
+        {"S", [](Declaration& e) { e.charges[2].amount = "1O"; }, "txtWNote(2)"},
+        {"S", [](Declaration& e) { e.charges[1].rate = "rate"; }, "txtWNote(9)"},
+        {"S", [](Declaration& e) { e.charges[0].currency = "MYRX"; }, "txtWCurr(0)"},
+        {"S", [](Declaration& e) { e.overseas.name = QString(36, 'N'); }, "txtTrader(7)"},
+        {"S", [](Declaration& e) { e.page(TransportPage::Sea).vesselId = "VESSEL0001"; }, "txtVesselID"},
+        {"L", [](Declaration& e) { e.page(TransportPage::Road).station = "KLIA"; }, "txtSalesStationTypeL"},
+        {"M", [](Declaration& e) { e.page(TransportPage::Other).jk78No = "1234567"; }, "txtJK(2)"},
+    };
     JobState state = newJobState();
+    for (const auto& [mode, spoil, box] : unreadable) {
+        Declaration spoilt = filledDeclaration(mode);
+        spoil(spoilt);
+        const SaveResult result = office.save(state, spoilt);
+        EXPECT_EQ(result.outcome, SaveResult::Outcome::Refused) << box;
+        ASSERT_TRUE(result.notice) << box;
+        EXPECT_EQ(result.notice->focus, box);
+        EXPECT_TRUE(result.notice->text.contains(box)) << result.notice->text.toStdString();
+    }
     d.weight = "12,5";
-    EXPECT_EQ(office.save(state, d).notice->text, "Only Number Allowed...");
+    const SaveResult notNumber = office.save(state, d);
+    EXPECT_TRUE(notNumber.notice->text.startsWith("Only Number Allowed..."));
+    EXPECT_EQ(notNumber.notice->title, "Warning");
     d.weight = "";
-    d.charges[0].currency = "MYRX";
-    EXPECT_EQ(office.save(state, d).outcome, SaveResult::Outcome::Refused);
-    d.charges[0].currency = "MYR";
     d.jobNo = "K2-0123456789ABC";
     EXPECT_EQ(office.save(state, d).notice->focus, "txtJobNo");
     EXPECT_EQ(office.snapshot(), empty);
@@ -102,6 +125,20 @@ TEST_P(SaveRules, AViewWindowAndAnUnreadableBoxWriteNothing)
     // An emptied number box stores 0.
     ASSERT_TRUE(office.save(state, d).saved());
     EXPECT_EQ(office.job.scalar("SELECT WEIGHT FROM C2DTLS").number(), 0);
+}
+
+// Post shares the other modes' page, so its station is that page's box; the save keeps it, trimmed, as the job's.
+TEST_P(SaveRules, TheSendStationComesFromThePageOfTheMode)
+{
+    StoreOffice office(GetParam());
+    Declaration d = filledDeclaration("M");
+    d.page(TransportPage::Sea).station = "SEA";
+    d.page(TransportPage::Other).station = " KLA ";
+    d.jobSendStation = "OLD";
+    JobState state = newJobState();
+    ASSERT_TRUE(office.save(state, d).saved());
+    EXPECT_EQ(d.jobSendStation, "KLA");
+    EXPECT_EQ(office.job.scalar("SELECT SEND_STATION FROM C2DTLS").text(), "KLA");
 }
 
 TEST_P(SaveRules, EverySaveWritesOneActivityRowWithItsText)

@@ -90,6 +90,28 @@ TEST_P(SendList, ListsTheBranchsUnsentJobsWithTheirNamesAndResponses)
     EXPECT_EQ(form.detail("lblQuantity")->text(), "12");
     EXPECT_EQ(form.detail("lblDescription(0)")->text(), "LIVE HORSES");
     EXPECT_EQ(form.detail("lblDuty")->text(), "0.00");
+
+    // A job with a rejection on file stands out in the list.
+    const ui::RecordsetModel& model = *form.SSUltraGrid1->model();
+    EXPECT_EQ(model.data(model.index(1, 2), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_FALSE(model.data(model.index(0, 2), Qt::BackgroundRole).value<QColor>().isValid());
+}
+
+TEST_P(SendList, ViewOpensTheActiveJobLockedAndActivationClearsTheViewFlag)
+{
+    store({"J1"});
+    store({"J2"});
+    showTodayJobs(true);
+    SendListWindow window;
+    window.form().SSUltraGrid1->setActiveRow(1);
+    press(window, "butView");
+    EXPECT_EQ(session().CurrentJobNo, "J2");
+    EXPECT_TRUE(session().ViewOnlyMode);
+
+    session().CloseViewForm = true;
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activation);
+    EXPECT_FALSE(session().CloseViewForm);
 }
 
 TEST_P(SendList, NarrowsByDateUserShowAllAndJobNumber)
