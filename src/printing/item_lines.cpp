@@ -81,6 +81,8 @@ private:
     void summary();
     void manualSummary();
     void clauseAndCessLines();
+    void clauseLines();
+    void totalRow(int lowestRow);
     void footer(double payable);
     QString value(double amount) const { return numberIn(amount, 14, m_source.totalValueDecimals); }
 
@@ -251,20 +253,34 @@ void PageLines::carriedOut()
             m_page.print(kCess, numberIn(totals.cess, 12, 2));
     } else {
         m_page.newLine();
-        for (const QString& line : memoLines(m_source.clause, 108).mid(0, kClauseLines)) {
-            m_page.print(kLeft, line);
-            m_page.newLine();
-        }
+        clauseLines();
     }
     printDeclarantBlock(m_page, m_source.declarant);
 }
 
-void PageLines::clauseAndCessLines()
+void PageLines::clauseLines()
 {
     for (const QString& line : memoLines(m_source.clause, 108).mid(0, kClauseLines)) {
         m_page.print(kLeft, line);
         m_page.newLine();
     }
+}
+
+/// The totals once more on the row above the declarant, or lower when the summary has run past it.
+void PageLines::totalRow(int lowestRow)
+{
+    const auto& totals = m_state.totals;
+    m_page.setLine(std::max(m_page.line(), lowestRow));
+    m_page.print(kValue, value(totals.value));
+    m_page.print(kDutyTotal, numberIn(totals.duty, 12, 2));
+    if (m_state.cessFlag)
+        m_page.print(kCess, numberIn(totals.cess, 12, 2));
+    footer(totals.duty + (m_state.cessFlag ? totals.cess : 0));
+}
+
+void PageLines::clauseAndCessLines()
+{
+    clauseLines();
     if (m_state.lastContentRate <= 0)
         return;
     const auto cessRow = [&](const QString& label, double rate, double amount) {
@@ -289,12 +305,7 @@ void PageLines::summary()
         m_page.print(kCess, numberIn(totals.cess, 12, 2));
     m_page.newLine();
     clauseAndCessLines();
-    m_page.setLine(std::max(m_page.line(), 57));
-    m_page.print(kValue, value(totals.value));
-    m_page.print(kDutyTotal, numberIn(totals.duty, 12, 2));
-    if (m_state.cessFlag)
-        m_page.print(kCess, numberIn(totals.cess, 12, 2));
-    footer(totals.duty + (m_state.cessFlag ? totals.cess : 0));
+    totalRow(57);
 }
 
 void PageLines::manualSummary()
@@ -314,12 +325,7 @@ void PageLines::manualSummary()
         printAmount(m_page, kDutyTotal, 12, numberIn(totals.exemption, 12, 2));
     m_page.newLine();
     clauseAndCessLines();
-    m_page.setLine(std::max(m_page.line(), 58));
-    m_page.print(kValue, value(totals.value));
-    m_page.print(kDutyTotal, numberIn(totals.duty, 12, 2));
-    if (m_state.cessFlag)
-        m_page.print(kCess, numberIn(totals.cess, 12, 2));
-    footer(totals.duty + (m_state.cessFlag ? totals.cess : 0));
+    totalRow(58);
 }
 
 /// The declarant block with the duty and cess payable beside the name and the identity number.
