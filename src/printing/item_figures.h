@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/values/value.h"
 #include "printing/item_lines.h"
 
 // The duty, exemption and cess of one item as the form shows them, the same on every layout.
@@ -32,7 +33,7 @@ struct ItemFigures {
 
 /// The item's value in RM and its unit price, rounded as sent: by the gazette unit value when there is one, else as
 /// its share of the invoice. Throws Error on a zero quantity or invoice total.
-void valueItem(const LineItem& item, double totalInvoice, double fobRM, ItemFigures& figures);
+void valueItem(const LineItem& item, const Value& totalInvoice, double fobRM, ItemFigures& figures);
 
 /// The duty, the exemption or payable part and the flat-rate cess of a valued item. `untrimmedGazetteExemption`
 /// keeps the gazette exemption rate in its six columns, as the EDI road form prints it.

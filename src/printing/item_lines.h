@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/values/value.h"
 #include "printing/item_table.h"
 #include "printing/page_footer.h"
 
@@ -68,7 +69,8 @@ struct ItemLineSource {
     const std::vector<PrintItemRow>& items;
     /// The stored figures of an item; throws Error when a number field cannot be read.
     std::function<LineItem(const PrintItemRow&)> readItem;
-    double totalInvoice = 0;
+    /// The invoice total of the job, JOBFILE's as stored.
+    Value totalInvoice;
     int unitPriceDecimals = 0;
     int totalValueDecimals = 0;
     /// The job's clause text.

@@ -1,25 +1,13 @@
 #include "printing/item_lines.h"
 
+#include "form_row.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace darvolex::printing {
 namespace {
-
-using Texts = std::vector<std::pair<int, QString>>;
-
-/// A row of the form composed by hand: each text at its column, later texts over earlier ones.
-QString row(const Texts& texts)
-{
-    QString line;
-    for (const auto& [column, text] : texts) {
-        if (line.size() < column + text.size())
-            line = line.leftJustified(column + text.size());
-        line.replace(column, text.size(), text);
-    }
-    return line;
-}
 
 /// An item of RM 1000.00: its whole invoice of 100 on an FOB of 1000, 10 KGM at 100.00.
 LineItem tariffItem()
