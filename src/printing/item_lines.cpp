@@ -114,7 +114,7 @@ void PageLines::print(int pageNumber, double fobRM, bool isLastItemPage)
         std::find_if(items.begin(), items.end(), [&](const auto& row) { return row.page == pageNumber; });
     const auto end = std::find_if(first, items.end(), [&](const auto& row) { return row.page != pageNumber; });
     const PrintItemRow* last = first != end ? &*(end - 1) : (items.empty() ? nullptr : &items.front());
-    if (first == end && m_state.summaryPrinted && m_layout.summaryAt != SummaryAt::GroupClose) {
+    if (first == end && m_state.summaryPrinted) {
         // The job's figures are all told; a later page carries the declarant only.
         printDeclarantBlock(m_page, m_source.declarant);
         return;
