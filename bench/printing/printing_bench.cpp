@@ -4,6 +4,7 @@
 #include "printing/form_pages.h"
 #include "printing/item_descriptions.h"
 #include "printing/item_table.h"
+#include "printing/line_item_reading.h"
 #include "support/office.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,11 @@ using namespace darvolex::printing;
 class ItemLines : public FormParts
 {
 public:
-    explicit ItemLines(const std::vector<PrintItemRow>& rows)
+    ItemLines(const std::vector<PrintItemRow>& rows, data::Recordset& items, PrintLookups& lookups, PrintErrors& errors)
         : m_rows(rows)
+        , m_items(items)
+        , m_lookups(lookups)
+        , m_errors(errors)
     {
     }
     void header(PageBuffer& page, const MainPage& main, int pageCount) override
@@ -34,19 +38,27 @@ public:
     }
     void items(PageBuffer& page, const MainPage& main) override
     {
-        page.setLine(44);
-        for (auto row = std::lower_bound(m_rows.begin(), m_rows.end(), main.number,
-                                         [](const PrintItemRow&item, int number) { return item.page < number; });
-             row != m_rows.end() && row->page == main.number; ++row) {
-            page.print(0, row->label + u' ' + row->tariffCode + u' ' + row->tariffUnit);
-            page.newLine();
-        }
-        printDeclarantBlock(page, {});
+        const ItemLineSource source{m_rows,
+                                    [this](const PrintItemRow& row) {
+                                        m_items.moveToBookmark(row.bookmark);
+                                        return readLineItem(m_items, m_lookups);
+                                    },
+                                    10000,
+                                    2,
+                                    2,
+                                    {},
+                                    m_declarant};
+        printItemLines(page, FormVariant::Edi, source, m_state, main.number, 25000, main.isLast, m_errors);
     }
     void sheetHeader(PageBuffer& page, int, int) override { page.setLine(28); }
 
 private:
     const std::vector<PrintItemRow>& m_rows;
+    data::Recordset& m_items;
+    PrintLookups& m_lookups;
+    PrintErrors& m_errors;
+    const DeclarantBlock m_declarant;
+    ItemLineState m_state;
 };
 
 data::Recordset itemSet(int count)
@@ -58,6 +70,19 @@ data::Recordset itemSet(int count)
                                                       {"AHTN_CODE"},
                                                       {"HS_SUB"},
                                                       {"ITEM_AMT", ColumnType::Number},
+                                                      {"CAL_TYPE"},
+                                                      {"DUTY_RATE", ColumnType::Number},
+                                                      {"SPEC_RATE", ColumnType::Number},
+                                                      {"DECL_QTY", ColumnType::Number},
+                                                      {"STAT_QTY", ColumnType::Number},
+                                                      {"DUTY_EXP", ColumnType::Number},
+                                                      {"SPEC_EXP", ColumnType::Number},
+                                                      {"METHOD"},
+                                                      {"DECL_UNIT"},
+                                                      {"HS_UNIT"},
+                                                      {"SPEC_UNIT"},
+                                                      {"WITH_GZT"},
+                                                      {"WITH_CESS"},
                                                       {"EXTRA_DESC", ColumnType::Memo}});
     for (int i = 1; i <= count; ++i) {
         set.addNew();
@@ -65,6 +90,10 @@ data::Recordset itemSet(int count)
         set.setValue(QStringLiteral("HS_TYPE"), QStringLiteral("P"));
         set.setValue(QStringLiteral("HS_CODE"), QStringLiteral("%1").arg(101 + i % 20, 4, 10, QChar(u'0')));
         set.setValue(QStringLiteral("ITEM_AMT"), 10.0 * i);
+        set.setValue(QStringLiteral("CAL_TYPE"), QString::number(1 + i % 4));
+        set.setValue(QStringLiteral("METHOD"), i % 2 ? QStringLiteral("E") : QStringLiteral("D"));
+        for (const char* column : {"DUTY_RATE", "SPEC_RATE", "DECL_QTY", "STAT_QTY", "DUTY_EXP", "SPEC_EXP"})
+            set.setValue(QLatin1String(column), 1 + i % 7);
         set.setValue(QStringLiteral("EXTRA_DESC"), i % 3 ? QString() : QStringLiteral("PACKED IN CARTONS OF TWELVE"));
         set.update();
     }
@@ -93,8 +122,11 @@ size_t layOutJob(const test::Office& office, int items)
     source.settings = settings;
     source.descriptionRows = static_cast<int>(job.descriptionRows.size());
     job.plan = planPages(source);
-    ItemLines parts(rows);
-    return static_cast<size_t>(layoutForm(job, parts, errors).size());
+    ItemLines parts(rows, set, lookups, errors);
+    const size_t size = static_cast<size_t>(layoutForm(job, parts, errors).size());
+    if (!errors.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(errors.text()));
+    return size;
 }
 
 double medianSeconds(const std::function<void()>& run, int runs)

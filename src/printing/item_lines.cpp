@@ -110,9 +110,16 @@ void PageLines::print(int pageNumber, double fobRM, bool isLastItemPage)
 {
     m_page.setLine(m_layout.firstRow);
     const auto& items = m_source.items;
-    const auto first =
-        std::find_if(items.begin(), items.end(), [&](const auto& row) { return row.page == pageNumber; });
+    const auto onPage = [&](const auto& row) { return row.page == pageNumber; };
+    // Pages come in order, so the search starts after the rows of the page before and goes round only if need be.
+    const auto from = items.begin() + static_cast<std::ptrdiff_t>(std::min(m_state.nextRow, items.size()));
+    auto first = std::find_if(from, items.end(), onPage);
+    if (first == items.end()) {
+        const auto before = std::find_if(items.begin(), from, onPage);
+        first = before != from ? before : items.end();
+    }
     const auto end = std::find_if(first, items.end(), [&](const auto& row) { return row.page != pageNumber; });
+    m_state.nextRow = static_cast<size_t>(end - items.begin());
     const PrintItemRow* last = first != end ? &*(end - 1) : (items.empty() ? nullptr : &items.front());
     if (first == end && m_state.summaryPrinted) {
         // The job's figures are all told; a later page carries the declarant only.

@@ -62,6 +62,8 @@ struct ItemLineState {
     /// The cess content of the item printed last, which decides the research and replanting rows.
     double lastContentRate = 0;
     bool summaryPrinted = false;
+    /// Where the rows of the next page are looked for first.
+    size_t nextRow = 0;
 };
 
 /// What the item lines of a job read besides the items.

@@ -133,6 +133,14 @@ TEST_F(ItemLinesTest, TotalsCarryFromPageToPage)
     EXPECT_EQ(second.lineText(48), row(Texts{{16, "    20.00000"}, {56, "       2000.00"}, {76, "      200.00"}}));
 }
 
+TEST_F(ItemLinesTest, PageLaidOutAgainFindsItsRowsBeforeTheLastPageLaidOut)
+{
+    add(tariffItem(), 1, false);
+    add(tariffItem(), 2, true);
+    print(FormVariant::ManualAir, 2);
+    EXPECT_EQ(print(FormVariant::ManualAir, 1).lineText(44).left(13), QStringLiteral("           2)"));
+}
+
 TEST_F(ItemLinesTest, FailedSummaryPageLeavesNoTotalsToTheNextJob)
 {
     add(tariffItem(), 1, false);
