@@ -75,6 +75,9 @@ TEST_P(Inquiry, ListsTheChosenDaysAndSendState)
     test::job("J4", "PG").openedOn(QDate(2026, 3, 11)).write(jobs);
     openedAt("J2", QDateTime(QDate(2026, 3, 12), QTime(23, 59, 59)));
     openedAt("J3", QDateTime(QDate(2026, 3, 13), QTime(0, 0)));
+    // A job whose sending flag was never written has not been sent.
+    test::job("J5").openedOn(QDate(2026, 3, 11)).write(jobs);
+    jobs.execute("UPDATE C2DTLS SET SENDING = NULL WHERE JOB_NO = 'J5'");
     open();
 
     struct Case {
@@ -84,12 +87,12 @@ TEST_P(Inquiry, ListsTheChosenDaysAndSendState)
         QStringList jobs;
     };
     const Case cases[] = {
-        {QDate(2026, 3, 10), QDate(2026, 3, 12), 0, false, {"J1", "J2"}},
+        {QDate(2026, 3, 10), QDate(2026, 3, 12), 0, false, {"J1", "J2", "J5"}},
         {QDate(2026, 3, 10), QDate(2026, 3, 12), 1, false, {"J2"}},
-        {QDate(2026, 3, 10), QDate(2026, 3, 12), 2, false, {"J1"}},
+        {QDate(2026, 3, 10), QDate(2026, 3, 12), 2, false, {"J1", "J5"}},
         {QDate(2026, 3, 13), QDate(2026, 3, 13), 0, false, {"J3"}},
         {QDate(2026, 3, 12), QDate(2026, 3, 10), 0, false, {}},
-        {QDate(2026, 3, 12), QDate(2026, 3, 10), 2, true, {"J1", "J2", "J3"}},
+        {QDate(2026, 3, 12), QDate(2026, 3, 10), 2, true, {"J1", "J2", "J3", "J5"}},
     };
     for (const Case& row : cases) {
         range(row.start, row.end, row.type);
