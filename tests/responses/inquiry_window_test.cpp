@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 
 namespace darvolex::test {
@@ -129,6 +131,24 @@ TEST_P(Inquiry, SummarisesEachJobsAnswer)
     tree.moveTo(1);
     EXPECT_TRUE(tree.value("SNRF").isNull());
     EXPECT_TRUE(tree.value("User").isNull());
+}
+
+TEST_P(Inquiry, ACutCellShowsItsWholeTextUnderThePointer)
+{
+    const QDate day(2026, 3, 14);
+    const QString answer = QStringLiteral("REJECTED AT THE PORT OF LOADING");
+    test::job("X1").sent(day).rejected("E01", "Bad tariff", day).write(jobs);
+    jobs.execute("UPDATE RESPONSEK2 SET AA_REGNO = ? WHERE JOB_NO = 'X1'", {answer});
+    open();
+    range(day, day);
+    control<QPushButton>("butSearch")->click();
+    QTreeView* view = m_window->form().SSUltraGrid1->view();
+    for (const auto& [field, tip] : {std::pair{"Job_No", QString()}, std::pair{"Status", answer}}) {
+        const QPoint point = view->visualRect(cell(0, field)).center();
+        QHelpEvent help(QEvent::ToolTip, point, view->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(view->viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), tip) << field;
+    }
 }
 
 TEST_P(Inquiry, SearchFindsOneWholeNumberAmongTheBranchsJobs)
