@@ -288,8 +288,7 @@ QSize GridDropDown::naturalSize() const
         width += column.width / kTwipsPerPixel;
     if (count > m_maxItems)
         width += m_list->verticalScrollBar()->sizeHint().width();
-    // Rows as tall as the list draws them, so that no empty band shows below the last one.
-    const int row = count > 0 ? m_list->sizeHintForRow(0) : m_list->fontMetrics().height() + 4;
+    const int row = std::max(count > 0 ? m_list->sizeHintForRow(0) : 0, m_list->fontMetrics().height() + 4);
     return {width, frame + m_list->header()->sizeHint().height() + std::max(shown, 1) * row};
 }
 

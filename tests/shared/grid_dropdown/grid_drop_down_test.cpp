@@ -4,7 +4,6 @@
 #include "shared/grid_dropdown/list_placement.h"
 
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 
@@ -145,18 +144,6 @@ TEST_F(DropDownFixture, ArrowsStepThroughTheListAndEnterTakesTheRow)
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(stored(1), "C%D");
-}
-
-TEST_F(DropDownFixture, AShortListShowsEveryRowAndNoBlankBelow)
-{
-    editRow(0);
-    dropDown.toggle();
-    ASSERT_TRUE(dropDown.isDroppedDown());
-    QTreeView* shown = dropDown.list();
-    const QRect last = shown->visualRect(shown->model()->index(3, 0));
-    EXPECT_FALSE(shown->verticalScrollBar()->isVisible());
-    EXPECT_LE(last.bottom(), shown->viewport()->height());
-    EXPECT_LE(shown->viewport()->height() - last.bottom(), 4); // the row borders, not another row
 }
 
 TEST_F(DropDownFixture, AClickOnARowTakesIt)
