@@ -27,7 +27,7 @@ std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& d
     data::Recordset& list = form.rsList;
     for (list.moveFirst(); !list.atEnd(); list.moveNext())
         if (list.value("Tick").number() != 0)
-            build(form, list.text("Job_No"), rows);
+            build(form, list, rows);
     rows.setSort(form.sortByJobNo() ? descriptor.byJobNo : descriptor.byDate);
 
     const QString path =

@@ -23,8 +23,8 @@ struct ReportDescriptor {
     QStringList byDate;
 };
 
-/// Adds the report rows of one ticked job to `rows`, from the form's sources.
-using RowBuilder = void (*)(SelectionForm& form, const QString& jobNo, data::Recordset& rows);
+/// Adds the report rows of one ticked list row (a job, or a trader with its jobs) to `rows`, from the form's sources.
+using RowBuilder = void (*)(SelectionForm& form, data::Recordset& listRow, data::Recordset& rows);
 
 /// Builds a listing: the rows of every ticked list row in list order, sorted as the form asks (stable, so rows of
 /// one job keep their order), in the layout with the branch's agent heading and the dates of the last list build.
@@ -34,6 +34,12 @@ std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& r
 inline double numberOrZero(const Value& value)
 {
     return value.isNull() ? 0.0 : value.number();
+}
+
+/// A date of the source rows as a date, Null kept.
+inline Value dateOrNull(const Value& value)
+{
+    return value.isNull() ? Value() : Value(value.date());
 }
 
 /// The branch's agent name and its address lines joined by ", ", empty parts kept; empty without a profile row.

@@ -1,6 +1,7 @@
 #include "reports/report_kinds.h"
 
 #include "reports/daily_job_file.h"
+#include "reports/local_trader_listing.h"
 #include "reports/selection_lists.h"
 
 #include <array>
@@ -11,6 +12,8 @@ namespace {
 
 // The first form's job, send and registration lists.
 constexpr ListKind kListed{openListSources, loadSelectionList};
+// The local traders, each with its jobs.
+constexpr ListKind kTraders{openListSources, loadTraderList};
 
 constexpr int General = 0;
 constexpr int Chits = 1;
@@ -23,7 +26,8 @@ const std::array kKinds{
     ReportKind{SortA, 1, "   Daily Job File", {0, General, "Daily Job"}, printDailyJobFile, kListed},
     ReportKind{SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}, nullptr, kListed},
     ReportKind{SortA, 3, "   Send Log Report", {5, General, "Send Log"}, nullptr, kListed},
-    ReportKind{SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}},
+    ReportKind{
+        SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}, printLocalTraderListing, kTraders},
     ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, nullptr, kListed},
     ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, nullptr, kListed},
     ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, nullptr, kListed},

@@ -94,7 +94,8 @@ ColumnType columnType(Fill fill)
     return fill == Fill::Number ? ColumnType::Number : ColumnType::Text;
 }
 
-/// Whole days from the first date to the last, and the registration state that the category asks for.
+} // namespace
+
 data::Filter listFilter(const SelectionForm& form)
 {
     data::Filter filter{
@@ -107,6 +108,8 @@ data::Filter listFilter(const SelectionForm& form)
         filter.push_back({"REGISTED", Op::Equal, 0});
     return filter;
 }
+
+namespace {
 
 Value cell(SelectionForm& form, const ListColumn& column, const data::Recordset& row)
 {
@@ -161,6 +164,7 @@ void loadSelectionList(SelectionForm& form)
 void openListSources(SelectionForm& form)
 {
     form.rsJob = openListSource(form.ReportType);
+    openSideSources(form);
 }
 
 } // namespace darvolex::reports
