@@ -2,6 +2,7 @@
 
 #include "reports/daily_job_file.h"
 #include "reports/local_trader_listing.h"
+#include "reports/second_form.h"
 #include "reports/selection_lists.h"
 
 #include <array>
@@ -14,6 +15,8 @@ namespace {
 constexpr ListKind kListed{openListSources, loadSelectionList};
 // The local traders, each with its jobs.
 constexpr ListKind kTraders{openListSources, loadTraderList};
+// The second form's lists: jobs, container jobs, container status and consignment notes.
+constexpr ListKind kSecondForm{openSecondFormSources, loadSecondFormList};
 
 constexpr int General = 0;
 constexpr int Chits = 1;
@@ -49,11 +52,21 @@ const std::array kKinds{
     ReportKind{SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, nullptr, kListed},
     ReportKind{SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}, nullptr, kListed},
     ReportKind{SortA, 18, "   Job by Container", {18, General, "Job by Container"}, nullptr, kListed},
-    ReportKind{SortB, 1, "   Daily JobFile Report - By Transportation Mode", {2, General, "Job by Transport Mode"}},
-    ReportKind{SortB, 2, "   Daily JobFile Report - By Transaction Type", {3, General, "Job by Transaction Type"}},
-    ReportKind{SortB, 3, "   Container Summary", {}},
-    ReportKind{SortB, 4, "   Container Status", {}},
-    ReportKind{SortB, 5, "   Consignment Note Listing", {}},
+    ReportKind{SortB,
+               1,
+               "   Daily JobFile Report - By Transportation Mode",
+               {2, General, "Job by Transport Mode"},
+               nullptr,
+               kSecondForm},
+    ReportKind{SortB,
+               2,
+               "   Daily JobFile Report - By Transaction Type",
+               {3, General, "Job by Transaction Type"},
+               nullptr,
+               kSecondForm},
+    ReportKind{SortB, 3, "   Container Summary", {}, nullptr, kSecondForm},
+    ReportKind{SortB, 4, "   Container Status", {}, nullptr, kSecondForm},
+    ReportKind{SortB, 5, "   Consignment Note Listing", {}, nullptr, kSecondForm},
     ReportKind{Customize, 12, "", {10, General, "Daily Job (Customize)"}},
     ReportKind{Customize, 13, "", {12, General, "Daily Job (With Invoice)"}},
     ReportKind{Customize, 14, "", {13, General, "Daily Job (With Item)"}},

@@ -128,6 +128,16 @@ const SideSource kSideSources[] = {
 
 } // namespace
 
+data::Recordset openTrxTypes()
+{
+    return OpenMasterRecordset("SELECT TRXNO, TRXTYPE FROM SYSPARA WHERE TRXNO <> ''");
+}
+
+data::Recordset openTrptModes()
+{
+    return OpenMasterRecordset("SELECT MODENO, MODETYPE FROM SYSPARA WHERE MODENO <> ''");
+}
+
 void openSideSources(SelectionForm& form)
 {
     for (const SideSource& source : kSideSources) {
