@@ -70,14 +70,6 @@ protected:
         return form;
     }
 
-    static QStringList column(data::Recordset rows, const char* field)
-    {
-        QStringList values;
-        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-            values << rows.text(field);
-        return values;
-    }
-
     static void tick(data::Recordset& list, const QString& trader)
     {
         list.setFilter({{"L_Trader", Op::Equal, trader}});

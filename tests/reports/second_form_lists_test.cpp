@@ -60,14 +60,6 @@ protected:
         return form;
     }
 
-    static QStringList column(data::Recordset rows, const char* field)
-    {
-        QStringList values;
-        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-            values << rows.text(field);
-        return values;
-    }
-
     static QStringList items(const QComboBox& combo)
     {
         QStringList texts;
