@@ -4,6 +4,7 @@
 #include "reports/local_trader_listing.h"
 #include "reports/second_form.h"
 #include "reports/selection_lists.h"
+#include "reports/send_reports.h"
 
 #include <array>
 
@@ -28,11 +29,11 @@ constexpr ReportForm Customize = ReportForm::Customize;
 const std::array kKinds{
     ReportKind{SortA, 1, "   Daily Job File", {0, General, "Daily Job"}, printDailyJobFile, kListed},
     ReportKind{SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}, nullptr, kListed},
-    ReportKind{SortA, 3, "   Send Log Report", {5, General, "Send Log"}, nullptr, kListed},
+    ReportKind{SortA, 3, "   Send Log Report", {5, General, "Send Log"}, printSendLog, kListed},
     ReportKind{
         SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}, printLocalTraderListing, kTraders},
     ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, nullptr, kListed},
-    ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, nullptr, kListed},
+    ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, printResponseStatus, kListed},
     ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, nullptr, kListed},
     ReportKind{SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, nullptr, kListed},
     ReportKind{SortA, 9, "   Registered Job Listing", {}, nullptr, kListed},
@@ -46,7 +47,7 @@ const std::array kKinds{
                11,
                "   Send Log Without Status Code 87 And 88",
                {14, General, "Send Log (WithOut 87/88)"},
-               nullptr,
+               printSendLogWithout8788,
                kListed},
     ReportKind{SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}, nullptr, kListed},
     ReportKind{SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, nullptr, kListed},

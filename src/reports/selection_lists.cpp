@@ -111,8 +111,7 @@ Value listCell(SelectionForm& form, const ListColumn& column, const data::Record
     case Fill::Number:
         return numberOrZero(row.value(source));
     case Fill::Party:
-        LoadJobTraderAddress(form.rsJobTrd, source, row.text("JOB_NO"), "00");
-        return session().ReportTrader.name;
+        return partyName(form, column.source, row.text("JOB_NO"));
     case Fill::TrxType:
         return LookupFieldValue(form.rsTrxType, "TrxNo", row.text(source), "TrxType");
     case Fill::TrptMode:

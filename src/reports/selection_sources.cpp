@@ -40,7 +40,7 @@ const ListSource kSources[] = {
     {18, kJobColumns + ", B.SAGENTS" + kThreeTables + " ORDER BY A.JOB_NO", 3},
     {3,
      "SELECT A.JOB_NO, A.OPEN_DATE, A.TRPT_MODE, B.SEND_DATE, B.SEND_TIME, B.INV_NO, C.STATUS, C.AA_REGNO,"
-     " C.REGISTED, D.BY_USER"
+     " C.REGISTED, D.BY_USER, D.COUNTER"
          + kSendTables,
      4},
     {6,
@@ -50,7 +50,7 @@ const ListSource kSources[] = {
      3},
     {11,
      "SELECT A.JOB_NO, A.OPEN_DATE, A.TRPT_MODE, B.SEND_DATE, B.SEND_TIME, B.INV_NO, C.STATUS, C.AA_REGNO,"
-     " C.AA_DATE, C.AA_TIME, C.REGISTED, D.BY_USER"
+     " C.AA_DATE, C.AA_TIME, C.REGISTED, D.BY_USER, D.COUNTER"
          + kSendTables + " AND C.STATUS <> '87' AND C.STATUS <> '88' AND C.STATUS <> '88+D' AND C.STATUS <> '87+D'",
      4},
     {4,
