@@ -1,6 +1,6 @@
 #include "transmission/reset_list/reset_jobs.h"
 
-#include "platform/values/text.h"
+#include "platform/values/error.h"
 #include "shared/activity_log.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
@@ -61,8 +61,16 @@ ResetOutcome resetJobs(const QStringList& jobNos)
         && std::ranges::any_of(jobNos, [&](const QString& jobNo) { return resetBefore(state, jobNo); }))
         return {.refused = true};
     ResetOutcome outcome;
-    for (const QString& jobNo : jobNos)
-        outcome.reset += resetJob(state, jobNo) ? 1 : 0;
+    for (const QString& jobNo : jobNos) {
+        try {
+            outcome.reset += resetJob(state, jobNo) ? 1 : 0;
+        } catch (const Error& error) {
+            throw Error(QStringLiteral("Job No : %1 has not been reset, %2 job(s) before it have been. %3")
+                            .arg(jobNo)
+                            .arg(outcome.reset)
+                            .arg(error.description()));
+        }
+    }
     return outcome;
 }
 

@@ -21,7 +21,8 @@ struct ResetOutcome {
 
 /// Resets these jobs of the session's branch, each in a transaction of its own with its activity row. Only the
 /// "ADMIN" group may reset a job a second time. A job that is no longer sent is left alone. A database error stops
-/// at the job that raised it; the jobs before it stay reset.
+/// at the job that raised it, which keeps its sending state, and throws darvolex::Error naming that job; the jobs
+/// before it stay reset.
 ResetOutcome resetJobs(const QStringList& jobNos);
 
 } // namespace darvolex::transmission

@@ -237,16 +237,16 @@ void ResetListWindow::reset()
     } catch (...) {
         failure = std::current_exception();
     }
-    // The list is read again whatever came of the reset: the jobs reset before a failure have left it.
+    if (outcome.refused)
+        ui::inform("You are not allow to do second reset, Please inform Adminstrator futher instruction!", {});
+    else if (outcome.reset > 0)
+        ui::inform("Job(s) have been successfully reset...", "Message", ui::Icon::Information);
+    // The list is read again whatever came of the reset: jobs reset before a failure have left it too.
     refresh();
     for (QCheckBox* box : {m_form.chkShowAll, m_form.chkExpandAllRows, m_form.chkSelectAll})
         box->setChecked(false);
     if (failure)
         std::rethrow_exception(failure);
-    if (outcome.refused)
-        ui::inform("You are not allow to do second reset, Please inform Adminstrator futher instruction!", {});
-    else if (outcome.reset > 0)
-        ui::inform("Job(s) have been successfully reset...", "Message", ui::Icon::Information);
 }
 
 void openResetList()

@@ -300,6 +300,19 @@ TEST_P(ResetList, AJobResetMeanwhileIsNeitherCountedNorLogged)
     EXPECT_TRUE(listed(window).isEmpty());
 }
 
+TEST_P(ResetList, AFailedResetKeepsTheJobSentAndSaysWhich)
+{
+    sentAndRejected("J1");
+    ResetListWindow window;
+    tick(window, "J1");
+    jobs.execute("DROP TABLE ACTIVITY"); // the log cannot be written
+    press(window, "butReset");
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].startsWith("Job No : J1 has not been reset, 0 job(s) before it have been."));
+    EXPECT_EQ(details("J1"), "1 05/03/2026 09:15 0");
+    EXPECT_EQ(listed(window), QStringList({"J1"}));
+}
+
 } // namespace
 
 DARVOLEX_ON_BOTH_ENGINES(ResetList);
