@@ -20,28 +20,7 @@ const Level& resetListLevel()
     // A reset list asks no questions of the customs queries: its messages carry their lines only.
     static const Level messages{"CusErr", responses::messageColumns(), {&responses::lineLevel()}};
     static const Level registrations{"Custom", responses::registrationColumns(), {&messages}};
-    static const Level root{"",
-                            {{"Reset", ColumnType::Boolean},
-                             {"Job_No"},
-                             {"Open_Date"},
-                             {"Send_Date"},
-                             {"Send_Time"},
-                             {"Status"},
-                             {"Duty", ColumnType::Number},
-                             {"Msg_Type"},
-                             {"Consignee"},
-                             {"Consignor"},
-                             {"TrptMode"},
-                             {"Exp_Date"},
-                             {"Pack_Qty", ColumnType::Number},
-                             {"Pack_Type"},
-                             {"Weight", ColumnType::Number},
-                             {"WT_Unit"},
-                             {"Volume", ColumnType::Number},
-                             {"VOL_Unit"},
-                             {"Good_Desc1"},
-                             {"Good_Desc2"}},
-                            {&registrations}};
+    static const Level root{"", responses::withJobColumns({{"Reset", ColumnType::Boolean}}), {&registrations}};
     return root;
 }
 
