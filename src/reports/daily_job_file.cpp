@@ -30,17 +30,18 @@ const ReportDescriptor kDailyJobFile{
     {"Date1"},
 };
 
-void addDailyJobRow(SelectionForm& form, const QString& jobNo, data::Recordset& rows)
+void addDailyJobRow(SelectionForm& form, data::Recordset& listRow, data::Recordset& rows)
 {
+    const QString jobNo = listRow.text("Job_No");
     data::Recordset& source = form.rsJob;
     source.setFilter({{"JOB_NO", data::Condition::Op::Equal, jobNo}});
     if (source.atEnd())
         return;
-    LoadJobTraderAddress(form.rsJobTrd, "2", jobNo, "00");
+    const QString trader = partyName(form, "2", jobNo);
     rows.addNew();
     rows.setValue("Job_No", source.text("JOB_NO"));
-    rows.setValue("Date1", source.value("OPEN_DATE").isNull() ? Value() : Value(source.value("OPEN_DATE").date()));
-    rows.setValue("L_Trader", session().ReportTrader.name);
+    rows.setValue("Date1", dateOrNull(source.value("OPEN_DATE")));
+    rows.setValue("L_Trader", trader);
     rows.setValue("Trx_Type", LookupFieldValue(form.rsTrxType, "TrxNo", source.text("TRX_TYPE"), "TrxType"));
     rows.setValue("Trpt_Type", LookupFieldValue(form.rsTrptMode, "ModeNo", source.text("TRPT_MODE"), "ModeType"));
     rows.setValue("Pack_Qty", numberOrZero(source.value("PACK_QTY")));

@@ -4,6 +4,8 @@
 #include "platform/system/component_folder.h"
 #include "platform/values/dates.h"
 #include "reports/selection_form.h"
+#include "shared/code_lookups.h"
+#include "shared/session_state.h"
 
 #include <QDir>
 
@@ -21,13 +23,13 @@ bool onProfileRow(data::Recordset& profile)
 
 } // namespace
 
-std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& descriptor, RowBuilder build)
+std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& descriptor, const RowBuilder& build)
 {
     data::Recordset rows = data::Recordset::fabricate(descriptor.record);
     data::Recordset& list = form.rsList;
     for (list.moveFirst(); !list.atEnd(); list.moveNext())
         if (list.value("Tick").number() != 0)
-            build(form, list.text("Job_No"), rows);
+            build(form, list, rows);
     rows.setSort(form.sortByJobNo() ? descriptor.byJobNo : descriptor.byDate);
 
     const QString path =
@@ -39,6 +41,12 @@ std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& d
     report->setFormula(1, shortDate(form.listFrom()));
     report->setFormula(2, shortDate(form.listTo()));
     return report;
+}
+
+QString partyName(SelectionForm& form, const char* category, const QString& jobNo)
+{
+    LoadJobTraderAddress(form.rsJobTrd, category, jobNo, "00");
+    return session().ReportTrader.name;
 }
 
 QString agentName(data::Recordset& profile)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,18 +24,27 @@ struct ReportDescriptor {
     QStringList byDate;
 };
 
-/// Adds the report rows of one ticked job to `rows`, from the form's sources.
-using RowBuilder = void (*)(SelectionForm& form, const QString& jobNo, data::Recordset& rows);
+/// Adds the report rows of one ticked list row (a job, or a trader with its jobs) to `rows`, from the form's sources.
+using RowBuilder = std::function<void(SelectionForm& form, data::Recordset& listRow, data::Recordset& rows)>;
 
 /// Builds a listing: the rows of every ticked list row in list order, sorted as the form asks (stable, so rows of
 /// one job keep their order), in the layout with the branch's agent heading and the dates of the last list build.
-std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& report, RowBuilder build);
+std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& report, const RowBuilder& build);
 
 /// A quantity of the source rows: Null counts as 0.
 inline double numberOrZero(const Value& value)
 {
     return value.isNull() ? 0.0 : value.number();
 }
+
+/// A date of the source rows as a date, Null kept.
+inline Value dateOrNull(const Value& value)
+{
+    return value.isNull() ? Value() : Value(value.date());
+}
+
+/// The name of the job's party of this category ("2" local trader, "1" overseas party); empty without one.
+QString partyName(SelectionForm& form, const char* category, const QString& jobNo);
 
 /// The branch's agent name and its address lines joined by ", ", empty parts kept; empty without a profile row.
 QString agentName(data::Recordset& profile);

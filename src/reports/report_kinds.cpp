@@ -1,7 +1,10 @@
 #include "reports/report_kinds.h"
 
 #include "reports/daily_job_file.h"
+#include "reports/local_trader_listing.h"
+#include "reports/second_form.h"
 #include "reports/selection_lists.h"
+#include "reports/send_reports.h"
 
 #include <array>
 
@@ -11,6 +14,10 @@ namespace {
 
 // The first form's job, send and registration lists.
 constexpr ListKind kListed{openListSources, loadSelectionList};
+// The local traders, each with its jobs.
+constexpr ListKind kTraders{openListSources, loadTraderList};
+// The second form's lists: jobs, container jobs, container status and consignment notes.
+constexpr ListKind kSecondForm{openSecondFormSources, loadSecondFormList};
 
 constexpr int General = 0;
 constexpr int Chits = 1;
@@ -22,10 +29,11 @@ constexpr ReportForm Customize = ReportForm::Customize;
 const std::array kKinds{
     ReportKind{SortA, 1, "   Daily Job File", {0, General, "Daily Job"}, printDailyJobFile, kListed},
     ReportKind{SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}, nullptr, kListed},
-    ReportKind{SortA, 3, "   Send Log Report", {5, General, "Send Log"}, nullptr, kListed},
-    ReportKind{SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}},
+    ReportKind{SortA, 3, "   Send Log Report", {5, General, "Send Log"}, printSendLog, kListed},
+    ReportKind{
+        SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}, printLocalTraderListing, kTraders},
     ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, nullptr, kListed},
-    ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, nullptr, kListed},
+    ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, printResponseStatus, kListed},
     ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, nullptr, kListed},
     ReportKind{SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, nullptr, kListed},
     ReportKind{SortA, 9, "   Registered Job Listing", {}, nullptr, kListed},
@@ -39,17 +47,27 @@ const std::array kKinds{
                11,
                "   Send Log Without Status Code 87 And 88",
                {14, General, "Send Log (WithOut 87/88)"},
-               nullptr,
+               printSendLogWithout8788,
                kListed},
     ReportKind{SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}, nullptr, kListed},
     ReportKind{SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, nullptr, kListed},
     ReportKind{SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}, nullptr, kListed},
     ReportKind{SortA, 18, "   Job by Container", {18, General, "Job by Container"}, nullptr, kListed},
-    ReportKind{SortB, 1, "   Daily JobFile Report - By Transportation Mode", {2, General, "Job by Transport Mode"}},
-    ReportKind{SortB, 2, "   Daily JobFile Report - By Transaction Type", {3, General, "Job by Transaction Type"}},
-    ReportKind{SortB, 3, "   Container Summary", {}},
-    ReportKind{SortB, 4, "   Container Status", {}},
-    ReportKind{SortB, 5, "   Consignment Note Listing", {}},
+    ReportKind{SortB,
+               1,
+               "   Daily JobFile Report - By Transportation Mode",
+               {2, General, "Job by Transport Mode"},
+               nullptr,
+               kSecondForm},
+    ReportKind{SortB,
+               2,
+               "   Daily JobFile Report - By Transaction Type",
+               {3, General, "Job by Transaction Type"},
+               nullptr,
+               kSecondForm},
+    ReportKind{SortB, 3, "   Container Summary", {}, nullptr, kSecondForm},
+    ReportKind{SortB, 4, "   Container Status", {}, nullptr, kSecondForm},
+    ReportKind{SortB, 5, "   Consignment Note Listing", {}, nullptr, kSecondForm},
     ReportKind{Customize, 12, "", {10, General, "Daily Job (Customize)"}},
     ReportKind{Customize, 13, "", {12, General, "Daily Job (With Invoice)"}},
     ReportKind{Customize, 14, "", {13, General, "Daily Job (With Item)"}},

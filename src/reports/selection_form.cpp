@@ -6,6 +6,7 @@
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
+#include "reports/selection_sources.h"
 #include "reports/viewer_window.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
@@ -90,8 +91,8 @@ void SelectionForm::loadFirstForm()
 {
     const QString& branch = session().Branch;
     cboRCategory->setCurrentIndex(0);
-    rsTrxType = OpenMasterRecordset("SELECT TRXNO, TRXTYPE FROM SYSPARA WHERE TRXNO <> ''");
-    rsTrptMode = OpenMasterRecordset("SELECT MODENO, MODETYPE FROM SYSPARA WHERE MODENO <> ''");
+    rsTrxType = openTrxTypes();
+    rsTrptMode = openTrptModes();
     rsJob = OpenRecordset("SELECT * FROM JOBFILE WHERE BRANCH = ?", {branch});
     // Parties of import jobs that share a number with an export job are not this module's.
     rsJobTrd = OpenRecordset("SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2'", {branch});

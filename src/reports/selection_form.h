@@ -59,6 +59,10 @@ public:
     data::Recordset rsJobTrd;
     data::Recordset rsSecond;
     data::Recordset rsThird;
+    /// Second form: the jobs, combined jobs or consignment notes that its containers and lists come from.
+    data::Recordset rsSource;
+    data::Recordset rsContainer;
+    data::Recordset rsConType;
     /// Second form: the branch's agent name as stored.
     QString AgentName;
 

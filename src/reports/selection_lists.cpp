@@ -17,17 +17,6 @@ namespace {
 using data::ColumnType;
 using Op = data::Condition::Op;
 
-/// How a list column takes its value from the source row.
-enum class Fill { Text, Date, Number, Party, TrxType, TrptMode };
-
-struct ListColumn {
-    const char* field;
-    Fill fill;
-    const char* source; ///< the source column, or the party's category
-    const char* caption;
-    int width; ///< twips; 0 leaves the grid's own
-};
-
 // Texts hold their whole value: a long trader name or description must not end the list. Quantities are doubles.
 const ListColumn kJobList[] = {
     {"Job_No", Fill::Text, "JOB_NO", "Job No", 1500},
@@ -94,7 +83,8 @@ ColumnType columnType(Fill fill)
     return fill == Fill::Number ? ColumnType::Number : ColumnType::Text;
 }
 
-/// Whole days from the first date to the last, and the registration state that the category asks for.
+} // namespace
+
 data::Filter listFilter(const SelectionForm& form)
 {
     data::Filter filter{
@@ -108,7 +98,9 @@ data::Filter listFilter(const SelectionForm& form)
     return filter;
 }
 
-Value cell(SelectionForm& form, const ListColumn& column, const data::Recordset& row)
+namespace {
+
+Value listCell(SelectionForm& form, const ListColumn& column, const data::Recordset& row)
 {
     const QString source = QLatin1String(column.source);
     switch (column.fill) {
@@ -119,48 +111,63 @@ Value cell(SelectionForm& form, const ListColumn& column, const data::Recordset&
     case Fill::Number:
         return numberOrZero(row.value(source));
     case Fill::Party:
-        LoadJobTraderAddress(form.rsJobTrd, source, row.text("JOB_NO"), "00");
-        return session().ReportTrader.name;
+        return partyName(form, column.source, row.text("JOB_NO"));
     case Fill::TrxType:
         return LookupFieldValue(form.rsTrxType, "TrxNo", row.text(source), "TrxType");
     case Fill::TrptMode:
         return LookupFieldValue(form.rsTrptMode, "ModeNo", row.text(source), "ModeType");
+    case Fill::Later:
+        return {};
     }
     return {};
 }
 
-void formatGrid(ui::HierarchicalGrid& grid, std::span<const ListColumn> layout)
+} // namespace
+
+void formatListGrid(ui::HierarchicalGrid& grid, std::span<const ListColumn> layout, int tickWidth)
 {
-    grid.setColumn({}, "Tick", {.caption = "Print", .editable = true});
+    grid.setColumn({}, "Tick", {.caption = "Print", .width = tickWidth, .editable = true});
     for (const ListColumn& column : layout)
         grid.setColumn({}, column.field, {.caption = column.caption, .width = column.width});
 }
 
-} // namespace
+data::Recordset newList(std::span<const ListColumn> layout)
+{
+    std::vector<data::ColumnDef> columns{{"Tick", ColumnType::Boolean}};
+    for (const ListColumn& column : layout)
+        columns.push_back({column.field, columnType(column.fill)});
+    return data::Recordset::fabricate(std::move(columns));
+}
+
+void addListRow(SelectionForm& form, std::span<const ListColumn> layout, const data::Recordset& source)
+{
+    data::Recordset& list = form.rsList;
+    list.addNew();
+    list.setValue("Tick", false);
+    for (const ListColumn& column : layout)
+        list.setValue(column.field, listCell(form, column, source));
+    list.update();
+}
+
+void listEveryRow(SelectionForm& form, std::span<const ListColumn> layout, data::Recordset& source)
+{
+    for (; !source.atEnd(); source.moveNext())
+        addListRow(form, layout, source);
+}
 
 void loadSelectionList(SelectionForm& form)
 {
     const std::span<const ListColumn> layout = listLayout(form.ReportType);
-    std::vector<data::ColumnDef> columns{{"Tick", ColumnType::Boolean}};
-    for (const ListColumn& column : layout)
-        columns.push_back({column.field, columnType(column.fill)});
-    form.rsList = data::Recordset::fabricate(std::move(columns));
-
-    data::Recordset& source = form.rsJob;
-    source.setFilter(listFilter(form));
-    for (; !source.atEnd(); source.moveNext()) {
-        form.rsList.addNew();
-        form.rsList.setValue("Tick", false);
-        for (const ListColumn& column : layout)
-            form.rsList.setValue(column.field, cell(form, column, source));
-        form.rsList.update();
-    }
-    formatGrid(*form.SSUltraGrid1, layout);
+    form.rsList = newList(layout);
+    form.rsJob.setFilter(listFilter(form));
+    listEveryRow(form, layout, form.rsJob);
+    formatListGrid(*form.SSUltraGrid1, layout);
 }
 
 void openListSources(SelectionForm& form)
 {
     form.rsJob = openListSource(form.ReportType);
+    openSideSources(form);
 }
 
 } // namespace darvolex::reports

@@ -4,8 +4,18 @@
 
 namespace darvolex::reports {
 
+class SelectionForm;
+
 /// The rows from which the first selection form lists jobs for a report type: the branch's declarations of this
 /// module with their details and each of their responses (and sends, for the send logs). Empty for another type.
 data::Recordset openListSource(int reportType);
+
+/// The transaction types (TrxNo, TrxType) and transport modes (ModeNo, ModeType) that have a code.
+data::Recordset openTrxTypes();
+data::Recordset openTrptModes();
+
+/// Opens, once, the further rows that the type's report reads for its ticked jobs: items, valuation totals, sends,
+/// response lines, officers, the agent's profile or containers. Leaves the form's sets as they are for other types.
+void openSideSources(SelectionForm& form);
 
 } // namespace darvolex::reports

@@ -24,12 +24,6 @@ const std::vector<data::ColumnDef>& registrationColumns();
 /// SNRF.
 const std::vector<data::ColumnDef>& messageColumns();
 
-/// `before`, then what a job list shows of each job (Job_No, Open_Date, Send_Date, Send_Time, Status, Duty,
-/// Msg_Type, Consignee, Consignor, TrptMode, Exp_Date, Pack_Qty, Pack_Type, Weight, WT_Unit, Volume, VOL_Unit,
-/// Good_Desc1, Good_Desc2), then `after`.
-std::vector<data::ColumnDef> withJobColumns(std::vector<data::ColumnDef> before,
-                                            const std::vector<data::ColumnDef>& after = {});
-
 /// The lines of one message ("Item").
 const Level& lineLevel();
 /// The customs queries raised with one message ("Query").

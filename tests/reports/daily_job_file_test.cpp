@@ -55,21 +55,13 @@ protected:
         return form;
     }
 
-    static QStringList jobNumbers(data::Recordset list)
-    {
-        QStringList numbers;
-        for (list.moveFirst(); !list.atEnd(); list.moveNext())
-            numbers << list.text("Job_No");
-        return numbers;
-    }
-
     static PdfReader printed() { return PdfReader(*reports::ViewerWindow::Report()); }
 };
 
 TEST_P(DailyJobFileTest, ListsTheBranchsAnsweredJobsOfWholeDaysByCategory)
 {
     SelectionForm& form = open();
-    EXPECT_THAT(jobNumbers(form.rsList), testing::UnorderedElementsAre("KL0002", "KL0001"));
+    EXPECT_THAT(column(form.rsList, "Job_No"), testing::UnorderedElementsAre("KL0002", "KL0001"));
     form.rsList.moveFirst();
     while (form.rsList.text("Job_No") != "KL0002")
         form.rsList.moveNext();
@@ -81,10 +73,10 @@ TEST_P(DailyJobFileTest, ListsTheBranchsAnsweredJobsOfWholeDaysByCategory)
 
     form.cboRCategory->setCurrentIndex(1);
     form.RefreshList();
-    EXPECT_EQ(jobNumbers(form.rsList), QStringList{"KL0002"});
+    EXPECT_EQ(column(form.rsList, "Job_No"), QStringList{"KL0002"});
     form.cboRCategory->setCurrentIndex(2);
     form.RefreshList();
-    EXPECT_EQ(jobNumbers(form.rsList), QStringList{"KL0001"});
+    EXPECT_EQ(column(form.rsList, "Job_No"), QStringList{"KL0001"});
     form.dtpDayFrom->setDate({2026, 1, 3});
     form.RefreshList();
     EXPECT_TRUE(form.rsList.isEmpty());

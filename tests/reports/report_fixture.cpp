@@ -32,6 +32,14 @@ ReportTest::~ReportTest()
     Clock::setSource({});
 }
 
+QStringList ReportTest::column(data::Recordset rows, const char* field)
+{
+    QStringList values;
+    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+        values << rows.text(field);
+    return values;
+}
+
 reports::SelectionForm* ReportTest::openForm(const char* objectName)
 {
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -15,6 +15,8 @@ protected:
 
     /// The open default instance of the first or second selection form, or null.
     static reports::SelectionForm* openForm(const char* objectName);
+    /// A field of every row that the set shows, in order.
+    static QStringList column(data::Recordset rows, const char* field);
 
     Office office;
     data::Connection jobs;
