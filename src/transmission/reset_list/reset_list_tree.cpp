@@ -2,7 +2,6 @@
 
 #include "platform/values/dates.h"
 #include "responses/response_levels.h"
-#include "shared/code_lookups.h"
 #include "shared/recordset_access.h"
 
 namespace darvolex::transmission {
@@ -13,6 +12,15 @@ using data::ColumnType;
 using Op = data::Condition::Op;
 using responses::Level;
 
+std::vector<data::ColumnDef> rootColumns()
+{
+    std::vector<data::ColumnDef> columns{
+        {"Reset", ColumnType::Boolean}, {"Job_No"},  {"Open_Date"}, {"Send_Date"}, {"Send_Time"}, {"Status"},
+        {"Duty", ColumnType::Number},   {"Msg_Type"}};
+    std::ranges::copy(responses::jobDetailColumns(), std::back_inserter(columns));
+    return columns;
+}
+
 } // namespace
 
 const Level& resetListLevel()
@@ -20,28 +28,7 @@ const Level& resetListLevel()
     // A reset list asks no questions of the customs queries: its messages carry their lines only.
     static const Level messages{"CusErr", responses::messageColumns(), {&responses::lineLevel()}};
     static const Level registrations{"Custom", responses::registrationColumns(), {&messages}};
-    static const Level root{"",
-                            {{"Reset", ColumnType::Boolean},
-                             {"Job_No"},
-                             {"Open_Date"},
-                             {"Send_Date"},
-                             {"Send_Time"},
-                             {"Status"},
-                             {"Duty", ColumnType::Number},
-                             {"Msg_Type"},
-                             {"Consignee"},
-                             {"Consignor"},
-                             {"TrptMode"},
-                             {"Exp_Date"},
-                             {"Pack_Qty", ColumnType::Number},
-                             {"Pack_Type"},
-                             {"Weight", ColumnType::Number},
-                             {"WT_Unit"},
-                             {"Volume", ColumnType::Number},
-                             {"VOL_Unit"},
-                             {"Good_Desc1"},
-                             {"Good_Desc2"}},
-                            {&registrations}};
+    static const Level root{"", rootColumns(), {&registrations}};
     return root;
 }
 
@@ -62,11 +49,6 @@ Value dateText(const Value& date)
     return date.isNull() ? Value() : Value(shortDate(date));
 }
 
-QString nameOf(data::Recordset& lookup, const char* keyColumn, const Value& code, const char* nameColumn)
-{
-    return code.isNull() ? QString() : LookupFieldValue(lookup, keyColumn, code, nameColumn);
-}
-
 bool awaitsResubmission(data::Recordset& responses, const Value& jobNo)
 {
     responses.setFilter({{"JOB_NO", Op::Equal, jobNo}, {"REGISTED", Op::Equal, 0}, {"MSG_TYPE", Op::Equal, "963"}});
@@ -84,14 +66,7 @@ void addJob(data::Recordset& tree, data::Recordset& job, responses::JobLookups& 
     tree.setValue("Status", "AWAITING");
     tree.setValue("Duty", 0);
     tree.setValue("Msg_Type", "963");
-    tree.setValue("Consignee", nameOf(lookups.traders, "Trader", job.value("L_TRADER"), "Name"));
-    tree.setValue("Consignor", nameOf(lookups.traders, "Trader", job.value("O_TRADER"), "Name"));
-    tree.setValue("TrptMode", nameOf(lookups.modes, "MODENO", job.value("TRPT_MODE"), "MODETYPE"));
-    // The export date stays a date: no text of it is read back under another day-and-month order.
-    tree.setValue("Exp_Date", job.value("EXP_DATE"));
-    for (const char* column :
-         {"Pack_Qty", "Pack_Type", "Weight", "WT_Unit", "Volume", "VOL_Unit", "Good_Desc1", "Good_Desc2"})
-        tree.setValue(column, job.value(column));
+    responses::fillJobDetails(tree, job, lookups);
     tree.update();
 }
 

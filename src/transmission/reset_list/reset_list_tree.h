@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/data/recordset.h"
-#include "responses/job_responses.h"
+#include "responses/job_details.h"
 #include "responses/response_levels.h"
 
 // What the reset list shows: the branch's sent K2 jobs that the authority answered with an unregistered "963", each

@@ -9,7 +9,6 @@
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
-#include "platform/values/dates.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
 #include "responses/response_grid.h"
@@ -84,17 +83,12 @@ struct Detail {
 };
 
 constexpr std::array kDetails{
-    Detail{"lblLocalTrader", "Consignee", ""},
-    Detail{"lblOverseaTrader", "Consignor", ""},
-    Detail{"lblTrptMode", "TrptMode", ""},
-    Detail{"lblQuantity", "Pack_Qty", "0"},
-    Detail{"lblType", "Pack_Type", ""},
-    Detail{"lblWeight", "Weight", "0.0000"},
-    Detail{"lblWT_Unit", "WT_Unit", ""},
-    Detail{"lblVolume", "Volume", "0.0000"},
-    Detail{"lblVOL_Unit", "VOL_Unit", ""},
-    Detail{"lblDescription(0)", "Good_Desc1", ""},
-    Detail{"lblDescription(1)", "Good_Desc2", ""},
+    Detail{"lblLocalTrader", "Consignee", ""},     Detail{"lblOverseaTrader", "Consignor", ""},
+    Detail{"lblTrptMode", "TrptMode", ""},         Detail{"lblImportDate", "Exp_Date", ""},
+    Detail{"lblQuantity", "Pack_Qty", "0"},        Detail{"lblType", "Pack_Type", ""},
+    Detail{"lblWeight", "Weight", "0.0000"},       Detail{"lblWT_Unit", "WT_Unit", ""},
+    Detail{"lblVolume", "Volume", "0.0000"},       Detail{"lblVOL_Unit", "VOL_Unit", ""},
+    Detail{"lblDescription(0)", "Good_Desc1", ""}, Detail{"lblDescription(1)", "Good_Desc2", ""},
 };
 
 const QString kEndOfRecord = QStringLiteral("End of Record...");
@@ -104,8 +98,7 @@ const QString kEndOfRecord = QStringLiteral("End of Record...");
 ResetListWindow::ResetListWindow(QWidget* parent)
     : QWidget(parent)
     , m_form(this, kLayout)
-    , m_lookups{OpenMasterRecordset("SELECT * FROM TRADER"),
-                OpenMasterRecordset("SELECT MODENO, MODETYPE FROM SYSPARA")}
+    , m_lookups(responses::JobLookups::read())
     , m_tree(makeResetListTree())
 {
     m_form.lblGUser->setText("User:" + session().UserName);
@@ -186,8 +179,6 @@ void ResetListWindow::ShowRowDetails()
         label->setText(*detail.pattern ? formatNumber(value, detail.pattern) : trim(value.text()));
         label->setToolTip(label->text());
     }
-    const Value exported = m_tree.value("Exp_Date");
-    m_form.detail("lblImportDate")->setText(exported.isNull() ? QString() : shortDate(exported));
 }
 
 void ResetListWindow::searchJobNo()

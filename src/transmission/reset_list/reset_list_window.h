@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/data/recordset.h"
-#include "responses/job_responses.h"
+#include "responses/job_details.h"
 #include "shared/list_window/list_frame.h"
 #include "transmission/reset_list/reset_list_tree.h"
 

@@ -3,6 +3,7 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
 #include "transmission/reset_list/reset_list_window.h"
+#include "transmission/send_list/send_list_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -256,6 +257,14 @@ TEST_P(ResetList, ResetsThePickedJobsAndLogsEachOne)
     EXPECT_EQ(listed(window), QStringList({"J3"}));
     EXPECT_FALSE(window.form().chkShowAll->isChecked());
     EXPECT_EQ(jobs.scalar("SELECT COUNT(*) FROM RESPONSEK2 WHERE JOB_NO = 'J1'"), Value(1)); // answers stay
+
+    // The send list offers the reset jobs again.
+    const SendListWindow sendList;
+    data::Recordset offered = sendList.tree();
+    ASSERT_EQ(offered.count(), 2);
+    offered.moveLast();
+    EXPECT_EQ(offered.text("Job_No"), "J1");
+    EXPECT_EQ(offered.text("Status"), "Reset");
 }
 
 TEST_P(ResetList, OnlyAdministratorsResetAJobASecondTime)
