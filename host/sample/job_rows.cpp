@@ -21,14 +21,17 @@ struct TransportTable {
     const char* mode;
     const char* table;
     QStringList columns;
+    /// Sea, road and air rows carry the departure; rail and the other modes have none.
+    bool departs = false;
 };
 
 // The port or vehicle columns differ by mode; the values follow the columns in the job's own order.
 const std::array kTransports{
-    TransportTable{"1", "SMKSEA", {"LOAD_PORT", "DISC_PORT", "FINAL_PORT", "VESSEL_ID", "VOYAGE_NO"}},
+    TransportTable{
+        "1", "SMKSEA", {"LOAD_PORT", "DISC_PORT", "FINAL_PORT", "VESSEL_ID", "VOYAGE_NO", "SHIP_AGENT"}, true},
     TransportTable{"2", "SMKRAIL", {"LOAD_PORT", "DISC_PORT", "FINAL_PORT", "WAGON_NO"}},
-    TransportTable{"3", "SMKLAND", {"EXIT_PORT", "DISC_PORT", "FINAL_PORT", "VEHICLE_NO1"}},
-    TransportTable{"4", "SMKAIR", {"EXIT_PORT", "DISC_PORT", "FINAL_PORT", "FLIGHT_NO", "MST_AWB"}},
+    TransportTable{"3", "SMKLAND", {"EXIT_PORT", "DISC_PORT", "FINAL_PORT", "VEHICLE_NO1"}, true},
+    TransportTable{"4", "SMKAIR", {"EXIT_PORT", "DISC_PORT", "FINAL_PORT", "FLIGHT_NO", "MST_AWB"}, true},
 };
 
 const TransportTable kOtherTransport{"", "SMKOTHER", {"LOAD_PORT", "DISC_PORT", "FINAL_PORT"}};
@@ -45,7 +48,7 @@ data::Params transportValues(const QString& mode, const QString& destination, co
 {
     const QString reference = jobNo.right(6);
     if (mode == "1")
-        return {"MYPKG", "SGSIN", destination, "MSC0419", "V" + reference.right(5)};
+        return {"MYPKG", "SGSIN", destination, "MSC0419", "V" + reference.right(5), "AGT001"};
     if (mode == "2")
         return {"MYPDG", "THBKK", destination, "KTMW" + reference};
     if (mode == "3")
@@ -205,13 +208,35 @@ TableRows JobRows::header() const
 
 TableRows JobRows::details() const
 {
-    TableRows rows = table("C2DTLS", {"SENDING", "SEND_COUNT", "SEND_DATE", "SEND_TIME", "SEND_STATION", "DECLARANT",
-                                      "RESET_COUNT", "INV_NO", "INV_DATE", "PACK_QTY", "PACK_TYPE", "WEIGHT", "WT_UNIT",
-                                      "VOLUME", "VOL_UNIT", "ORIGIN", "SHIPMENT", "BY_USER"});
+    TableRows rows =
+        table("C2DTLS", {"SENDING",     "SEND_COUNT", "SEND_DATE", "SEND_TIME",  "SEND_STATION", "DECLARANT",
+                         "RESET_COUNT", "INV_NO",     "INV_DATE",  "PACK_QTY",   "PACK_TYPE",    "WEIGHT",
+                         "WT_UNIT",     "VOLUME",     "VOL_UNIT",  "ORIGIN",     "SHIPMENT",     "BY_USER",
+                         "PAY_CTY",     "EXP_DATE",   "K2_TYPE",   "CARGO_TYPE", "OPERATOR"});
     const bool everSent = m_sendCount > 0;
-    rows.rows.push_back(keyed({m_sending ? 1 : 0, m_sendCount, m_sendDate, m_sendTime.isEmpty() ? Value() : m_sendTime,
-                               "B10", everSent ? Value("D001") : Value(), m_resetCount, "INV-" + m_jobNo.right(8),
-                               m_opened, 10, "CT", 1250.5, "KGM", 3.25, "MTQ", "MY", "F", m_user}));
+    rows.rows.push_back(keyed({m_sending ? 1 : 0,
+                               m_sendCount,
+                               m_sendDate,
+                               m_sendTime.isEmpty() ? Value() : m_sendTime,
+                               "B10",
+                               everSent ? Value("D001") : Value(),
+                               m_resetCount,
+                               "INV-" + m_jobNo.right(8),
+                               m_opened,
+                               10,
+                               "CT",
+                               1250.5,
+                               "KGM",
+                               3.25,
+                               "MTQ",
+                               "MY",
+                               "F",
+                               m_user,
+                               m_destination,
+                               m_opened,
+                               "1000",
+                               "G",
+                               "WPT   "}));
     return rows;
 }
 
@@ -233,6 +258,11 @@ TableRows JobRows::transport() const
     data::Params values = keyed({"K2", m_user});
     for (Value& value : transportValues(m_mode, m_destination, m_jobNo))
         values.push_back(std::move(value));
+    if (transport.departs) {
+        // Two days after the job was opened.
+        rows.columns << "ETD";
+        values.push_back(m_opened.addDays(2));
+    }
     rows.rows.push_back(std::move(values));
     return rows;
 }

@@ -28,6 +28,7 @@ std::vector<TableRows> places()
           {"P20", "PELABUHAN PULAU PINANG", "JABATAN KASTAM, BUTTERWORTH", "P20", 1},
           {"K01", "BUKIT KAYU HITAM", "KOMPLEKS SEMPADAN BUKIT KAYU HITAM", "K01", 0}}},
         {"VESSEL", {"VSL_ID", "DESC1"}, {{"MSC0419", "MSC ISABELLA"}, {"EVR2201", "EVER GIVEN BAY"}}},
+        {"CCLASS", {"CODE", "DESC1"}, {{"G", "GENERAL CARGO"}, {"B", "BULK CARGO"}, {"R", "REEFER CARGO"}}},
     };
 }
 
@@ -55,16 +56,20 @@ std::vector<TableRows> people()
           {"D002", "LIM CHEE KEONG", "DECLARANT", "790505-07-1234"},
           {"D003", "RAJESH A/L KUMAR", "SENIOR DECLARANT", "820312-10-7788"}}},
         {"TRADER",
-         {"BRANCH", "TRADER", "CATEGORY", "NAME", "ADDRESS1", "ADDRESS2", "ADDRESS3", "ADDRESS4", "ROC_NO", "ORG_TYPE"},
+         {"BRANCH", "TRADER", "CATEGORY", "NAME", "ADDRESS1", "ADDRESS2", "ADDRESS3", "ADDRESS4", "ROC_NO", "ORG_TYPE",
+          "AUTH_CODE"},
          {{"KL", "EXP001", "2", "SERI MAJU ELECTRONICS SDN BHD", "LOT 12, JALAN PERAK", "40000 SHAH ALAM", "SELANGOR",
-           "", "123456-A", "C"},
+           "", "123456-A", "C", ""},
           {"KL", "EXP002", "2", "PERDANA PALM OIL BHD", "WISMA PERDANA", "JALAN AMPANG", "50450 KUALA LUMPUR", "",
-           "987654-K", "C"},
-          {"KL", "OVS001", "1", "LION CITY TRADING PTE LTD", "8 JURONG PORT ROAD", "SINGAPORE 619090", "", "", "", ""},
-          {"KL", "AGT001", "3", "OCEANIC SHIPPING AGENCY", "PORT KLANG", "", "", "", "445566-U", "C"},
+           "987654-K", "C", ""},
+          {"KL", "OVS001", "1", "LION CITY TRADING PTE LTD", "8 JURONG PORT ROAD", "SINGAPORE 619090", "", "", "", "",
+           ""},
+          {"KL", "AGT001", "3", "OCEANIC SHIPPING AGENCY", "PORT KLANG", "", "", "", "445566-U", "C", "SA0421"},
+          {"PG", "AGT001", "3", "OCEANIC SHIPPING AGENCY (PENANG)", "BUTTERWORTH", "", "", "", "445566-U", "C",
+           "SA0422"},
           {"PG", "EXP001", "2", "BAYAN LEPAS PRECISION SDN BHD", "PLOT 88, FTZ PHASE 4", "11900 BAYAN LEPAS", "", "",
-           "556677-X", "C"},
-          {"PG", "OVS001", "1", "SIAM PARTS CO LTD", "99 SUKHUMVIT ROAD", "BANGKOK 10110", "", "", "", ""}}},
+           "556677-X", "C", ""},
+          {"PG", "OVS001", "1", "SIAM PARTS CO LTD", "99 SUKHUMVIT ROAD", "BANGKOK 10110", "", "", "", "", ""}}},
     };
 }
 

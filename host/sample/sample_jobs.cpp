@@ -29,7 +29,6 @@ struct SampleJob {
     const char* mode;
     const char* incoterm;
     const char* currency;
-    double invoice;
     double rate;
     Party exporter;
     const char* consignee;
@@ -48,7 +47,6 @@ const std::vector<SampleJob> kJobs{
      "1",
      "FOB",
      "USD",
-     11000.00,
      4.4725,
      kSeriMaju,
      "LION CITY TRADING PTE LTD",
@@ -63,7 +61,6 @@ const std::vector<SampleJob> kJobs{
      "4",
      "CIF",
      "SGD",
-     8200.00,
      3.3150,
      kSeriMaju,
      "LION CITY TRADING PTE LTD",
@@ -78,7 +75,6 @@ const std::vector<SampleJob> kJobs{
      "3",
      "CFR",
      "MYR",
-     64250.50,
      1,
      kPerdana,
      "SIAM PARTS CO LTD",
@@ -93,7 +89,6 @@ const std::vector<SampleJob> kJobs{
      "2",
      "CNF",
      "EUR",
-     18600.00,
      4.8810,
      kPerdana,
      "SIAM PARTS CO LTD",
@@ -108,7 +103,6 @@ const std::vector<SampleJob> kJobs{
      "5",
      "CNI",
      "JPY",
-     1250000,
      0.0298,
      kSeriMaju,
      "LION CITY TRADING PTE LTD",
@@ -123,7 +117,6 @@ const std::vector<SampleJob> kJobs{
      "1",
      "CIF",
      "USD",
-     20500.00,
      4.4725,
      kPerdana,
      "LION CITY TRADING PTE LTD",
@@ -138,7 +131,6 @@ const std::vector<SampleJob> kJobs{
      "3",
      "FOB",
      "GBP",
-     2300.00,
      5.6420,
      kSeriMaju,
      "LION CITY TRADING PTE LTD",
@@ -153,7 +145,6 @@ const std::vector<SampleJob> kJobs{
      "1",
      "CIF",
      "USD",
-     9800.00,
      4.4725,
      kBayanLepas,
      "SIAM PARTS CO LTD",
@@ -168,7 +159,6 @@ const std::vector<SampleJob> kJobs{
      "4",
      "FOB",
      "MYR",
-     48500.00,
      1,
      kBayanLepas,
      "SIAM PARTS CO LTD",
@@ -179,6 +169,15 @@ const std::vector<SampleJob> kJobs{
      State::Registered,
      {}},
 };
+
+/// The invoice is the sum of its lines, so that every job tallies and can be sent as it stands.
+double invoiceValue(const std::vector<ItemLine>& items)
+{
+    double total = 0;
+    for (const ItemLine& item : items)
+        total += item.amount;
+    return total;
+}
 
 /// Sends the job the day it was opened; the authority answers the day after.
 void reachState(JobRows& job, const SampleJob& sample, QDate opened)
@@ -216,7 +215,7 @@ std::vector<JobRows> sampleJobs(QDate today)
         job.mode(sample.mode)
             .openedOn(opened)
             .incoterm(sample.incoterm)
-            .invoice(sample.currency, sample.invoice, sample.rate)
+            .invoice(sample.currency, invoiceValue(sample.items), sample.rate)
             .exporter(sample.exporter.code, sample.exporter.name)
             .consignee(sample.consignee, sample.destination)
             .goods(sample.goods);

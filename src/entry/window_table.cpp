@@ -3,6 +3,7 @@
 #include "joblist/job_list_window.h"
 #include "reports/report_menu.h"
 #include "responses/inquiry_window.h"
+#include "transmission/reset_list/reset_list_window.h"
 #include "transmission/send_list/send_list_window.h"
 
 #include <map>
@@ -23,6 +24,7 @@ WindowOpener& windowOpener(Window window)
     static std::map<Window, WindowOpener> openers{{Window::JobList, joblist::openJobList},
                                                   {Window::Inquiry, responses::openInquiry},
                                                   {Window::SendList, transmission::openSendList},
+                                                  {Window::ResetList, transmission::openResetList},
                                                   {Window::ReportMenu, reports::openReportMenu}};
     return openers[window];
 }

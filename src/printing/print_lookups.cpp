@@ -69,6 +69,19 @@ QString PrintLookups::dutyType(const QString& code)
     }
 }
 
+bool PrintLookups::hasTariffRow(const QString& hsType, const QString& hsCode, const QString& ahtnCode,
+                                const QString& subCode)
+{
+    if (hsType == u"P")
+        return !m_master.query(QStringLiteral("SELECT 1 FROM TARIFF WHERE TC_CODE = ?"), {hsCode}).isEmpty();
+    if (m_newAhtn)
+        return !m_master.query(QStringLiteral("SELECT 1 FROM TARIFF_AHTN WHERE TC_CODE = ?"), {ahtnCode}).isEmpty();
+    return !m_master
+                .query(QStringLiteral("SELECT 1 FROM TARIFF_AHTN_ITEM WHERE TC_CODE = ? AND TC_SUBCODE = ?"),
+                       {ahtnCode, subCode})
+                .isEmpty();
+}
+
 Staff PrintLookups::staff(const QString& code)
 {
     const data::Recordset rows =

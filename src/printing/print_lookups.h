@@ -44,6 +44,9 @@ public:
     QString ahtnUnit(const QString& code, const QString& subCode);
     /// The duty calculation type of a code of the older tariff: "1" unless the tariff says otherwise.
     QString dutyType(const QString& code);
+    /// The item's tariff code has a row in its tariff: the older one for type "P", else the AHTN tariff in use.
+    /// Throws Error when the tariff cannot be read.
+    bool hasTariffRow(const QString& hsType, const QString& hsCode, const QString& ahtnCode, const QString& subCode);
     Staff staff(const QString& code);
     /// The branch's registration of the job; a registered response before any other.
     Registration registration(const QString& jobNo);

@@ -9,10 +9,12 @@ using Op = data::Condition::Op;
 
 data::Recordset queryInquiryJobs(const QString& branch)
 {
-    // The branch is part of the join: another branch's job of the same number is another declaration.
+    // The branch is part of the join: another branch's job of the same number is another declaration. A job with
+    // no sending flag was never handed over, so it counts as unsent in the send-state choice as in its status.
     return OpenRecordset(
         "SELECT DISTINCT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE, "
-        "JOBFILE.GOOD_DESC1, JOBFILE.GOOD_DESC2, C2DTLS.SENDING, C2DTLS.EXP_DATE, C2DTLS.DECLARANT, "
+        "JOBFILE.GOOD_DESC1, JOBFILE.GOOD_DESC2, COALESCE(C2DTLS.SENDING, 0) AS SENDING, C2DTLS.EXP_DATE, "
+        "C2DTLS.DECLARANT, "
         "C2DTLS.SEND_STATION, C2DTLS.PACK_QTY, C2DTLS.PACK_TYPE, C2DTLS.WEIGHT, C2DTLS.WT_UNIT, C2DTLS.VOLUME, "
         "C2DTLS.VOL_UNIT, C2DTLS.SEND_DATE, C2DTLS.SEND_TIME FROM JOBFILE INNER JOIN C2DTLS "
         "ON JOBFILE.BRANCH = C2DTLS.BRANCH AND JOBFILE.JOB_NO = C2DTLS.JOB_NO "

@@ -76,8 +76,7 @@ bool showsTodaysJobs()
 InquiryWindow::InquiryWindow(QWidget* parent)
     : QWidget(parent)
     , m_form(this)
-    , m_lookups{OpenMasterRecordset("SELECT * FROM TRADER"),
-                OpenMasterRecordset("SELECT MODENO, MODETYPE FROM SYSPARA")}
+    , m_lookups(JobLookups::read())
     , m_tree(openTree(jobResponseLevel()))
 {
     m_form.lblGUser->setText(QStringLiteral("User:") + session().UserName);

@@ -3,7 +3,6 @@
 #include "platform/data/field_order.h"
 #include "platform/values/dates.h"
 #include "responses/response_levels.h"
-#include "shared/code_lookups.h"
 #include "shared/recordset_access.h"
 
 namespace darvolex::responses {
@@ -29,11 +28,6 @@ void keepFirst(QHash<QString, Stored>& firsts, const QString& job, const Stored&
 Value found(const QHash<QString, Value>& values, const Value& jobNo)
 {
     return values.value(data::fieldKey(jobNo));
-}
-
-QString nameOf(data::Recordset& lookup, const char* keyColumn, const Value& code, const char* nameColumn)
-{
-    return code.isNull() ? QString() : LookupFieldValue(lookup, keyColumn, code, nameColumn);
 }
 
 } // namespace
@@ -112,16 +106,11 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
         const Value jobNo = jobs.value("JOB_NO");
         tree.setValue("Key", false);
         tree.setValue("Job_No", jobNo);
-        for (const char* date : {"Open_Date", "Send_Date", "Exp_Date"})
+        for (const char* date : {"Open_Date", "Send_Date"})
             if (const Value value = jobs.value(date); !value.isNull())
                 tree.setValue(date, shortDate(value));
         tree.setValue("Send_Time", jobs.value("SEND_TIME"));
-        tree.setValue("Consignee", nameOf(lookups.traders, "Trader", jobs.value("L_TRADER"), "Name"));
-        tree.setValue("Consignor", nameOf(lookups.traders, "Trader", jobs.value("O_TRADER"), "Name"));
-        tree.setValue("TrptMode", nameOf(lookups.modes, "MODENO", jobs.value("TRPT_MODE"), "MODETYPE"));
-        for (const char* column :
-             {"Pack_Qty", "Pack_Type", "Weight", "WT_Unit", "Volume", "VOL_Unit", "Good_Desc1", "Good_Desc2"})
-            tree.setValue(column, jobs.value(column));
+        fillJobDetails(tree, jobs, lookups);
         const Value sending = jobs.value("SENDING");
         fillAnswer(tree, jobNo, !sending.isNull() && sending.number() != 0, responses);
         tree.update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/recordset.h"
+#include "responses/job_details.h"
 
 #include <QHash>
 
@@ -34,12 +35,6 @@ private:
 /// Fills the summary columns (Status, Duty, Msg_Type, AA_REGNo, SNRF, User) of the tree's current row for a job of
 /// this sending state.
 void fillAnswer(data::Recordset& row, const Value& jobNo, bool sending, BranchResponses& responses);
-
-/// The lookups that turn a job's codes into names, read once per window.
-struct JobLookups {
-    data::Recordset traders; // TRADER: Trader, Name
-    data::Recordset modes;   // SYSPARA: MODENO, MODETYPE
-};
 
 /// JobResponseTree with one root row per row of `jobs` from its current row to its end, each with its answer.
 data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups, BranchResponses& responses);

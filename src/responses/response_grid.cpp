@@ -3,6 +3,8 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "responses/response_levels.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
@@ -28,6 +30,39 @@ void hideAll(ui::HierarchicalGrid& grid, const Level& level, const QString& name
     for (const Level* chapter : level.chapters)
         hideAll(grid, *chapter, QString::fromUtf8(chapter->name));
 }
+
+// The authority's codes and texts often outgrow their columns; resting the pointer on a cut cell shows it whole.
+class WholeTextTips : public QObject
+{
+public:
+    explicit WholeTextTips(QTreeView* view)
+        : QObject(view)
+        , m_view(view)
+    {
+        setObjectName(QStringLiteral("wholeTextTips"));
+        view->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex cell = m_view->indexAt(help->pos());
+        const QString text = cell.data().toString();
+        const QRect place = m_view->visualRect(cell);
+        // The cell's own margins take a few pixels of its width.
+        if (cell.isValid() && m_view->fontMetrics().horizontalAdvance(text) > place.width() - 6)
+            QToolTip::showText(help->globalPos(), text, m_view->viewport(), place);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QTreeView* m_view;
+};
 
 } // namespace
 
@@ -63,6 +98,8 @@ void applyResponseLook(ui::HierarchicalGrid& grid)
 {
     grid.setColours(0xE3DEC9, 0xFF0000);
     QTreeView* view = grid.view();
+    if (!view->findChild<WholeTextTips*>(QStringLiteral("wholeTextTips"), Qt::FindDirectChildrenOnly))
+        new WholeTextTips(view);
     view->setAlternatingRowColors(true);
     QPalette palette = view->palette();
     palette.setColor(QPalette::AlternateBase, fromBgr(0xDAE0B8));

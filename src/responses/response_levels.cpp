@@ -1,5 +1,10 @@
 #include "responses/response_levels.h"
 
+#include "responses/job_details.h"
+
+#include <algorithm>
+#include <iterator>
+
 namespace darvolex::responses {
 
 using data::ColumnType;
@@ -55,35 +60,25 @@ const Level& messageTextLevel()
     return level;
 }
 
+namespace {
+
+std::vector<data::ColumnDef> jobColumns()
+{
+    std::vector<data::ColumnDef> columns{
+        {"Key", ColumnType::Boolean}, {"Job_No"},  {"Open_Date"}, {"Send_Date"}, {"Send_Time"}, {"Status"},
+        {"Duty", ColumnType::Number}, {"Msg_Type"}};
+    std::ranges::copy(jobDetailColumns(), std::back_inserter(columns));
+    columns.insert(columns.end(), {{"AA_REGNo"}, {"SNRF"}, {"User"}});
+    return columns;
+}
+
+} // namespace
+
 const Level& jobResponseLevel()
 {
     static const Level messages{"CusErr", messageColumns(), {&lineLevel(), &queryLevel()}};
     static const Level registrations{"Custom", registrationColumns(), {&messages}};
-    static const Level root{"",
-                            {{"Key", ColumnType::Boolean},
-                             {"Job_No"},
-                             {"Open_Date"},
-                             {"Send_Date"},
-                             {"Send_Time"},
-                             {"Status"},
-                             {"Duty", ColumnType::Number},
-                             {"Msg_Type"},
-                             {"Consignee"},
-                             {"Consignor"},
-                             {"TrptMode"},
-                             {"Exp_Date"},
-                             {"Pack_Qty", ColumnType::Number},
-                             {"Pack_Type"},
-                             {"Weight", ColumnType::Number},
-                             {"WT_Unit"},
-                             {"Volume", ColumnType::Number},
-                             {"VOL_Unit"},
-                             {"Good_Desc1"},
-                             {"Good_Desc2"},
-                             {"AA_REGNo"},
-                             {"SNRF"},
-                             {"User"}},
-                            {&registrations}};
+    static const Level root{"", jobColumns(), {&registrations}};
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "printing/form_pages.h"
 #include "printing/item_descriptions.h"
+#include "printing/item_lines.h"
 
 #include <QRegularExpression>
 
@@ -8,14 +9,15 @@
 namespace darvolex::printing {
 namespace {
 
-// Stands in for a layout: the page number where the form has it, one line per item, the declarant at the foot.
+// A layout with the real item lines of the manual form below a header that shows only the page number.
 class ListedParts : public FormParts
 {
 public:
     ListedParts(const std::vector<ItemRowTotal>& rows, const DeclarantBlock& declarant)
-        : m_rows(rows)
-        , m_declarant(declarant)
+        : m_declarant(declarant)
     {
+        for (size_t i = 0; i < rows.size(); ++i)
+            m_items.push_back({.groupClose = i + 1 == rows.size(), .page = rows[i].page});
     }
 
     void header(PageBuffer& page, const MainPage& main, int pageCount) override
@@ -27,14 +29,12 @@ public:
 
     void items(PageBuffer& page, const MainPage& main) override
     {
-        page.setLine(44);
-        for (size_t i = 0; i < m_rows.size(); ++i) {
-            if (m_rows[i].page == main.number) {
-                page.print(0, QStringLiteral("ITEM %1").arg(i + 1));
-                page.newLine();
-            }
-        }
-        printDeclarantBlock(page, m_declarant);
+        LineItem item;
+        item.calcType = QStringLiteral("1");
+        item.declQty = 1;
+        item.amount = 1;
+        const ItemLineSource source{m_items, [&](const PrintItemRow&) { return item; }, 1, 0, 0, {}, m_declarant};
+        printItemLines(page, FormVariant::Manual, source, m_state, main.number, 1, main.isLast, m_errors);
     }
 
     void sheetHeader(PageBuffer& page, int sheet, int pageCount) override
@@ -44,9 +44,13 @@ public:
         page.setLine(28);
     }
 
+    const PrintErrors& errors() const { return m_errors; }
+
 private:
-    const std::vector<ItemRowTotal>& m_rows;
+    std::vector<PrintItemRow> m_items;
     const DeclarantBlock& m_declarant;
+    ItemLineState m_state;
+    PrintErrors m_errors;
 };
 
 struct Shape {
@@ -68,6 +72,7 @@ struct Laid {
     FormJob job;
     std::vector<ItemRowTotal> rows;
     QList<QStringList> pages;
+    QString itemErrors;
 };
 
 Laid layOut(const Shape& shape, PageRange range = {})
@@ -101,12 +106,23 @@ Laid layOut(const Shape& shape, PageRange range = {})
     PrintErrors errors;
     ListedParts parts(laid.rows, job.declarant);
     const QByteArray file = layoutForm(job, parts, errors);
+    laid.itemErrors = parts.errors().text();
     QStringList lines = QString::fromLatin1(file).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.takeLast(), QString());
     EXPECT_EQ(lines.size() % job.pageLength, 0);
     for (qsizetype first = 0; first < lines.size(); first += job.pageLength)
         laid.pages << lines.mid(first, job.pageLength);
     return laid;
+}
+
+/// The lines that open item `number`: its number and ")" from column 11.
+int itemLines(const QList<QStringList>& pages, int number)
+{
+    int count = 0;
+    for (const QStringList& page : pages)
+        for (const QString& line : page)
+            count += line.mid(11).startsWith(QStringLiteral("%1)").arg(number)) ? 1 : 0;
+    return count;
 }
 
 int occurrences(const QList<QStringList>& pages, const QString& text)
@@ -135,7 +151,8 @@ TEST(FormPages, PrintEveryItemAndEveryRowOnceAndNumberThePagesTruly)
                         EXPECT_EQ(laid.pages[p].at(6).trimmed(), expected) << where;
                     }
                     for (int i = 1; i <= items; ++i)
-                        EXPECT_EQ(occurrences(laid.pages, QStringLiteral("ITEM %1").arg(i)), 1) << where;
+                        EXPECT_EQ(itemLines(laid.pages, i), 1) << where << " item " << i;
+                    EXPECT_EQ(laid.itemErrors, QString()) << where;
                     for (const QString& row : laid.job.descriptionRows)
                         EXPECT_EQ(occurrences(laid.pages, row.trimmed()), 1) << where << " " << row.toStdString();
                     for (const QString& row : laid.job.marks.sheetRows) {

@@ -1,9 +1,12 @@
-#include "printing/job_form.h"
+#include "printing/header_source.h"
+#include "printing/job_layout.h"
 #include "printing/print_job.h"
 
 #include "platform/values/clock.h"
 #include "support/job_builder.h"
 #include "support/office.h"
+
+#include "form_row.h"
 
 namespace darvolex::printing {
 namespace {
@@ -31,6 +34,28 @@ protected:
                       .tariffCode = QStringLiteral("0101.10 100"),
                       .amount = 100.0 * i});
         return job;
+    }
+
+    /// The pages of the job's form, each a list of its lines.
+    QList<QStringList> layOut(double fobRm)
+    {
+        auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J/1"));
+        EXPECT_TRUE(rows.has_value());
+        const PreparedForm form = prepareForm(*rows, m_request, m_settings, m_lookups, m_errors);
+        const JobLineSource lines{rows->items,
+                                  m_lookups,
+                                  m_settings,
+                                  rows->header.value(QStringLiteral("TOT_INV")),
+                                  rows->details.text(QStringLiteral("CLAUSE_DTL")),
+                                  fobRm};
+        JobLayout parts(form, readHeaderParties(*rows, m_request, m_settings, m_lookups, form.copyNumber, {}),
+                        readHeaderGoods(*rows, m_settings, false, m_lookups, {}), lines, m_errors);
+        QStringList all = QString::fromLatin1(layoutForm(form.job, parts, m_errors)).split(QStringLiteral("\r\n"));
+        all.removeLast();
+        QList<QStringList> pages;
+        for (qsizetype first = 0; first < all.size(); first += 70)
+            pages << all.mid(first, 70);
+        return pages;
     }
 
     test::Office m_office;
@@ -111,6 +136,42 @@ TEST_P(PrintJobTest, NumbersMainPagesAndSheetsAlikeInEveryHeader)
     EXPECT_EQ(lines.at(3 * 70), QStringLiteral(" \x1bM"));
     EXPECT_EQ(lines.at(3 * 70 + 27), QString(35, u' ') + QStringLiteral("Marking"));
     EXPECT_EQ(lines.at(3 * 70 + 58).trimmed(), QStringLiteral("AMINAH"));
+}
+
+TEST_P(PrintJobTest, EdiFormCarriesTheFirstItemsDutyToTheSummaryOnTheLastItemsPage)
+{
+    m_master.execute(QStringLiteral("INSERT INTO TARIFF (TC_CODE) VALUES ('0101.10 100')"));
+    office::JobRows job = test::job(QStringLiteral("J/1"), QStringLiteral("HQ")).invoice(QStringLiteral("MYR"), 300, 1);
+    for (const double amount : {100.0, 200.0})
+        job.item({.description = QStringLiteral("GOODS"),
+                  .tariffCode = QStringLiteral("0101.10 100"),
+                  .amount = amount,
+                  .quantity = 2,
+                  .dutyRate = 10});
+    job.write(m_jobs);
+    m_jobs.execute(QStringLiteral("UPDATE C2ITEM SET DUTY_EXP = 0, SPEC_EXP = 0, METHOD = 'E'"));
+    m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET REC_AMT = 0, WEIGHT = 1, VOLUME = 1"));
+    const QList<QStringList> pages = layOut(300);
+    ASSERT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
+    ASSERT_EQ(pages.size(), 2);
+
+    // Lines are counted from 1 on the form: its line 44 is index 43. Values print without decimals by default.
+    EXPECT_EQ(pages[0].at(43).toStdString(), row({{11, "1)"},
+                                                  {16, "     2.00000/KGM"},
+                                                  {33, "          50"},
+                                                  {56, "           100"},
+                                                  {71, "10.00%"},
+                                                  {81, "       10.00"}})
+                                                 .toStdString());
+    EXPECT_EQ(pages[0].at(46).toStdString(),
+              row({{12, "C/F"}, {16, "     2.00000"}, {56, "           100"}, {76, "       10.00"}}).toStdString());
+    EXPECT_EQ(pages[1].at(43).toStdString(),
+              row({{12, "B/F"}, {16, "     2.00000"}, {56, "           100"}, {81, "       10.00"}}).toStdString());
+    EXPECT_EQ(pages[1].at(44).mid(11, 2), QStringLiteral("2)"));
+    // The summary: 4 KGM worth 300, duty 10.00 + 20.00.
+    EXPECT_EQ(pages[1].at(47).toStdString(),
+              row({{16, "     4.00000"}, {56, "           300"}, {76, "       30.00"}}).toStdString());
+    EXPECT_EQ(pages[1].at(58).mid(108), QStringLiteral("       30.00"));
 }
 
 DARVOLEX_ON_BOTH_ENGINES(PrintJobTest);

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 
 namespace darvolex::test {
@@ -75,6 +77,9 @@ TEST_P(Inquiry, ListsTheChosenDaysAndSendState)
     test::job("J4", "PG").openedOn(QDate(2026, 3, 11)).write(jobs);
     openedAt("J2", QDateTime(QDate(2026, 3, 12), QTime(23, 59, 59)));
     openedAt("J3", QDateTime(QDate(2026, 3, 13), QTime(0, 0)));
+    // A job whose sending flag was never written has not been sent.
+    test::job("J5").openedOn(QDate(2026, 3, 11)).write(jobs);
+    jobs.execute("UPDATE C2DTLS SET SENDING = NULL WHERE JOB_NO = 'J5'");
     open();
 
     struct Case {
@@ -84,12 +89,12 @@ TEST_P(Inquiry, ListsTheChosenDaysAndSendState)
         QStringList jobs;
     };
     const Case cases[] = {
-        {QDate(2026, 3, 10), QDate(2026, 3, 12), 0, false, {"J1", "J2"}},
+        {QDate(2026, 3, 10), QDate(2026, 3, 12), 0, false, {"J1", "J2", "J5"}},
         {QDate(2026, 3, 10), QDate(2026, 3, 12), 1, false, {"J2"}},
-        {QDate(2026, 3, 10), QDate(2026, 3, 12), 2, false, {"J1"}},
+        {QDate(2026, 3, 10), QDate(2026, 3, 12), 2, false, {"J1", "J5"}},
         {QDate(2026, 3, 13), QDate(2026, 3, 13), 0, false, {"J3"}},
         {QDate(2026, 3, 12), QDate(2026, 3, 10), 0, false, {}},
-        {QDate(2026, 3, 12), QDate(2026, 3, 10), 2, true, {"J1", "J2", "J3"}},
+        {QDate(2026, 3, 12), QDate(2026, 3, 10), 2, true, {"J1", "J2", "J3", "J5"}},
     };
     for (const Case& row : cases) {
         range(row.start, row.end, row.type);
@@ -126,6 +131,24 @@ TEST_P(Inquiry, SummarisesEachJobsAnswer)
     tree.moveTo(1);
     EXPECT_TRUE(tree.value("SNRF").isNull());
     EXPECT_TRUE(tree.value("User").isNull());
+}
+
+TEST_P(Inquiry, ACutCellShowsItsWholeTextUnderThePointer)
+{
+    const QDate day(2026, 3, 14);
+    const QString answer = QStringLiteral("REJECTED AT THE PORT OF LOADING");
+    test::job("X1").sent(day).rejected("E01", "Bad tariff", day).write(jobs);
+    jobs.execute("UPDATE RESPONSEK2 SET AA_REGNO = ? WHERE JOB_NO = 'X1'", {answer});
+    open();
+    range(day, day);
+    control<QPushButton>("butSearch")->click();
+    QTreeView* view = m_window->form().SSUltraGrid1->view();
+    for (const auto& [field, tip] : {std::pair{"Job_No", QString()}, std::pair{"Status", answer}}) {
+        const QPoint point = view->visualRect(cell(0, field)).center();
+        QHelpEvent help(QEvent::ToolTip, point, view->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(view->viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), tip) << field;
+    }
 }
 
 TEST_P(Inquiry, SearchFindsOneWholeNumberAmongTheBranchsJobs)

@@ -1,6 +1,11 @@
 #include "transmission/send_list/send_list_window.h"
 
 #include "platform/ui/hierarchical_grid.h"
+#include "responses/response_grid.h"
+#include "responses/response_levels.h"
+#include "transmission/send_list/send_list_tree.h"
+
+#include <algorithm>
 
 namespace darvolex::transmission {
 
@@ -14,7 +19,6 @@ struct Column {
     bool editable;
 };
 
-// Hidden fields of the top level carry the details panel and the tints.
 constexpr std::array kColumns{
     Column{"", "Key", "No", 500, false},
     Column{"", "Pick", "Pick", 500, true},
@@ -33,24 +37,16 @@ constexpr std::array kColumns{
     Column{"Item", "Item_No", "Item No", 1000, false},
 };
 
-constexpr std::array kHidden{
-    Column{"", "Msg_Type"},   Column{"", "Consignee"}, Column{"", "Consignor"},    Column{"", "TrptMode"},
-    Column{"", "Exp_Date"},   Column{"", "Pack_Qty"},  Column{"", "Pack_Type"},    Column{"", "Weight"},
-    Column{"", "WT_Unit"},    Column{"", "Volume"},    Column{"", "VOL_Unit"},     Column{"", "Good_Desc1"},
-    Column{"", "Good_Desc2"}, Column{"", "Duty"},      Column{"CusErr", "Job_No"}, Column{"CusErr", "Msg_Type"},
-    Column{"CusErr", "Key"},  Column{"Item", "Key"},   Column{"Item", "Msg_Type"},
-};
-
 constexpr int kDeclarantBack = 0xC9C38D;
 
-std::optional<int> responseTint(const QString&, const data::Recordset& row)
+// Fields that no row above shows carry the details panel and the tints.
+void hideUnshown(ui::HierarchicalGrid* grid, const char* level, const std::vector<data::ColumnDef>& fields)
 {
-    const QString type = row.text("Msg_Type");
-    if (type == "963")
-        return 0xC0C0FF;
-    if (type == "961")
-        return 0xC0FFFF;
-    return std::nullopt;
+    for (const data::ColumnDef& field : fields)
+        if (std::ranges::none_of(kColumns, [&](const Column& column) {
+                return qstrcmp(level, column.level) == 0 && qstrcmp(field.name, column.field) == 0;
+            }))
+            grid->setColumn(level, field.name, {.hidden = true});
 }
 
 } // namespace
@@ -66,9 +62,11 @@ void SendListWindow::layOutGrid()
             layout.format = "HH:mm:ss";
         grid->setColumn(column.level, column.field, layout);
     }
-    for (const Column& column : kHidden)
-        grid->setColumn(column.level, column.field, {.hidden = true});
-    grid->setRowTint(responseTint);
+    hideUnshown(grid, "", sendListColumns());
+    hideUnshown(grid, "CusErr", sendListResponseColumns());
+    hideUnshown(grid, "Item", responses::lineLevel().columns);
+    grid->setRowTint(
+        [](const QString&, const data::Recordset& row) { return responses::messageTint(row.text("Msg_Type")); });
     grid->setColours(0xFFF8F0, 0x000000);
 }
 

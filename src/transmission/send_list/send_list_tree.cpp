@@ -1,8 +1,12 @@
 #include "transmission/send_list/send_list_tree.h"
 
+#include "platform/values/dates.h"
 #include "platform/values/text.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace darvolex::transmission {
 
@@ -11,75 +15,42 @@ namespace {
 using data::ColumnType;
 
 // Texts that come from the database are held whole, whatever their length; only the clerk's two codes have sizes.
-const std::vector<data::ColumnDef> kRootColumns{
-    {"Key", ColumnType::Integer},
-    {"Pick", ColumnType::Boolean},
-    {"Job_No"},
-    {"Open_Date"},
-    {"Declarant", ColumnType::Text, 8},
-    {"Station", ColumnType::Text, 3},
-    {"Status"},
-    {"Msg_Type"},
-    {"Consignee"},
-    {"Consignor"},
-    {"TrptMode"},
-    {"Exp_Date"},
-    {"Pack_Qty", ColumnType::Number},
-    {"Pack_Type"},
-    {"Weight", ColumnType::Number},
-    {"WT_Unit"},
-    {"Volume", ColumnType::Number},
-    {"VOL_Unit"},
-    {"Good_Desc1"},
-    {"Good_Desc2"},
-    {"Duty", ColumnType::Number},
-};
+} // namespace
 
-const std::vector<data::ColumnDef> kResponseColumns{
-    {"Job_No"}, {"AA_REGNo"}, {"Pro_Date"}, {"Pro_Time", ColumnType::Date}, {"Msg_Type"}, {"Key"},
-};
-
-struct Copied {
-    const char* column;
-    const char* field;
-};
-
-constexpr std::array kCopied{
-    Copied{"Job_No", "JOB_NO"},         Copied{"Declarant", "DECLARANT"}, Copied{"Pack_Qty", "PACK_QTY"},
-    Copied{"Pack_Type", "PACK_TYPE"},   Copied{"Weight", "WEIGHT"},       Copied{"WT_Unit", "WT_UNIT"},
-    Copied{"Volume", "VOLUME"},         Copied{"VOL_Unit", "VOL_UNIT"},   Copied{"Good_Desc1", "GOOD_DESC1"},
-    Copied{"Good_Desc2", "GOOD_DESC2"},
-};
-
-QString shortDateOf(const Value& value)
+std::vector<data::ColumnDef> sendListColumns()
 {
-    return value.isNull() ? QString() : value.date().toString("dd/MM/yyyy");
+    std::vector<data::ColumnDef> columns{
+        {"Key", ColumnType::Integer},       {"Pick", ColumnType::Boolean},    {"Job_No"}, {"Open_Date"},
+        {"Declarant", ColumnType::Text, 8}, {"Station", ColumnType::Text, 3}, {"Status"}, {"Msg_Type"},
+    };
+    std::ranges::copy(responses::jobDetailColumns(), std::back_inserter(columns));
+    columns.push_back({"Duty", ColumnType::Number});
+    return columns;
 }
+
+const std::vector<data::ColumnDef>& sendListResponseColumns()
+{
+    static const std::vector<data::ColumnDef> columns{
+        {"Job_No"}, {"AA_REGNo"}, {"Pro_Date"}, {"Pro_Time", ColumnType::Date}, {"Msg_Type"}, {"Key"},
+    };
+    return columns;
+}
+
+namespace {
 
 void fillRow(data::Recordset& tree, const data::Recordset& jobs, const QHash<QString, QString>& responseTypes,
-             const SendListLookups& lookups)
+             SendListLookups& lookups)
 {
-    for (const Copied& copied : kCopied)
-        tree.setValue(copied.column, jobs.value(copied.field));
+    tree.setValue("Job_No", jobs.value("JOB_NO"));
+    tree.setValue("Declarant", jobs.value("DECLARANT"));
     const QString station = jobs.text("SEND_STATION");
     tree.setValue("Station", station.isEmpty() ? lookups.defaultStation : station);
-    tree.setValue("Open_Date", shortDateOf(jobs.value("OPEN_DATE")));
-    tree.setValue("Exp_Date", shortDateOf(jobs.value("EXP_DATE")));
+    if (const Value opened = jobs.value("OPEN_DATE"); !opened.isNull())
+        tree.setValue("Open_Date", shortDate(opened));
     tree.setValue("Status", jobs.value("SEND_COUNT").number() > 0 ? "Reset" : "New");
     tree.setValue("Msg_Type", responseTypes.value(jobs.text("JOB_NO")));
-    tree.setValue("Consignee", lookups.traderNames.value(jobs.text("L_TRADER")));
-    tree.setValue("Consignor", lookups.traderNames.value(jobs.text("O_TRADER")));
-    tree.setValue("TrptMode", lookups.modeTypes.value(jobs.text("TRPT_MODE")));
+    responses::fillJobDetails(tree, jobs, lookups.names);
     tree.setValue("Duty", jobs.value("DUTY_PAYABLE").number());
-}
-
-QHash<QString, QString> pairs(const QString& sql)
-{
-    QHash<QString, QString> found;
-    data::Recordset rows = OpenMasterRecordset(sql);
-    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-        found.insert(rows.text(rows.columnName(0)), rows.text(rows.columnName(1)));
-    return found;
 }
 
 } // namespace
@@ -87,8 +58,7 @@ QHash<QString, QString> pairs(const QString& sql)
 SendListLookups readSendListLookups()
 {
     SendListLookups lookups;
-    lookups.traderNames = pairs("SELECT TRADER, NAME FROM TRADER");
-    lookups.modeTypes = pairs("SELECT MODENO, MODETYPE FROM SYSPARA");
+    lookups.names = responses::JobLookups::read();
     data::Recordset defaults =
         OpenMasterRecordset("SELECT STATION FROM SMKPARA WHERE SYS_ID = 'CD3' AND BRANCH = ?", {session().Branch});
     if (!defaults.isEmpty()) {
@@ -125,13 +95,13 @@ QHash<QString, QString> readResponseTypes()
 
 data::Recordset makeSendListTree()
 {
-    data::Recordset tree = data::Recordset::fabricate(kRootColumns);
-    tree.addChapter("CusErr", kResponseColumns);
+    data::Recordset tree = data::Recordset::fabricate(sendListColumns());
+    tree.addChapter("CusErr", sendListResponseColumns());
     return tree;
 }
 
 data::Recordset loadSendList(data::Recordset& jobs, const QHash<QString, QString>& responseTypes,
-                             const SendListLookups& lookups)
+                             SendListLookups& lookups)
 {
     data::Recordset tree = makeSendListTree();
     for (int key = 1; !jobs.atEnd(); jobs.moveNext(), ++key) {

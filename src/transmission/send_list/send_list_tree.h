@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/recordset.h"
+#include "responses/job_details.h"
 
 #include <QHash>
 #include <QString>
@@ -12,8 +13,7 @@ namespace darvolex::transmission {
 
 /// Names, modes and the default station that the rows are filled from, read once while the window is open.
 struct SendListLookups {
-    QHash<QString, QString> traderNames; // by trader code
-    QHash<QString, QString> modeTypes;   // by mode number
+    responses::JobLookups names;
     QString defaultStation;
 };
 
@@ -26,11 +26,15 @@ data::Recordset querySendJobs();
 /// The first unregistered response's message type of each job of the branch; one read for the whole list.
 QHash<QString, QString> readResponseTypes();
 
+/// The columns of a job's row, and of the response level below it.
+std::vector<data::ColumnDef> sendListColumns();
+const std::vector<data::ColumnDef>& sendListResponseColumns();
+
 /// An empty tree with the send list's three levels.
 data::Recordset makeSendListTree();
 
 /// The tree of the jobs from the current row of `jobs` to its end.
 data::Recordset loadSendList(data::Recordset& jobs, const QHash<QString, QString>& responseTypes,
-                             const SendListLookups& lookups);
+                             SendListLookups& lookups);
 
 } // namespace darvolex::transmission

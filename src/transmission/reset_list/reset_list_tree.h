@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/data/recordset.h"
+#include "responses/job_responses.h"
+#include "responses/response_levels.h"
+
+// What the reset list shows: the branch's sent K2 jobs that the authority answered with an unregistered "963", each
+// over its registration, the status messages below that and each message's response lines.
+
+namespace darvolex::transmission {
+
+/// The four reads behind the list, each of the whole branch and declaration type.
+struct ResetQueries {
+    data::Recordset jobs;      // JOBFILE with its C2DTLS row, sent jobs only
+    data::Recordset responses; // RESPONSEK2
+    data::Recordset statuses;  // RESPK2
+    data::Recordset lines;     // RESPSTTK2
+};
+
+ResetQueries queryResetList(const QString& branch, const QString& systemId);
+
+/// The reset list's levels: a "Reset" pick on each job over Custom, CusErr and Item.
+const responses::Level& resetListLevel();
+
+/// An empty tree laid out as the reset list: a "Reset" pick on each job over Custom, CusErr and Item.
+data::Recordset makeResetListTree();
+
+/// The tree of the jobs from the current row of `queries.jobs` to its end that have an unregistered "963" response.
+data::Recordset loadResetList(ResetQueries& queries, responses::JobLookups& lookups);
+
+} // namespace darvolex::transmission
