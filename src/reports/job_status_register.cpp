@@ -1,4 +1,4 @@
-#include "reports/job_status_register.h"
+#include "reports/caller_fed_listings.h"
 
 #include "platform/report/report.h"
 #include "reports/report_frame.h"
@@ -39,18 +39,6 @@ const ReportDescriptor kJobRegister{
     {"Job_No"},
     {"Open_Date"},
 };
-
-/// The parties of every declaration of the branch: other modules write the jobs that these listings show.
-data::Recordset everyParty()
-{
-    return OpenRecordset("SELECT * FROM JOBTRD WHERE BRANCH = ?", {session().Branch});
-}
-
-QString partyOf(data::Recordset& parties, const char* category, const QString& jobNo, const QString& subJob)
-{
-    LoadJobTraderAddress(parties, category, jobNo, subJob);
-    return session().ReportTrader.name;
-}
 
 void addStatusRow(SelectionForm& form, data::Recordset& parties, data::Recordset& listRow, data::Recordset& rows)
 {
@@ -106,6 +94,17 @@ void addRegisterRow(SelectionForm& form, data::Recordset& parties, data::Records
 }
 
 } // namespace
+
+data::Recordset everyParty()
+{
+    return OpenRecordset("SELECT * FROM JOBTRD WHERE BRANCH = ?", {session().Branch});
+}
+
+QString partyOf(data::Recordset& parties, const char* category, const QString& jobNo, const QString& subJob)
+{
+    LoadJobTraderAddress(parties, category, jobNo, subJob);
+    return session().ReportTrader.name;
+}
 
 std::shared_ptr<Report> printJobFileStatus(SelectionForm& form)
 {

@@ -1,7 +1,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/date_picker.h"
 #include "report_fixture.h"
-#include "reports/job_status_register.h"
+#include "reports/caller_fed_listings.h"
 #include "support/job_builder.h"
 #include "support/pdf_reader.h"
 
@@ -89,6 +89,64 @@ TEST_P(JobStatusRegisterTest, RegisterListsEachTickedJobWithItsWeightAndContaine
     // A ticked job that the source lacks still shows.
     EXPECT_EQ(pdf.linesWith("IM0404").size(), 1);
     EXPECT_EQ(pdf.linesWith("Containers").size(), 1);
+    EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
+}
+
+TEST_P(JobStatusRegisterTest, ProjectListingGivesTheJobsOfEachTickedProject)
+{
+    form.rsList = data::Recordset::fabricate({{"Tick", ColumnType::Boolean}, {"Project_ID"}});
+    form.rsList.addChapter("Detail", {{"Project_ID"}, {"Job_No"}, {"Open_Date", ColumnType::Date}});
+    for (const auto& [project, ticked, jobNo] : {std::tuple{"P-KLIA2", true, "IM0001"}, {"P-MRT", false, "IM0002"}}) {
+        form.rsList.addNew();
+        form.rsList.setValue("Tick", ticked);
+        form.rsList.setValue("Project_ID", project);
+        form.rsList.update();
+        data::Recordset& jobs = form.rsList.chapter("Detail");
+        for (const QDate opened : {QDate(2026, 1, 9), QDate(2026, 1, 12)}) {
+            jobs.addNew();
+            jobs.setValue("Project_ID", project);
+            jobs.setValue("Job_No", jobNo);
+            jobs.setValue("Open_Date", opened);
+            jobs.update();
+        }
+    }
+    form.rsSecond =
+        fabricated({},
+                   {{"Project_ID"},
+                    {"Project_Name"},
+                    {"Owner_ID"},
+                    {"Narration"},
+                    {"Start_Date", ColumnType::Date},
+                    {"End_Date", ColumnType::Date},
+                    {"Job_No"},
+                    {"Open_Date", ColumnType::Date},
+                    {"Trx_Type"},
+                    {"Trpt_Mode"}},
+                   {{"P-KLIA2", "AIRPORT TERMINAL", "OW1", "STEEL FOR THE PIER", QDate(2026, 1, 1), QDate(2026, 6, 30),
+                     "IM0001", QDate(2026, 1, 9), "1", "4"},
+                    {"P-MRT", "RAIL LINE", "OW2", "", QDate(), QDate(), "IM0002", QDate(2026, 1, 9), "1", "1"}});
+    form.rsThird = fabricated({},
+                              {{"Job_No"},
+                               {"Pack_Qty", ColumnType::Number},
+                               {"Pack_Type"},
+                               {"Weight", ColumnType::Number},
+                               {"Wt_Unit"},
+                               {"Volume", ColumnType::Number},
+                               {"Vol_Unit"},
+                               {"Desc1"},
+                               {"Desc2"}},
+                              {{"IM0001", 40, "PL", 8000.0, "KGM", 12.0, "MTQ", "STEEL BEAMS", "GALVANISED"}});
+    const PdfReader pdf(*reports::printProjectReport(form));
+    const QString text = pdf.text();
+    EXPECT_THAT(text.toStdString(),
+                testing::HasSubstr("P-KLIA2 AIRPORT TERMINAL, owner OW1, 01/01/2026 to 30/06/2026"));
+    EXPECT_TRUE(text.contains("STEEL FOR THE PIER"));
+    EXPECT_FALSE(text.contains("RAIL LINE"));
+    // The job row opened on the 12th has no source row of that date; parties are those of sub-job 00.
+    ASSERT_EQ(pdf.linesWith("IM0001").size(), 1);
+    EXPECT_THAT(
+        pdf.linesWith("IM0001")[0].toStdString(),
+        testing::HasSubstr("09/01/2026 MAIN IMPORTER Import 4 - Air 40 PL 8,000.00 KGM 12.000 MTQ STEEL BEAMS"));
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
 }
 
