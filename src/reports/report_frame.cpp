@@ -49,6 +49,18 @@ QString partyName(SelectionForm& form, const char* category, const QString& jobN
     return session().ReportTrader.name;
 }
 
+void addJobPartiesRow(SelectionForm& form, const data::Recordset& source, data::Recordset& rows)
+{
+    const QString jobNo = source.text("JOB_NO");
+    const QString local = partyName(form, "2", jobNo);
+    const QString overseas = partyName(form, "1", jobNo);
+    rows.addNew();
+    rows.setValue("Job_No", jobNo);
+    rows.setValue("Date1", dateOrNull(source.value("OPEN_DATE")));
+    rows.setValue("L_Name", local);
+    rows.setValue("O_Name", overseas);
+}
+
 QString agentName(data::Recordset& profile)
 {
     return onProfileRow(profile) ? profile.text("CTRL_CHAR") : QString();

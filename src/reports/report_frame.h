@@ -46,6 +46,10 @@ inline Value dateOrNull(const Value& value)
 /// The name of the job's party of this category ("2" local trader, "1" overseas party); empty without one.
 QString partyName(SelectionForm& form, const char* category, const QString& jobNo);
 
+/// Adds a report row for the job of the source's current row: Job_No, Date1 and the names of its local trader
+/// (L_Name) and overseas party (O_Name). The caller fills the rest and updates it.
+void addJobPartiesRow(SelectionForm& form, const data::Recordset& source, data::Recordset& rows);
+
 /// The branch's agent name and its address lines joined by ", ", empty parts kept; empty without a profile row.
 QString agentName(data::Recordset& profile);
 QString agentAddress(data::Recordset& profile);

@@ -38,15 +38,9 @@ void addJobLine(SelectionForm& form, const QString& jobNo, data::Recordset& rows
     sends.setFilter({{"JOB_NO", Op::Equal, jobNo}});
     if (sends.atEnd())
         return;
-    const QString local = partyName(form, "2", jobNo);
-    const QString overseas = partyName(form, "1", jobNo);
-    rows.addNew();
-    rows.setValue("Job_No", sends.text("JOB_NO"));
-    rows.setValue("Date1", dateOrNull(sends.value("OPEN_DATE")));
+    addJobPartiesRow(form, sends, rows);
     rows.setValue("Send_Date", dateOrNull(sends.value("SEND_DATE")));
     rows.setValue("Send_Time", sends.text("SEND_TIME"));
-    rows.setValue("L_Name", local);
-    rows.setValue("O_Name", overseas);
     rows.update();
 }
 

@@ -8,28 +8,31 @@
 #include <QComboBox>
 #include <QSet>
 
+#include <string_view>
+#include <vector>
+
 namespace darvolex::reports {
 
 namespace {
 
 using Op = data::Condition::Op;
 
-// Form B's job list names the local trader by its code.
-const ListColumn kJobList[] = {
-    {"Job_No", Fill::Text, "JOB_NO", "Job No", 1700},
-    {"Date1", Fill::Date, "OPEN_DATE", "Date", 1000},
-    {"Local_Trader", Fill::Text, "L_TRADER", "Local Trader", 3400},
-    {"Trx_Type", Fill::TrxType, "TRX_TYPE", "Trx Type", 1200},
-    {"Trpt_Mode", Fill::TrptMode, "TRPT_MODE", "Trpt Mode", 1200},
-    {"Goods_Desc1", Fill::Text, "GOOD_DESC1", "Good Desc1", 3000},
-    {"Goods_Desc2", Fill::Text, "GOOD_DESC2", "Good Desc2", 3000},
-    {"Pack_Qty", Fill::Number, "PACK_QTY", "Pack Qty", 1000},
-    {"Pack_Type", Fill::Text, "PACK_TYPE", "Pack Type", 500},
-    {"Weight", Fill::Number, "WEIGHT", "Weight", 1000},
-    {"WT_Unit", Fill::Text, "WT_UNIT", "Weight Unit", 500},
-    {"Volume", Fill::Number, "VOLUME", "Volume", 1000},
-    {"Vol_Unit", Fill::Text, "VOL_UNIT", "Vol Unit", 500},
-};
+// The second form's job list is the first form's, wider in its job number and naming the local trader by its code.
+std::span<const ListColumn> secondFormJobList()
+{
+    static const std::vector<ListColumn> columns = [] {
+        const std::span<const ListColumn> first = jobListLayout();
+        std::vector<ListColumn> second(first.begin(), first.end());
+        for (ListColumn& column : second) {
+            if (column.field == std::string_view("Job_No"))
+                column.width = 1700;
+            else if (column.field == std::string_view("Local_Trader"))
+                column = {"Local_Trader", Fill::Text, "L_TRADER", "Local Trader", 3400};
+        }
+        return second;
+    }();
+    return columns;
+}
 
 const ListColumn kContainerJobList[] = {
     {"Job_No", Fill::Text, "JOB_NO", "Job No", 1700},
@@ -94,7 +97,7 @@ void listJobs(SelectionForm& form)
         filter.push_back({byMode ? "TRPT_MODE" : "TRX_TYPE", Op::Equal, code});
     }
     form.rsJob.setFilter(filter);
-    listEveryRow(form, kJobList, form.rsJob);
+    listEveryRow(form, secondFormJobList(), form.rsJob);
 }
 
 // Each job once, where its first container of the chosen status stands, when it was opened in the range.
@@ -200,10 +203,8 @@ struct SecondFormList {
 const SecondFormList* secondFormList(int reportType)
 {
     static const SecondFormList lists[] = {
-        {kJobList, listJobs, 400},
-        {kJobList, listJobs, 400},
-        {kContainerJobList, listContainerJobs, 400},
-        {kContainerStatusList, listContainerStatus, 400},
+        {secondFormJobList(), listJobs, 400},          {secondFormJobList(), listJobs, 400},
+        {kContainerJobList, listContainerJobs, 400},   {kContainerStatusList, listContainerStatus, 400},
         {kConsignmentList, listConsignmentNotes, 500},
     };
     return reportType >= 1 && reportType <= 5 ? &lists[reportType - 1] : nullptr;

@@ -85,6 +85,11 @@ ColumnType columnType(Fill fill)
 
 } // namespace
 
+std::span<const ListColumn> jobListLayout()
+{
+    return kJobList;
+}
+
 data::Filter listFilter(const SelectionForm& form)
 {
     data::Filter filter{

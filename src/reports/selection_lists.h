@@ -26,6 +26,9 @@ struct ListColumn {
     int width; ///< twips; 0 leaves the grid's own
 };
 
+/// The first form's job list: number, date, local trader's name, codes, goods and quantities.
+std::span<const ListColumn> jobListLayout();
+
 /// An empty tick list of these columns, after the Tick column.
 data::Recordset newList(std::span<const ListColumn> layout);
 /// Adds an unticked row to the form's list from the source's current row: texts whole, dates as "DD/MM/YYYY",

@@ -51,13 +51,7 @@ void addSendLine(SelectionForm& form, const QString& jobNo, data::Recordset& row
     data::Recordset& source = form.rsJob;
     if (!moveToBestRow(source, jobNo))
         return;
-    const QString local = partyName(form, "2", jobNo);
-    const QString overseas = partyName(form, "1", jobNo);
-    rows.addNew();
-    rows.setValue("Job_No", source.text("JOB_NO"));
-    rows.setValue("Date1", dateOrNull(source.value("OPEN_DATE")));
-    rows.setValue("L_Name", local);
-    rows.setValue("O_Name", overseas);
+    addJobPartiesRow(form, source, rows);
     rows.setValue("AA_REGNO", source.text("AA_REGNO"));
     if (withoutStatus8788) {
         rows.setValue("INV_NO", source.text("STATUS"));
