@@ -1,4 +1,4 @@
-#include "k2_fixture.h"
+#include "gateway_office.h"
 
 #include "platform/system/component_folder.h"
 #include "platform/system/components.h"
@@ -21,113 +21,32 @@
 namespace darvolex::transmission::test {
 namespace {
 
-void insert(const data::Connection& connection, const QString& table, const Fields& fields)
-{
-    QStringList names;
-    QStringList marks;
-    data::Params values;
-    for (const auto& [name, value] : fields) {
-        names << name;
-        marks << QStringLiteral("?");
-        values.push_back(value);
-    }
-    connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')),
-                       values);
-}
-
-Fields with(Fields fields, const Fields& more)
-{
-    for (const auto& [name, value] : more)
-        fields[name] = value;
-    return fields;
-}
-
-// Stores the office's sea declaration under the job number.
-void storeJob(const data::Connection& jobs, const Office& office, const QString& jobNo, int sendCount = 0)
-{
-    const Fields key{{"BRANCH", "KL1"}, {"JOB_NO", jobNo}};
-    insert(jobs, "JOBFILE", with(with(office.jobFile, key), {{"SMK_TYPE", "2"}}));
-    insert(jobs, "C2DTLS", with(with(office.details, key), {{"SEND_COUNT", sendCount}, {"SENDING", 0}}));
-    insert(jobs, "SMKSEA", with(with(office.transport, key), {{"TRX_TYPE", "K2"}}));
-    insert(jobs, "JWRKNOTE", with(with(office.workNote, key), {{"SMK_TYPE", "K2"}}));
-    for (const Fields& document : office.documents)
-        insert(jobs, "C2DOC", with(document, key));
-    int line = 0;
-    for (const Fields& item : office.items)
-        insert(jobs, "C2ITEM", with(with(item, key), {{"LINE_NO", ++line}, {"ITEM_NO", "0001"}}));
-    for (const Fields& container : office.containers)
-        insert(jobs, "JCONTAINE", with(with(container, key), {{"TRX_TYPE", "K2"}, {"LINE_NO", "1"}}));
-    for (const Fields& trader : office.traders)
-        insert(jobs, "JOBTRD", with(with(trader, key), {{"SUB_JOB", "00"}, {"SMK_TYPE", "K2"}}));
-}
-
-class SendBatch : public darvolex::test::OnBothEngines
+class SendBatch : public GatewayOffice
 {
 protected:
     void SetUp() override
     {
-        office = std::make_unique<darvolex::test::Office>(GetParam(), darvolex::test::Contents::Schema);
-        jobs = office->jobConnection();
-        master = office->masterConnection();
-        for (const auto& [table, rows] : fixture.master)
-            for (const Fields& fields : rows)
-                insert(master, table, fields);
-        gateway = folder.filePath("NORVANT") + u'/';
-        QDir().mkpath(gateway);
-        QFile::link(QStringLiteral(DARVOLEX_GATEWAY), gateway + "API.EXE");
-        setOutcome("accept");
-        insert(master, "SMKPARA",
-               {{"BRANCH", "KL1"},
-                {"SYS_ID", "CD2"},
-                {"NORVANT_REC", gateway},
-                {"NORVANT_SW", "API.EXE"},
-                {"NORVANT", gateway + "SUBNK2.API"},
-                {"NORVANT_CONNECT", gateway + "CONNECT.API"},
-                {"FLAT_FILE", ""},
-                {"CONNECT", 0}});
-        system::setComponentFolder(folder.path());
-
+        GatewayOffice::SetUp();
         SessionState& state = session();
-        state = SessionState();
-        state.Connection = jobs;
-        state.Connection2 = master;
-        state.Branch = "KL1";
-        state.User = "CLERK";
-        state.SystemId = "CD2";
-        state.SMKSend = folder.path();
         state.PickedJobs = {"J0001", "", "J0002"};
         state.PickedStations = {"", "PKG", "", "PKG"};
         state.PickedDeclarants = {"", "D1", "", "D1"};
-        storeJob(jobs, fixture, "J0001");
-        storeJob(jobs, fixture, "J0002", 1);
-    }
-    void TearDown() override
-    {
-        system::setComponentFolder({});
-        session() = SessionState();
+        storeJob("J0001");
+        storeJob("J0002", 1);
     }
 
-    void setOutcome(const char* outcome)
+    void storeJob(const QString& jobNo, int sendCount = 0) const
     {
-        QFile api(gateway + "SUBNK2.API");
-        ASSERT_TRUE(api.open(QIODevice::WriteOnly));
-        api.write("FLAT=" + flatFile().toUtf8() + "\r\nOUTCOME=" + outcome + "\r\n");
+        GatewayOffice::storeJob({{"BRANCH", "KL1"}, {"JOB_NO", jobNo}}, {},
+                                {{"SEND_COUNT", sendCount}, {"SENDING", 0}});
     }
-    QString flatFile() const { return folder.filePath("NK2.FLT"); }
+
     QByteArray fileBytes() const
     {
         QFile file(flatFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    int sentJobs() const { return int(jobs.scalar("SELECT COUNT(*) FROM C2DTLS WHERE SENDING = 1").number()); }
     int historyRows() const { return int(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2").number()); }
-
-    Office fixture;
-    std::unique_ptr<darvolex::test::Office> office;
-    data::Connection jobs, master;
-    QTemporaryDir folder;
-    QString gateway;
-    ui::Script messages;
 };
 
 TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)

@@ -1,108 +1,25 @@
 #include "send_list_office.h"
 
-#include "platform/system/component_folder.h"
-
-#include <QDir>
 #include <QFile>
 
 namespace darvolex::transmission::test {
 
-namespace {
-
-Fields with(Fields fields, const Fields& more)
-{
-    for (const auto& [name, value] : more)
-        fields[name] = value;
-    return fields;
-}
-
-} // namespace
-
 void SendListOffice::SetUp()
 {
-    office = std::make_unique<darvolex::test::Office>(GetParam(), darvolex::test::Contents::Schema);
-    jobs = office->jobConnection();
-    master = office->masterConnection();
-    for (const auto& [table, rows] : fixture.master)
-        for (const Fields& fields : rows)
-            insert(master, table, fields);
+    setUpOffice({{"SHOW_TODAY_JOBS", 0}});
     insert(master, "STATION", {{"CODE", "PKG"}, {"DESC1", "PORT KLANG"}});
     insert(master, "STATION", {{"CODE", "KUL"}, {"DESC1", "KLIA"}});
     insert(master, "SYSPARA", {{"MODENO", "1"}, {"MODETYPE", "SEA"}});
     insert(master, "SMKPARA", {{"BRANCH", "KL1"}, {"SYS_ID", "CD3"}, {"STATION", "PKG "}});
-    gateway = folder.filePath("NORVANT") + u'/';
-    QDir().mkpath(gateway);
-    QFile::link(QStringLiteral(DARVOLEX_GATEWAY), gateway + "API.EXE");
-    setOutcome("accept");
-    insert(master, "SMKPARA",
-           {{"BRANCH", "KL1"},
-            {"SYS_ID", "CD2"},
-            {"NORVANT_REC", gateway},
-            {"NORVANT_SW", "API.EXE"},
-            {"NORVANT", gateway + "SUBNK2.API"},
-            {"NORVANT_CONNECT", gateway + "CONNECT.API"},
-            {"FLAT_FILE", ""},
-            {"CONNECT", 0},
-            {"SHOW_TODAY_JOBS", 0}});
-    system::setComponentFolder(folder.path());
-
-    SessionState& state = session();
-    state = SessionState();
-    state.Connection = jobs;
-    state.Connection2 = master;
-    state.Branch = "KL1";
-    state.User = "CLERK";
-    state.UserName = "Clerk One";
-    state.SystemId = "CD2";
-    state.SMKSend = folder.path();
-    state.K2Edit = true;
-}
-
-void SendListOffice::TearDown()
-{
-    system::setComponentFolder({});
-    session() = SessionState();
-}
-
-void SendListOffice::insert(const data::Connection& connection, const QString& table, const Fields& fields) const
-{
-    QStringList names;
-    QStringList marks;
-    data::Params values;
-    for (const auto& [name, value] : fields) {
-        names << name;
-        marks << QStringLiteral("?");
-        values.push_back(value);
-    }
-    connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')),
-                       values);
+    session().UserName = "Clerk One";
+    session().K2Edit = true;
 }
 
 void SendListOffice::store(const Stored& job) const
 {
-    const Fields key{{"BRANCH", job.branch}, {"JOB_NO", job.jobNo}};
-    insert(jobs, "JOBFILE",
-           with(with(fixture.jobFile, key),
-                {{"SMK_TYPE", "2"}, {"OPEN_DATE", QDateTime(job.opened, QTime(16, 45))}, {"BY_USER", job.byUser}}));
-    insert(jobs, "C2DTLS", with(with(fixture.details, key), {{"SEND_COUNT", job.sendCount}, {"SENDING", job.sending}}));
-    insert(jobs, "SMKSEA", with(with(fixture.transport, key), {{"TRX_TYPE", "K2"}}));
-    insert(jobs, "JWRKNOTE", with(with(fixture.workNote, key), {{"SMK_TYPE", "K2"}}));
-    for (const Fields& document : fixture.documents)
-        insert(jobs, "C2DOC", with(document, key));
-    int line = 0;
-    for (const Fields& item : fixture.items)
-        insert(jobs, "C2ITEM", with(with(item, key), {{"LINE_NO", ++line}, {"ITEM_NO", "0001"}}));
-    for (const Fields& container : fixture.containers)
-        insert(jobs, "JCONTAINE", with(with(container, key), {{"TRX_TYPE", "K2"}, {"LINE_NO", "1"}}));
-    for (const Fields& trader : fixture.traders)
-        insert(jobs, "JOBTRD", with(with(trader, key), {{"SUB_JOB", "00"}, {"SMK_TYPE", "K2"}}));
-}
-
-void SendListOffice::setOutcome(const char* outcome) const
-{
-    QFile api(gateway + "SUBNK2.API");
-    ASSERT_TRUE(api.open(QIODevice::WriteOnly));
-    api.write("FLAT=" + folder.filePath("NK2.FLT").toUtf8() + "\r\nOUTCOME=" + outcome + "\r\n");
+    storeJob({{"BRANCH", job.branch}, {"JOB_NO", job.jobNo}},
+             {{"OPEN_DATE", QDateTime(job.opened, QTime(16, 45))}, {"BY_USER", job.byUser}},
+             {{"SEND_COUNT", job.sendCount}, {"SENDING", job.sending}});
 }
 
 void SendListOffice::showTodayJobs(bool show) const
@@ -110,14 +27,9 @@ void SendListOffice::showTodayJobs(bool show) const
     master.execute("UPDATE SMKPARA SET SHOW_TODAY_JOBS = ? WHERE SYS_ID = 'CD2'", {show ? 1 : 0});
 }
 
-int SendListOffice::sentJobs() const
-{
-    return int(jobs.scalar("SELECT COUNT(*) FROM C2DTLS WHERE SENDING = 1").number());
-}
-
 bool SendListOffice::flatFileWritten() const
 {
-    return QFile::exists(folder.filePath("NK2.FLT"));
+    return QFile::exists(flatFile());
 }
 
 } // namespace darvolex::transmission::test

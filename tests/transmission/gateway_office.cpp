@@ -1,0 +1,102 @@
+#include "gateway_office.h"
+
+#include "platform/system/component_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace darvolex::transmission::test {
+
+Fields with(Fields fields, const Fields& more)
+{
+    for (const auto& [name, value] : more)
+        fields[name] = value;
+    return fields;
+}
+
+void GatewayOffice::setUpOffice(const Fields& moreSettings)
+{
+    office = std::make_unique<darvolex::test::Office>(GetParam(), darvolex::test::Contents::Schema);
+    jobs = office->jobConnection();
+    master = office->masterConnection();
+    for (const auto& [table, rows] : fixture.master)
+        for (const Fields& fields : rows)
+            insert(master, table, fields);
+    gateway = folder.filePath("NORVANT") + u'/';
+    QDir().mkpath(gateway);
+    QFile::link(QStringLiteral(DARVOLEX_GATEWAY), gateway + "API.EXE");
+    setOutcome("accept");
+    insert(master, "SMKPARA",
+           with({{"BRANCH", "KL1"},
+                 {"SYS_ID", "CD2"},
+                 {"NORVANT_REC", gateway},
+                 {"NORVANT_SW", "API.EXE"},
+                 {"NORVANT", gateway + "SUBNK2.API"},
+                 {"NORVANT_CONNECT", gateway + "CONNECT.API"},
+                 {"FLAT_FILE", ""},
+                 {"CONNECT", 0}},
+                moreSettings));
+    system::setComponentFolder(folder.path());
+
+    SessionState& state = session();
+    state = SessionState();
+    state.Connection = jobs;
+    state.Connection2 = master;
+    state.Branch = "KL1";
+    state.User = "CLERK";
+    state.SystemId = "CD2";
+    state.SMKSend = folder.path();
+}
+
+void GatewayOffice::TearDown()
+{
+    system::setComponentFolder({});
+    session() = SessionState();
+}
+
+void GatewayOffice::insert(const data::Connection& connection, const QString& table, const Fields& fields) const
+{
+    QStringList names;
+    QStringList marks;
+    data::Params values;
+    for (const auto& [name, value] : fields) {
+        names << name;
+        marks << QStringLiteral("?");
+        values.push_back(value);
+    }
+    connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')),
+                       values);
+}
+
+void GatewayOffice::setOutcome(const char* outcome) const
+{
+    QFile api(gateway + "SUBNK2.API");
+    ASSERT_TRUE(api.open(QIODevice::WriteOnly));
+    api.write("FLAT=" + flatFile().toUtf8() + "\r\nOUTCOME=" + outcome + "\r\n");
+}
+
+void GatewayOffice::storeJob(const Fields& key, const Fields& jobFile, const Fields& details) const
+{
+    insert(jobs, "JOBFILE", with(with(with(fixture.jobFile, key), {{"SMK_TYPE", "2"}}), jobFile));
+    insert(jobs, "C2DTLS", with(with(fixture.details, key), details));
+    insert(jobs, "SMKSEA", with(with(fixture.transport, key), {{"TRX_TYPE", "K2"}}));
+    insert(jobs, "JWRKNOTE", with(with(fixture.workNote, key), {{"SMK_TYPE", "K2"}}));
+    for (const Fields& document : fixture.documents)
+        insert(jobs, "C2DOC", with(document, key));
+    int line = 0;
+    for (const Fields& item : fixture.items)
+        insert(jobs, "C2ITEM", with(with(item, key), {{"LINE_NO", ++line}, {"ITEM_NO", "0001"}}));
+    for (const Fields& container : fixture.containers)
+        insert(jobs, "JCONTAINE", with(with(container, key), {{"TRX_TYPE", "K2"}, {"LINE_NO", "1"}}));
+    for (const Fields& trader : fixture.traders)
+        insert(jobs, "JOBTRD", with(with(trader, key), {{"SUB_JOB", "00"}, {"SMK_TYPE", "K2"}}));
+}
+
+int GatewayOffice::sentJobs() const
+{
+    return int(jobs.scalar("SELECT COUNT(*) FROM C2DTLS WHERE SENDING = 1").number());
+}
+
+} // namespace darvolex::transmission::test

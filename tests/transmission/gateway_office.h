@@ -1,0 +1,44 @@
+#pragma once
+
+#include "k2_fixture.h"
+#include "platform/ui/messages.h"
+#include "shared/session_state.h"
+#include "support/office.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace darvolex::transmission::test {
+
+/// The fields with those of `more` put over them.
+Fields with(Fields fields, const Fields& more);
+
+/// A fresh office on either engine with the K2 fixture's master rows, the gateway stand-in in place as a real child
+/// program, branch "KL1"'s gateway settings for "CD2", and a session of user "CLERK" at that branch.
+class GatewayOffice : public darvolex::test::OnBothEngines
+{
+protected:
+    void SetUp() override { setUpOffice({}); }
+    void TearDown() override;
+
+    /// `moreSettings` go into the branch's gateway settings row.
+    void setUpOffice(const Fields& moreSettings);
+    void insert(const data::Connection& connection, const QString& table, const Fields& fields) const;
+    /// What the gateway stand-in answers to the next hand-over ("accept", "reject" ...).
+    void setOutcome(const char* outcome) const;
+    QString flatFile() const { return folder.filePath("NK2.FLT"); }
+    /// Stores the fixture's sea declaration under `key` (branch and job number), with `jobFile` and `details` put
+    /// over its job and detail rows.
+    void storeJob(const Fields& key, const Fields& jobFile, const Fields& details) const;
+    int sentJobs() const;
+
+    Office fixture;
+    std::unique_ptr<darvolex::test::Office> office;
+    data::Connection jobs, master;
+    QTemporaryDir folder;
+    QString gateway;
+    ui::Script messages;
+};
+
+} // namespace darvolex::transmission::test
