@@ -76,9 +76,12 @@ bool writeValues(K2Job& job, K2Output& out, const ItemContext& item, double& fob
 
 valuation::JobValues valueJob(K2Job& job)
 {
-    if (!job.rows.jobFile || !job.rows.workNote)
+    // Without its work note the job's invoice is still read, for the checks of each item, but nothing is valued.
+    if (!job.rows.jobFile)
         return {};
-    job.invoice = readJobInvoice(*job.rows.jobFile, *job.rows.workNote);
+    job.invoice = readJobInvoice(*job.rows.jobFile, job.rows.workNote.value_or(Row{}));
+    if (!job.rows.workNote)
+        return {};
     return valuation::valueJob(job.invoice, valuation::kMessage);
 }
 
