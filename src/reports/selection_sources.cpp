@@ -75,7 +75,7 @@ const QString kTotals = QStringLiteral(
 const QString kAgentAddress = QStringLiteral(
     "SELECT AGENT_CODE, CTRL_CHAR, ADDRESS1, ADDRESS2, ADDRESS3, ADDRESS4 FROM PROFILE WHERE BRANCH = ?");
 
-/// Where a set is read from; Editable sets name their table in the text and the rest of the statement after it.
+/// Where a set is read from. An editable set names only its table: its branch rows are opened for changes.
 enum class Base { Jobs, Master, Editable };
 
 /// A further record set that a type's report reads beside its list source.
