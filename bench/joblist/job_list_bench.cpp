@@ -9,6 +9,8 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_timing.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QSqlQuery>
@@ -16,14 +18,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
 using namespace darvolex;
+using bench::medianSeconds;
 
 constexpr int kJobs = 100000;
 constexpr int kDays = 10;
@@ -122,18 +123,6 @@ void RefreshWindow(benchmark::State& state)
 BENCHMARK(RefreshJobList)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefreshWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond);
-
-double medianSeconds(void (*work)(), int runs)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[runs / 2];
-}
 
 } // namespace
 

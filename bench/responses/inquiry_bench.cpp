@@ -6,19 +6,20 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_timing.h"
+
 #include <QApplication>
 #include <QCheckBox>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
 using namespace darvolex;
+using bench::medianSeconds;
 
 constexpr int kSmall = 1000;
 constexpr int kLarge = 10000;
@@ -85,18 +86,6 @@ void RefreshTenThousand(benchmark::State& state)
 
 BENCHMARK(RefreshOneThousand)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefreshTenThousand)->Unit(benchmark::kMillisecond);
-
-double medianSeconds(void (*work)(), int runs)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[runs / 2];
-}
 
 } // namespace
 

@@ -193,8 +193,10 @@ QWidget* GridDropDown::createEditor(QWidget* parent, const QStyleOptionViewItem&
     connect(button, &QAction::triggered, self, &GridDropDown::toggle);
     connect(editor, &QLineEdit::textEdited, self, &GridDropDown::typedAhead);
     connect(editor, &QObject::destroyed, self, [self] {
-        if (self->m_list)
+        if (self->m_list) {
             self->m_list->hide();
+            self->m_list->setFocusProxy(nullptr);
+        }
     });
     m_editor = editor;
     m_editedCell = index;
@@ -262,6 +264,10 @@ void GridDropDown::DropDown()
         return;
     fillList();
     PositionDropDown();
+    // A click walks up from the list to the first parent that takes the focus, the form's frame in the work area,
+    // and the cell would leave edit mode before the release picks the row. With the editor as the list's focus
+    // proxy the walk finds the focus already there and stops.
+    m_list->setFocusProxy(m_editor);
     m_list->setVisible(FindListRow(false));
 }
 

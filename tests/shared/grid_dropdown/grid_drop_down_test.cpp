@@ -1,9 +1,16 @@
+// Mouse events go through the window system layer, as a real click does, so that a press moves the focus.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include "platform/ui/hierarchical_grid.h"
 #include "shared/fabricated.h"
 #include "shared/grid_dropdown/grid_drop_down.h"
 #include "shared/grid_dropdown/list_placement.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <QTreeView>
 
@@ -156,6 +163,51 @@ TEST_F(DropDownFixture, AClickOnARowTakesIt)
     EXPECT_EQ(editor->text(), "C%D");
     EXPECT_FALSE(dropDown.isDroppedDown());
     EXPECT_EQ(QApplication::focusWidget(), editor);
+}
+
+// The clerk's form sits in a frame of the office's work area, and the frame takes the focus on a click inside it:
+// a press and release of the primary button on a row must still find the cell in edit mode.
+TEST(GridDropDown, APrimaryClickOnARowInTheWorkAreaTakesIt)
+{
+    QMainWindow office;
+    office.resize(900, 600);
+    auto* area = new QMdiArea;
+    office.setCentralWidget(area);
+    auto* form = new QWidget;
+    auto* grid = new ui::HierarchicalGrid(form);
+    grid->setGeometry(10, 10, 600, 300);
+    data::Recordset jobs = test::fabricated({{"Job_No", ColumnType::Text, 15}, {"Declarant", ColumnType::Text, 8}},
+                                            {{"J1", ""}, {"J2", "BOB"}});
+    grid->setColumn("", "Declarant", {"Declarant", 1600, {}, true});
+    grid->setRecordset(jobs);
+    GridDropDown dropDown; // attached while the form loads, before the work area frames it
+    ASSERT_TRUE(dropDown.Attach(grid, staff(), "Declarant"));
+    dropDown.DataFieldList = "CODE";
+    QMdiSubWindow* frame = area->addSubWindow(form);
+    frame->resize(720, 480);
+    frame->show();
+    office.show();
+    office.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&office));
+
+    const QModelIndex cell = grid->model()->index(0, 1);
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->view()->visualRect(cell).center());
+    grid->view()->edit(cell);
+    const QPointer<QLineEdit> editor = dropDown.editor();
+    ASSERT_NE(editor, nullptr);
+    dropDown.toggle();
+    ASSERT_TRUE(dropDown.isDroppedDown());
+    QTreeView* shown = dropDown.list();
+    const QPoint row = shown->visualRect(shown->model()->index(1, 0)).center();
+    QTest::mousePress(shown->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseRelease(shown->viewport(), Qt::LeftButton, {}, row);
+    ASSERT_EQ(dropDown.editor(), editor);
+    EXPECT_EQ(editor->text(), "BOB");
+    EXPECT_FALSE(dropDown.isDroppedDown());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    jobs.moveTo(0);
+    EXPECT_EQ(jobs.text("Declarant"), "BOB");
 }
 
 TEST_F(DropDownFixture, AnEmptyListNeitherOpensNorWrites)
