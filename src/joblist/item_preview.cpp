@@ -2,6 +2,7 @@
 
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
+#include "shared/job_invoice.h"
 #include "valuation/duty.h"
 #include "valuation/job_valuation.h"
 
@@ -11,28 +12,11 @@ namespace {
 
 using valuation::JobValues;
 
-valuation::Charge charge(const data::Recordset& charges, const char* name, const QString& currency = {})
-{
-    const QString column = QLatin1String(name);
-    return {charges.value(column + "_CHGR"), charges.value(column + "_RATE"), currency};
-}
-
 // The job's invoice and work-note charges. Without its work note a job cannot be valued: reading it fails.
 valuation::Invoice invoice(const data::Recordset& job, data::Recordset& charges)
 {
     charges.moveFirst();
-    valuation::Invoice invoice;
-    invoice.incoterm = job.text("INCOTERM");
-    invoice.value = job.value("TOT_INV");
-    invoice.rate = job.value("TOT_RATE");
-    invoice.port = charge(charges, "PORT");
-    invoice.freight = charge(charges, "FRT", charges.text("FRT_CURR"));
-    invoice.insurance = charge(charges, "INS", charges.text("INS_CURR"));
-    invoice.other = charge(charges, "OT");
-    invoice.commission = charge(charges, "COMM");
-    invoice.discount = charge(charges, "DISC");
-    invoice.insuranceBasis = charges.text("INS_TYPE");
-    return invoice;
+    return readJobInvoice(job, charges);
 }
 
 double itemValue(const JobValues& job, const valuation::Invoice& invoice, const data::Recordset& item)

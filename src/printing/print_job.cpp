@@ -3,6 +3,8 @@
 #include "platform/values/clock.h"
 #include "platform/values/text.h"
 #include "printing/item_descriptions.h"
+#include "shared/job_invoice.h"
+#include "valuation/job_valuation.h"
 
 namespace darvolex::printing {
 namespace {
@@ -38,6 +40,24 @@ DeclarantBlock declarantOf(const PrintRequest& request, PrintLookups& lookups)
     return {staff.name, staff.nric, staff.level, lookups.stationLines(request.station), Clock::today()};
 }
 
+// A job without its work note, or with a charge that is no number, is not valued: the form shows an FOB of 0 and
+// the print window says why.
+double fobOf(PrintJobRows& rows, PrintErrors& errors)
+{
+    try {
+        rows.header.moveFirst();
+        rows.workNote.moveFirst();
+        const valuation::JobValues values =
+            valuation::valueJob(readJobInvoice(rows.header, rows.workNote), valuation::kPrintedForm);
+        if (values.insuranceError)
+            errors.add(u"PGetInsRate", *values.insuranceError);
+        return values.fob;
+    } catch (const Error& error) {
+        errors.add(u"WorkNote", error);
+        return 0;
+    }
+}
+
 } // namespace
 
 std::optional<PrintJobRows> loadPrintJob(const data::Connection& jobs, const QString& branch, const QString& jobNo)
@@ -61,6 +81,8 @@ std::optional<PrintJobRows> loadPrintJob(const data::Connection& jobs, const QSt
                                              "AND SMK_TYPE = 'K2'"),
                               key);
     rows.documents = jobs.query(QStringLiteral("SELECT * FROM C2DOC WHERE JOB_NO = ? AND BRANCH = ?"), key);
+    rows.workNote =
+        jobs.query(QStringLiteral("SELECT * FROM JWRKNOTE WHERE JOB_NO = ? AND BRANCH = ? AND SMK_TYPE = 'K2'"), key);
     // The table name comes from a fixed list, never from the data.
     rows.transport = jobs.query(QStringLiteral("SELECT * FROM %1 WHERE JOB_NO = ? AND BRANCH = ? AND TRX_TYPE = 'K2'")
                                     .arg(transportTable(rows.header.text(QStringLiteral("TRPT_MODE")))),
@@ -96,6 +118,7 @@ PreparedForm prepareForm(PrintJobRows& rows, const PrintRequest& request, const 
     form.items = buildItemTable(rows.items, form.variant, settings, clauseDetails, lookups, errors)
                      .value_or(std::vector<PrintItemRow>{});
 
+    form.fobRm = fobOf(rows, errors);
     FormJob& job = form.job;
     job.marks = marksOf(rows);
     const bool blocksOnPage = request.ediForm && settings.descriptionsOnPage;

@@ -30,6 +30,8 @@ struct PrintJobRows {
     data::Recordset sea;
     data::Recordset traders;
     data::Recordset documents;
+    /// The job's work note: its charges and how its insurance is quoted.
+    data::Recordset workNote;
     /// The transport row of the job's mode (sea, rail, road, air, or other for any other mode).
     data::Recordset transport;
 };
@@ -52,6 +54,8 @@ struct PreparedForm {
     FormJob job;
     /// The number of this printed copy, 1 for the first.
     int copyNumber = 1;
+    /// The job's FOB value in ringgit, from its invoice and work-note charges; 0 when they cannot be valued.
+    double fobRm = 0;
 };
 
 /// Builds the item table, the marks box, the description rows, the page plan and the declarant block. Failures are

@@ -114,13 +114,10 @@ bool WriteK2BGM(K2Job& job, K2Output& out)
         return job.fail(checks::JobMissing);
     const Row& file = *job.rows.jobFile;
     job.transportMode = file.text(QStringLiteral("TRPT_MODE"));
-    job.invoice.incoterm = file.text(QStringLiteral("INCOTERM"));
     if (job.missing(file.value(QStringLiteral("TOT_INV")), checks::InvoiceValue)
         || job.missing(file.text(QStringLiteral("TOT_CURR")), checks::InvoiceCurrency)
         || job.missing(file.value(QStringLiteral("TOT_RATE")), checks::ExchangeRate))
         return false;
-    job.invoice.value = file.value(QStringLiteral("TOT_INV"));
-    job.invoice.rate = file.value(QStringLiteral("TOT_RATE"));
 
     const int sendCount = job.rows.details->value(QStringLiteral("SEND_COUNT")).integer();
     if (sendCount < 0 || u'A' + sendCount > kLastPrintable)

@@ -2,6 +2,7 @@
 #include "transmission/k2_fields.h"
 
 #include "platform/values/text.h"
+#include "shared/job_invoice.h"
 
 #include <array>
 
@@ -13,13 +14,6 @@ constexpr std::array kQuantities{
     UnitAndQuantity{"HS_UNIT", "STAT_QTY", checks::StatisticUnit, checks::StatisticQuantity, "AOM"},
     UnitAndQuantity{"DECL_UNIT", "DECL_QTY", checks::DeclarationUnit, checks::DeclarationQuantity, "AAF"},
 };
-
-valuation::Charge charge(const Row& note, const char* prefix)
-{
-    const QString name = QString::fromLatin1(prefix);
-    return {note.value(name + QStringLiteral("_CHGR")), note.value(name + QStringLiteral("_RATE")),
-            note.raw(name + QStringLiteral("_CURR"))};
-}
 
 void writeValue(K2Output& out, const char* qualifier, double value, int decimals = 2)
 {
@@ -82,18 +76,13 @@ bool writeValues(K2Job& job, K2Output& out, const ItemContext& item, double& fob
 
 valuation::JobValues valueJob(K2Job& job)
 {
+    // Without its work note the job's invoice is still read, for the checks of each item, but nothing is valued.
+    if (!job.rows.jobFile)
+        return {};
+    job.invoice = readJobInvoice(*job.rows.jobFile, job.rows.workNote.value_or(Row{}));
     if (!job.rows.workNote)
         return {};
-    const Row& note = *job.rows.workNote;
-    valuation::Invoice& invoice = job.invoice;
-    invoice.port = charge(note, "PORT");
-    invoice.freight = charge(note, "FRT");
-    invoice.insurance = charge(note, "INS");
-    invoice.other = charge(note, "OT");
-    invoice.commission = charge(note, "COMM");
-    invoice.discount = charge(note, "DISC");
-    invoice.insuranceBasis = note.raw(QStringLiteral("INS_TYPE"));
-    return valuation::valueJob(invoice, valuation::kMessage);
+    return valuation::valueJob(job.invoice, valuation::kMessage);
 }
 
 } // namespace darvolex::transmission

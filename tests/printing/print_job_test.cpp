@@ -80,6 +80,43 @@ TEST_P(PrintJobTest, ReadsOnlyTheBranchsJob)
     EXPECT_EQ(missingJobText(QStringLiteral("J'2")), QStringLiteral("Job No. 'J'2' does not exist in declare table!"));
 }
 
+TEST_P(PrintJobTest, ValuesTheJobsFobFromItsInvoiceAndWorkNote)
+{
+    struct Case {
+        const char* incoterm;
+        double invoice;
+        double rate;
+        const char* charges;
+        double fob;
+    };
+    const Case cases[] = {
+        // FOB: the FOB value is the invoice, 1000.00 x 4.5.
+        {"FOB", 1000, 4.5, "FRT_CHGR = 0, INS_CHGR = 0, INS_CURR = 'USD'", 4500},
+        // CIF: V = 2000.00 x 4.0 = 8000; freight 100 x 4.0 = 400; insurance 0.5 % of the CIF value = 40;
+        // FOB = 8000 - 400 - 40 = 7560.
+        {"CIF", 2000, 4.0, "FRT_CHGR = 100, INS_CHGR = 0.5, INS_CURR = '%', INS_TYPE = 'CIF'", 7560},
+    };
+    withItems(QStringLiteral("HQ"), 1).write(m_jobs);
+    for (const Case& c : cases) {
+        m_jobs.execute(QStringLiteral("UPDATE JOBFILE SET INCOTERM = ?, TOT_INV = ?, TOT_RATE = ?"),
+                       {QString::fromLatin1(c.incoterm), c.invoice, c.rate});
+        m_jobs.execute(QStringLiteral("UPDATE JWRKNOTE SET FRT_CURR = 'USD', FRT_RATE = ?, INS_RATE = 1, %1")
+                           .arg(QLatin1String(c.charges)),
+                       {c.rate});
+        auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J/1"));
+        ASSERT_TRUE(rows.has_value());
+        EXPECT_DOUBLE_EQ(prepareForm(*rows, m_request, m_settings, m_lookups, m_errors).fobRm, c.fob) << c.incoterm;
+        EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
+    }
+
+    // Without its work note the job is not valued, and the print window is told.
+    m_jobs.execute(QStringLiteral("DELETE FROM JWRKNOTE"));
+    auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J/1"));
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(prepareForm(*rows, m_request, m_settings, m_lookups, m_errors).fobRm, 0);
+    EXPECT_TRUE(m_errors.text().contains(QStringLiteral("Module : WorkNote"))) << m_errors.text().toStdString();
+}
+
 TEST_P(PrintJobTest, CountsTheFormsPagesAndSignsItWithTheChosenDeclarant)
 {
     withItems(QStringLiteral("HQ"), 7)

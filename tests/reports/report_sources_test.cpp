@@ -21,40 +21,47 @@ protected:
                 .write(jobs);
         master.execute("DELETE FROM PROFILE WHERE BRANCH = 'KL'");
         master.execute("INSERT INTO PROFILE (BRANCH, AGENT_CODE, CTRL_CHAR) VALUES ('KL', 'A01', 'SERI FORWARDING')");
+        for (const auto& [branch, category, name] :
+             {std::tuple{"KL", "3", "HARBOUR LINES"}, {"KL", "1", "NOT AN AGENT"}, {"PG", "3", "PENANG LINES"}})
+            master.execute("INSERT INTO TRADER (BRANCH, TRADER, CATEGORY, NAME) VALUES (?, 'S1', ?, ?)",
+                           {branch, category, name});
     }
 };
 
 struct SideSource {
     int type;
-    const char* set; ///< "second" or "third"
+    data::Recordset SelectionForm::*set;
     const char* column;
     const char* value; ///< the branch's value in the first row
 };
 
 // What each report reads beside its list: only the branch's rows, and the columns that its report takes.
 const SideSource kSideSources[] = {
-    {2, "second", "ITEM_DESC1", "ITEM OF KL"},
-    {2, "third", "INV_NO", "INV-KL0001"},
-    {5, "second", "ITEM_DESC1", "ITEM OF KL"},
-    {5, "third", "WT_UNIT", "KGM"},
-    {6, "second", "AA_REGNO", "K2-KL"},
-    {6, "third", "SEND_DATE", ""},
-    {7, "second", "CTRL_CHAR", "SERI FORWARDING"},
-    {7, "third", "AA_REGNO", "K2-KL"},
-    {8, "second", "AGENT_CODE", "A01"},
-    {9, "second", "ITEM_DESC1", "ITEM OF KL"},
-    {9, "third", "AA_REGNO", "K2-KL"},
-    {15, "second", "CTRL_CHAR", "SERI FORWARDING"},
-    {18, "second", "CT_NO", "MSCU0000001"},
+    {2, &SelectionForm::rsSecond, "ITEM_DESC1", "ITEM OF KL"},
+    {2, &SelectionForm::rsThird, "INV_NO", "INV-KL0001"},
+    {5, &SelectionForm::rsSecond, "ITEM_DESC1", "ITEM OF KL"},
+    {5, &SelectionForm::rsThird, "WT_UNIT", "KGM"},
+    {6, &SelectionForm::rsSecond, "AA_REGNO", "K2-KL"},
+    {6, &SelectionForm::rsThird, "SEND_DATE", ""},
+    {7, &SelectionForm::rsSecond, "CTRL_CHAR", "SERI FORWARDING"},
+    {7, &SelectionForm::rsThird, "AA_REGNO", "K2-KL"},
+    {8, &SelectionForm::rsSecond, "AGENT_CODE", "A01"},
+    {9, &SelectionForm::rsSecond, "ITEM_DESC1", "ITEM OF KL"},
+    {9, &SelectionForm::rsThird, "AA_REGNO", "K2-KL"},
+    {15, &SelectionForm::rsSecond, "CTRL_CHAR", "SERI FORWARDING"},
+    {15, &SelectionForm::rsItem, "ITEM_DESC1", "ITEM OF KL"},
+    {16, &SelectionForm::rsResponse, "AA_REGNO", "K2-KL"},
+    {18, &SelectionForm::rsSecond, "CT_NO", "MSCU0000001"},
+    {18, &SelectionForm::rsShipAgent, "NAME", "HARBOUR LINES"},
 };
 
 TEST_P(ReportSourcesTest, EachReportReadsOnlyTheBranchsRowsBesideItsList)
 {
     for (const SideSource& source : kSideSources) {
-        SCOPED_TRACE(testing::Message() << "type " << source.type << " " << source.set);
+        SCOPED_TRACE(testing::Message() << "type " << source.type << " " << source.column);
         reports::openReportForm(*reports::reportKind(ReportForm::SortA, source.type));
         SelectionForm& form = *openForm("frmReportSortA");
-        data::Recordset set = QLatin1String(source.set) == "second" ? form.rsSecond : form.rsThird;
+        data::Recordset set = form.*source.set;
         ASSERT_EQ(set.count(), 1);
         set.moveFirst();
         EXPECT_EQ(set.text(source.column), source.value);
