@@ -5,7 +5,6 @@
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/window_host.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace darvolex::reports {
@@ -35,13 +34,6 @@ void ViewerWindow::reload()
     if (!Report())
         Report() = std::make_shared<darvolex::Report>();
     m_viewer->setReport(Report());
-}
-
-void ViewerWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // The sheet is sized for the room the viewer has once the frame is laid out, which is after this event.
-    QTimer::singleShot(0, m_viewer, [viewer = m_viewer] { viewer->showPage(viewer->currentPage()); });
 }
 
 void handOver(std::shared_ptr<Report> report)

@@ -29,9 +29,6 @@ public:
     ReportViewer* viewer() const { return m_viewer; }
     QSize sizeHint() const override { return {900, 680}; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     ReportViewer* m_viewer;
 };

@@ -108,6 +108,7 @@ ReportViewer::ReportViewer(QWidget* parent)
     m_scroll->setWidget(m_canvas);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->viewport()->installEventFilter(this);
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 4, 2);
@@ -217,10 +218,15 @@ void ReportViewer::savePdf()
     m_pages->savePdf(path);
 }
 
-void ReportViewer::resizeEvent(QResizeEvent* event)
+bool ReportViewer::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    refresh();
+    // The scroll area gets its size only once the frame round the viewer is laid out, and again whenever the
+    // clerk resizes it: a sheet fitted to the room follows it there.
+    const QString zoom = m_zoom->currentText();
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize
+        && (zoom == tr(kFitWidth) || zoom == tr(kWholePage)))
+        static_cast<PageCanvas*>(m_canvas)->fit();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportViewer::refresh()

@@ -15,6 +15,7 @@ namespace {
 struct Subtotal {
     QString unit;
     double sum = 0;
+    bool carried = false; // some row gave it an amount other than nought
 };
 
 QString sumText(const Scope& scope, const Aggregate& aggregate, const QString& pattern)
@@ -41,8 +42,13 @@ QString sumText(const Scope& scope, const Aggregate& aggregate, const QString& p
             at = unitIndex.insert(textKey(unit), static_cast<int>(subtotals.size()));
             subtotals.push_back({unit});
         }
-        subtotals[*at].sum += amountOf(valueAt(table, row, column));
+        const double amount = amountOf(valueAt(table, row, column));
+        subtotals[*at].sum += amount;
+        subtotals[*at].carried |= amount != 0;
     }
+    // Rows without a unit still count, but when they carry nothing they get no line of their own beside the units.
+    if (subtotals.size() > 1)
+        std::erase_if(subtotals, [](const Subtotal& subtotal) { return subtotal.unit.isEmpty() && !subtotal.carried; });
     if (subtotals.empty())
         subtotals.push_back({});
     QStringList lines;

@@ -86,6 +86,26 @@ TEST_F(Table, GroupsRowsWithTheirTotalsAndUnits)
                             "All ports 16.00 KGM", "3.00 TNE"));
 }
 
+TEST_F(Table, GivesRowsWithoutAUnitALineOnlyWhenTheyCarryAWeight)
+{
+    struct Case {
+        std::vector<std::vector<Value>> rows;
+        QStringList lines;
+    };
+    const std::vector<Case> cases{
+        {{{10.0, "KGM"}, {Value(), Value()}, {0.0, " "}}, {"Weight 10.00 KGM"}},
+        {{{10.0, "KGM"}, {2.5, Value()}, {0.5, ""}}, {"Weight 10.00 KGM", "3.00"}},
+        {{{1.5, ""}, {2.0, "TNE"}}, {"Weight 1.50", "2.00 TNE"}},
+        {{{Value(), Value()}}, {"Weight 0.00"}},
+        {{}, {"Weight 0.00"}},
+    };
+    for (const Case& each : cases) {
+        inputs.rows = table({"Weight", "Unit"}, each.rows);
+        const auto pages = render("text \"Weight {sum(Weight by Unit):0.00}\"\n");
+        EXPECT_EQ(PdfReader(*pages).pages().front().split(u'\n'), each.lines);
+    }
+}
+
 TEST_F(Table, CountsEachJobOnceInASumPerJob)
 {
     inputs.rows = table({"Job_No", "Packages"}, {{"J-1", 4.0}, {"J-1", 4.0}, {"J-2", 3.0}});

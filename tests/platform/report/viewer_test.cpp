@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace darvolex::test {
 namespace {
@@ -69,6 +71,33 @@ TEST_F(Viewer, ZoomsTheSheet)
     viewer.setZoom("Whole page");
     const QSize sheet = viewer.findChild<QWidget*>("pageCanvas")->size();
     EXPECT_LE(sheet.height(), viewer.findChild<QWidget*>("scrollPages")->height());
+}
+
+TEST_F(Viewer, FitsTheSheetToTheRoomAsTheFrameResizes)
+{
+    // Inside a frame, the scroll area is sized only after the viewer is shown and laid out.
+    QWidget frame;
+    auto* layout = new QVBoxLayout(&frame);
+    ReportViewer inner;
+    layout->addWidget(&inner);
+    inner.setPages(viewer.pages());
+    const auto sheet = [&] { return inner.findChild<QWidget*>("pageCanvas")->width(); };
+    const auto room = [&] { return inner.findChild<QScrollArea*>("scrollPages")->viewport()->width(); };
+    frame.resize(900, 700);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QTest::qWait(0);
+    EXPECT_GT(sheet(), room() * 3 / 4);
+    EXPECT_LE(sheet(), room());
+    frame.resize(500, 700);
+    QTest::qWait(0);
+    EXPECT_GT(sheet(), room() * 3 / 4);
+    EXPECT_LE(sheet(), room());
+    inner.setZoom("100%");
+    const int actual = sheet();
+    frame.resize(1200, 700);
+    QTest::qWait(0);
+    EXPECT_EQ(sheet(), actual); // a chosen percentage keeps its size
 }
 
 TEST_F(Viewer, SavesAsPdfWhereTheClerkSays)
