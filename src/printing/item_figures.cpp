@@ -180,7 +180,8 @@ QString numberIn(double number, int width, int decimals)
 void valueItem(const LineItem& item, const Value& totalInvoice, double fobRM, ItemFigures& figures)
 {
     const bool gazetted = item.withGazette && item.gazetteRate > 0;
-    const double value = gazetted ? item.gazetteRate * item.declQty : divide(item.amount, totalInvoice.number()) * fobRM;
+    const double value =
+        gazetted ? item.gazetteRate * item.declQty : divide(item.amount, totalInvoice.number()) * fobRM;
     const valuation::AdjustedValue adjusted =
         valuation::TotalValueAdjustment(divide(value, item.declQty), item.declQty, value, 0);
     figures.value = adjusted.amount;
