@@ -80,6 +80,7 @@ bool GridDropDown::Attach(ui::HierarchicalGrid* mainGrid, data::Recordset rows, 
     // The clerk keeps typing in the cell while the list is open: a click on the list must not take the keyboard.
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->viewport()->installEventFilter(this);
+    m_listViewport = m_list->viewport();
     m_list->hide();
     fillList();
     return true;
@@ -420,22 +421,24 @@ bool GridDropDown::cellKey(QKeyEvent* key)
 
 bool GridDropDown::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_list && watched == m_list->viewport()) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_pressedOverRow = m_list->indexAt(mouse->position().toPoint()).isValid();
+    // The list's viewport is known by its address alone: its events also arrive while the list is being destroyed,
+    // and only a press or a release, which never come then, looks at the list.
+    if (watched == m_listViewport) {
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        if ((!press && event->type() != QEvent::MouseButtonRelease) || !m_list)
+            return false;
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (press) {
+            m_pressedOverRow = m_list->indexAt(at).isValid();
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const QModelIndex row = m_list->indexAt(mouse->position().toPoint());
-            if (m_pressedOverRow && row.isValid() && !m_rows.isEmpty()) {
-                m_rows.moveTo(row.row());
-                CommitListValue();
-                HideDropDown();
-            }
-            return true;
+        const QModelIndex row = m_list->indexAt(at);
+        if (m_pressedOverRow && row.isValid() && !m_rows.isEmpty()) {
+            m_rows.moveTo(row.row());
+            CommitListValue();
+            HideDropDown();
         }
-        return false;
+        return true;
     }
     if (watched == m_editor && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

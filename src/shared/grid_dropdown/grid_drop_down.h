@@ -104,6 +104,8 @@ private:
     QString m_column;
     std::vector<ListColumn> m_listColumns;
     QPointer<QTreeView> m_list;
+    /// Compared, never followed: see eventFilter().
+    const QObject* m_listViewport = nullptr;
     QStandardItemModel* m_listModel;
     mutable QPointer<QLineEdit> m_editor;
     mutable QPersistentModelIndex m_editedCell;
