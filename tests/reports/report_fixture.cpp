@@ -1,8 +1,6 @@
 #include "report_fixture.h"
 
-#include "platform/values/clock.h"
 #include "reports/viewer_window.h"
-#include "shared/session_state.h"
 
 #include <QApplication>
 
@@ -13,14 +11,6 @@ ReportTest::ReportTest()
     , jobs(office.jobConnection())
     , master(office.masterConnection())
 {
-    Clock::setSource([] { return QDateTime(QDate(2026, 3, 14), QTime(9, 30)); });
-    SessionState& state = session();
-    state = SessionState();
-    state.Connection = jobs;
-    state.Connection2 = master;
-    state.Branch = "KL";
-    state.User = "CLERK";
-    state.UserName = "Siti Aminah";
 }
 
 ReportTest::~ReportTest()
@@ -28,8 +18,6 @@ ReportTest::~ReportTest()
     for (QWidget* window : QApplication::topLevelWidgets())
         delete window;
     reports::ViewerWindow::Report().reset();
-    session() = SessionState();
-    Clock::setSource({});
 }
 
 QStringList ReportTest::column(data::Recordset rows, const char* field)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/messages.h"
 #include "reports/selection_form.h"
+#include "support/clerk_session.h"
 #include "support/office.h"
 
 namespace darvolex::test {
@@ -19,6 +20,7 @@ protected:
     static QStringList column(data::Recordset rows, const char* field);
 
     Office office;
+    ClerkSession clerk{office};
     data::Connection jobs;
     data::Connection master;
     ui::Script script;

@@ -1,6 +1,5 @@
 #include "responses_fixture.h"
 
-#include "platform/values/clock.h"
 #include "shared/session_state.h"
 
 namespace darvolex::test {
@@ -10,22 +9,10 @@ ResponsesTest::ResponsesTest()
     , jobs(office.jobConnection())
     , master(office.masterConnection())
 {
-    Clock::setSource([] { return QDateTime(QDate(2026, 3, 14), QTime(9, 30)); });
-    SessionState& state = session();
-    state = SessionState();
-    state.Connection = jobs;
-    state.Connection2 = master;
-    state.Branch = "KL";
-    state.User = "CLERK";
-    state.UserName = "Siti Aminah";
-    state.SystemId = "CD2";
+    session().SystemId = "CD2";
 }
 
-ResponsesTest::~ResponsesTest()
-{
-    session() = SessionState();
-    Clock::setSource({});
-}
+ResponsesTest::~ResponsesTest() = default;
 
 void ResponsesTest::addRegistration(const Registration& row) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/messages.h"
+#include "support/clerk_session.h"
 #include "support/job_builder.h"
 #include "support/office.h"
 
@@ -43,6 +44,7 @@ protected:
     void addQueryCode(const QString& code, const QString& description) const;
 
     Office office;
+    ClerkSession clerk{office};
     data::Connection jobs;
     data::Connection master;
     ui::Script script;
