@@ -5,19 +5,22 @@ namespace darvolex::declaration {
 
 namespace {
 
-class EmptyPage : public EditorPage
+class EmptyPage : public WorkNotePage
 {
 public:
-    using EditorPage::EditorPage;
+    using WorkNotePage::WorkNotePage;
     void clearPage() override {}
     void showDeclaration(const store::Declaration&) override {}
     void collectDeclaration(store::Declaration&) const override {}
     void setViewOnly(bool) override {}
+    bool ValidateInvoice() override { return true; }
+    valuation::Invoice invoice() const override { return {}; }
+    QString invoiceValueText() const override { return {}; }
 };
 
 } // namespace
 
-EditorPage* makeWorkNotePage(EditorContext& context, QWidget* parent)
+WorkNotePage* makeWorkNotePage(EditorContext& context, QWidget* parent)
 {
     return new EmptyPage(context, parent);
 }
