@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/data/connection.h"
+
+#include <QString>
+
+namespace darvolex::declaration::item {
+
+/// Gives every item line of the job LINE_NO n and ITEM_NO n ("0000"), n counting from 1 in the order of the stored
+/// ITEM_NO, when any line is out of that order; the item codes and spare parts follow their line. Runs in one
+/// transaction, free of key collisions; on a database error it rolls back and throws.
+void renumberLines(const data::Connection& job, const QString& branch, const QString& jobNo);
+
+} // namespace darvolex::declaration::item
