@@ -59,6 +59,12 @@ public:
     /// Shows the page, focuses the control by its name in any letter case and marks it red unless it is a list.
     void showFault(int page, const QString& controlName);
 
+    /// Makes the statement with this number fail in each later save, so that a test can see the window survive a
+    /// failed write; 0 lets every statement run.
+    void failStatementAt(int statement) { m_failAt = statement; }
+    /// The send list has set FromSendList for this window's job; closing the window clears it.
+    void setFromSendList() { m_fromSendList = true; }
+
     // Buttons, as the clerk presses them.
     void Save(bool closeAfter);
     void Cancel();
@@ -109,6 +115,7 @@ private:
     /// The number typed for the new job was free when the clerk left the box.
     bool m_numberUnsaved = false;
     bool m_fromSendList = false;
+    int m_failAt = 0;
 
     QLabel* lblMainMode = nullptr;
     QLabel* lblGUser = nullptr;

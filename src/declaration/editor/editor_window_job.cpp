@@ -221,6 +221,7 @@ bool EditorWindow::storeJob(store::SaveKind kind, store::Declaration& d)
 {
     EditorContext& c = *m_context;
     store::Statements statements(c.job);
+    statements.failAt(m_failAt);
     const store::SaveResult result = store::storeDeclaration(statements, c.master, c.session, c.state, d, kind);
     if (result.notice)
         tellNotice(*result.notice);

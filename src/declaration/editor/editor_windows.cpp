@@ -71,6 +71,8 @@ void mendJob(const QString& jobNo, int page, const QString& controlName)
 {
     if (EditorWindow* open = ui::defaultInstance<EditorWindow>()) {
         ui::focusWindow(open);
+        if (session().FromSendList)
+            open->setFromSendList();
         if (open->storedJobNo() == jobNo)
             open->showFault(page, controlName);
         return;
