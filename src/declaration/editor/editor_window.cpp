@@ -7,6 +7,7 @@
 #include "declaration/store/job_discard.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/field_events.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
@@ -186,7 +187,7 @@ void EditorWindow::connectControls()
     ui::connectGuarded(butCancel, &ui::PictureButton::triggered, this, [this] { Cancel(); });
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { Exit(); });
     ui::connectGuarded(cboTrptMode, &QComboBox::currentIndexChanged, this, [this] { transportModeChosen(); });
-    ui::connectGuarded(txtJobNo, &QLineEdit::editingFinished, this, [this] { jobNumberLeft(); });
+    ui::onLeave(txtJobNo, [this] { jobNumberLeft(); });
 }
 
 void EditorWindow::applyMode(const EditorOpening& opening)

@@ -52,6 +52,10 @@ EditorWindow* EditorTest::editor() const
 void EditorTest::type(const QString& name, const QString& text) const
 {
     QLineEdit* target = box(name);
+    if (QApplication::activeWindow() != editor()) {
+        editor()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor()));
+    }
     target->setFocus();
     target->selectAll();
     QTest::keyClicks(target, text);
