@@ -76,6 +76,22 @@ TEST_P(EditorModes, AnOpenEditorOnlyComesForward)
     EXPECT_FALSE(editor()->isViewOnly());
 }
 
+TEST_P(EditorModes, EachSeparateViewHasAWindowOfItsOwn)
+{
+    viewJobSeparately("J1");
+    viewJobSeparately("J1");
+    EXPECT_FALSE(editor());
+    int windows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* separate = qobject_cast<EditorWindow*>(window)) {
+            ++windows;
+            EXPECT_TRUE(separate->isViewOnly());
+            EXPECT_EQ(findControl(separate, "txtJobNo")->property("text").toString(), "J1");
+            EXPECT_FALSE(findControl(separate, "Frame3")->isEnabled());
+        }
+    EXPECT_EQ(windows, 2);
+}
+
 TEST_P(EditorModes, AJobThatCannotBeShownLeavesNoWindow)
 {
     jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = 'J1'");
