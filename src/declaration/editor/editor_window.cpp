@@ -207,6 +207,7 @@ void EditorWindow::applyMode(const EditorOpening& opening)
     txtJobNo->setEnabled(adding);
     if (!adding) {
         m_numberUnsaved = false;
+        s.DiscardPending = false;
         butSave->setEnabled(opening.mode == EditorMode::Edit);
         butUpdate->setEnabled(opening.mode == EditorMode::Edit);
     }

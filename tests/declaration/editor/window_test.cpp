@@ -104,6 +104,30 @@ TEST_P(EditorWindowTest, ASavedJobReopensAsItWasEntered)
     EXPECT_EQ(shownBoxes(), entered);
 }
 
+// Cancel shows the stored job again, or the defaults of a job not yet stored, and writes nothing.
+TEST_P(EditorWindowTest, CancelPutsBackWhatIsStored)
+{
+    addJob();
+    fillEveryBox();
+    press("butCancel");
+    EXPECT_EQ(box("txtQuantity")->text(), "0");
+    EXPECT_EQ(box("txtTrader(0)")->text(), "?");
+    EXPECT_EQ(control<QComboBox>("cboTrptMode")->currentIndex(), 0);
+    EXPECT_EQ(count("JOBFILE", "J100"), 0);
+
+    fillEveryBox();
+    press("butUpdate");
+    const QStringList saved = shownBoxes();
+    const QStringList before = snapshot();
+    type("txtDesc1", "CHANGED");
+    type("txtTrader(0)", "X");
+    control<QComboBox>("cboTrptMode")->setCurrentIndex(0);
+    press("butCancel");
+    EXPECT_EQ(shownBoxes(), saved);
+    EXPECT_EQ(editor()->context().TransportModeLetter, "A");
+    EXPECT_EQ(snapshot(), before);
+}
+
 } // namespace
 
 DARVOLEX_ON_BOTH_ENGINES(EditorWindowTest);
