@@ -15,7 +15,6 @@
 #include "shared/session_state.h"
 
 #include <QAbstractItemView>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,23 +75,34 @@ EditorWindow::EditorWindow(const EditorOpening& opening, QWidget* parent)
     state.ViewOnly = opening.mode == EditorMode::View || opening.mode == EditorMode::Browse;
     m_fromSendList = opening.fromSendList;
 
-    buildHeader();
-    buildPages();
-    buildButtons();
-    layOut();
-    fillCombos();
-    wireFieldFamilies(this, *m_context);
-    wirePickButtons(this, *m_context);
-    connectControls();
+    try {
+        buildHeader();
+        buildPages();
+        buildButtons();
+        layOut();
+        fillCombos();
+        wireFieldFamilies(this, *m_context);
+        wirePickButtons(this, *m_context);
+        connectControls();
 
-    m_context->sets = store::OpenJobRecordsets(m_context->job, m_context->session.Branch, state.StoredJobNo);
-    applyMode(opening);
-    LoadJob();
-    m_tabs->setCurrentIndex(0);
-    defaultDeclarant();
+        m_context->sets = store::OpenJobRecordsets(m_context->job, m_context->session.Branch, state.StoredJobNo);
+        applyMode(opening);
+        LoadJob();
+        m_tabs->setCurrentIndex(0);
+        defaultDeclarant();
+    } catch (...) {
+        // The pages go before the context that they refer to.
+        delete m_tabs;
+        throw;
+    }
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    delete m_tabs;
+    if (m_fromSendList)
+        session().FromSendList = false;
+}
 
 void EditorWindow::buildHeader()
 {
@@ -276,13 +286,6 @@ void EditorWindow::leave()
 {
 
     ui::closeChild(this);
-}
-
-void EditorWindow::closeEvent(QCloseEvent* event)
-{
-    if (m_fromSendList)
-        session().FromSendList = false;
-    event->accept();
 }
 
 void EditorWindow::showFault(int page, const QString& controlName)

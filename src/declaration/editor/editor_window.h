@@ -80,9 +80,6 @@ public:
     QString localTraderCode() const override;
     bool isAseanDestination() const override;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildHeader();
     void buildPages();
