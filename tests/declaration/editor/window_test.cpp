@@ -104,6 +104,26 @@ TEST_P(EditorWindowTest, ASavedJobReopensAsItWasEntered)
     EXPECT_EQ(shownBoxes(), entered);
 }
 
+// A local partner typed in by hand keeps its organisation type and registration number apart.
+TEST_P(EditorWindowTest, APartnerTypedByHandComesBackWhole)
+{
+    addJob();
+    type("txtJobNo", "J101");
+    type("txtTrader(0)", "?");
+    type("txtTrader(1)", "HAND MADE");
+    type("txtTrader(12)", "998877-K");
+    type("lblOrgType", "S");
+    box("txtFAgent")->setText("F1");
+    press("butSave");
+    editJob("J101");
+    EXPECT_EQ(box("txtTrader(0)")->text(), "?");
+    EXPECT_EQ(box("txtTrader(1)")->text(), "HAND MADE");
+    EXPECT_EQ(box("txtTrader(12)")->text(), "998877-K");
+    EXPECT_EQ(box("lblOrgType")->text(), "S");
+    EXPECT_EQ(box("txtFAgent")->text(), "F1");
+    EXPECT_TRUE(box("txtTrader(1)")->isEnabled());
+}
+
 // Cancel shows the stored job again, or the defaults of a job not yet stored, and writes nothing.
 TEST_P(EditorWindowTest, CancelPutsBackWhatIsStored)
 {
