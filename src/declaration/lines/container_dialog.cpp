@@ -1,6 +1,5 @@
 #include "declaration/lines/container_dialog.h"
 
-#include "platform/ui/capitals.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/pick_picture.h"
@@ -52,11 +51,9 @@ ContainerDialog::ContainerDialog(EditorContext& context, LineStore& lines, LineO
     lblLineNo->setObjectName("lblLineNo");
     txtContainer->setObjectName("txtContainer");
     txtContainer->setMaxLength(17);
-    ui::typeInCapitals(txtContainer);
     cboCType->setObjectName("cboCType");
     txtCSize->setObjectName("txtCSize");
     txtCSize->setMaxLength(4);
-    ui::typeInCapitals(txtCSize);
     lblCSize->setObjectName("lblCSize");
     lblCSize->setMinimumWidth(180);
     cboCStatus->setObjectName("cboCStatus");

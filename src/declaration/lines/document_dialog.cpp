@@ -83,10 +83,13 @@ void DocumentDialog::layOut()
     dtDate->setAllowEmpty(true);
     auto* imgDocumentCode = new ui::PickPicture(&box(CodeBox), this);
     imgDocumentCode->setObjectName("imgDocumentCode");
-    imgDocumentCode->setToolTip("Document codes");
-    auto* imgTDocumentCode = new ui::PickPicture(&box(CodeBox), this);
+    // F4 in the code box opens the document table's list; the trader's documents have their own picture.
+    auto* imgTDocumentCode = new ui::PictureButton("Document", "DocumentX", this);
     imgTDocumentCode->setObjectName("imgTDocumentCode");
-    imgTDocumentCode->setToolTip("The trader's documents");
+    imgTDocumentCode->setFocusPolicy(Qt::NoFocus);
+    imgTDocumentCode->setFlat(true);
+    imgTDocumentCode->setFixedSize(imgDocumentCode->size());
+    imgTDocumentCode->setToolTip("Pick from the trader's documents");
     imgStation = new ui::PickPicture(&box(StationBox), this);
     imgStation->setObjectName("imgStation");
 

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -114,8 +115,10 @@ void LineStorePage::addButtons(const QString& arrayName,
 
 void LineStorePage::addColumns(std::initializer_list<std::pair<const char*, int>> columns)
 {
+    // The last column takes what room is left.
     for (const auto& [caption, width] : columns)
         m_list->addColumn(caption, width);
+    m_list->header()->setStretchLastSection(true);
 }
 
 void LineStorePage::setViewOnly(bool viewOnly)

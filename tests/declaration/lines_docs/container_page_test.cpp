@@ -230,6 +230,39 @@ TEST_P(ContainerPageTest, AFailedWriteKeepsNothingAndSaysSo)
     EXPECT_TRUE(script.texts()[2].startsWith("Nothing has been stored: "));
 }
 
+TEST_P(ContainerPageTest, AChangeToALineThatChangedOrWentMeanwhileIsRefused)
+{
+    storeContainers("KL", "J1", {"CSQU3054383", "MSCU1234566"});
+    reopen("J1");
+    page->jobLoaded();
+    const auto changeFirstLine = [&](const std::function<void()>& meanwhile) {
+        bool stillOpen = false;
+        withDialog([&] { emit list().rowDoubleClicked(0); },
+                   [&](QDialog& dialog) {
+                       meanwhile();
+                       enter(dialog, "TGHU9876542");
+                       stillOpen = dialog.isVisible();
+                   });
+        return stillOpen;
+    };
+
+    // Another clerk changed the line after this window read it.
+    EXPECT_TRUE(changeFirstLine([&] { sql("UPDATE JCONTAINE SET SIZE = '20RF' WHERE LINE_NO = '0001'"); }));
+    EXPECT_EQ(stored()[0], "J1|0001|CSQU3054383|1|20RF|2|OTHER|K2");
+    EXPECT_EQ(script.texts(), QStringList{"The specified row could not be located for updating: Some values may have "
+                                          "been changed since it was last read."});
+
+    // The line went, and the window read its lines again.
+    script.clear();
+    EXPECT_TRUE(changeFirstLine([&] {
+        sql("DELETE FROM JCONTAINE WHERE LINE_NO = '0001'");
+        reopen("J1");
+    }));
+    EXPECT_EQ(script.texts(), QStringList{"This container is no longer on the job; nothing has been stored."});
+    EXPECT_EQ(stored(), QStringList{"J1|0002|MSCU1234566|1|40HC|2|OTHER|K2"});
+    EXPECT_TRUE(activity().isEmpty());
+}
+
 TEST_P(ContainerPageTest, DoesNothingWithoutASelectionOrAStoredJobOrInAViewWindow)
 {
     storeContainers("KL", "J1", {"CSQU3054383"});

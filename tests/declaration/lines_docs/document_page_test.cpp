@@ -171,7 +171,17 @@ TEST_P(DocumentPageTest, APickedTraderDocumentFillsTheLine)
         EXPECT_EQ(dateType(dialog).currentIndex(), 2);
         save(dialog);
     });
-    EXPECT_EQ(script.pickTitles(), QStringList{"Lookup Table - Trader Document"});
+    // After a pick from the trader's list a typed code that is none of the trader's starts an expiry date.
+    script.pick(1);
+    add([&](QDialog& dialog) {
+        click(dialog, "imgTDocumentCode");
+        EXPECT_EQ(box(dialog, 6).text(), "EXP-1");
+        box(dialog, 4).setText("CO");
+        EXPECT_EQ(box(dialog, 6).text(), "");
+        EXPECT_EQ(dateType(dialog).currentIndex(), 1);
+        EXPECT_TRUE(date(dialog).isEnabled());
+    });
+    EXPECT_EQ(script.pickTitles(), (QStringList{"Lookup Table - Trader Document", "Lookup Table - Trader Document"}));
     EXPECT_EQ(stored(), QStringList{"J1|1|ISS|KLA|ISS-5|I|05/01/2026|CLERK"});
 }
 
