@@ -7,8 +7,8 @@
 
 namespace darvolex::declaration {
 
-const LineKind kContainerLines{&store::JobRecordsets::JContaineTb, true};
-const LineKind kDocumentLines{&store::JobRecordsets::C2DOCTb, false};
+const LineKind kContainerLines{&store::JobRecordsets::JContaineTb, true, false};
+const LineKind kDocumentLines{&store::JobRecordsets::C2DOCTb, false, true};
 
 namespace {
 
@@ -100,6 +100,8 @@ bool LineStore::write(const std::function<void(data::Recordset&)>& change, const
 
 bool LineStore::remove(const QString& jobNo, const QString& lineNo, const QString& activity)
 {
+    if (m_kind.rereadBeforeDelete && rows().columnCount() > 0)
+        rows().requery();
     if (!find(jobNo, lineNo))
         return false;
     const data::Bookmark line = rows().bookmark();

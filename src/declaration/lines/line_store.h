@@ -13,6 +13,8 @@ struct LineKind {
     data::Recordset store::JobRecordsets::*rows;
     /// Line numbers written "0001" rather than "1".
     bool fourDigits;
+    /// A delete reads the job's lines again first, so that it renumbers what is stored now.
+    bool rereadBeforeDelete;
 };
 
 extern const LineKind kContainerLines;

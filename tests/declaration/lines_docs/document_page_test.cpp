@@ -233,22 +233,24 @@ TEST_P(DocumentPageTest, DeletesAndRenumbersOnlyTheBranchsDocuments)
     }
     reopen("J1");
     page->jobLoaded();
+    storeDocument("KL", "4", "INV", "KL-4"); // by another window, after this one read the job
     const QStringList other = stored("PJ");
     list().setCurrentRow(0);
     script.answer(Answer::Yes);
     click(*page, "cmdbtndoc(1)");
 
     EXPECT_EQ(stored("PJ"), other);
-    EXPECT_EQ(stored(), (QStringList{"J1|1|CO||KL-2|||OTHER", "J1|2|LIC||KL-3|||OTHER"}));
-    EXPECT_EQ(listed(), (QStringList{"1|CO|Certificate of Origin||KL-2||", "2|LIC|Export Licence||KL-3||"}));
+    EXPECT_EQ(stored(), (QStringList{"J1|1|CO||KL-2|||OTHER", "J1|2|LIC||KL-3|||OTHER", "J1|3|INV||KL-4|||OTHER"}));
+    EXPECT_EQ(listed(), (QStringList{"1|CO|Certificate of Origin||KL-2||", "2|LIC|Export Licence||KL-3||",
+                                     "3|INV|Commercial Invoice||KL-4||"}));
 
     sql("ALTER TABLE ACTIVITY RENAME TO ACTIVITY_OFF");
     script.clear();
     script.answer(Answer::Yes);
     list().setCurrentRow(0);
     click(*page, "cmdbtndoc(1)");
-    EXPECT_EQ(stored().size(), 2);
-    EXPECT_EQ(list().rowCount(), 2);
+    EXPECT_EQ(stored().size(), 3);
+    EXPECT_EQ(list().rowCount(), 3);
     ASSERT_EQ(script.texts().size(), 2);
     EXPECT_TRUE(script.texts()[1].startsWith("Nothing has been stored: "));
 }
