@@ -19,7 +19,8 @@ namespace darvolex::declaration {
 
 namespace {
 
-enum Column { LineColumn, NumberColumn, TypeColumn, SizeColumn, StatusColumn };
+/// The list's column of the container number.
+constexpr int kNumberColumn = 1;
 
 class ContainerPage : public LineStorePage
 {
@@ -81,7 +82,7 @@ void ContainerPage::comContainer_Click(int index)
             open(*line);
         break;
     case 1:
-        deleteSelected("Are you sure you want to delete this container?", NumberColumn, "Container No");
+        deleteSelected("Are you sure you want to delete this container?", kNumberColumn, "Container No");
         break;
     case 2:
         duplicateSelected();
@@ -136,8 +137,10 @@ void ContainerPage::duplicateSelected()
 bool ContainerPage::CopyContainerRow(const LineOpening& source, const QString& number, const QString& activity)
 {
     const QString lineNo = lines().nextLineNo(source.jobNo);
-    if (!lines().find(source.jobNo, source.lineNo))
+    if (!lines().find(source.jobNo, source.lineNo)) {
+        ui::inform("The container to copy is no longer on the job; nothing has been added.", "Message");
         return false;
+    }
     data::Recordset& set = lines().rows();
     std::vector<Value> fields;
     for (int column = 0; column < set.columnCount(); ++column)

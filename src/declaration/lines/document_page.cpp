@@ -10,7 +10,8 @@ namespace darvolex::declaration {
 
 namespace {
 
-enum Column { LineColumn, CodeColumn };
+/// The list's column of the document code.
+constexpr int kCodeColumn = 1;
 
 class DocumentPage : public LineStorePage
 {
@@ -68,7 +69,7 @@ void DocumentPage::cmdbtndoc_Click(int index)
         if (const std::optional<LineOpening> line = newLine())
             open(*line);
     } else if (index == 1) {
-        deleteSelected("Are you sure you want to delete this document?", CodeColumn, "Document Code");
+        deleteSelected("Are you sure you want to delete this document?", kCodeColumn, "Document Code");
     }
 }
 
