@@ -145,14 +145,9 @@ bool ContainerDialog::SaveContainer()
         txtContainer->setFocus();
         return false;
     }
-    QString oldNumber;
-    if (!m_line.add) {
-        if (!m_lines.find(m_line.jobNo, m_line.lineNo)) {
-            ui::inform("This container is no longer on the job; nothing has been stored.", "Message");
-            return false;
-        }
-        oldNumber = trim(m_lines.rows().text("CT_NO"));
-    }
+    const std::optional<QString> oldNumber = storedValue(m_lines, m_line, "CT_NO", "container");
+    if (!oldNumber)
+        return false;
     const auto change = [&](data::Recordset& row) {
         if (m_line.add) {
             row.addNew();
@@ -172,7 +167,7 @@ bool ContainerDialog::SaveContainer()
     };
     if (!m_lines.write(change,
                        lineActivity(m_line.jobNo, "Container No",
-                                    m_line.add ? LineAction::Created : LineAction::Modified, number, oldNumber)))
+                                    m_line.add ? LineAction::Created : LineAction::Modified, number, *oldNumber)))
         return false;
     m_line.add = false;
     return true;

@@ -58,20 +58,14 @@ ContainerPage::ContainerPage(EditorContext& context, LineHost& host, QWidget* pa
 
 void ContainerPage::refillList()
 {
-    data::Recordset& set = lines().rows();
-    std::vector<QStringList> rows;
-    if (set.columnCount() > 0) {
-        data::Recordset& types = context().lookups[EditorLookup::SysparaTb4];
-        data::Recordset& statuses = context().lookups[EditorLookup::SysparaTb3];
-        set.clearFilter();
-        set.setSort({"LINE_NO"});
-        for (set.moveFirst(); !set.atEnd(); set.moveNext())
-            rows.push_back({set.text("LINE_NO"), set.text("CT_NO"),
-                            codeText(types, "ConTypeNo", set.value("SMK_TYPE"), "ConType"), set.text("SIZE"),
-                            codeText(statuses, "Code", set.value("SMK_STATUS"), "Descr")});
-    }
-    showRows(rows);
-    lblTotalContainer->setText(QString::number(rows.size()));
+    data::Recordset& types = context().lookups[EditorLookup::SysparaTb4];
+    data::Recordset& statuses = context().lookups[EditorLookup::SysparaTb3];
+    const int count = showLines([&](const data::Recordset& line) {
+        return QStringList{line.text("LINE_NO"), line.text("CT_NO"),
+                           codeText(types, "ConTypeNo", line.value("SMK_TYPE"), "ConType"), line.text("SIZE"),
+                           codeText(statuses, "Code", line.value("SMK_STATUS"), "Descr")};
+    });
+    lblTotalContainer->setText(QString::number(count));
 }
 
 void ContainerPage::comContainer_Click(int index)

@@ -191,14 +191,9 @@ bool DocumentDialog::SaveDocument()
         box(CodeBox).setFocus();
         return false;
     }
-    QString oldCode;
-    if (!m_line.add) {
-        if (!m_lines.find(m_line.jobNo, m_line.lineNo)) {
-            ui::inform("This document is no longer on the job; nothing has been stored.", "Message");
-            return false;
-        }
-        oldCode = trim(m_lines.rows().text("CODE"));
-    }
+    const std::optional<QString> oldCode = storedValue(m_lines, m_line, "CODE", "document");
+    if (!oldCode)
+        return false;
     const bool dated = Combo2->isEnabled();
     const QDate date = dtDate->date();
     const auto change = [&](data::Recordset& row) {
@@ -219,7 +214,7 @@ bool DocumentDialog::SaveDocument()
         row.update();
     };
     if (!m_lines.write(change, lineActivity(m_line.jobNo, "Document Code",
-                                            m_line.add ? LineAction::Created : LineAction::Modified, code, oldCode)))
+                                            m_line.add ? LineAction::Created : LineAction::Modified, code, *oldCode)))
         return false;
     m_line.add = false;
     return true;

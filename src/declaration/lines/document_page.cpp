@@ -45,22 +45,15 @@ DocumentPage::DocumentPage(EditorContext& context, LineHost& host, QWidget* pare
 
 void DocumentPage::refillList()
 {
-    data::Recordset& set = lines().rows();
-    std::vector<QStringList> rows;
-    if (set.columnCount() > 0) {
-        data::Recordset& documents = context().lookups[EditorLookup::DocumentTb];
-        data::Recordset& dateTypes = context().lookups[EditorLookup::SysparaTbDT];
-        set.clearFilter();
-        set.setSort({"LINE_NO"});
-        for (set.moveFirst(); !set.atEnd(); set.moveNext()) {
-            documents.setFilter({{"CODE", data::Condition::Op::Equal, set.value("CODE")}});
-            rows.push_back({set.text("LINE_NO"), set.text("CODE"),
-                            documents.isEmpty() ? QString() : documents.text("DESC1"), set.text("STATION"),
-                            set.text("REF_NO"), codeText(dateTypes, "Code", set.value("DATE_TYPE"), "Descr"),
-                            set.text("DATE")});
-        }
-    }
-    showRows(rows);
+    data::Recordset& documents = context().lookups[EditorLookup::DocumentTb];
+    data::Recordset& dateTypes = context().lookups[EditorLookup::SysparaTbDT];
+    showLines([&](const data::Recordset& line) {
+        documents.setFilter({{"CODE", data::Condition::Op::Equal, line.value("CODE")}});
+        return QStringList{
+            line.text("LINE_NO"), line.text("CODE"),   documents.isEmpty() ? QString() : documents.text("DESC1"),
+            line.text("STATION"), line.text("REF_NO"), codeText(dateTypes, "Code", line.value("DATE_TYPE"), "Descr"),
+            line.text("DATE")};
+    });
 }
 
 void DocumentPage::cmdbtndoc_Click(int index)

@@ -43,6 +43,18 @@ QString lineActivity(const QString& jobNo, const QString& key, LineAction action
     return job + " - " + key + " : " + value + " is successfully deleted.";
 }
 
+std::optional<QString> storedValue(LineStore& lines, const LineOpening& line, const QString& column,
+                                   const QString& noun)
+{
+    if (line.add)
+        return QString();
+    if (!lines.find(line.jobNo, line.lineNo)) {
+        ui::inform("This " + noun + " is no longer on the job; nothing has been stored.", "Message");
+        return std::nullopt;
+    }
+    return trim(lines.rows().text(column));
+}
+
 bool requireText(QLineEdit& box, const QString& message, const QString& title)
 {
     if (!trim(box.text()).isEmpty()) {
@@ -167,13 +179,22 @@ void LineStorePage::deleteSelected(const QString& question, int keyColumn, const
         ui::inform("Record Deleted...", "Delete", ui::Icon::Information);
 }
 
-void LineStorePage::showRows(const std::vector<QStringList>& rows)
+int LineStorePage::showLines(const std::function<QStringList(const data::Recordset&)>& cells)
 {
+    data::Recordset& set = m_lines.rows();
+    std::vector<QStringList> rows;
+    if (set.columnCount() > 0) {
+        set.clearFilter();
+        set.setSort({"LINE_NO"});
+        for (set.moveFirst(); !set.atEnd(); set.moveNext())
+            rows.push_back(cells(set));
+    }
     const int selected = m_list->currentRow();
     m_list->setRows(rows);
-    if (rows.empty())
-        return;
-    m_list->setCurrentRow(selected < 0 ? 0 : std::min(selected, static_cast<int>(rows.size()) - 1));
+    const int count = static_cast<int>(rows.size());
+    if (count > 0)
+        m_list->setCurrentRow(selected < 0 ? 0 : std::min(selected, count - 1));
+    return count;
 }
 
 } // namespace darvolex::declaration

@@ -39,6 +39,11 @@ enum class LineAction { Created, Modified, Deleted };
 QString lineActivity(const QString& jobNo, const QString& key, LineAction action, const QString& value,
                      const QString& oldValue = {});
 
+/// What `column` holds on the line that a dialog changes: empty for a new line, none (the clerk told, with `noun`
+/// naming the line) when the line is no longer on the job.
+std::optional<QString> storedValue(LineStore& lines, const LineOpening& line, const QString& column,
+                                   const QString& noun);
+
 /// The rule of the line dialogs for a box that must be filled in: blanks alone are nothing. An empty box is refused
 /// with `message`, marked and focused; a filled one loses its mark.
 bool requireText(QLineEdit& box, const QString& message, const QString& title);
@@ -86,8 +91,9 @@ protected:
     /// text the activity row names under `keyCaption`.
     void deleteSelected(const QString& question, int keyColumn, const QString& keyCaption);
 
-    /// Fills the list with these rows, keeping the selected row where the list still reaches, else the first.
-    void showRows(const std::vector<QStringList>& rows);
+    /// Fills the list with a row of `cells` for each of the job's lines in line order, keeping the selected row
+    /// where the list still reaches, else the first. Returns the number of rows.
+    int showLines(const std::function<QStringList(const data::Recordset&)>& cells);
     virtual void refillList() = 0;
 
 private:
