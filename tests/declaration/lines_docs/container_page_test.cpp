@@ -173,8 +173,10 @@ TEST_P(ContainerPageTest, DuplicatesTheSelectedContainerUnderPastedNumbers)
     withDialog([&] { click(*page, "comContainer(2)"); },
                [&](QDialog& dialog) {
                    EXPECT_EQ(dialog.windowTitle(), "Input Box");
-                   dialog.findChild<QPlainTextEdit*>("Text1")->setPlainText(
-                       "MSCU1234566\r\nCSQU3054383\rMSCU1234560\n\n BAD1 \r\nTGHU9876542\n");
+                   auto* numbers = dialog.findChild<QPlainTextEdit*>("Text1");
+                   QTest::keyClicks(numbers, "msc");
+                   EXPECT_EQ(numbers->toPlainText(), "MSC");
+                   numbers->setPlainText("MSCU1234566\r\nCSQU3054383\rMSCU1234560\n\n BAD1 \r\nTGHU9876542\n");
                    click(dialog, "cmdOK");
                });
 
