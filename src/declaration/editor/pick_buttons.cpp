@@ -58,8 +58,7 @@ struct PickButton {
 using enum EditorLookup;
 constexpr auto kNone = ClassTb; // unused by the trader sources
 
-const PickField kTrader[4] = {{"Trader", "Code"}, {"Name", "Trader Name"}, {}, {}};
-const std::array<PickField, 4> kTraderColumns{kTrader[0], kTrader[1], {}, {}};
+const std::array<PickField, 4> kTraderColumns{PickField{"Trader", "Code"}, PickField{"Name", "Trader Name"}, {}, {}};
 const std::array<PickField, 4> kStationColumns{PickField{"Code", "Code"}, PickField{"Desc1", "Description"}, {}, {}};
 const std::array<PickField, 4> kCountryColumns{PickField{"CODE", "Code"}, PickField{"DESC1", "Description"}, {}, {}};
 const std::array<PickField, 4> kShipCallColumns{
