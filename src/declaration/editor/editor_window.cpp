@@ -237,7 +237,8 @@ void EditorWindow::ViewEdit()
 {
     for (EditorPage* page : m_pages)
         page->setViewOnly(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{cboTrptMode, dtOpenDate, dtExportDate, butSave, butCancel})
+    for (QWidget* control : std::initializer_list<QWidget*>{cboTrptMode, cboBillingFrequency, dtOpenDate, dtExportDate,
+                                                            butSave, butCancel})
         control->setEnabled(true);
 }
 
