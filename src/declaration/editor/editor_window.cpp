@@ -228,8 +228,8 @@ void EditorWindow::ViewOnly()
 {
     for (EditorPage* page : m_pages)
         page->setViewOnly(true);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{cboTrptMode, dtOpenDate, dtExportDate, butSave, butCancel, butUpdate})
+    for (QWidget* control : std::initializer_list<QWidget*>{cboTrptMode, cboBillingFrequency, dtOpenDate, dtExportDate,
+                                                            butSave, butCancel, butUpdate})
         control->setEnabled(false);
 }
 
