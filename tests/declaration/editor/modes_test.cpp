@@ -49,7 +49,7 @@ TEST_P(EditorModes, TheOpeningDecidesTheCaptionTheNumberBoxAndTheSaves)
         EXPECT_EQ(box("txtJobNo")->text(), QLatin1String(c.numberOpen ? "<Auto No>" : "J1"));
         EXPECT_EQ(control<ui::PictureButton>("butSave")->isEnabled(), c.savesOpen);
         EXPECT_EQ(control<ui::PictureButton>("butUpdate")->isEnabled(), c.savesOpen);
-        for (const char* frame : {"Frame3", "Frame4", "Frame5", "cboTrptMode", "dtExportDate"})
+        for (const char* frame : {"Frame3", "Frame4", "Frame5", "cboTrptMode", "cboBillingFrequency", "dtExportDate"})
             EXPECT_EQ(control(QLatin1String(frame))->isEnabled(), c.boxesOpen) << frame;
         EXPECT_EQ(editor()->isViewOnly(), !c.savesOpen);
         EXPECT_FALSE(session().ViewOnlyMode);
