@@ -106,6 +106,22 @@ TEST_P(EditorSaving, AutomaticNumbersComeFromTheCounterOnlyWhenSaved)
     EXPECT_EQ(master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA WHERE BRANCH = 'KL'").integer(), 8);
 }
 
+// Before a line the job is stored when the window has not stored it yet, and before every first line of a kind.
+TEST_P(EditorSaving, ALineStoresTheJobOnlyWhenItMust)
+{
+    darvolex::test::job("J1").write(jobs);
+    editJob("J1");
+    const auto logged = [this] { return jobs.scalar("SELECT COUNT(*) FROM ACTIVITY").integer(); };
+    const int before = logged();
+    ASSERT_TRUE(editor()->storeBeforeAddingLine(false));
+    EXPECT_EQ(logged(), before + 1);
+    ASSERT_TRUE(editor()->storeBeforeAddingLine(false));
+    EXPECT_EQ(logged(), before + 1);
+    ASSERT_TRUE(editor()->storeBeforeAddingLine(true));
+    EXPECT_EQ(logged(), before + 2);
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
+}
+
 TEST_P(EditorSaving, ARefusedCheckTakesTheClerkToTheBox)
 {
     addJob();
