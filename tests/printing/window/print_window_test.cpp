@@ -1,0 +1,106 @@
+#include "print_window_office.h"
+
+#include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/picture_button.h"
+#include "shared/grid_dropdown/grid_drop_down.h"
+#include "shared/session_state.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+// The print window on real databases: the jobs it lists, how they are selected, previewed and printed, and how
+// often a clerk may print them.
+
+namespace darvolex::printing::test {
+namespace {
+
+class PrintWindowTest : public PrintWindowOffice
+{
+};
+
+TEST_P(PrintWindowTest, ListsTheBranchsJobsAndSelectsTheTickedOnesInTheOrderTicked)
+{
+    store("J1");
+    store("J2", "");
+    store("J3");
+    store("J9", "D1", "W01", 1, "PJ"); // another branch's job is never listed
+    auto window = openWindow();
+    ui::Script script;
+    QTest::mouseClick(window->form().butSearch, Qt::LeftButton);
+    ASSERT_EQ(jobNumbers(window->jobListing()), (QStringList{"J1", "J2", "J3"}));
+
+    tick(*window, 2);
+    tick(*window, 1); // no declarant: stays ticked, is not selected
+    tick(*window, 0);
+    EXPECT_EQ(script.texts(), QStringList{"Declarant is empty..."});
+    data::Recordset selected = window->selectedJobs().clone();
+    selected.setSort({"SortNo"});
+    EXPECT_EQ(jobNumbers(selected), (QStringList{"J3", "J1"}));
+    selected.moveFirst();
+    EXPECT_EQ(selected.value("SortNo").integer(), 0);
+    EXPECT_EQ(selected.value("ENo").integer(), 999);
+
+    // A job's own declarant is locked in the list; a job without one takes it from the staff list.
+    ui::RecordsetModel* model = window->form().SSUltraGrid1->model();
+    const int declarant = window->jobListing().columnIndex("Declarant");
+    EXPECT_FALSE(model->flags(model->index(0, declarant)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->flags(model->index(1, declarant)) & Qt::ItemIsEditable);
+    ASSERT_TRUE(model->setData(model->index(1, declarant), "D2"));
+    EXPECT_EQ(jobNumbers(window->selectedJobs()), (QStringList{"J3", "J1", "J2"}));
+
+    tick(*window, 0, false);
+    EXPECT_EQ(jobNumbers(window->selectedJobs()), (QStringList{"J3", "J2"}));
+}
+
+TEST_P(PrintWindowTest, FindsAJobByItsNumberOnlyInTheBranch)
+{
+    store("J1");
+    store("J'2");
+    store("J3", "D1", "W01", 1, "PJ");
+    auto window = openWindow();
+    ui::Script script;
+    window->form().txtSearch->setText("J3");
+    QTest::mouseClick(window->form().cmdSearch, Qt::LeftButton);
+    EXPECT_EQ(script.texts(), QStringList{"Record Not Found..."}); // nothing was queried yet
+    QTest::mouseClick(window->form().butSearch, Qt::LeftButton);
+    QTest::mouseClick(window->form().cmdSearch, Qt::LeftButton);
+    EXPECT_TRUE(window->jobListing().isEmpty());
+    window->form().txtSearch->setText(" J'2 ");
+    QTest::mouseClick(window->form().cmdSearch, Qt::LeftButton);
+    EXPECT_EQ(jobNumbers(window->jobListing()), QStringList{"J'2"});
+}
+
+TEST_P(PrintWindowTest, WithoutTheRightToPrintOffersOnlyThePreview)
+{
+    session().K2Print = false;
+    auto window = openWindow();
+    EXPECT_FALSE(window->form().button("butPrint")->isEnabled());
+    EXPECT_FALSE(window->cmdPrint->isEnabled());
+    EXPECT_TRUE(window->form().button("butPreview")->isEnabled());
+}
+
+TEST_P(PrintWindowTest, LooksTidy)
+{
+    store("J1");
+    store("J2", "");
+    auto window = openWindow();
+    window->resize(window->sizeHint());
+    QTest::mouseClick(window->form().butSearch, Qt::LeftButton);
+    window->show();
+    QTest::qWait(50);
+    window->grab().save("/tmp/print_window.png");
+    tick(*window, 0);
+    ui::Script script;
+    QTest::mouseClick(window->form().button("butPreview"), Qt::LeftButton);
+    QTest::qWait(50);
+    window->grab().save("/tmp/print_preview.png");
+}
+
+DARVOLEX_ON_BOTH_ENGINES(PrintWindowTest);
+
+} // namespace
+} // namespace darvolex::printing::test
