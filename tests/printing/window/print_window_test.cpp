@@ -18,9 +18,7 @@
 namespace darvolex::printing::test {
 namespace {
 
-class PrintWindowTest : public PrintWindowOffice
-{
-};
+using PrintWindowTest = PrintWindowSuite;
 
 TEST_P(PrintWindowTest, ListsTheBranchsJobsAndSelectsTheTickedOnesInTheOrderTicked)
 {
@@ -36,7 +34,7 @@ TEST_P(PrintWindowTest, ListsTheBranchsJobsAndSelectsTheTickedOnesInTheOrderTick
     tick(*window, 2);
     tick(*window, 1); // no declarant: stays ticked, is not selected
     tick(*window, 0);
-    EXPECT_EQ(script.texts(), QStringList{"Declarant is empty..."});
+    EXPECT_EQ(shown(script), (QStringList{"Declarant is empty..."}).join(" | ").toStdString());
     data::Recordset selected = window->selectedJobs().clone();
     selected.setSort({"SortNo"});
     EXPECT_EQ(jobNumbers(selected), (QStringList{"J3", "J1"}));
@@ -65,7 +63,7 @@ TEST_P(PrintWindowTest, FindsAJobByItsNumberOnlyInTheBranch)
     ui::Script script;
     window->form().txtSearch->setText("J3");
     QTest::mouseClick(window->form().cmdSearch, Qt::LeftButton);
-    EXPECT_EQ(script.texts(), QStringList{"Record Not Found..."}); // nothing was queried yet
+    EXPECT_EQ(shown(script), (QStringList{"Record Not Found..."}).join(" | ").toStdString()); // nothing was queried yet
     QTest::mouseClick(window->form().butSearch, Qt::LeftButton);
     QTest::mouseClick(window->form().cmdSearch, Qt::LeftButton);
     EXPECT_TRUE(window->jobListing().isEmpty());
