@@ -13,8 +13,10 @@ WindowSettings readWindowSettings()
     if (row.isEmpty())
         return settings;
     row.moveFirst();
-    settings.authorisedFormPrinting = row.value("AUTHORIEDFORMPRINTING");
-    settings.pageAlert = row.value("PAGE_ALERT").number() != 0;
+    // A setting left empty reads as one never set.
+    if (const Value authorised = row.value("AUTHORIEDFORMPRINTING"); !authorised.isBlank())
+        settings.authorisedFormPrinting = authorised;
+    settings.pageAlert = row.value("PAGE_ALERT").flag();
     // An office whose settings predate the supplier's name prints the sheet without one.
     if (row.hasColumn("SUPPLIER_NAME"))
         settings.supplierName = row.text("SUPPLIER_NAME");

@@ -25,22 +25,23 @@ bool listed(data::Recordset& codes, const QString& code)
 
 } // namespace
 
+// Texts are kept whole, however long: the grid shows what the job holds.
 data::Recordset makeJobList()
 {
     return data::Recordset::fabricate({{"Key", ColumnType::Integer},
                                        {"Print", ColumnType::Boolean},
                                        {"SortNo", ColumnType::Integer},
-                                       {"Job_No", ColumnType::Text, 20},
-                                       {"Open_Date", ColumnType::Text, 20},
-                                       {"Declarant", ColumnType::Text, 8},
-                                       {"Station", ColumnType::Text, 3},
+                                       {"Job_No"},
+                                       {"Open_Date"},
+                                       {"Declarant"},
+                                       {"Station"},
                                        {"SNo", ColumnType::Integer},
                                        {"ENo", ColumnType::Integer},
                                        {"Copies", ColumnType::Integer},
-                                       {"Exp_Date", ColumnType::Text, 20},
-                                       {"TrptMode", ColumnType::Text, 13},
-                                       {"Consignee", ColumnType::Text, 35},
-                                       {"Consignor", ColumnType::Text, 35}});
+                                       {"Exp_Date"},
+                                       {"TrptMode"},
+                                       {"Consignee"},
+                                       {"Consignor"}});
 }
 
 data::Recordset queryPrintJobs()

@@ -94,9 +94,10 @@ void PrintWindow::buildControls()
     cmdSelectedRemoveAll = named<QPushButton>("cmdSelectedRemoveAll", "Remove All");
     auto* selectedTab = new QWidget;
     auto* selectedLayout = new QVBoxLayout(selectedTab);
-    selectedLayout->setContentsMargins(0, 0, 0, 0);
+    selectedLayout->setContentsMargins(0, 0, 0, 4);
     selectedLayout->addWidget(SSGridSelected, 1);
     auto* removeRow = new QHBoxLayout;
+    removeRow->setContentsMargins(0, 0, 4, 0);
     removeRow->addStretch();
     removeRow->addWidget(cmdSelectedRemove);
     removeRow->addWidget(cmdSelectedRemoveAll);
@@ -111,7 +112,7 @@ void PrintWindow::buildControls()
     listsLayout->addWidget(Frame2, 1);
     delete layout()->replaceWidget(m_form.SSUltraGrid1, lists);
     // Four details need less room than the lists.
-    layoutHolding(layout(), lists)->setStretchFactor(lists, 3);
+    layoutHolding(layout(), lists)->setStretchFactor(lists, 4);
     layoutHolding(layout(), lists)->setStretchFactor(m_form.Frame3, 1);
     SSTab1->addTab(m_form.SSUltraGrid1, "Job Listing");
     SSTab1->addTab(selectedTab, "Selected Job");

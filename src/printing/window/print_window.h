@@ -35,7 +35,7 @@ public:
     ~PrintWindow() override;
 
     const list_window::ListFrame& form() const { return m_form; }
-    QSize sizeHint() const override { return {1180, 660}; }
+    QSize sizeHint() const override { return {1240, 660}; }
 
     data::Recordset& jobListing() { return m_listing; }
     data::Recordset& selectedJobs() { return m_selected; }

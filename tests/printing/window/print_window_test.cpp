@@ -54,6 +54,45 @@ TEST_P(PrintWindowTest, ListsTheBranchsJobsAndSelectsTheTickedOnesInTheOrderTick
     EXPECT_EQ(jobNumbers(window->selectedJobs()), (QStringList{"J3", "J2"}));
 }
 
+TEST_P(PrintWindowTest, SelectsAllUpToTheFirstJobThatFailsItsCheckAndRemovesOnRequest)
+{
+    store("J1");
+    store("J2");
+    store("J3", "D9");
+    store("J4");
+    auto window = openWindow();
+    ui::Script script;
+    QTest::mouseClick(window->form().butSearch, Qt::LeftButton);
+    window->form().chkSelectAll->click();
+    EXPECT_EQ(shown(script), "Invalid Declarant...");
+    EXPECT_EQ(jobNumbers(window->selectedJobs()), (QStringList{"J1", "J2"}));
+    data::Recordset listing = window->jobListing().clone();
+    QStringList ticks;
+    for (listing.moveFirst(); listing.hasCurrent(); listing.moveNext())
+        ticks << listing.text("Print");
+    EXPECT_EQ(ticks, (QStringList{"1", "1", "0", "0"}));
+
+    // Ticking the selected row marks it for Remove; No changes nothing.
+    data::Recordset& selected = window->selectedJobs();
+    selected.moveFirst();
+    selected.setValue("Print", true);
+    selected.update();
+    script.answer(ui::Answer::No);
+    QTest::mouseClick(window->cmdSelectedRemove, Qt::LeftButton);
+    EXPECT_EQ(selected.count(), 2);
+    script.answer(ui::Answer::Yes);
+    QTest::mouseClick(window->cmdSelectedRemove, Qt::LeftButton);
+    EXPECT_EQ(jobNumbers(selected), QStringList{"J2"});
+    script.answer(ui::Answer::Yes);
+    QTest::mouseClick(window->cmdSelectedRemoveAll, Qt::LeftButton);
+    EXPECT_TRUE(selected.isEmpty());
+
+    // Sort numbers go on where they stopped.
+    tick(*window, 3);
+    selected.moveFirst();
+    EXPECT_EQ(selected.value("SortNo").integer(), 2);
+}
+
 TEST_P(PrintWindowTest, FindsAJobByItsNumberOnlyInTheBranch)
 {
     store("J1");
@@ -92,6 +131,9 @@ TEST_P(PrintWindowTest, LooksTidy)
     QTest::qWait(50);
     window->grab().save("/tmp/print_window.png");
     tick(*window, 0);
+    window->SSTab1->setCurrentIndex(1);
+    QTest::qWait(50);
+    window->grab().save("/tmp/print_selected.png");
     ui::Script script;
     QTest::mouseClick(window->form().button("butPreview"), Qt::LeftButton);
     QTest::qWait(50);
