@@ -271,8 +271,6 @@ void PrintWindow::selectAll(bool ticked)
 {
     if (m_listing.isEmpty())
         return;
-    // The walk ticks the rows itself; the grid's own notices would select them a second time.
-    const QSignalBlocker quiet(m_form.SSUltraGrid1->model());
     for (m_listing.moveFirst(); m_listing.hasCurrent(); m_listing.moveNext()) {
         if (ticked) {
             if (!ValidateListRow())
