@@ -32,6 +32,12 @@ bool goOnAfter(const QString& errorText)
     return ui::confirm(QStringLiteral("Do you want to continue?"), kConfirmation, ui::Icon::Question);
 }
 
+PrintRun busyRun(const PrintRequest& request, const QDir& folder)
+{
+    const ui::BusyPointer busy;
+    return runPrintJob(request, folder);
+}
+
 int pageNumber(const Value& value)
 {
     return toWhole(value.requiredNumber());
@@ -96,6 +102,7 @@ bool PrintWindow::sendCopy(const QString& path, const QString& jobNo)
 {
     bool sent = false;
     try {
+        const ui::BusyPointer busy;
         m_spooler->sendFile(m_printerName, QStringLiteral("Receipt"), path);
         sent = true;
     } catch (const Error& error) {
@@ -108,6 +115,36 @@ bool PrintWindow::sendCopy(const QString& path, const QString& jobNo)
     return sent;
 }
 
+PrintWindow::CopyOutcome PrintWindow::printCopy(const QDir& folder, bool pageAlert)
+{
+    const PrintRequest request = requestFor(m_selected);
+    const PrintRun run = busyRun(request, folder);
+    if (!run.errorText.isEmpty()) {
+        if (!goOnAfter(run.errorText))
+            return CopyOutcome::Stopped;
+    } else if (pageAlert) {
+        ui::inform(QStringLiteral("Total of %1 page(s) will be printed...").arg(run.pageCount), "Total Print Page",
+                   ui::Icon::Information);
+    }
+    if (run.path.isEmpty() || !sendCopy(run.path, request.jobNo))
+        return CopyOutcome::NotSent;
+    m_selected.setValue("Copies", m_selected.value("Copies").number() + 1);
+    m_selected.update();
+    return CopyOutcome::Sent;
+}
+
+void PrintWindow::dropFullySent(const std::map<data::Bookmark, int>& sentCopies, int copies)
+{
+    for (const auto& [mark, sent] : sentCopies) {
+        if (sent < copies)
+            continue;
+        m_selected.moveToBookmark(mark);
+        m_selected.deleteCurrent();
+    }
+    m_selected.moveFirst();
+    SSGridSelected->refresh();
+}
+
 void PrintWindow::print()
 {
     if (m_listing.isEmpty() || !session().K2Print)
@@ -118,49 +155,30 @@ void PrintWindow::print()
     if (!choice)
         return;
     m_printerName = choice->printer;
-    const int passes = choice->copyIndex + 1;
-    const WindowSettings settings = readWindowSettings();
+    const int copies = choice->copyIndex + 1;
+    const bool pageAlert = readWindowSettings().pageAlert;
     const QDir folder = reportFolder();
+    // A job leaves the selection once every copy of it has reached the printer, also when the command stops early.
     std::map<data::Bookmark, int> sentCopies;
     int copiesSent = 0;
-    const auto dropFullySent = [&] {
-        for (const auto& [mark, copies] : sentCopies) {
-            if (copies < passes)
-                continue;
-            m_selected.moveToBookmark(mark);
-            m_selected.deleteCurrent();
-        }
-        m_selected.moveFirst();
-        SSGridSelected->refresh();
-    };
-    const ui::BusyPointer busy;
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < copies; ++pass) {
         if (!validateSelection())
-            return dropFullySent();
+            return dropFullySent(sentCopies, copies);
         for (const data::Bookmark mark : printOrder(m_selected)) {
             m_selected.moveToBookmark(mark);
-            const PrintRequest request = requestFor(m_selected);
-            const PrintRun run = runPrintJob(request, folder);
-            if (!run.errorText.isEmpty()) {
-                if (!goOnAfter(run.errorText))
-                    return dropFullySent();
-            } else if (settings.pageAlert) {
-                ui::inform(QStringLiteral("Total of %1 page(s) will be printed...").arg(run.pageCount),
-                           "Total Print Page", ui::Icon::Information);
+            const CopyOutcome outcome = printCopy(folder, pageAlert);
+            if (outcome == CopyOutcome::Stopped)
+                return dropFullySent(sentCopies, copies);
+            if (outcome == CopyOutcome::Sent) {
+                ++copiesSent;
+                ++sentCopies[mark];
             }
-            if (run.path.isEmpty() || !sendCopy(run.path, request.jobNo))
-                continue;
-            ++copiesSent;
-            ++sentCopies[mark];
-            m_selected.moveToBookmark(mark);
-            m_selected.setValue("Copies", m_selected.value("Copies").number() + 1);
-            m_selected.update();
         }
     }
     ui::inform(copiesSent > 0 ? QStringLiteral("Documents has been sent to printer!")
                               : QStringLiteral("No Document has been printed!"),
                "Printing Status", ui::Icon::Information);
-    dropFullySent();
+    dropFullySent(sentCopies, copies);
 }
 
 void PrintWindow::preview()
@@ -170,16 +188,13 @@ void PrintWindow::preview()
         return;
     m_previewFiles.clear();
     const QDir folder = reportFolder();
-    {
-        const ui::BusyPointer busy;
-        for (const data::Bookmark mark : printOrder(m_selected)) {
-            m_selected.moveToBookmark(mark);
-            const PrintRun run = runPrintJob(requestFor(m_selected), folder);
-            if (!run.errorText.isEmpty() && !goOnAfter(run.errorText))
-                return;
-            if (!run.path.isEmpty())
-                m_previewFiles << run.path;
-        }
+    for (const data::Bookmark mark : printOrder(m_selected)) {
+        m_selected.moveToBookmark(mark);
+        const PrintRun run = busyRun(requestFor(m_selected), folder);
+        if (!run.errorText.isEmpty() && !goOnAfter(run.errorText))
+            return;
+        if (!run.path.isEmpty())
+            m_previewFiles << run.path;
     }
     if (m_previewFiles.isEmpty())
         ui::inform(QStringLiteral("No Document Be Previewed..."), "Preview Status", ui::Icon::Information);

@@ -8,7 +8,10 @@
 
 #include <QWidget>
 
+#include <QDir>
+
 #include <functional>
+#include <map>
 #include <memory>
 
 class QPlainTextEdit;
@@ -97,6 +100,10 @@ private:
     bool mayPrintAgain();
     PrintRequest requestFor(const data::Recordset& row) const;
     bool sendCopy(const QString& path, const QString& jobNo);
+    enum class CopyOutcome { Sent, NotSent, Stopped };
+    /// One copy of the current selected job, built afresh and sent; Stopped when the clerk ends the command.
+    CopyOutcome printCopy(const QDir& folder, bool pageAlert);
+    void dropFullySent(const std::map<data::Bookmark, int>& sentCopies, int copies);
 
     list_window::ListFrame m_form;
     CodeLists m_codes;

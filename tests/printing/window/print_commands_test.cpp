@@ -87,6 +87,21 @@ TEST_P(PrintCommands, SkipsAJobWhoseRunWroteNoFileEvenWhenAnEarlierPreviewLeftOn
     EXPECT_EQ(printFiles(), QStringList{"KLJ2.txt"});
 }
 
+TEST_P(PrintCommands, AJobWithEveryCopySentLeavesTheSelectionAlsoWhenTheClerkStops)
+{
+    store("J1");
+    store("J2");
+    auto window = openWithSelected({"J1", "J2"});
+    jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = 'J2'");
+    ui::Script script;
+    script.answer(ui::Answer::Ok);
+    script.answer(ui::Answer::No);
+    press(*window, "butPrint");
+    EXPECT_EQ(shown(script), "Job No. 'J2' does not exist in declare table! | Do you want to continue?");
+    EXPECT_EQ(spooler->documents.size(), 1u);
+    EXPECT_EQ(jobNumbers(window->selectedJobs()), QStringList{"J2"});
+}
+
 TEST_P(PrintCommands, SendsEachCopyAsItIsBuiltAndCountsOnlyTheCopiesThatWereSent)
 {
     store("J1");

@@ -93,22 +93,27 @@ TEST_P(PrintWindowTest, SelectsAllUpToTheFirstJobThatFailsItsCheckAndRemovesOnRe
     EXPECT_EQ(selected.value("SortNo").integer(), 2);
 }
 
-TEST_P(PrintWindowTest, FindsAJobByItsNumberOnlyInTheBranch)
+TEST_P(PrintWindowTest, FindsAJobByItsNumberWhateverItsDateButOnlyInTheBranch)
 {
     store("J1");
     store("J'2");
+    jobs.execute("UPDATE JOBFILE SET OPEN_DATE = ? WHERE JOB_NO = 'J''2'", {QDate(2025, 1, 2)});
     store("J3", "D1", "W01", 1, "PJ");
     auto window = openWindow();
     ui::Script script;
     window->form().txtSearch->setText("J3");
     QTest::mouseClick(window->form().cmdSearch, Qt::LeftButton);
-    EXPECT_EQ(shown(script), (QStringList{"Record Not Found..."}).join(" | ").toStdString()); // nothing was queried yet
+    EXPECT_EQ(shown(script), "Record Not Found..."); // nothing was queried yet
     QTest::mouseClick(window->form().butSearch, Qt::LeftButton);
+    EXPECT_EQ(jobNumbers(window->jobListing()), QStringList{"J1"});
     QTest::mouseClick(window->form().cmdSearch, Qt::LeftButton);
     EXPECT_TRUE(window->jobListing().isEmpty());
+
     window->form().txtSearch->setText(" J'2 ");
     QTest::mouseClick(window->form().cmdSearch, Qt::LeftButton);
     EXPECT_EQ(jobNumbers(window->jobListing()), QStringList{"J'2"});
+    window->form().chkShowAll->click();
+    EXPECT_EQ(jobNumbers(window->jobListing()), (QStringList{"J'2", "J1"}));
 }
 
 TEST_P(PrintWindowTest, WithoutTheRightToPrintOffersOnlyThePreview)
