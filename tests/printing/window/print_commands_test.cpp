@@ -49,9 +49,13 @@ TEST_P(PrintCommands, PreviewsTheSelectionInPrintOrderAndPagesThroughIt)
         QTest::mouseClick(window->cmdPrevious, Qt::LeftButton);
     EXPECT_EQ(window->previewIndex(), 0);
 
+    // Close unticks the job list and keeps the selection.
     QTest::mouseClick(window->cmdClose, Qt::LeftButton);
     EXPECT_TRUE(window->SSTab1->isVisibleTo(window.get()));
     EXPECT_EQ(window->selectedJobs().count(), 3);
+    data::Recordset listing = window->jobListing().clone();
+    for (listing.moveFirst(); listing.hasCurrent(); listing.moveNext())
+        EXPECT_EQ(listing.value("Print").integer(), 0) << listing.text("Job_No").toStdString();
     EXPECT_TRUE(spooler->documents.empty());
     EXPECT_EQ(storedCount("J2"), -1);
 }

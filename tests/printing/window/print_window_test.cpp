@@ -7,10 +7,13 @@
 #include "shared/session_state.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 
 // The print window on real databases: the jobs it lists, how they are selected, previewed and printed, and how
 // often a clerk may print them.
@@ -125,24 +128,25 @@ TEST_P(PrintWindowTest, WithoutTheRightToPrintOffersOnlyThePreview)
     EXPECT_TRUE(window->form().button("butPreview")->isEnabled());
 }
 
-TEST_P(PrintWindowTest, LooksTidy)
+TEST_P(PrintWindowTest, ShowsEveryListColumnAtItsSizeAndThePreviewInThePlaceOfTheLists)
 {
     store("J1");
-    store("J2", "");
     auto window = openWindow();
     window->resize(window->sizeHint());
     QTest::mouseClick(window->form().butSearch, Qt::LeftButton);
     window->show();
-    QTest::qWait(50);
-    window->grab().save("/tmp/print_window.png");
+    QTest::qWait(20);
+    QTreeView* list = window->form().SSUltraGrid1->view();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const QRect lists = window->SSTab1->geometry();
+
     tick(*window, 0);
-    window->SSTab1->setCurrentIndex(1);
-    QTest::qWait(50);
-    window->grab().save("/tmp/print_selected.png");
     ui::Script script;
     QTest::mouseClick(window->form().button("butPreview"), Qt::LeftButton);
-    QTest::qWait(50);
-    window->grab().save("/tmp/print_preview.png");
+    QTest::qWait(20);
+    EXPECT_GE(window->Frame2->height(), lists.height() - 2);
+    EXPECT_FALSE(window->txtPreview->font().family().isEmpty());
+    EXPECT_TRUE(QFontInfo(window->txtPreview->font()).fixedPitch());
 }
 
 DARVOLEX_ON_BOTH_ENGINES(PrintWindowTest);

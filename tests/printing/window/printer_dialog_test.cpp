@@ -49,13 +49,5 @@ TEST(PrinterDialog, AnswersWithThePrinterAndCopiesOnPrintOrADoubleClickAndNothin
     EXPECT_FALSE(cancelled.choice());
 }
 
-TEST(PrinterDialog, LooksTidy)
-{
-    PrinterDialog dialog({{"Front office laser", "Counter 1", "Back"}, 1});
-    dialog.show();
-    QTest::qWait(50);
-    dialog.grab().save("/tmp/printer_dialog.png");
-}
-
 } // namespace
 } // namespace darvolex::printing
