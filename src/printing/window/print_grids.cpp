@@ -30,7 +30,7 @@ constexpr std::array kColumns{
     Column{"Job_No", "Job No", 2000, false, Edit::No, Edit::No},
     Column{"Open_Date", "Open Date", 1200, false, Edit::No, Edit::No},
     Column{"Declarant", "Declarant", 1800, true, Edit::DropDown, Edit::Disabled},
-    Column{"Station", "Station", 850, true, Edit::DropDown, Edit::Yes},
+    Column{"Station", "Station", 850, false, Edit::DropDown, Edit::Yes},
     Column{"SNo", "Start Page", 950, true, Edit::Yes, Edit::Yes},
     Column{"ENo", "End Page", 950, true, Edit::Yes, Edit::Yes},
     Column{"Copies", "Copies", 0, false, Edit::Yes, Edit::Yes},
