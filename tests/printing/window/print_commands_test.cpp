@@ -3,6 +3,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -137,6 +138,25 @@ TEST_P(PrintCommands, SendsEachCopyAsItIsBuiltAndCountsOnlyTheCopiesThatWereSent
     selected.moveFirst();
     EXPECT_EQ(selected.value("Copies").integer(), 1);
     EXPECT_TRUE(printFiles().isEmpty());
+}
+
+TEST_P(PrintCommands, PrintsTheChosenPagesOnTheChosenPaper)
+{
+    store("J1"); // two items, each on a page of its own
+    auto window = openWithSelected({"J1"});
+    data::Recordset& selected = window->selectedJobs();
+    selected.moveFirst();
+    selected.setValue("SNo", 2);
+    selected.setValue("ENo", 2);
+    selected.update();
+    window->chkA4->setChecked(true);
+    ui::Script script;
+    press(*window, "butPrint");
+    ASSERT_EQ(spooler->documents.size(), 1u);
+    const QByteArray& form = spooler->documents[0].bytes;
+    EXPECT_EQ(form.count("\r\n"), 66);
+    EXPECT_TRUE(form.contains("PAGE :2/2"));
+    EXPECT_FALSE(form.contains("PAGE :1/2"));
 }
 
 TEST_P(PrintCommands, SaysSoWhenNoCopyReachedThePrinter)
