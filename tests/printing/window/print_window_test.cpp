@@ -6,6 +6,7 @@
 #include "shared/grid_dropdown/grid_drop_down.h"
 #include "shared/session_state.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -55,6 +56,43 @@ TEST_P(PrintWindowTest, ListsTheBranchsJobsAndSelectsTheTickedOnesInTheOrderTick
 
     tick(*window, 0, false);
     EXPECT_EQ(jobNumbers(window->selectedJobs()), (QStringList{"J3", "J2"}));
+}
+
+TEST_P(PrintWindowTest, GivesAJobWithoutDeclarantOneFromTheStaffListAndSelectsItWhenTicked)
+{
+    store("J1", "");
+    auto window = openWindow();
+    ui::Script script;
+    QTest::mouseClick(window->form().butSearch, Qt::LeftButton);
+    tick(*window, 0);
+    ASSERT_TRUE(window->selectedJobs().isEmpty());
+    window->resize(window->sizeHint());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    ui::HierarchicalGrid* grid = window->form().SSUltraGrid1;
+    const QModelIndex cell = grid->model()->index(0, window->jobListing().columnIndex("Declarant"));
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->view()->visualRect(cell).center());
+    grid->view()->edit(cell);
+    grid_dropdown::GridDropDown* staff = window->declarantDropDown();
+    ASSERT_NE(staff->editor(), nullptr);
+    staff->toggle();
+    ASSERT_TRUE(staff->isDroppedDown());
+    QTreeView* list = staff->list();
+    ASSERT_EQ(list->model()->rowCount(), 2); // D1 and D2
+    const QPoint row = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, row);
+    QTest::keyClick(staff->editor(), Qt::Key_Return);
+    QApplication::processEvents();
+
+    EXPECT_EQ(shown(script), "Declarant is empty...");
+    data::Recordset& selected = window->selectedJobs();
+    ASSERT_EQ(jobNumbers(selected), QStringList{"J1"});
+    selected.moveFirst();
+    EXPECT_EQ(selected.text("Declarant").toStdString(), "D2");
+    EXPECT_TRUE(window->stationDropDown()->attached());
 }
 
 TEST_P(PrintWindowTest, SelectsAllUpToTheFirstJobThatFailsItsCheckAndRemovesOnRequest)
