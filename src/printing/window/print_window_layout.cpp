@@ -1,6 +1,7 @@
 #include "printing/window/print_window.h"
 
 #include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
 #include "shared/session_state.h"
 
@@ -12,13 +13,7 @@ namespace darvolex::printing {
 
 namespace {
 
-template <typename Control, typename... Arguments>
-Control* named(const char* name, Arguments&&... arguments)
-{
-    auto* control = new Control(std::forward<Arguments>(arguments)...);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
+using ui::named;
 
 // The box layout below `root` that holds `widget` directly.
 QBoxLayout* layoutHolding(QLayout* root, QWidget* widget)
