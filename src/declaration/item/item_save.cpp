@@ -4,6 +4,7 @@
 #include "declaration/item/line_numbering.h"
 
 #include "platform/ui/date_picker.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "platform/values/dates.h"
 #include "shared/activity_log.h"
@@ -194,9 +195,9 @@ bool ItemDialog::SaveItem()
             transaction.commit();
         }
     } catch (const std::exception& error) {
-        reloadSets();
         ui::inform(QString("The item line could not be saved; nothing has been stored.\n%1").arg(error.what()), "Error",
                    ui::Icon::Exclamation);
+        ui::guarded([this] { reloadSets(); });
         return false;
     }
     if (!saved) {
@@ -208,8 +209,8 @@ bool ItemDialog::SaveItem()
         AddMode = false;
     m_items.clearFilter();
     m_spareParts.clearFilter();
-    // The newer window's item number may put the line elsewhere in the list: the lines take its order.
-    if (m_variant.newer) {
+    // An item number that the clerk changed in the newer window puts the line elsewhere: the lines take its order.
+    if (m_variant.newer && trim(txtItemNo->text()) != formatNumber(leadingNumber(LineNo), "0000")) {
         renumberLines(m_context.job, m_context.session.Branch, JobNo);
         reloadSets();
     }
