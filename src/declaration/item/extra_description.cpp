@@ -1,6 +1,7 @@
 #include "declaration/item/extra_description.h"
 
 #include "platform/ui/picture_button.h"
+#include "platform/values/text.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ void editExtraDescription(QWidget* parent, QString& text)
     dialog.setWindowTitle("Extra Description");
     auto* box = new QPlainTextEdit(&dialog);
     box->setObjectName("txtExtraDesc");
-    box->setPlainText(text);
+    box->setPlainText(splitLines(text).join(QLatin1Char('\n')));
     box->setMinimumSize(340, 80);
     auto* save = new ui::PictureButton("Save", "SaveX", &dialog);
     save->setObjectName("butSave");
@@ -35,7 +36,7 @@ void editExtraDescription(QWidget* parent, QString& text)
     QObject::connect(cancel, &ui::PictureButton::triggered, &dialog, &QDialog::reject);
     box->setFocus();
     if (dialog.exec() == QDialog::Accepted)
-        text = box->toPlainText();
+        text = toCrLf(box->toPlainText());
 }
 
 } // namespace darvolex::declaration::item
