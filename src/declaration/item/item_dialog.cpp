@@ -33,8 +33,9 @@ ItemDialog::ItemDialog(QWidget* parent, EditorContext& context, LineHost& host, 
     , JobNo(opening.JobNo)
     , LineNo(opening.LineNo)
     , IsAHTN(opening.IsAHTN)
-    // Every window that may not save opens its lines locked, whichever variant shows them.
-    , ItemViewOnly(opening.ItemViewOnly || host.isViewOnly() || context.viewOnly())
+    // A stored line opens locked when the caller asks for it, whichever variant shows it; a window that may not
+    // save locks every line, new ones included.
+    , ItemViewOnly((!opening.AddMode && opening.ItemViewOnly) || host.isViewOnly() || context.viewOnly())
 {
     buildControls();
     connectHandlers();

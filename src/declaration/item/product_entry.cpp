@@ -4,6 +4,7 @@
 
 #include "platform/ui/colours.h"
 #include "platform/ui/masked_box.h"
+#include "platform/ui/messages.h"
 #include "shared/code_checks.h"
 #include "shared/pick_lists.h"
 #include "shared/recordset_access.h"
@@ -129,15 +130,19 @@ void ItemDialog::pickTraderProduct()
 {
     setAhtnLayout(m_variant.ahtnMask, !m_variant.newer);
     UseTraderProduct = true;
-    m_traderProducts = OpenMasterRecordset("select * from tproduct where trader = ?", {trim(TraderCode)});
-    Lookup(PickList::TPrdct, {m_traderProducts,
-                              {{"product_id", "Product Code"},
-                               {"prod_desc1", "Description"},
-                               {"tariff_code", "PDK"},
-                               {m_variant.newer ? "New_ahtn_code" : "ahtn_code", "AHTN"}},
-                              "Lookup Table - Trader Product Code",
-                              txtProductID});
-    focusCodeAfterPick();
+    try {
+        m_traderProducts = OpenMasterRecordset("select * from tproduct where trader = ?", {trim(TraderCode)});
+        Lookup(PickList::TPrdct, {m_traderProducts,
+                                  {{"product_id", "Product Code"},
+                                   {"prod_desc1", "Description"},
+                                   {"tariff_code", "PDK"},
+                                   {m_variant.newer ? "New_ahtn_code" : "ahtn_code", "AHTN"}},
+                                  "Lookup Table - Trader Product Code",
+                                  txtProductID});
+        focusCodeAfterPick();
+    } catch (const Error& error) {
+        ui::inform("Function: GetTraderProductLookup, " + error.description(), error.source(), ui::Icon::Critical);
+    }
     methodSelected();
 }
 

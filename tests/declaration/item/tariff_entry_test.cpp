@@ -200,6 +200,29 @@ TEST_P(TariffEntry, ProductsFillTheLineAndTheirCodesDuty)
     });
 }
 
+// The pick lists put the chosen code into their box; the code is looked up when the clerk leaves the box, as typed.
+TEST_P(TariffEntry, PickListsFillTheirBoxes)
+{
+    open(adding(), [&](QDialog& dialog) {
+        script.pick(0);
+        press(dialog, "imgHSCode");
+        EXPECT_EQ(masked(dialog, "txtCode")->text(), "0101.10 100");
+        EXPECT_EQ(box(dialog, "txtHSCode")->text(), "0101.10 100");
+        box(dialog, "txtDesc1")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(caption(dialog, "lblHSCode"), "LIVE HORSES");
+        script.pick(1);
+        press(dialog, "imgDeclUnit");
+        EXPECT_EQ(box(dialog, "txtDeclUnit")->text().size(), 3);
+        tick(dialog, "chkItemCode");
+        script.pick(1);
+        press(dialog, "imgItemCode(3)");
+        EXPECT_EQ(box(dialog, "txtItemType(3)")->text(), "B2");
+        EXPECT_EQ(caption(dialog, "lblItemCode(3)"), "Serial");
+    });
+    EXPECT_EQ(script.pickTitles(),
+              QStringList({"Lookup Table - HS Code", "Lookup Table - World Trade Unit", "Lookup Table - Item Code"}));
+}
+
 DARVOLEX_ITEM_VARIANTS(TariffEntry);
 
 } // namespace
