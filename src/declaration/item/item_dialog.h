@@ -88,8 +88,9 @@ private:
 
     // Products (product_entry.cpp)
     void productChanged();
-    void traderProduct();
-    void generalProduct();
+    /// False when the product box names no product of the source; nothing is changed then.
+    bool traderProduct();
+    bool generalProduct();
     void pickGeneralProduct();
     void pickTraderProduct();
     void focusCodeAfterPick();

@@ -33,21 +33,18 @@ bool holdsCode(const Value& code, const QString& emptyForm)
 
 void ItemDialog::productChanged()
 {
-    if (UseTraderProduct)
-        traderProduct();
-    else
-        generalProduct();
+    const bool found = UseTraderProduct ? traderProduct() : generalProduct();
     // A product may have set a PDK code while PDK was already chosen: its duty is looked up once it is in place.
-    if (!m_loadingStoredLine)
+    if (found && !m_loadingStoredLine)
         lookupPdkIfChosen();
 }
 
-void ItemDialog::traderProduct()
+bool ItemDialog::traderProduct()
 {
     m_traderProducts.setFilter(
         {{"Trader", Op::Equal, trim(TraderCode)}, {"Product_ID", Op::Equal, trim(txtProductID->text())}});
     if (!m_traderProducts.hasCurrent())
-        return;
+        return false;
     data::Recordset& product = m_traderProducts;
     ui::setBackColour(txtProductID, ui::colour::Normal);
     if (holdsCode(product.value("Tariff_Code"), ".")) {
@@ -77,13 +74,14 @@ void ItemDialog::traderProduct()
     } else {
         setMethodPosition(0);
     }
+    return true;
 }
 
-void ItemDialog::generalProduct()
+bool ItemDialog::generalProduct()
 {
     m_products.setFilter({{"Comm_Code", Op::Equal, trim(txtProductID->text())}});
     if (!m_products.hasCurrent())
-        return;
+        return false;
     data::Recordset& product = m_products;
     ui::setBackColour(txtProductID, ui::colour::Normal);
     txtDesc1->setText(product.text("Comm_Desc1"));
@@ -104,6 +102,7 @@ void ItemDialog::generalProduct()
         if (!m_variant.newer)
             txtSubCode->setText(product.text("COMM_AHTN_SUB"));
     }
+    return true;
 }
 
 void ItemDialog::focusCodeAfterPick()

@@ -176,6 +176,11 @@ TEST_P(TariffEntry, ProductsFillTheLineAndTheirCodesDuty)
     open(adding(), [&](QDialog& dialog) {
         script.pick(-1); // leaving the general list without a choice still makes it the product source
         press(dialog, "imgProductID");
+        // A product code being typed finds nothing and asks nothing of the code that the box still holds.
+        type(dialog, "txtCode", "9999.99 999");
+        script.clear();
+        box(dialog, "txtProductID")->setText("P");
+        EXPECT_EQ(script.texts(), QStringList());
         box(dialog, "txtProductID")->setText("P1");
         EXPECT_EQ(box(dialog, "txtDesc2")->text(), "ARABIAN");
         EXPECT_EQ(masked(dialog, "txtCode")->text(), "0101.10 100");
