@@ -78,12 +78,17 @@ TEST_P(ItemEntry, AddsAnAhtnLineFromTheVariantsTariff)
         EXPECT_EQ(caption(dialog, "lblAHTN"), newer() ? "HORSES NEW" : "HORSES");
         type(dialog, "txtStatQty", "3");
         type(dialog, "txtAmount", "50");
+        tick(dialog, "chkSPart");
+        box(dialog, "txtCC")->clear();
         press(dialog, "butSave");
     });
+    // A vehicle without an engine capacity is stored with none.
+    EXPECT_EQ(vehicleRows(job, "KL", "J1"), QStringList({"1|"}));
+    EXPECT_EQ(job.scalar("SELECT CC FROM C2SPART").number(), 0);
 
     // The older heading's own row is of calculation type 2 with a specific duty; the newer code is ad valorem.
-    EXPECT_EQ(storedItem(job), QStringList({newer() ? "1|0001|A||0101.10.10 00||3|3|50|KGM|KGM|HORSE|1|N|6|0|0|0"
-                                                    : "1|0001|A||0101.10 10||3|3|50|KGM|KGM|HORSE|2|N|4|1.25|0|0"}));
+    EXPECT_EQ(storedItem(job), QStringList({newer() ? "1|0001|A||0101.10.10 00||3|3|50|KGM|KGM|HORSE|1|N|6|0|0|1"
+                                                    : "1|0001|A||0101.10 10||3|3|50|KGM|KGM|HORSE|2|N|4|1.25|0|1"}));
 }
 
 // A stored line comes back as stored, and its change is written to that line of the branch only.
