@@ -47,15 +47,12 @@ void ItemDialog::openLookups()
     m_products = OpenMasterRecordset("Select * from Commdty");
     m_tariff = OpenMasterRecordset("Select * from Tariff order by TC_CODE");
     m_headings = OpenMasterRecordset(m_variant.headingSql);
-    if (!m_variant.newer)
-        m_ahtnItems = OpenMasterRecordset("Select * from Tariff_AHTN_Item order by TC_CODE, TC_SUBCODE");
+    m_ahtnItems = OpenMasterRecordset("Select * from Tariff_AHTN_Item order by TC_CODE, TC_SUBCODE");
     m_units = OpenMasterRecordset("Select * from WTUnit");
     m_calTypes = OpenMasterRecordset("Select CalTypeNo, CalType from SysPara where CalTypeNo <> '' order by CalTypeNo");
     m_exemptions = OpenMasterRecordset("Select ExmpNo, ExmpType from SysPara where ExmpNo <> ''");
     m_traderProducts = OpenMasterRecordset("Select * from TPRODUCT");
     m_itemTypes = OpenMasterRecordset("Select TYPE, CODE, DESCR from SYSPARA2 where TYPE = 'IC' order by CODE");
-    if (m_variant.newer)
-        m_ahtnItems = OpenMasterRecordset("Select * from Tariff_AHTN_Item order by TC_CODE, TC_SUBCODE");
 }
 
 void ItemDialog::load()
