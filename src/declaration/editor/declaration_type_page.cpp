@@ -384,12 +384,12 @@ void Page::showDeclaration(const store::Declaration& d)
     }
 
     if (m_general->isChecked()) {
-        QString type = d.generalExemptionCode;
+        QString type = d.generalExemptionCode.left(2);
         m_generalType->setCurrentIndex(FindObjComboIndex(*m_generalType, type, "2"));
         m_generalRef->setText(d.generalReferenceNo);
     }
     if (m_salesTax->isChecked()) {
-        QString type = d.salesTaxExemptionCode;
+        QString type = d.salesTaxExemptionCode.left(2);
         m_salesTaxType->setCurrentIndex(FindComboIndex(*m_salesTaxType, type, "2"));
         m_salesRef->setText(d.salesReferenceNo);
         m_salesStation->setText(d.salesStation);
