@@ -113,8 +113,9 @@ Page::Page(EditorContext& context, QWidget* parent)
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
     wire();
-    specialTreatmentClicked();
-    claimantClicked();
+    for (void (Page::*clicked)() :
+         {&Page::generalClicked, &Page::salesTaxClicked, &Page::specialTreatmentClicked, &Page::claimantClicked})
+        (this->*clicked)();
 }
 
 QWidget* Page::buildType()
