@@ -27,6 +27,7 @@ struct ChargeRow {
 inline constexpr int kRateOffset = 8;
 /// The insurance row: a currency "%" makes its amount a percentage, and only then is its type chosen.
 inline constexpr int kInsuranceRow = 2;
+inline constexpr int kCommissionRow = 4;
 
 // clang-format off
 inline constexpr std::array<ChargeRow, store::kCharges> kChargeRows{{

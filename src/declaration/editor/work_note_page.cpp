@@ -293,7 +293,7 @@ void Page::showDeclaration(const store::Declaration& d)
         m_rates[i]->setText(d.charges[i].rate);
     }
     selectByCode(*m_types[kInsuranceRow], d.insuranceType);
-    selectByCode(*m_types[4], d.commissionType);
+    selectByCode(*m_types[kCommissionRow], d.commissionType);
     emit context().events.invoiceChanged();
 }
 
@@ -312,7 +312,7 @@ void Page::collectDeclaration(store::Declaration& d) const
     for (int i = 0; i < store::kCharges; ++i)
         d.charges[i] = {m_amounts[i]->text(), m_currencies[i]->text(), m_rates[i]->text()};
     d.insuranceType = trim(m_types[kInsuranceRow]->currentText());
-    d.commissionType = trim(m_types[4]->currentText());
+    d.commissionType = trim(m_types[kCommissionRow]->currentText());
 }
 
 void Page::setViewOnly(bool viewOnly)

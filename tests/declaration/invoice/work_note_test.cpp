@@ -265,6 +265,7 @@ TEST_F(WorkNote, ShowsAStoredJobAsItWasCollected)
     store::Declaration shown;
     fresh->collectDeclaration(shown);
     EXPECT_EQ(shown, entered);
+    EXPECT_EQ(text(fresh, "txtExcRate"), "3.1500") << "the stored rate, not the 3.1 in force today";
     EXPECT_TRUE(script.shown().empty()) << "nothing is said while a job is loaded";
 }
 
