@@ -444,11 +444,4 @@ EditorPage* makeDeclarationTypePage(EditorContext& context, QWidget* parent)
     return new Page(context, parent);
 }
 
-bool typeWantsClaimant(EditorLookups& lookups, const QString& k2Type)
-{
-    data::Recordset& types = lookups[EditorLookup::TrxTypeTb];
-    types.setFilter({{"Code", Op::Equal, trim(k2Type)}});
-    return types.hasCurrent() && types.value("With_claim").flag();
-}
-
 } // namespace darvolex::declaration

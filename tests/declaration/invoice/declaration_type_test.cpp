@@ -155,13 +155,6 @@ TEST(TransactionTypeCodes, ArePaddedAndShownByTheirRules)
     EXPECT_EQ(FormatSMKCode(""), "_");
 }
 
-TEST_F(DeclarationType, OnlyAClaimingTypeWantsAClaimant)
-{
-    EXPECT_TRUE(typeWantsClaimant(office.context->lookups, "4000"));
-    EXPECT_FALSE(typeWantsClaimant(office.context->lookups, "1000"));
-    EXPECT_FALSE(typeWantsClaimant(office.context->lookups, "9999"));
-}
-
 } // namespace
 
 } // namespace darvolex::declaration::test
