@@ -45,7 +45,7 @@ Page::Page(EditorContext& context, QWidget* parent)
     m_details = new QPlainTextEdit(m_frame);
     m_details->setObjectName("txtClauseDtls");
     m_details->setTabChangesFocus(true);
-    addFieldRow(*grid, 0, "Clause &Code", m_code, Width::Combo, makePicture(m_frame, "imgClause", m_code), m_subject);
+    addFieldRow(*grid, 0, "Claus&e Code", m_code, Width::Combo, makePicture(m_frame, "imgClause", m_code), m_subject);
     auto* caption = new QLabel("Clause &Details", m_frame);
     caption->setBuddy(m_details);
     grid->addWidget(caption, 1, 0, Qt::AlignTop);

@@ -136,9 +136,10 @@ QWidget* Page::buildType()
     m_smkCode = makeDescription(row, "lblSMKCode");
     m_smkCode->setMinimumWidth(0);
     fixWidth(m_smkCode, Width::Code);
-    auto* typeCaption = new QLabel("&Transaction Type", row);
+    auto* typeCaption = new QLabel("Transaction T&ype", row);
     typeCaption->setBuddy(m_type);
     line->addWidget(typeCaption);
+    line->addSpacing(4);
     line->addWidget(m_type);
     line->addSpacing(12);
     line->addWidget(new QLabel("K2 Type", row));
@@ -173,7 +174,7 @@ void Page::buildGeneral(QGridLayout& grid)
     FillObjComboFromArrayBlank(*m_generalType, context().settings.GECodeList);
     m_generalRef = makeBox(m_generalFrame, "txtGeneralRefenceNo", 35);
     m_generalRefButton = makePicture(m_generalFrame, "imgGERefNo", m_generalRef);
-    addFieldRow(grid, 0, "E&xemption Type", m_generalType, Width::Text);
+    addFieldRow(grid, 0, "&Exemption Type", m_generalType, Width::Text);
     addFieldRow(grid, 1, "Reference No", m_generalRef, Width::Text, m_generalRefButton);
     grid.setColumnStretch(1, 1);
 }
@@ -200,7 +201,7 @@ void Page::buildSpecial(QGridLayout& grid)
     m_steCode = makeBox(m_specialFrame, "txtSTE", 1);
     m_steName = makeDescription(m_specialFrame, "lblSTE");
     m_specialRef = makeBox(m_specialFrame, "txtSpecialRefenceNo", 35);
-    addFieldRow(grid, 0, "Exemption &Code", m_steCode, Width::Code, makePicture(m_specialFrame, "imgSTE", m_steCode),
+    addFieldRow(grid, 0, "Exempt&ion Code", m_steCode, Width::Code, makePicture(m_specialFrame, "imgSTE", m_steCode),
                 m_steName);
     addFieldRow(grid, 1, "Reference No", m_specialRef, Width::Text,
                 makePicture(m_specialFrame, "imgSpTRefNo", m_specialRef));
@@ -213,10 +214,10 @@ void Page::buildClaimant(QGridLayout& grid)
     m_claimantCompany = makeBox(m_claimantFrame, "txtClaimantCompany", 35);
     m_claimantStatus = makeBox(m_claimantFrame, "txtClaimantStatus", 20);
     m_claimantNric = makeBox(m_claimantFrame, "txtClaimantNRIC", 14);
-    addFieldRow(grid, 0, "Nam&e", m_claimantName);
-    addFieldRow(grid, 1, "Compan&y", m_claimantCompany);
-    addFieldRow(grid, 2, "Stat&us", m_claimantStatus);
-    addFieldRow(grid, 3, "NR&IC", m_claimantNric);
+    addFieldRow(grid, 0, "Name", m_claimantName);
+    addFieldRow(grid, 1, "Company", m_claimantCompany);
+    addFieldRow(grid, 2, "Status", m_claimantStatus);
+    addFieldRow(grid, 3, "NRIC", m_claimantNric);
     grid.setColumnStretch(1, 1);
 }
 

@@ -15,7 +15,8 @@ class PickPicture;
 } // namespace darvolex::ui
 
 // The controls of the work note, declaration type and clause pages, each made with its name as the checks and the
-// pick-list table know it, and set out as caption, box, pick picture and description in a grid.
+// pick-list table know it, and set out as caption, box, pick picture and description in a grid. Captions take Alt
+// letters only where no tab caption, header box or button of the window has that letter already.
 namespace darvolex::declaration {
 
 /// How wide a box is drawn: by what it holds.

@@ -130,18 +130,18 @@ QGroupBox* Page::buildInvoice()
     int row = 0;
     addFieldRow(*grid, row++, "Invoice &No", m_invoiceNo);
     addFieldRow(*grid, row++, "Invoice &Date", m_invoiceDate, Width::Date);
-    addFieldRow(*grid, row++, "Invoice &Value", m_value, Width::Number);
-    addFieldRow(*grid, row++, "&Currency", m_currency, Width::Code,
+    addFieldRow(*grid, row++, "&Invoice Value", m_value, Width::Number);
+    addFieldRow(*grid, row++, "Currency", m_currency, Width::Code,
                 makePicture(m_invoiceFrame, "imgInvCurr", m_currency));
-    addFieldRow(*grid, row++, "E&xchange Rate", m_rate, Width::Number);
-    addFieldRow(*grid, row++, "&Incoterm", m_incoterm, Width::Combo);
+    addFieldRow(*grid, row++, "Exc&hange Rate", m_rate, Width::Number);
+    addFieldRow(*grid, row++, "Incot&erm", m_incoterm, Width::Combo);
     auto* countryName = makeDescription(m_invoiceFrame, "lblPaymentCountry");
     addFieldRow(*grid, row++, "Payment Countr&y", m_paymentCountry, Width::Code,
                 makePicture(m_invoiceFrame, "imgPaymentCountry", m_paymentCountry), countryName);
-    addFieldRow(*grid, row++, "Amo&unt Received", m_received, Width::Number);
-    addFieldRow(*grid, row++, "Curr&ency", m_amountCurrency, Width::Code,
+    addFieldRow(*grid, row++, "Amount Received", m_received, Width::Number);
+    addFieldRow(*grid, row++, "Currency", m_amountCurrency, Width::Code,
                 makePicture(m_invoiceFrame, "imgCurr", m_amountCurrency));
-    addFieldRow(*grid, row++, "Ra&te", m_amountRate, Width::Number);
+    addFieldRow(*grid, row++, "Rate", m_amountRate, Width::Number);
     return m_invoiceFrame;
 }
 
