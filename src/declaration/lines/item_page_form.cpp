@@ -74,13 +74,14 @@ struct GridField {
     const char* format = "";
 };
 
-// The item grid shows its first seven fields; the others feed the boxes under it.
+// The item grid shows its first seven fields; the others feed the boxes under it. The rates of both parts of a duty
+// fit in the "Export Duty" column.
 constexpr std::array kGridFields{
     GridField{"Pick", "Pick", 800},
     GridField{"No", "No", 500},
     GridField{"Product_Code", "Product Code", 1500},
     GridField{"S_No", "S#", 300},
-    GridField{"Import_Duty", "Export Duty", 1300},
+    GridField{"Import_Duty", "Export Duty", 2100},
     GridField{"Decl_Qty", "Decl Qty/Unit", 1300},
     GridField{"Amount", "Amount", 1500, "0.00"},
 };
