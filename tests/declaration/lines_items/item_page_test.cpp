@@ -240,6 +240,23 @@ TEST_P(ItemPage, DeletingALineAlreadyGoneLogsAndConfirmsNothing)
     EXPECT_TRUE(gridColumn("No").isEmpty());
 }
 
+TEST_P(ItemPage, AFailedDeleteLeavesEveryLineAndSaysWhy)
+{
+    addItem("1");
+    addRow("C2ITEM2", {{"LINE_NO", "1"}, {"ITEM_LINE", 0}, {"HS_CODE", "X1"}});
+    openPage();
+    context->job.execute("DROP TABLE ACTIVITY"); // the log row cannot be written
+    pick(0);
+    ui::Script script;
+    script.answer(ui::Answer::Yes);
+    click("cmdbtnitem(1)");
+    ASSERT_EQ(script.shown().size(), 2U);
+    EXPECT_EQ(script.shown()[1].icon, ui::Icon::Critical);
+    EXPECT_THAT(storedLines(), ElementsAre("1/0001"));
+    EXPECT_THAT(column("SELECT HS_CODE FROM C2ITEM2"), ElementsAre("X1"));
+    EXPECT_THAT(gridColumn("No"), ElementsAre("0001"));
+}
+
 TEST_P(ItemPage, DutyFollowsTheInvoiceWhenThePageOpensAndBeforeASave)
 {
     // The tariff's type decides the duty, not the item's own CAL_TYPE.
