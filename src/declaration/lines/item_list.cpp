@@ -2,6 +2,7 @@
 
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
+#include "shared/job_invoice.h"
 #include "valuation/duty.h"
 #include "valuation/job_valuation.h"
 
@@ -61,15 +62,7 @@ QString quantityAndUnit(const data::Recordset& item, std::string_view pattern)
 
 valuation::Duty dutyOf(const data::Recordset& item, const QString& calcType, double value)
 {
-    const valuation::DutyBasis basis{item.text("METHOD"),
-                                     value,
-                                     item.value("DECL_QTY").number(),
-                                     item.value("DUTY_RATE").number(),
-                                     item.value("DUTY_EXP").number(),
-                                     item.value("SPEC_RATE").number(),
-                                     item.value("SPEC_EXP").number(),
-                                     item.value("AV_TYPE").flag()};
-    return valuation::CalcItemDuty(calcType, basis).value_or(valuation::Duty{});
+    return valuation::CalcItemDuty(calcType, readDutyBasis(item, value)).value_or(valuation::Duty{});
 }
 
 struct Totals {
