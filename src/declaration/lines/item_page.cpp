@@ -14,7 +14,6 @@
 #include "platform/ui/picture_button.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
-#include "shared/session_state.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
@@ -101,7 +100,7 @@ private:
         ui::connectGuarded(m_form.chkSelectAll, &QCheckBox::clicked, this,
                            [this] { pickAll(m_form.chkSelectAll->isChecked()); });
         ui::connectGuarded(&context().events, &PageEvents::invoiceChanged, this, [this] {
-            if (isVisible())
+            if (isVisible() && !context().IsLoading)
                 recomputeValues();
         });
         for (ui::ColumnList* list : m_form.summaryLists())
@@ -109,13 +108,12 @@ private:
                     [this](const QModelIndex& current) { followRow(current.row()); });
     }
 
-    /// A locked job's lines open for viewing only.
-    bool linesLocked() const { return m_host.isViewOnly() || !session().K2Edit; }
-
     /// The job's items in ITEM_NO order, on a cursor of their own. The window's set is left unfiltered and sorted.
     data::Recordset sortedItems() const
     {
         data::Recordset& items = context().sets.C2ITEMTb;
+        if (!items.hasColumn("ITEM_NO"))
+            return items; // no job's sets are open yet
         items.clearFilter();
         items.setSort({"ITEM_NO"});
         data::Recordset cursor = items.clone();
@@ -241,7 +239,7 @@ private:
                 .JobNo = m_host.storedJobNo(),
                 .LineNo = lineNo,
                 .IsAHTN = m_host.isAseanDestination(),
-                .ItemViewOnly = linesLocked()};
+                .ItemViewOnly = m_host.isViewOnly()};
     }
 
     void openEditor(const item::ItemOpening& opening)

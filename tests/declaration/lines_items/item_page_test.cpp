@@ -133,6 +133,17 @@ TEST_P(ItemPage, JobWithoutItemsShowsZeroesAndAddsLineOneAfterStoringTheJob)
     EXPECT_EQ(openings[0].JobNo, "KL0001");
 }
 
+TEST_P(ItemPage, ShownBeforeAnyJobIsOpenItHoldsNothing)
+{
+    ui::Script script;
+    page = makeItemPage(*context, host, nullptr);
+    page->show();
+    store::Declaration declaration;
+    page->collectDeclaration(declaration);
+    EXPECT_EQ(declaration.dutyBalance, "0.00");
+    EXPECT_TRUE(script.shown().empty());
+}
+
 TEST_P(ItemPage, AddStopsAtARefusedInvoiceOrSave)
 {
     addItem("1");
@@ -162,6 +173,7 @@ TEST_P(ItemPage, AddStopsAtARefusedInvoiceOrSave)
     ASSERT_EQ(openings.size(), 1U);
     EXPECT_EQ(openings[0].LineNo, "3");
     EXPECT_TRUE(openings[0].IsAHTN);
+    EXPECT_FALSE(openings[0].ItemViewOnly);
     // The stored line is listed at once.
     EXPECT_THAT(gridColumn("No"), ElementsAre("0001", "0002", "0003"));
 }
