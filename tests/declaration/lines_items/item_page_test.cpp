@@ -204,7 +204,7 @@ TEST_P(ItemPage, EnterAndDoubleClickBothOpenTheStoredLineNumber)
 TEST_P(ItemPage, DeleteRemovesThePickedLinesOfTheBranchWithTheirCodesAndVehicle)
 {
     for (const char* line : {"1", "2", "3"})
-        addItem(line);
+        addItem(line, {{"ITEM_DESC1", QString("L") + line}});
     addRow("C2ITEM2", {{"LINE_NO", "2"}, {"ITEM_LINE", 0}, {"HS_CODE", "X2"}});
     addRow("C2ITEM2", {{"LINE_NO", "3"}, {"ITEM_LINE", 0}, {"HS_CODE", "X3"}});
     addRow("C2SPART", {{"LINE_NO", "2"}, {"BRAND", "PROTON"}});
@@ -228,7 +228,7 @@ TEST_P(ItemPage, DeleteRemovesThePickedLinesOfTheBranchWithTheirCodesAndVehicle)
     script.answer(ui::Answer::Yes);
     click("cmdbtnitem(1)");
     EXPECT_THAT(script.texts(), ElementsAre("Are you sure you want to delete this item?", "Record Deleted..."));
-    EXPECT_THAT(column("SELECT LINE_NO FROM C2ITEM WHERE BRANCH = 'KL' AND LINE_NO = '2'"), ElementsAre());
+    EXPECT_THAT(column("SELECT ITEM_DESC1 FROM C2ITEM WHERE BRANCH = 'KL' ORDER BY ITEM_NO"), ElementsAre("L1", "L3"));
     EXPECT_THAT(column("SELECT HS_CODE FROM C2ITEM2 ORDER BY HS_CODE"), ElementsAre("P2", "X3"));
     EXPECT_THAT(column("SELECT BRAND FROM C2SPART"), ElementsAre());
     EXPECT_THAT(storedLines("PJ"), ElementsAre("2/0002"));
