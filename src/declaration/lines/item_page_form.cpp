@@ -47,7 +47,7 @@ ui::PictureButton* itemButton(int index, const QString& caption, const QString& 
 {
     auto* button = named<ui::PictureButton>(QStringLiteral("cmdbtnitem(%1)").arg(index), picture, picture + u'X');
     button->setText(caption);
-    button->setToolTip(caption.mid(0).remove(u'&'));
+    button->setToolTip(QString(caption).remove(u'&'));
     return button;
 }
 
@@ -146,7 +146,7 @@ ItemPageForm::ItemPageForm(QWidget* page)
     , lblahtncode(shownBox("lblahtncode"))
     , txtHsType(shownBox("txtHsType"))
     , chkSelectAll(named<QCheckBox>("chkSelectAll", "Select A&ll"))
-    , cmdbtnitem{itemButton(0, "&Add", "New"), itemButton(1, "&Delete", "Delete")}
+    , cmdbtnitem{itemButton(0, "&Add", "New"), itemButton(1, "Dele&te", "Delete")}
     , ctList4(summaryList("ctList4", {{"No", 30},
                                       {"Product Code", 80},
                                       {"Decl Qty/Unit", 100},
