@@ -43,6 +43,7 @@ QLineEdit* shownBox(const char* name)
     return box;
 }
 
+// The window's tabs, header boxes and buttons hold the other Alt letters.
 ui::PictureButton* itemButton(int index, const QString& caption, const QString& picture)
 {
     auto* button = named<ui::PictureButton>(QStringLiteral("cmdbtnitem(%1)").arg(index), picture, picture + u'X');
@@ -145,8 +146,8 @@ ItemPageForm::ItemPageForm(QWidget* page)
     , ahtncode(named<QLabel>("ahtncode", "AHTN Code"))
     , lblahtncode(shownBox("lblahtncode"))
     , txtHsType(shownBox("txtHsType"))
-    , chkSelectAll(named<QCheckBox>("chkSelectAll", "Select A&ll"))
-    , cmdbtnitem{itemButton(0, "&Add", "New"), itemButton(1, "Dele&te", "Delete")}
+    , chkSelectAll(named<QCheckBox>("chkSelectAll", "Select All"))
+    , cmdbtnitem{itemButton(0, "&New Item", "New"), itemButton(1, "Delete Pic&ked", "Delete")}
     , ctList4(summaryList("ctList4", {{"No", 30},
                                       {"Product Code", 80},
                                       {"Decl Qty/Unit", 100},
