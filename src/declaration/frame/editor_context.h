@@ -23,6 +23,9 @@ signals:
     void transportModeChanged(const QString& letter);
     /// The final destination changed; AseanDestination holds whether it is an ASEAN country.
     void destinationChanged();
+    /// Leaving the sea page's final destination settled whether a special treatment exemption applies: the exemption
+    /// page ticks (true) or clears (false) chkAseanExemption, which then does what its click does.
+    void specialTreatmentAnswered(bool applies);
     /// The transaction type chosen in cboTrxType changed.
     void transactionTypeChanged(const QString& k2Type);
     /// The invoice value, exchange rate, incoterm or a charge changed.
