@@ -126,7 +126,8 @@ void ShipmentPage::showDeclaration(const store::Declaration& declaration)
             const TransportBox& destination = frame->table().ports->finalDestination;
             showDestination(QString::fromLatin1(destination.name), QString::fromLatin1(destination.label));
         }
-    QString shipment = declaration.shipment, terminal = declaration.terminalOperator;
+    // A loaded job holds the codes, a collected one the entries; both begin alike.
+    QString shipment = declaration.shipment.left(1), terminal = declaration.terminalOperator;
     cboShipment->setCurrentIndex(FindComboIndex(*cboShipment, shipment, "1"));
     cboOperator->setCurrentIndex(FindComboIndex(*cboOperator, terminal, QString::number(terminal.size())));
     txtDeclarant->setText(declaration.declarant);
