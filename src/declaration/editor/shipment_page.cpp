@@ -149,12 +149,6 @@ void ShipmentPage::setViewOnly(bool viewOnly)
     ButSaveSCN->setEnabled(!context().viewOnly());
 }
 
-void ShipmentPage::jobLoaded()
-{
-    if (!std::exchange(m_declarantSettled, true))
-        settleDeclarant();
-}
-
 EditorPage* makeShipmentPage(EditorContext& context, QWidget* parent)
 {
     return new ShipmentPage(context, parent);

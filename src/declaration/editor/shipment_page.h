@@ -18,6 +18,12 @@ class PictureButton;
 // frame of the chosen mode shows (for post, the other modes' frame with the post details below it).
 namespace darvolex::declaration {
 
+/// The filter condition by which the page's handlers look a code up.
+inline data::Condition equal(const QString& column, const Value& value)
+{
+    return {column, data::Condition::Op::Equal, value};
+}
+
 class ShipmentPage : public EditorPage
 {
     Q_OBJECT
@@ -29,7 +35,6 @@ public:
     void showDeclaration(const store::Declaration& declaration) override;
     void collectDeclaration(store::Declaration& declaration) const override;
     void setViewOnly(bool viewOnly) override;
-    void jobLoaded() override;
 
 private:
     // shipment_page.cpp
@@ -52,7 +57,6 @@ private:
     void showDeclarant();
     void pickPort(int index);
     void checkRegistrationNumber(QLineEdit* box);
-    void settleDeclarant();
 
     // shipment_page_call.cpp: the sea page's ship call number
     void fillFromShipCall();
@@ -73,7 +77,6 @@ private:
     bool m_viewOnly = false;
     /// While a job is shown, the final destinations of the pages that are not the job's leave the ASEAN flag alone.
     bool m_showing = false;
-    bool m_declarantSettled = false;
 };
 
 } // namespace darvolex::declaration

@@ -22,11 +22,6 @@ namespace darvolex::declaration {
 
 namespace {
 
-data::Condition equal(const QString& column, const Value& value)
-{
-    return {column, data::Condition::Op::Equal, value};
-}
-
 constexpr int kVesselNameLength = 70;
 
 } // namespace

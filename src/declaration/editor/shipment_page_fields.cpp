@@ -22,11 +22,6 @@ namespace darvolex::declaration {
 
 namespace {
 
-data::Condition equal(const QString& column, const Value& value)
-{
-    return {column, data::Condition::Op::Equal, value};
-}
-
 // Runs a handler after every key released in a box.
 class KeyReleases : public QObject
 {
@@ -170,24 +165,6 @@ void ShipmentPage::checkRegistrationNumber(QLineEdit* box)
         return;
     ui::inform("Only Number Allowed...", "Warning", ui::Icon::Critical);
     box->clear();
-}
-
-// A new window puts the clerk's own staff code into an empty declarant box; a job's declarant, once set, stays.
-void ShipmentPage::settleDeclarant()
-{
-    data::Recordset& login = context().lookups[EditorLookup::LoginTb];
-    login.moveFirst();
-    if (login.hasCurrent() && txtDeclarant->text().isEmpty() && !login.value("STAFF_CODE").isNull()) {
-        data::Recordset& staff = context().lookups[EditorLookup::StaffTb];
-        staff.setFilter({equal("CODE", login.value("STAFF_CODE"))});
-        if (staff.hasCurrent()) {
-            txtDeclarant->setText(trim(staff.text("CODE")));
-            lblDeclarant->setText(trim(staff.text("NAME")));
-        }
-    }
-    const bool open = txtDeclarant->text().isEmpty();
-    txtDeclarant->setEnabled(open);
-    ImgDeclarant->setEnabled(open);
 }
 
 } // namespace darvolex::declaration

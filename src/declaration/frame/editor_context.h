@@ -23,8 +23,8 @@ signals:
     void transportModeChanged(const QString& letter);
     /// The final destination changed; AseanDestination holds whether it is an ASEAN country.
     void destinationChanged();
-    /// Leaving the sea page's final destination settled whether a special treatment exemption applies: the exemption
-    /// page ticks (true) or clears (false) chkAseanExemption, which then does what its click does.
+    /// The clerk answered whether special treatment applies to the sea destination just left: chkAseanExemption
+    /// follows the answer.
     void specialTreatmentAnswered(bool applies);
     /// The transaction type chosen in cboTrxType changed.
     void transactionTypeChanged(const QString& k2Type);

@@ -148,22 +148,6 @@ TEST_F(ShipmentFields, AgentAndDeclarantShowTheirNames)
     EXPECT_EQ(label("lblDeclarant"), "");
 }
 
-TEST_F(ShipmentFields, TheClerksOwnStaffCodeBecomesTheDeclarantAndASetDeclarantIsLocked)
-{
-    office.master.execute("INSERT INTO USER_LOGIN (USERID, STAFF_CODE) VALUES ('CLERK', 'D01')");
-    office.page().jobLoaded();
-    EXPECT_EQ(office.text("txtDeclarant"), "D01");
-    EXPECT_EQ(label("lblDeclarant"), "Ahmad Zaki");
-    EXPECT_FALSE(office.find("txtDeclarant")->isEnabled());
-    EXPECT_FALSE(office.find("ImgDeclarant")->isEnabled());
-
-    ShipmentOffice other;
-    auto otherWindow = other.openWindow();
-    other.page().jobLoaded(); // no login row: the box stays open
-    EXPECT_EQ(other.text("txtDeclarant"), "");
-    EXPECT_TRUE(other.find("txtDeclarant")->isEnabled());
-}
-
 TEST_F(ShipmentFields, RegistrationBoxesTakeOnlyNumbers)
 {
     office.chooseMode("M");
