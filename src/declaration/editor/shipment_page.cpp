@@ -68,7 +68,7 @@ QWidget* ShipmentPage::declarantFrame()
     grid->addWidget(cboShipment, 0, 5);
     caption(tr("Terminal Operator"), cboOperator, 6);
     grid->addWidget(cboOperator, 0, 7);
-    grid->setColumnMinimumWidth(0, 113);
+    grid->setColumnMinimumWidth(0, 135);
     grid->setHorizontalSpacing(8);
     grid->setColumnStretch(8, 1);
     return frame;

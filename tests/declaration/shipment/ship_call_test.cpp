@@ -15,7 +15,8 @@
 namespace darvolex::declaration::test {
 namespace {
 
-class ShipCall : public testing::Test
+// The number and the vessel are kept on the master database, of either engine.
+class ShipCall : public darvolex::test::OnBothEngines
 {
 protected:
     ShipCall() { office.chooseMode("S"); }
@@ -42,12 +43,12 @@ protected:
     QLabel* vesselName() const { return office.find<QLabel>("lblVesselID"); }
     QWidget* newVesselName() const { return office.find("txtVesselIDDesc"); }
 
-    ShipmentOffice office;
+    ShipmentOffice office{GetParam()};
     std::unique_ptr<QWidget> window = office.openWindow();
     ui::Script script;
 };
 
-TEST_F(ShipCall, LeavingTheNumberFillsVesselVoyageAndDeparture)
+TEST_P(ShipCall, LeavingTheNumberFillsVesselVoyageAndDeparture)
 {
     struct Case {
         QString scn, vessel, name, voyage;
@@ -71,7 +72,7 @@ TEST_F(ShipCall, LeavingTheNumberFillsVesselVoyageAndDeparture)
     }
 }
 
-TEST_F(ShipCall, AnUnknownVesselOpensTheBoxForItsName)
+TEST_P(ShipCall, AnUnknownVesselOpensTheBoxForItsName)
 {
     office.find<QLineEdit>("txtVesselID")->setText("NEWV");
     office.leave("txtVesselID");
@@ -84,7 +85,7 @@ TEST_F(ShipCall, AnUnknownVesselOpensTheBoxForItsName)
     EXPECT_TRUE(vesselName()->isVisible());
 }
 
-TEST_F(ShipCall, ANewVesselNeedsItsIdAndName)
+TEST_P(ShipCall, ANewVesselNeedsItsIdAndName)
 {
     const QStringList vessels = rows("VESSEL");
     enter("SC09", "NEWV", "V1");
@@ -108,7 +109,7 @@ TEST_F(ShipCall, ANewVesselNeedsItsIdAndName)
     EXPECT_FALSE(newVesselName()->isVisible());
 }
 
-TEST_F(ShipCall, AMissingVoyageIsMarkedAndASavedNumberIsOfferedAtOnce)
+TEST_P(ShipCall, AMissingVoyageIsMarkedAndASavedNumberIsOfferedAtOnce)
 {
     auto* voyage = office.find<QLineEdit>("txtVoyageNo");
     enter("SC09", "VSL001", "  ");
@@ -132,7 +133,7 @@ TEST_F(ShipCall, AMissingVoyageIsMarkedAndASavedNumberIsOfferedAtOnce)
     EXPECT_EQ(office.find<ui::DatePicker>("dtETD")->date(), QDate(2026, 3, 30));
 }
 
-TEST_F(ShipCall, AChangedNumberAsksBeforeAnythingIsWritten)
+TEST_P(ShipCall, AChangedNumberAsksBeforeAnythingIsWritten)
 {
     office.context.LoadedSCN = "SC01";
     enter("SC10", "VSL001", "V1");
@@ -147,7 +148,7 @@ TEST_F(ShipCall, AChangedNumberAsksBeforeAnythingIsWritten)
     EXPECT_EQ(rows("SCN"), (QStringList{"SC02/VSL001/V78", "SC10/VSL001/V1"}));
 }
 
-TEST_F(ShipCall, AViewingWindowKeepsNoNumber)
+TEST_P(ShipCall, AViewingWindowKeepsNoNumber)
 {
     office.context.state.ViewOnly = true;
     office.page().setViewOnly(false); // no edit right: the fields stay open, but nothing may be stored
@@ -157,6 +158,8 @@ TEST_F(ShipCall, AViewingWindowKeepsNoNumber)
     EXPECT_TRUE(script.texts().isEmpty());
     EXPECT_TRUE(rows("SCN").filter("SC09").isEmpty());
 }
+
+DARVOLEX_ON_BOTH_ENGINES(ShipCall);
 
 } // namespace
 } // namespace darvolex::declaration::test

@@ -126,7 +126,7 @@ TEST_F(ShipmentFields, PortsAreCustomsStationsOnlyByRoadAndOtherModesWithoutIsoP
 
 TEST(ShipmentIsoPorts, EveryModeTakesPortsWhenTheBranchSaysSo)
 {
-    ShipmentOffice office(true);
+    ShipmentOffice office(darvolex::test::Engine::Sqlite, true);
     auto window = office.openWindow();
     office.chooseMode("L");
     office.find<QLineEdit>(portBoxName(7))->setText("KLS");

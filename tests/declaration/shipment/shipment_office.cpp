@@ -35,8 +35,9 @@ EditorContext makeContext(const data::Connection& master, const data::Connection
 
 } // namespace
 
-ShipmentOffice::ShipmentOffice(bool isoPort)
-    : context(makeContext(office.masterConnection(), office.jobConnection(), isoPort))
+ShipmentOffice::ShipmentOffice(darvolex::test::Engine engine, bool isoPort)
+    : office(engine)
+    , context(makeContext(office.masterConnection(), office.jobConnection(), isoPort))
 {
 }
 

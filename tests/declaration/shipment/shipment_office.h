@@ -21,7 +21,7 @@ namespace darvolex::declaration::test {
 class ShipmentOffice
 {
 public:
-    explicit ShipmentOffice(bool isoPort = false);
+    explicit ShipmentOffice(darvolex::test::Engine engine = darvolex::test::Engine::Sqlite, bool isoPort = false);
 
     /// A Shipment page of its own, shown in a window of its own at the size the editor gives it.
     std::unique_ptr<QWidget> openWindow();
@@ -42,7 +42,7 @@ public:
     /// Types into a box key by key.
     void type(const QString& name, const QString& keys);
 
-    darvolex::test::Office office{darvolex::test::Engine::Sqlite};
+    darvolex::test::Office office;
     data::Connection master = office.masterConnection();
 
 private:
