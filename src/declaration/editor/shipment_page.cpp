@@ -1,10 +1,9 @@
 #include "declaration/editor/shipment_page.h"
 
 #include "platform/ui/colours.h"
-#include "platform/ui/date_picker.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/pick_picture.h"
 #include "platform/ui/picture_button.h"
-#include "platform/values/clock.h"
 #include "shared/combo_filling.h"
 #include "shared/session_state.h"
 
@@ -31,8 +30,8 @@ ShipmentPage::ShipmentPage(EditorContext& context, QWidget* parent)
     wireFields();
     wireSeaCall();
     showTransportFrame(context.TransportModeLetter);
-    connect(&context.events, &PageEvents::transportModeChanged, this,
-            [this](const QString& letter) { showTransportFrame(letter); });
+    ui::connectGuarded(&context.events, &PageEvents::transportModeChanged, this,
+                       [this](const QString& letter) { showTransportFrame(letter); });
 }
 
 QWidget* ShipmentPage::declarantFrame()
@@ -48,7 +47,7 @@ QWidget* ShipmentPage::declarantFrame()
     txtDeclarant = new QLineEdit(frame);
     txtDeclarant->setObjectName("txtDeclarant");
     txtDeclarant->setMaxLength(8);
-    txtDeclarant->setFixedWidth(fontMetrics().horizontalAdvance(QString(8, QLatin1Char('W'))) * 4 / 5 + 16);
+    txtDeclarant->setFixedWidth(boxWidth(*txtDeclarant, txtDeclarant->maxLength()));
     ImgDeclarant = new ui::PickPicture(txtDeclarant, frame);
     ImgDeclarant->setObjectName("ImgDeclarant");
     lblDeclarant = new QLabel(frame);
@@ -97,10 +96,8 @@ void ShipmentPage::showTransportFrame(const QString& letter)
 
 void ShipmentPage::clearPage()
 {
-    const QDate today = Clock::today();
     for (TransportFrame* frame : m_frames)
         frame->clear();
-    control<ui::DatePicker>("dtETD")->setDate(today);
     cboShipment->setCurrentIndex(0);
     cboOperator->setCurrentIndex(0);
     ui::setBackColour(control("txtVoyageNo"), session().SCN ? ui::colour::Mandatory : ui::colour::Normal);

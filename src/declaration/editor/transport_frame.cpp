@@ -17,17 +17,16 @@ namespace darvolex::declaration {
 
 namespace {
 
-// Wide enough for the longest code in capitals, up to the width of a long reference; short codes line up.
+constexpr int kCaptionColumn = 0, kBoxColumn = 1;
+constexpr int kCaptionWidth = 125, kDescriptionWidth = 230;
+
+} // namespace
+
 int boxWidth(const QWidget& box, int limit)
 {
     const int characters = std::clamp(limit, 5, 22);
     return box.fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('W'))) * 4 / 5 + 16;
 }
-
-constexpr int kCaptionColumn = 0, kBoxColumn = 1;
-constexpr int kCaptionWidth = 125, kDescriptionWidth = 230;
-
-} // namespace
 
 QWidget* descriptionCell(QLabel* label)
 {

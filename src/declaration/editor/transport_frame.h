@@ -50,6 +50,9 @@ private:
     std::vector<Bound> m_bound;
 };
 
+/// Wide enough for the box's longest code in capitals, up to the width of a long reference; short codes line up.
+int boxWidth(const QWidget& box, int limit);
+
 /// The cell beside a box that holds its description label; further controls can be added to its layout.
 QWidget* descriptionCell(QLabel* label);
 
