@@ -14,9 +14,11 @@
 #include "platform/values/text.h"
 #include "shared/code_lookups.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace darvolex::declaration {
 
@@ -89,8 +91,15 @@ void ShipmentPage::showVesselEntry()
     data::Recordset& vessels = context().lookups[EditorLookup::VesselTb];
     vessels.setFilter({equal("VSL_ID", control<QLineEdit>("txtVesselID")->text())});
     const bool known = vessels.hasCurrent();
+    const bool opened = !known && txtVesselIDDesc->isHidden();
     txtVesselIDDesc->setVisible(!known);
     control<QLabel>("lblVesselID")->setVisible(known);
+    // Tabbing on from a new vessel goes into the box for its name, which was not there to take the keyboard.
+    if (opened)
+        QTimer::singleShot(0, txtVesselIDDesc, [this] {
+            if (QApplication::focusWidget() == ButSaveSCN)
+                txtVesselIDDesc->setFocus(Qt::TabFocusReason);
+        });
 }
 
 void ShipmentPage::saveShipCall()

@@ -9,6 +9,7 @@
 #include "platform/ui/picture_button.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -74,15 +75,22 @@ TEST_P(ShipCall, LeavingTheNumberFillsVesselVoyageAndDeparture)
 
 TEST_P(ShipCall, AnUnknownVesselOpensTheBoxForItsName)
 {
-    office.find<QLineEdit>("txtVesselID")->setText("NEWV");
-    office.leave("txtVesselID");
-    EXPECT_TRUE(newVesselName()->isVisible());
-    EXPECT_FALSE(vesselName()->isVisible());
-    office.find<QLineEdit>("txtVesselID")->setText("vsl001");
+    auto* vessel = office.find<QLineEdit>("txtVesselID");
+    vessel->setText("vsl001");
     EXPECT_EQ(vesselName()->text(), "Star One");
     office.leave("txtVesselID");
     EXPECT_FALSE(newVesselName()->isVisible());
     EXPECT_TRUE(vesselName()->isVisible());
+
+    // Tabbing on from a new vessel goes into the box for its name.
+    vessel->setFocus(Qt::TabFocusReason);
+    vessel->setText("NEWV");
+    EXPECT_EQ(vesselName()->text(), "");
+    QTest::keyClick(vessel, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(newVesselName()->isVisible());
+    EXPECT_FALSE(vesselName()->isVisible());
+    EXPECT_TRUE(newVesselName()->hasFocus());
 }
 
 TEST_P(ShipCall, ANewVesselNeedsItsIdAndName)
