@@ -52,13 +52,13 @@ QWidget* ShipmentPage::declarantFrame()
     ImgDeclarant->setObjectName("ImgDeclarant");
     lblDeclarant = new QLabel(frame);
     lblDeclarant->setObjectName("lblDeclarant");
-    lblDeclarant->setMinimumWidth(220);
+    lblDeclarant->setMinimumWidth(170);
     cboShipment = new QComboBox(frame);
     cboShipment->setObjectName("cboShipment");
     cboShipment->setMinimumWidth(160);
     cboOperator = new QComboBox(frame);
     cboOperator->setObjectName("cboOperator");
-    cboOperator->setMinimumWidth(260);
+    cboOperator->setMinimumWidth(230);
     caption(tr("Declarant"), txtDeclarant, 0);
     grid->addWidget(txtDeclarant, 0, 1);
     grid->addWidget(ImgDeclarant, 0, 2);

@@ -18,7 +18,7 @@ namespace darvolex::declaration {
 namespace {
 
 constexpr int kCaptionColumn = 0, kBoxColumn = 1;
-constexpr int kCaptionWidth = 125, kDescriptionWidth = 230;
+constexpr int kCaptionWidth = 125, kDescriptionWidth = 170;
 
 } // namespace
 
@@ -57,7 +57,7 @@ TransportFrame::TransportFrame(const TransportFrameTable& table, QWidget* parent
 bool TransportFrame::showsMode(const QString& letter) const
 {
     const QString letters = QString::fromLatin1(m_table.letters);
-    const bool known = !letter.isEmpty() && QStringLiteral("SRLAM").contains(letter);
+    const bool known = letter.size() == 1 && QStringLiteral("SRLAM").contains(letter);
     return letters.contains(known ? letter : QStringLiteral("O"));
 }
 
