@@ -1,6 +1,7 @@
 #include "reports/report_kinds.h"
 
 #include "reports/daily_job_file.h"
+#include "reports/job_items.h"
 #include "reports/local_trader_listing.h"
 #include "reports/second_form.h"
 #include "reports/selection_lists.h"
@@ -28,15 +29,15 @@ constexpr ReportForm Customize = ReportForm::Customize;
 // The titles begin with three blanks: that is how the forms show them.
 const std::array kKinds{
     ReportKind{SortA, 1, "   Daily Job File", {0, General, "Daily Job"}, printDailyJobFile, kListed},
-    ReportKind{SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}, nullptr, kListed},
+    ReportKind{SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}, printJobItemsListing, kListed},
     ReportKind{SortA, 3, "   Send Log Report", {5, General, "Send Log"}, printSendLog, kListed},
     ReportKind{
         SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}, printLocalTraderListing, kTraders},
-    ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, nullptr, kListed},
+    ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, printAuditTrailListing, kListed},
     ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, printResponseStatus, kListed},
     ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, nullptr, kListed},
     ReportKind{SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, nullptr, kListed},
-    ReportKind{SortA, 9, "   Registered Job Listing", {}, nullptr, kListed},
+    ReportKind{SortA, 9, "   Registered Job Listing", {}, printRegisteredJobListing, kListed},
     ReportKind{SortA,
                10,
                "   Paperless Audit Trail Listing",
