@@ -2,8 +2,8 @@
 
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
-#include "shared/item_duty.h"
 #include "shared/job_invoice.h"
+#include "valuation/duty.h"
 #include "valuation/job_valuation.h"
 
 namespace darvolex::joblist {
@@ -84,6 +84,19 @@ DutyTexts dutyTexts(const data::Recordset& item, const QString& unit, double val
     return {};
 }
 
+valuation::Duty duty(const data::Recordset& item, double value)
+{
+    const valuation::DutyBasis basis{item.text("METHOD"),
+                                     value,
+                                     item.value("DECL_QTY").number(),
+                                     item.value("DUTY_RATE").number(),
+                                     item.value("DUTY_EXP").number(),
+                                     item.value("SPEC_RATE").number(),
+                                     item.value("SPEC_EXP").number(),
+                                     item.value("AV_TYPE").flag()};
+    return valuation::CalcItemDuty(trim(item.text("CAL_TYPE")), basis).value_or(valuation::Duty{});
+}
+
 QString positive(double figure)
 {
     return figure > 0 ? formatFixed(figure, 2) : QStringLiteral("0.00");
@@ -99,7 +112,7 @@ QString valuationLines(const JobValues& job)
 QString itemText(const data::Recordset& item, const QString& unit, double value)
 {
     const DutyTexts texts = dutyTexts(item, unit, value);
-    const valuation::Duty amounts = itemDuty(item, value);
+    const valuation::Duty amounts = duty(item, value);
     QString code = item.text("HS_TYPE") == u"P" ? item.text("HS_CODE") : item.text("AHTN_CODE") + item.text("HS_SUB");
     return "No : " + trim(item.text("LINE_NO")) + "\r\nProduct Description : " + trim(item.text("ITEM_DESC1")) + "  "
            + trim(item.text("ITEM_DESC2")) + "\r\nHS Type : " + trim(item.text("HS_TYPE")) + "\r\nHS Code / Unit : "
