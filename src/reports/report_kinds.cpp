@@ -3,6 +3,7 @@
 #include "reports/daily_job_file.h"
 #include "reports/job_items.h"
 #include "reports/local_trader_listing.h"
+#include "reports/paperless_chit.h"
 #include "reports/second_form.h"
 #include "reports/selection_lists.h"
 #include "reports/send_reports.h"
@@ -35,7 +36,7 @@ const std::array kKinds{
         SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}, printLocalTraderListing, kTraders},
     ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, printAuditTrailListing, kListed},
     ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, printResponseStatus, kListed},
-    ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, nullptr, kListed},
+    ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, printPaperlessChit, kListed},
     ReportKind{SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, nullptr, kListed},
     ReportKind{SortA, 9, "   Registered Job Listing", {}, printRegisteredJobListing, kListed},
     ReportKind{SortA,
