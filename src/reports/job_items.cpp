@@ -128,15 +128,6 @@ QString tariffCode(const data::Recordset& item, bool byType)
     return item.text("AHTN_CODE") + item.text("HS_SUB");
 }
 
-/// Moves to the job's first registered row; false when customs registered none of its rows.
-bool moveToRegistered(data::Recordset& source)
-{
-    for (; !source.atEnd(); source.moveNext())
-        if (numberOrZero(source.value("REGISTED")) != 0)
-            return true;
-    return false;
-}
-
 /// The job's registration number: a registered answer's before any other; Null without an answer.
 Value registrationNumber(const QString& jobNo)
 {

@@ -43,6 +43,10 @@ inline Value dateOrNull(const Value& value)
     return value.isNull() ? Value() : Value(value.date());
 }
 
+/// Moves to the first row from the current one on that customs registered (REGISTED not 0); false, at the end,
+/// when there is none.
+bool moveToRegistered(data::Recordset& answers);
+
 /// The name of the job's party of this category ("2" local trader, "1" overseas party); empty without one.
 QString partyName(SelectionForm& form, const char* category, const QString& jobNo);
 

@@ -1,6 +1,7 @@
 #include "reports/report_kinds.h"
 
 #include "reports/daily_job_file.h"
+#include "reports/hawb_summary.h"
 #include "reports/job_by_container.h"
 #include "reports/job_items.h"
 #include "reports/local_trader_listing.h"
@@ -54,7 +55,7 @@ const std::array kKinds{
                kListed},
     ReportKind{SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}, nullptr, kListed},
     ReportKind{SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, nullptr, kListed},
-    ReportKind{SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}, nullptr, kListed},
+    ReportKind{SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}, printHawbSummary, kListed},
     ReportKind{SortA, 18, "   Job by Container", {18, General, "Job by Container"}, printJobByContainer, kListed},
     ReportKind{SortB,
                1,
