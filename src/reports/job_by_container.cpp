@@ -108,7 +108,7 @@ void addContainerLines(SelectionForm& form, Transport& transport, data::Recordse
             fillSea(form, transport, rows);
         else if (!carrier.atEnd())
             rows.setValue("VESSEL_ID", carrier.text("VEHICLE_NO1"));
-        rows.setValue("WEIGHT", job.value("WEIGHT").isNull() ? Value() : Value(job.value("WEIGHT").number()));
+        rows.setValue("WEIGHT", numberOrNull(job.value("WEIGHT")));
         rows.setValue("WEIGHT_UNIT", job.text("WT_UNIT"));
         rows.setValue("CARGO_DESC1", job.text("GOOD_DESC1"));
         rows.setValue("CARGO_DESC2", job.text("GOOD_DESC2"));

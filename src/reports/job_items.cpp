@@ -110,11 +110,6 @@ const ItemListing kRegisteredJobs{
     "Item_Desc1",
 };
 
-Value numberOrNull(const Value& value)
-{
-    return value.isNull() ? Value() : Value(value.number());
-}
-
 /// "0012" is line 12; an empty or unreadable line number is 0.
 int lineNumber(const QString& text)
 {

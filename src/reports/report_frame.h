@@ -37,6 +37,12 @@ inline double numberOrZero(const Value& value)
     return value.isNull() ? 0.0 : value.number();
 }
 
+/// A quantity of the source rows as a number, Null kept.
+inline Value numberOrNull(const Value& value)
+{
+    return value.isNull() ? Value() : Value(value.number());
+}
+
 /// A date of the source rows as a date, Null kept.
 inline Value dateOrNull(const Value& value)
 {

@@ -1,5 +1,6 @@
 #include "reports/report_kinds.h"
 
+#include "reports/custom_daily_jobs.h"
 #include "reports/daily_job_file.h"
 #include "reports/hawb_summary.h"
 #include "reports/job_by_container.h"
@@ -22,6 +23,8 @@ constexpr ListKind kListed{openListSources, loadSelectionList};
 constexpr ListKind kTraders{openListSources, loadTraderList};
 // The second form's lists: jobs, container jobs, container status and consignment notes.
 constexpr ListKind kSecondForm{openSecondFormSources, loadSecondFormList};
+// The customised form's registered jobs, by open date and local trader.
+constexpr ListKind kRegistered{openRegisteredJobs, loadRegisteredJobList};
 
 constexpr int General = 0;
 constexpr int Chits = 1;
@@ -72,9 +75,9 @@ const std::array kKinds{
     ReportKind{SortB, 3, "   Container Summary", {}, printContainerSummary, kSecondForm},
     ReportKind{SortB, 4, "   Container Status", {}, printContainerStatus, kSecondForm},
     ReportKind{SortB, 5, "   Consignment Note Listing", {}, printConsignmentNoteListing, kSecondForm},
-    ReportKind{Customize, 12, "", {10, General, "Daily Job (Customize)"}},
-    ReportKind{Customize, 13, "", {12, General, "Daily Job (With Invoice)"}},
-    ReportKind{Customize, 14, "", {13, General, "Daily Job (With Item)"}},
+    ReportKind{Customize, 12, "", {10, General, "Daily Job (Customize)"}, printCustomDailyJobs, kRegistered},
+    ReportKind{Customize, 13, "", {12, General, "Daily Job (With Invoice)"}, printCustomDailyJobs, kRegistered},
+    ReportKind{Customize, 14, "", {13, General, "Daily Job (With Item)"}, printCustomDailyJobs, kRegistered},
 };
 
 constexpr std::array kGeneralLeft{1, 5, 7, 8, 10, 13, 11, 18};
