@@ -120,7 +120,6 @@ void SelectionForm::loadFirstForm()
     cboRCategory->setCurrentIndex(0);
     rsTrxType = openTrxTypes();
     rsTrptMode = openTrptModes();
-    rsJob = OpenRecordset("SELECT * FROM JOBFILE WHERE BRANCH = ?", {branch});
     // Parties of import jobs that share a number with an export job are not this module's.
     rsJobTrd = OpenRecordset("SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2'", {branch});
     rsProfile = openProfile();
