@@ -94,6 +94,13 @@ void ShipmentPage::showTransportFrame(const QString& letter)
                 showPortDescription(index);
 }
 
+data::Recordset& ShipmentPage::fresh(data::Recordset& set) const
+{
+    if (!context().IsLoading)
+        set.requery();
+    return set;
+}
+
 void ShipmentPage::clearPage()
 {
     for (TransportFrame* frame : m_frames)

@@ -82,8 +82,7 @@ void ShipmentPage::fillFromShipCall()
 void ShipmentPage::showVesselName()
 {
     const QString code = trim(control<QLineEdit>("txtVesselID")->text());
-    control<QLabel>("lblVesselID")
-        ->setText(LookupFieldValue(context().lookups[EditorLookup::VesselTb], "VSL_ID", code, "DESC1"));
+    control<QLabel>("lblVesselID")->setText(LookupFieldValue(fresh(EditorLookup::VesselTb), "VSL_ID", code, "DESC1"));
 }
 
 void ShipmentPage::showVesselEntry()
