@@ -29,7 +29,8 @@ ShipmentPage::ShipmentPage(EditorContext& context, QWidget* parent)
     fillCombos();
     wireFields();
     wireSeaCall();
-    showTransportFrame(context.TransportModeLetter);
+    m_letter = context.TransportModeLetter;
+    showFrames();
     ui::connectGuarded(&context.events, &PageEvents::transportModeChanged, this,
                        [this](const QString& letter) { showTransportFrame(letter); });
 }
@@ -79,14 +80,19 @@ void ShipmentPage::fillCombos()
     FillComboPadded(*cboOperator, context().lookups[EditorLookup::SysparaTbPO], "Code", "Desc1");
 }
 
-void ShipmentPage::showTransportFrame(const QString& letter)
+void ShipmentPage::showFrames()
 {
-    m_letter = letter;
     for (TransportFrame* frame : m_frames) {
-        const bool shown = frame->showsMode(letter);
+        const bool shown = frame->showsMode(m_letter);
         frame->setEnabled(shown && !(m_viewOnly && frame->table().lockedInView));
         frame->setVisible(shown);
     }
+}
+
+void ShipmentPage::showTransportFrame(const QString& letter)
+{
+    m_letter = letter;
+    showFrames();
     // The shown ports are described from the table of the mode now chosen.
     for (const TransportFrame* frame : m_frames)
         if (frame->isVisibleTo(this) && frame->table().ports)
@@ -149,7 +155,7 @@ void ShipmentPage::collectDeclaration(store::Declaration& declaration) const
 void ShipmentPage::setViewOnly(bool viewOnly)
 {
     m_viewOnly = viewOnly;
-    showTransportFrame(m_letter);
+    showFrames();
     ButSaveSCN->setEnabled(!context().viewOnly());
 }
 
