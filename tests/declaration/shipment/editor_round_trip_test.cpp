@@ -47,7 +47,7 @@ protected:
         int next = 0;
         for (const TransportFrameTable& table : transportFrames()) {
             auto* frame = editor()->findChild<TransportFrame*>(table.frame);
-            if (!frame->isVisible())
+            if (frame->isHidden()) // the page itself lies behind the first tab
                 continue;
             for (QWidget* box : frame->findChildren<QWidget*>()) {
                 const QString name = box->objectName();
