@@ -1,5 +1,5 @@
 // The Shipment page inside the editor: each mode's frames, filled by the clerk, saved with Update and reopened from
-// the job list, show what was entered.
+// the job list, show what was entered; a viewed job's sea frame stays locked.
 #include "declaration/editor/editor_windows.h"
 #include "declaration/editor/transport_frame.h"
 #include "platform/ui/date_picker.h"
@@ -105,6 +105,21 @@ TEST_P(ShipmentInEditor, EveryModeComesBackAsEntered)
         EXPECT_EQ(qobject_cast<QComboBox*>(control("cboShipment"))->currentText(), "P-Partial");
         close();
     }
+}
+
+TEST_P(ShipmentInEditor, AViewedSeaJobKeepsItsShipCallNumberButtonLocked)
+{
+    addJob();
+    qobject_cast<QLineEdit*>(control("txtJobNo"))->setText("JV");
+    qobject_cast<QLineEdit*>(control("txtTrader(0)"))->setText("L1");
+    emit qobject_cast<ui::PictureButton*>(control("butUpdate"))->triggered();
+    close();
+
+    viewJob("JV");
+    ASSERT_TRUE(editor());
+    EXPECT_FALSE(control("Frame1(0)")->isHidden());
+    EXPECT_FALSE(control("Frame1(0)")->isEnabled());
+    EXPECT_FALSE(control("ButSaveSCN")->isEnabled());
 }
 
 DARVOLEX_ON_BOTH_ENGINES(ShipmentInEditor);
