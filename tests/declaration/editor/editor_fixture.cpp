@@ -39,9 +39,13 @@ EditorTest::~EditorTest()
     if (QWidget* window = defaultEditor())
         ui::closeChild(window);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Deleting one window can delete others of the list with it, so each is held by a guarded pointer.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<EditorWindow*>(window))
-            delete window;
+            windows.append(window);
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
 }
 
 EditorWindow* EditorTest::editor() const
