@@ -2,6 +2,7 @@
 
 #include "platform/ui/colours.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/named.h"
 #include "platform/ui/pick_picture.h"
 #include "platform/ui/picture_button.h"
 #include "shared/combo_filling.h"
@@ -37,28 +38,22 @@ ShipmentPage::ShipmentPage(EditorContext& context, QWidget* parent)
 
 QWidget* ShipmentPage::declarantFrame()
 {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName("Frame11");
+    auto* frame = ui::named<QGroupBox>("Frame11", this);
     auto* grid = new QGridLayout(frame);
     const auto caption = [&](const QString& text, QWidget* buddy, int column) {
         auto* label = new QLabel(text, frame);
         label->setBuddy(buddy);
         grid->addWidget(label, 0, column);
     };
-    txtDeclarant = new QLineEdit(frame);
-    txtDeclarant->setObjectName("txtDeclarant");
+    txtDeclarant = ui::named<QLineEdit>("txtDeclarant", frame);
     txtDeclarant->setMaxLength(8);
     txtDeclarant->setFixedWidth(boxWidth(*txtDeclarant, txtDeclarant->maxLength()));
-    ImgDeclarant = new ui::PickPicture(txtDeclarant, frame);
-    ImgDeclarant->setObjectName("ImgDeclarant");
-    lblDeclarant = new QLabel(frame);
-    lblDeclarant->setObjectName("lblDeclarant");
+    ImgDeclarant = ui::named<ui::PickPicture>("ImgDeclarant", txtDeclarant, frame);
+    lblDeclarant = ui::named<QLabel>("lblDeclarant", frame);
     lblDeclarant->setMinimumWidth(170);
-    cboShipment = new QComboBox(frame);
-    cboShipment->setObjectName("cboShipment");
+    cboShipment = ui::named<QComboBox>("cboShipment", frame);
     cboShipment->setMinimumWidth(160);
-    cboOperator = new QComboBox(frame);
-    cboOperator->setObjectName("cboOperator");
+    cboOperator = ui::named<QComboBox>("cboOperator", frame);
     cboOperator->setMinimumWidth(230);
     caption(tr("Declarant"), txtDeclarant, 0);
     grid->addWidget(txtDeclarant, 0, 1);

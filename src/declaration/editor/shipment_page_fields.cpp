@@ -6,6 +6,7 @@
 #include "platform/ui/field_events.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/named.h"
 #include "platform/ui/pick_picture.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
@@ -74,8 +75,7 @@ void ShipmentPage::wireFields()
     ui::typeInCapitals(seaDestination);
     ui::onLeave(seaDestination, [this] { askFreeTradeExemption(); });
     auto* agent = control<QLineEdit>("txtExportShipping");
-    lblAuthoriseCode = new QLabel(descriptionCell(control<QLabel>("lblExportShipping")));
-    lblAuthoriseCode->setObjectName("lblAuthoriseCode");
+    lblAuthoriseCode = ui::named<QLabel>("lblAuthoriseCode", descriptionCell(control<QLabel>("lblExportShipping")));
     static_cast<QHBoxLayout*>(descriptionCell(control<QLabel>("lblExportShipping"))->layout())
         ->insertWidget(1, lblAuthoriseCode);
     ui::connectGuarded(agent, &QLineEdit::textChanged, this, [this] { showShippingAgent(); });
