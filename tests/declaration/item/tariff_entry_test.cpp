@@ -228,6 +228,23 @@ TEST_P(TariffEntry, PickListsFillTheirBoxes)
               QStringList({"Lookup Table - HS Code", "Lookup Table - World Trade Unit", "Lookup Table - Item Code"}));
 }
 
+// The AHTN pick lists: the heading into the code box, looked up at once, and in the older tariff its sub code.
+TEST_P(TariffEntry, AhtnPickListsFillTheCodeAndSubCode)
+{
+    open(adding("1", true), [&](QDialog& dialog) {
+        script.pick(newer() ? 0 : 1);
+        press(dialog, "imgAHTN");
+        EXPECT_EQ(masked(dialog, "txtAHTNCode")->text(), newer() ? "0101.10.10 00" : "1511.10 00");
+        EXPECT_EQ(caption(dialog, "lblAHTN"), newer() ? "HORSES NEW" : "PALM OIL");
+        if (newer())
+            return;
+        script.pick(0);
+        press(dialog, "imgSubCode");
+        EXPECT_EQ(box(dialog, "txtSubCode")->text(), "A");
+        EXPECT_EQ(caption(dialog, "lblSubCode"), "PALM GRADE A");
+    });
+}
+
 DARVOLEX_ITEM_VARIANTS(TariffEntry);
 
 } // namespace
