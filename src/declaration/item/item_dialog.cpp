@@ -36,6 +36,7 @@ ItemDialog::ItemDialog(QWidget* parent, EditorContext& context, LineHost& host, 
     // A stored line opens locked when the caller asks for it, whichever variant shows it; a window that may not
     // save locks every line, new ones included.
     , ItemViewOnly((!opening.AddMode && opening.ItemViewOnly) || host.isViewOnly() || context.viewOnly())
+    , LineStored(opening.LineStored)
 {
     buildControls();
     connectHandlers();

@@ -127,6 +127,7 @@ private:
     QString LineNo;
     bool IsAHTN;
     bool ItemViewOnly;
+    std::function<void()> LineStored;
     bool NextMode = false;
     QString TraderCode;
     QString ExtraDesc;
