@@ -133,6 +133,8 @@ private:
     QString ExtraDesc;
     bool m_stored = false;
     bool m_loadingStoredLine = false;
+    /// A product is filling the code boxes: its PDK code is looked up once they are all set.
+    bool m_fillingProduct = false;
     /// The PDK code whose gazette values the Gazetted page shows, in add mode.
     QString m_gazetteCode;
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,15 @@ TEST_P(TariffEntry, ProductsFillTheLineAndTheirCodesDuty)
     });
     EXPECT_EQ(rowTexts(job, "SELECT COMMODITY, ITEM_DESC1, HS_CODE, CAL_TYPE, DUTY_RATE FROM C2ITEM"),
               QStringList({"P1|HORSE|0101.10 100|1|10"}));
+
+    // A PDK product on a line that was classified AHTN chooses PDK and brings its code's duty.
+    open(adding("2", true), [&](QDialog& dialog) {
+        script.clear();
+        box(dialog, "txtProductID")->setText("P1");
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("optHSType(0)")->isChecked());
+        EXPECT_EQ(caption(dialog, "lblExportDuty"), "10.0000");
+        EXPECT_EQ(script.texts(), QStringList());
+    });
 
     reopenSets();
     open(adding("2"), [&](QDialog& dialog) {
