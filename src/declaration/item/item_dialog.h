@@ -65,7 +65,6 @@ private:
     void writeItemRow(data::Recordset& item) const;
     void writeItemCodes();
     void writeVehicle();
-    void rememberLastItem() const;
     void reloadSets();
 
     // Classification and tariff codes (tariff_entry.cpp)
@@ -81,7 +80,8 @@ private:
     void LoadAHTNRates();
     void subCodeLookup();
     void fillDuty(data::Recordset& row, const QString& calTypeColumn, bool subCodeRow);
-    void resetDuty(bool cessToo);
+    /// The PDK reset also clears the PDK description and the cess page; the AHTN one leaves them.
+    void resetDuty(bool pdk);
     void pickHSCode();
     void pickAHTNCode();
     void pickSubCode();
