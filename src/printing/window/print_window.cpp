@@ -14,10 +14,6 @@
 #include "shared/list_window/list_filters.h"
 #include "shared/session_state.h"
 
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QTabWidget>
-
 namespace darvolex::printing {
 
 namespace {
@@ -36,27 +32,6 @@ const list_window::ListFrameLayout kLayout{
 };
 
 const QString kNotFound = QStringLiteral("Record Not Found...");
-
-template <typename Control, typename... Arguments>
-Control* named(const char* name, Arguments&&... arguments)
-{
-    auto* control = new Control(std::forward<Arguments>(arguments)...);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-// The box layout below `root` that holds `widget` directly.
-QBoxLayout* layoutHolding(QLayout* root, QWidget* widget)
-{
-    if (!root)
-        return nullptr;
-    if (root->indexOf(widget) >= 0)
-        return qobject_cast<QBoxLayout*>(root);
-    for (int i = 0; i < root->count(); ++i)
-        if (QBoxLayout* found = layoutHolding(root->itemAt(i)->layout(), widget))
-            return found;
-    return nullptr;
-}
 
 } // namespace
 
@@ -85,81 +60,6 @@ PrintWindow::PrintWindow(QWidget* parent)
 }
 
 PrintWindow::~PrintWindow() = default;
-
-void PrintWindow::buildControls()
-{
-    m_form.chkExpandAllRows->hide();
-    SSGridSelected = named<ui::HierarchicalGrid>("SSGridSelected");
-    cmdSelectedRemove = named<QPushButton>("cmdSelectedRemove", "Remove");
-    cmdSelectedRemoveAll = named<QPushButton>("cmdSelectedRemoveAll", "Remove All");
-    auto* selectedTab = new QWidget;
-    auto* selectedLayout = new QVBoxLayout(selectedTab);
-    selectedLayout->setContentsMargins(0, 0, 0, 4);
-    selectedLayout->addWidget(SSGridSelected, 1);
-    auto* removeRow = new QHBoxLayout;
-    removeRow->setContentsMargins(0, 0, 4, 0);
-    removeRow->addStretch();
-    removeRow->addWidget(cmdSelectedRemove);
-    removeRow->addWidget(cmdSelectedRemoveAll);
-    selectedLayout->addLayout(removeRow);
-
-    SSTab1 = named<QTabWidget>("SSTab1");
-    Frame2 = named<QGroupBox>("Frame2", "Preview");
-    auto* lists = new QWidget;
-    auto* listsLayout = new QVBoxLayout(lists);
-    listsLayout->setContentsMargins(0, 0, 0, 0);
-    listsLayout->addWidget(SSTab1, 1);
-    listsLayout->addWidget(Frame2, 1);
-    delete layout()->replaceWidget(m_form.SSUltraGrid1, lists);
-    // Four details need less room than the lists.
-    layoutHolding(layout(), lists)->setStretchFactor(lists, 4);
-    layoutHolding(layout(), lists)->setStretchFactor(m_form.Frame3, 1);
-    SSTab1->addTab(m_form.SSUltraGrid1, "Job Listing");
-    SSTab1->addTab(selectedTab, "Selected Job");
-
-    txtPreview = named<QPlainTextEdit>("txtPreview");
-    txtPreview->setReadOnly(true);
-    txtPreview->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont fixed(QStringLiteral("Lucida Console"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setFixedPitch(true);
-    fixed.setFamilies(
-        {QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
-    txtPreview->setFont(fixed);
-    cmdPrint = named<QPushButton>("cmdPrint", "Print");
-    cmdClose = named<QPushButton>("cmdClose", "Close");
-    cmdNext = named<QPushButton>("cmdNext", "Next");
-    cmdPrevious = named<QPushButton>("cmdPrevious", "Previous");
-    auto* previewLayout = new QVBoxLayout(Frame2);
-    previewLayout->addWidget(txtPreview, 1);
-    auto* pageRow = new QHBoxLayout;
-    pageRow->addWidget(cmdPrevious);
-    pageRow->addWidget(cmdNext);
-    pageRow->addStretch();
-    pageRow->addWidget(cmdPrint);
-    pageRow->addWidget(cmdClose);
-    previewLayout->addLayout(pageRow);
-    Frame2->hide();
-
-    auto* formFrame = named<QGroupBox>("Frame1", "K2 Form");
-    MnlFormOpt = named<QRadioButton>("MnlFormOpt", "Manual");
-    EDIFormOpt = named<QRadioButton>("EDIFormOpt", "EDI");
-    EDIFormOpt->setChecked(true);
-    auto* formLayout = new QHBoxLayout(formFrame);
-    formLayout->addWidget(MnlFormOpt);
-    formLayout->addWidget(EDIFormOpt);
-    chkA4 = named<QCheckBox>("chkA4", "A&4 Printing");
-    butExcel = named<QPushButton>("butExcel", "Export Excel");
-    QBoxLayout* bar = layoutHolding(layout(), m_form.butExit);
-    const int exitAt = bar->indexOf(m_form.butExit);
-    bar->insertWidget(exitAt - 1, butExcel);
-    bar->insertWidget(exitAt - 1, chkA4);
-    bar->insertWidget(exitAt - 1, formFrame);
-
-    const bool mayPrint = session().K2Print;
-    m_form.button("butPrint")->setEnabled(mayPrint);
-    cmdPrint->setEnabled(mayPrint);
-}
 
 void PrintWindow::connectControls()
 {

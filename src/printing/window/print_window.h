@@ -92,6 +92,9 @@ public:
 
 private:
     void buildControls();
+    QWidget* selectedTab();
+    void buildPreview();
+    void buildFormChoices();
     void connectControls();
     void refresh();
     void ShowRowDetails();

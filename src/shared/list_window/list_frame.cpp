@@ -4,6 +4,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/error.h"
@@ -21,15 +22,9 @@ namespace darvolex::list_window {
 
 namespace {
 
-const QString kAllUsers = QStringLiteral("All");
+using ui::named;
 
-template <typename Control, typename... Arguments>
-Control* named(const QString& name, Arguments&&... arguments)
-{
-    auto* control = new Control(std::forward<Arguments>(arguments)...);
-    control->setObjectName(name);
-    return control;
-}
+const QString kAllUsers = QStringLiteral("All");
 
 ui::PictureButton* pictureButton(const ButtonRow& row)
 {
