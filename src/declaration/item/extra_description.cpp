@@ -34,6 +34,9 @@ void editExtraDescription(QWidget* parent, QString& text)
     layout->addLayout(buttons);
     QObject::connect(save, &ui::PictureButton::triggered, &dialog, &QDialog::accept);
     QObject::connect(cancel, &ui::PictureButton::triggered, &dialog, &QDialog::reject);
+    // Save stands above Cancel, but Tab reaches Cancel first.
+    QWidget::setTabOrder(box, cancel);
+    QWidget::setTabOrder(cancel, save);
     box->setFocus();
     if (dialog.exec() == QDialog::Accepted)
         text = toCrLf(box->toPlainText());

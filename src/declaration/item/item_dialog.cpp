@@ -36,6 +36,7 @@ ItemDialog::ItemDialog(QWidget* parent, EditorContext& context, LineHost& host, 
     // A stored line opens locked when the caller asks for it, whichever variant shows it; a window that may not
     // save locks every line, new ones included.
     , ItemViewOnly((!opening.AddMode && opening.ItemViewOnly) || host.isViewOnly() || context.viewOnly())
+    , LineStored(opening.LineStored)
 {
     buildControls();
     connectHandlers();
@@ -50,7 +51,8 @@ void ItemDialog::openLookups()
     m_ahtnItems = OpenMasterRecordset("Select * from Tariff_AHTN_Item order by TC_CODE, TC_SUBCODE");
     m_units = OpenMasterRecordset("Select * from WTUnit");
     m_calTypes = OpenMasterRecordset("Select CalTypeNo, CalType from SysPara where CalTypeNo <> '' order by CalTypeNo");
-    m_exemptions = OpenMasterRecordset("Select ExmpNo, ExmpType from SysPara where ExmpNo <> ''");
+    // The methods act by their place in the list: they come in the order in which they were entered.
+    m_exemptions = OpenMasterRecordset("Select ExmpNo, ExmpType from SysPara where ExmpNo <> '' order by ROW_ID");
     m_traderProducts = OpenMasterRecordset("Select * from TPRODUCT");
     m_itemTypes = OpenMasterRecordset("Select TYPE, CODE, DESCR from SYSPARA2 where TYPE = 'IC' order by CODE");
 }

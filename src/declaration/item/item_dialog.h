@@ -65,7 +65,6 @@ private:
     void writeItemRow(data::Recordset& item) const;
     void writeItemCodes();
     void writeVehicle();
-    void rememberLastItem() const;
     void reloadSets();
 
     // Classification and tariff codes (tariff_entry.cpp)
@@ -81,7 +80,8 @@ private:
     void LoadAHTNRates();
     void subCodeLookup();
     void fillDuty(data::Recordset& row, const QString& calTypeColumn, bool subCodeRow);
-    void resetDuty(bool cessToo);
+    /// The PDK reset also clears the PDK description and the cess page; the AHTN one leaves them.
+    void resetDuty(bool pdk);
     void pickHSCode();
     void pickAHTNCode();
     void pickSubCode();
@@ -127,11 +127,14 @@ private:
     QString LineNo;
     bool IsAHTN;
     bool ItemViewOnly;
+    std::function<void()> LineStored;
     bool NextMode = false;
     QString TraderCode;
     QString ExtraDesc;
     bool m_stored = false;
     bool m_loadingStoredLine = false;
+    /// A product is filling the code boxes: its PDK code is looked up once they are all set.
+    bool m_fillingProduct = false;
     /// The PDK code whose gazette values the Gazetted page shows, in add mode.
     QString m_gazetteCode;
 

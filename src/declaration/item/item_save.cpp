@@ -214,6 +214,8 @@ bool ItemDialog::SaveItem()
         renumberLines(m_context.job, m_context.session.Branch, JobNo);
         reloadSets();
     }
+    if (LineStored)
+        LineStored();
     if (!NextMode)
         accept();
     return true;

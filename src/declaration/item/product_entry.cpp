@@ -33,8 +33,11 @@ bool holdsCode(const Value& code, const QString& emptyForm)
 
 void ItemDialog::productChanged()
 {
+    // The product's PDK code is looked up once all code boxes hold the product's codes, whether or not PDK was
+    // chosen before; choosing PDK on the way looks nothing up.
+    m_fillingProduct = true;
     const bool found = UseTraderProduct ? traderProduct() : generalProduct();
-    // A product may have set a PDK code while PDK was already chosen: its duty is looked up once it is in place.
+    m_fillingProduct = false;
     if (found && !m_loadingStoredLine)
         lookupPdkIfChosen();
 }

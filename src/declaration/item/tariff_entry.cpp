@@ -76,7 +76,8 @@ void ItemDialog::optHSType(int index)
         txtAHTNCode->setText(m_variant.ahtnBlank);
         lblAHTN->clear();
         EnableSubCode(false);
-        pdkLookup();
+        if (!m_fillingProduct)
+            pdkLookup();
     } else {
         EnableHSCode(false);
         txtCode->setText(kBlankTariffCode.toString());

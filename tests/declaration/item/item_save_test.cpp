@@ -39,10 +39,14 @@ TEST_P(ItemSave, SaveAndNextStoresLineAfterLine)
 {
     addItem(job, "KL", "J1", "3", "0003", "STORED");
     reopenSets();
-    const bool stored = open(adding(), [&](QDialog& dialog) {
+    ItemOpening opening = adding();
+    QStringList listed; // what the item list shows each time it is rebuilt
+    opening.LineStored = [&] { listed << itemRows(job, "KL", "J1").join(","); };
+    const bool stored = open(opening, [&](QDialog& dialog) {
         enterPdkLine(dialog, "FOALS");
         press(dialog, "butNext");
         EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(listed, QStringList({"1|0001|FOALS,3|0003|STORED"}));
         EXPECT_EQ(box(dialog, "txtItemNo")->text(), "0002");
         EXPECT_EQ(box(dialog, "txtAmount")->text(), "0.0000");
         EXPECT_EQ(box(dialog, "txtStatQty")->text(), "0.0000");

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,15 @@ TEST_P(TariffEntry, ProductsFillTheLineAndTheirCodesDuty)
     EXPECT_EQ(rowTexts(job, "SELECT COMMODITY, ITEM_DESC1, HS_CODE, CAL_TYPE, DUTY_RATE FROM C2ITEM"),
               QStringList({"P1|HORSE|0101.10 100|1|10"}));
 
+    // A PDK product on a line that was classified AHTN chooses PDK and brings its code's duty.
+    open(adding("2", true), [&](QDialog& dialog) {
+        script.clear();
+        box(dialog, "txtProductID")->setText("P1");
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("optHSType(0)")->isChecked());
+        EXPECT_EQ(caption(dialog, "lblExportDuty"), "10.0000");
+        EXPECT_EQ(script.texts(), QStringList());
+    });
+
     reopenSets();
     open(adding("2"), [&](QDialog& dialog) {
         script.pick(0);
@@ -226,6 +236,23 @@ TEST_P(TariffEntry, PickListsFillTheirBoxes)
     });
     EXPECT_EQ(script.pickTitles(),
               QStringList({"Lookup Table - HS Code", "Lookup Table - World Trade Unit", "Lookup Table - Item Code"}));
+}
+
+// The AHTN pick lists: the heading into the code box, looked up at once, and in the older tariff its sub code.
+TEST_P(TariffEntry, AhtnPickListsFillTheCodeAndSubCode)
+{
+    open(adding("1", true), [&](QDialog& dialog) {
+        script.pick(newer() ? 0 : 1);
+        press(dialog, "imgAHTN");
+        EXPECT_EQ(masked(dialog, "txtAHTNCode")->text(), newer() ? "0101.10.10 00" : "1511.10 00");
+        EXPECT_EQ(caption(dialog, "lblAHTN"), newer() ? "HORSES NEW" : "PALM OIL");
+        if (newer())
+            return;
+        script.pick(0);
+        press(dialog, "imgSubCode");
+        EXPECT_EQ(box(dialog, "txtSubCode")->text(), "A");
+        EXPECT_EQ(caption(dialog, "lblSubCode"), "PALM GRADE A");
+    });
 }
 
 DARVOLEX_ITEM_VARIANTS(TariffEntry);
