@@ -9,9 +9,10 @@ namespace {
 using reports::ReportForm;
 using reports::SelectionForm;
 
-/// KL0001: rejected, then registered; two items valued over an invoice of 1,000 whose total value is 1,200, the
-/// second exempt and under a 14-character AHTN code and sub code. KL0002 registered a fortnight earlier; KL0003 only
-/// rejected; KL0004 registered on KL0001's day. The same job number in branch PG must never print.
+/// KL0001: rejected, then registered, its consignee's name as long as its field; two items valued over an invoice of
+/// 1,000 whose total value is 1,200, the second exempt and under a 14-character AHTN code and sub code. KL0002
+/// registered a fortnight earlier; KL0003 only rejected; KL0004 registered on KL0001's day, with a long description.
+/// The same job number in branch PG must never print.
 class ItemListingsTest : public ReportTest
 {
 protected:
@@ -21,7 +22,7 @@ protected:
             .openedOn({2026, 1, 2})
             .invoice("MYR", 1000, 1)
             .exporter("T1", "MEGA TIMBER")
-            .consignee("PACIFIC IMPORTS PTE LTD", "SG")
+            .consignee("PACIFIC IMPORTS AND DISTRIBUTION SG", "SG")
             .item({.description = "SAWN MERANTI", .tariffCode = "4407.29.110", .amount = 300, .dutyRate = 10})
             .item({.description = "KILN DRIED OAK",
                    .tariffCode = "4407.91.10 00",
@@ -46,7 +47,8 @@ protected:
         job("KL0004")
             .openedOn({2026, 1, 2})
             .item({.description = "DOWELS", .amount = 10})
-            .item({.description = "MOULDINGS", .amount = 20})
+            .item(
+                {.description = "MOULDINGS OF KILN DRIED RUBBERWOOD, FINGER JOINTED AND PRIMED, BUNDLED", .amount = 20})
             .registered("K2-5004", {2026, 1, 3})
             .write(jobs);
         job("KL0001", "PG")
