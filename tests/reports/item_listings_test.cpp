@@ -73,17 +73,17 @@ TEST_P(ItemListingsTest, JobItemsValueEachItemByTheJobsTotalAndShowTheRegistrati
     const PdfReader pdf = print(form, false);
     EXPECT_TRUE(pdf.text().contains("Job Items Listing"));
     // 300 and 700 of 1,000 take their part of 1,200; duty 10 %, the second item 5 % exempt, shown as a deduction.
-    EXPECT_THAT(line(pdf, "SAWN MERANTI"), testing::HasSubstr("360.00 36.00 0.00"));
+    EXPECT_THAT(line(pdf, "SAWN MERANTI"), testing::HasSubstr("360.00 MYR 36.00 0.00"));
     EXPECT_THAT(line(pdf, "SAWN MERANTI"), testing::Not(testing::HasSubstr("-0.00")));
     EXPECT_THAT(line(pdf, "KILN DRIED OAK"), testing::HasSubstr("4407.91.10 001"));
-    EXPECT_THAT(line(pdf, "KILN DRIED OAK"), testing::HasSubstr("840.00 84.00 -42.00"));
+    EXPECT_THAT(line(pdf, "KILN DRIED OAK"), testing::HasSubstr("840.00 MYR 84.00 -42.00"));
     EXPECT_THAT(line(pdf, "Job KL0001"), testing::HasSubstr("registration K2-5001"));
     EXPECT_THAT(line(pdf, "Job KL0003"), testing::HasSubstr("registration REJECTED"));
     EXPECT_THAT(line(pdf, "FULL shipment"), testing::HasSubstr("weight 1,250.50 KGM"));
     EXPECT_FALSE(pdf.text().contains("OTHER BRANCH ITEM"));
     // KL0003 has no invoice value, so nothing to share out.
-    EXPECT_THAT(line(pdf, "VENEER"), testing::HasSubstr("0.00 0.00 0.00"));
-    EXPECT_THAT(line(pdf, "Total: 2 jobs, 3 items"), testing::HasSubstr("1,200.00 120.00 -42.00"));
+    EXPECT_THAT(line(pdf, "VENEER"), testing::HasSubstr("0.00 MYR 0.00 0.00"));
+    EXPECT_THAT(line(pdf, "Total: 2 jobs, 3 items"), testing::HasSubstr("1,200.00 MYR 120.00 -42.00"));
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
 }
 
