@@ -106,8 +106,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    const double hundred = bench::medianSeconds([] { small.page->jobLoaded(); }, 21);
-    const double thousand = bench::medianSeconds([] { large.page->jobLoaded(); }, 21);
+    // Taken in turns, so that a busy moment of the machine weighs on both alike.
+    double hundred = 0, thousand = 0;
+    for (int round = 0; round < 5; ++round) {
+        hundred += bench::medianSeconds([] { small.page->jobLoaded(); }, 11);
+        thousand += bench::medianSeconds([] { large.page->jobLoaded(); }, 3);
+    }
     const double ratio = thousand / hundred;
     std::printf("1,000 items take %.1f times as long as 100 (at most 12)\n", ratio);
     small = {};

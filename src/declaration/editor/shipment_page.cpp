@@ -2,6 +2,7 @@
 
 #include "platform/ui/colours.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/named.h"
 #include "platform/ui/pick_picture.h"
 #include "platform/ui/picture_button.h"
 #include "shared/combo_filling.h"
@@ -29,35 +30,30 @@ ShipmentPage::ShipmentPage(EditorContext& context, QWidget* parent)
     fillCombos();
     wireFields();
     wireSeaCall();
-    showTransportFrame(context.TransportModeLetter);
+    m_letter = context.TransportModeLetter;
+    showFrames();
     ui::connectGuarded(&context.events, &PageEvents::transportModeChanged, this,
                        [this](const QString& letter) { showTransportFrame(letter); });
 }
 
 QWidget* ShipmentPage::declarantFrame()
 {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName("Frame11");
+    auto* frame = ui::named<QGroupBox>("Frame11", this);
     auto* grid = new QGridLayout(frame);
     const auto caption = [&](const QString& text, QWidget* buddy, int column) {
         auto* label = new QLabel(text, frame);
         label->setBuddy(buddy);
         grid->addWidget(label, 0, column);
     };
-    txtDeclarant = new QLineEdit(frame);
-    txtDeclarant->setObjectName("txtDeclarant");
+    txtDeclarant = ui::named<QLineEdit>("txtDeclarant", frame);
     txtDeclarant->setMaxLength(8);
     txtDeclarant->setFixedWidth(boxWidth(*txtDeclarant, txtDeclarant->maxLength()));
-    ImgDeclarant = new ui::PickPicture(txtDeclarant, frame);
-    ImgDeclarant->setObjectName("ImgDeclarant");
-    lblDeclarant = new QLabel(frame);
-    lblDeclarant->setObjectName("lblDeclarant");
+    ImgDeclarant = ui::named<ui::PickPicture>("ImgDeclarant", txtDeclarant, frame);
+    lblDeclarant = ui::named<QLabel>("lblDeclarant", frame);
     lblDeclarant->setMinimumWidth(170);
-    cboShipment = new QComboBox(frame);
-    cboShipment->setObjectName("cboShipment");
+    cboShipment = ui::named<QComboBox>("cboShipment", frame);
     cboShipment->setMinimumWidth(160);
-    cboOperator = new QComboBox(frame);
-    cboOperator->setObjectName("cboOperator");
+    cboOperator = ui::named<QComboBox>("cboOperator", frame);
     cboOperator->setMinimumWidth(230);
     caption(tr("Declarant"), txtDeclarant, 0);
     grid->addWidget(txtDeclarant, 0, 1);
@@ -79,19 +75,31 @@ void ShipmentPage::fillCombos()
     FillComboPadded(*cboOperator, context().lookups[EditorLookup::SysparaTbPO], "Code", "Desc1");
 }
 
-void ShipmentPage::showTransportFrame(const QString& letter)
+void ShipmentPage::showFrames()
 {
-    m_letter = letter;
     for (TransportFrame* frame : m_frames) {
-        const bool shown = frame->showsMode(letter);
+        const bool shown = frame->showsMode(m_letter);
         frame->setEnabled(shown && !(m_viewOnly && frame->table().lockedInView));
         frame->setVisible(shown);
     }
+}
+
+void ShipmentPage::showTransportFrame(const QString& letter)
+{
+    m_letter = letter;
+    showFrames();
     // The shown ports are described from the table of the mode now chosen.
     for (const TransportFrame* frame : m_frames)
         if (frame->isVisibleTo(this) && frame->table().ports)
             for (const int index : frame->table().ports->ports)
                 showPortDescription(index);
+}
+
+data::Recordset& ShipmentPage::fresh(data::Recordset& set) const
+{
+    if (!context().IsLoading)
+        set.requery();
+    return set;
 }
 
 void ShipmentPage::clearPage()
@@ -142,7 +150,7 @@ void ShipmentPage::collectDeclaration(store::Declaration& declaration) const
 void ShipmentPage::setViewOnly(bool viewOnly)
 {
     m_viewOnly = viewOnly;
-    showTransportFrame(m_letter);
+    showFrames();
     ButSaveSCN->setEnabled(!context().viewOnly());
 }
 

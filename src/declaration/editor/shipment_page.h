@@ -40,7 +40,11 @@ private:
     // shipment_page.cpp
     QWidget* declarantFrame();
     void fillCombos();
+    void showFrames();
     void showTransportFrame(const QString& letter);
+    /// The set read again, so that what colleagues have added since shows; while a job is shown, as it was read.
+    data::Recordset& fresh(data::Recordset& set) const;
+    data::Recordset& fresh(EditorLookup which) const { return fresh(context().lookups[which]); }
     template <typename Control = QWidget>
     Control* control(const QString& name) const
     {

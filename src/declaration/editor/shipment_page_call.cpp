@@ -9,6 +9,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/masked_box.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
 #include "platform/values/clock.h"
 #include "platform/values/text.h"
@@ -33,13 +34,11 @@ void ShipmentPage::wireSeaCall()
     auto* vessel = control<QLineEdit>("txtVesselID");
     auto* name = control<QLabel>("lblVesselID");
     QWidget* cell = descriptionCell(name);
-    txtVesselIDDesc = new QLineEdit(cell);
-    txtVesselIDDesc->setObjectName("txtVesselIDDesc");
+    txtVesselIDDesc = ui::named<QLineEdit>("txtVesselIDDesc", cell);
     txtVesselIDDesc->setMaxLength(kVesselNameLength);
     txtVesselIDDesc->setPlaceholderText(tr("Name of the new vessel"));
     txtVesselIDDesc->hide();
-    ButSaveSCN = new ui::PictureButton("Save", {}, cell);
-    ButSaveSCN->setObjectName("ButSaveSCN");
+    ButSaveSCN = ui::named<ui::PictureButton>("ButSaveSCN", "Save", QString(), cell);
     ButSaveSCN->setText(tr("Save SCN"));
     ButSaveSCN->setToolTip(tr("Keep this ship call number with its vessel, voyage and ETD in the branch's list"));
     txtVesselIDDesc->setFixedWidth(name->minimumWidth());
@@ -82,8 +81,7 @@ void ShipmentPage::fillFromShipCall()
 void ShipmentPage::showVesselName()
 {
     const QString code = trim(control<QLineEdit>("txtVesselID")->text());
-    control<QLabel>("lblVesselID")
-        ->setText(LookupFieldValue(context().lookups[EditorLookup::VesselTb], "VSL_ID", code, "DESC1"));
+    control<QLabel>("lblVesselID")->setText(LookupFieldValue(fresh(EditorLookup::VesselTb), "VSL_ID", code, "DESC1"));
 }
 
 void ShipmentPage::showVesselEntry()

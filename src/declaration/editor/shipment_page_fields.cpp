@@ -6,6 +6,7 @@
 #include "platform/ui/field_events.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/named.h"
 #include "platform/ui/pick_picture.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
@@ -74,8 +75,7 @@ void ShipmentPage::wireFields()
     ui::typeInCapitals(seaDestination);
     ui::onLeave(seaDestination, [this] { askFreeTradeExemption(); });
     auto* agent = control<QLineEdit>("txtExportShipping");
-    lblAuthoriseCode = new QLabel(descriptionCell(control<QLabel>("lblExportShipping")));
-    lblAuthoriseCode->setObjectName("lblAuthoriseCode");
+    lblAuthoriseCode = ui::named<QLabel>("lblAuthoriseCode", descriptionCell(control<QLabel>("lblExportShipping")));
     static_cast<QHBoxLayout*>(descriptionCell(control<QLabel>("lblExportShipping"))->layout())
         ->insertWidget(1, lblAuthoriseCode);
     ui::connectGuarded(agent, &QLineEdit::textChanged, this, [this] { showShippingAgent(); });
@@ -88,14 +88,14 @@ void ShipmentPage::wireFields()
 
 void ShipmentPage::showPortDescription(int index)
 {
-    data::Recordset& table = context().lookups[takesPorts(context()) ? EditorLookup::PortTb : EditorLookup::StationTb];
+    data::Recordset& table = fresh(takesPorts(context()) ? EditorLookup::PortTb : EditorLookup::StationTb);
     const QString code = control<QLineEdit>(portBoxName(index))->text();
     control<QLabel>(portLabelName(index))->setText(LookupFieldValue(table, "Code", code, "Desc1"));
 }
 
 void ShipmentPage::showDestination(const QString& boxName, const QString& labelName)
 {
-    data::Recordset& countries = context().lookups[EditorLookup::OriginTb];
+    data::Recordset& countries = fresh(EditorLookup::OriginTb);
     const QString code = control<QLineEdit>(boxName)->text();
     control<QLabel>(labelName)->setText(LookupFieldValue(countries, "CODE", code, "DESC1"));
     if (m_showing)
@@ -128,7 +128,7 @@ void ShipmentPage::askFreeTradeExemption()
 
 void ShipmentPage::showShippingAgent()
 {
-    data::Recordset& traders = context().traders.localTraders();
+    data::Recordset& traders = fresh(context().traders.localTraders());
     traders.setFilter({equal("TRADER", trim(control<QLineEdit>("txtExportShipping")->text())), equal("CATEGORY", "3")});
     const bool found = traders.hasCurrent();
     control<QLabel>("lblExportShipping")->setText(found ? trim(traders.text("NAME")) : QString());
@@ -138,7 +138,7 @@ void ShipmentPage::showShippingAgent()
 
 void ShipmentPage::showDeclarant()
 {
-    data::Recordset& staff = context().lookups[EditorLookup::StaffTb];
+    data::Recordset& staff = fresh(EditorLookup::StaffTb);
     staff.setFilter({equal("CODE", txtDeclarant->text())});
     lblDeclarant->setText(staff.hasCurrent() ? trim(staff.text("NAME")) : QString());
 }
@@ -148,13 +148,13 @@ void ShipmentPage::pickPort(int index)
     auto* box = control<QLineEdit>(portBoxName(index));
     const std::vector<PickField> columns{{"Code", "Code"}, {"Desc1", "Description"}};
     if (takesPorts(context())) {
-        data::Recordset& ports = context().lookups[EditorLookup::PortTb];
+        data::Recordset& ports = fresh(EditorLookup::PortTb);
         ports.clearFilter();
         if (Lookup(PickList::Port, {ports, columns, "Port Table", nullptr, &context().lookups[EditorLookup::OriginTb]}))
             box->setText(session().LookupResult.at(0).text());
         return;
     }
-    data::Recordset& stations = context().lookups[EditorLookup::StationTb];
+    data::Recordset& stations = fresh(EditorLookup::StationTb);
     stations.clearFilter();
     Lookup(PickList::Code, {stations, columns, "Lookup Table - Custom Station", box});
 }

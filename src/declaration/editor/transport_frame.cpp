@@ -3,6 +3,7 @@
 #include "platform/ui/colours.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/masked_box.h"
+#include "platform/ui/named.h"
 #include "platform/ui/pick_picture.h"
 #include "platform/values/clock.h"
 
@@ -110,16 +111,13 @@ void TransportFrame::addRow(QGridLayout& grid, const TransportBox& box, bool inP
     entry->setSpacing(2);
     entry->addWidget(control);
     if (box.picture) {
-        auto* picture = new ui::PickPicture(control, parent);
-        picture->setObjectName(QString::fromLatin1(box.picture));
-        entry->addWidget(picture);
+        entry->addWidget(ui::named<ui::PickPicture>(QString::fromLatin1(box.picture), control, parent));
     }
     if (box.label) {
         auto* cell = new QWidget(parent);
         auto* cellLayout = new QHBoxLayout(cell);
         cellLayout->setContentsMargins(0, 0, 0, 0);
-        auto* label = new QLabel(cell);
-        label->setObjectName(QString::fromLatin1(box.label));
+        auto* label = ui::named<QLabel>(QString::fromLatin1(box.label), cell);
         label->setMinimumWidth(kDescriptionWidth);
         cellLayout->addWidget(label);
         cellLayout->addStretch();

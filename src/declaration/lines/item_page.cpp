@@ -108,14 +108,12 @@ private:
                     [this](const QModelIndex& current) { followRow(current.row()); });
     }
 
-    /// The job's items in ITEM_NO order, on a cursor of their own. The window's set is left unfiltered and sorted.
+    /// The job's items in ITEM_NO order, on a cursor of their own.
     data::Recordset sortedItems() const
     {
-        data::Recordset& items = context().sets.C2ITEMTb;
+        const data::Recordset& items = context().sets.C2ITEMTb;
         if (!items.hasColumn("ITEM_NO"))
             return items; // no job's sets are open yet
-        items.clearFilter();
-        items.setSort({"ITEM_NO"});
         data::Recordset cursor = items.clone();
         cursor.setSort({"ITEM_NO"});
         return cursor;
@@ -128,27 +126,32 @@ private:
             set->requery();
     }
 
-    /// Lines numbered 1, 2, 3 ... in their order; a locked window leaves them as they are.
-    void numberLinesInOrder()
+    /// The items in their order, numbered 1, 2, 3 ... first unless the window is locked.
+    data::Recordset itemsInOrder()
     {
-        const QString jobNo = m_host.storedJobNo();
         data::Recordset items = sortedItems();
+        const QString jobNo = m_host.storedJobNo();
         if (m_host.isViewOnly() || jobNo.isEmpty() || !linesOutOfOrder(items))
-            return;
+            return items;
         item::renumberLines(context().job, context().session.Branch, jobNo);
         requeryLines();
+        return sortedItems();
     }
 
     /// Brings the grid, the lists and the totals up to date with the job's items, and returns to the row last
-    /// opened.
+    /// opened. The window's item set is left unfiltered and in ITEM_NO order, as the item editor expects it.
     void refreshItems()
     {
-        numberLinesInOrder();
-        data::Recordset items = sortedItems();
+        data::Recordset items = itemsInOrder();
+        data::Recordset& windowItems = context().sets.C2ITEMTb;
+        if (windowItems.hasColumn("ITEM_NO")) {
+            windowItems.clearFilter();
+            windowItems.setSort({"ITEM_NO"});
+        }
         showList(itemList(items));
         m_nextItemNo = m_list.count() + 1;
         m_form.lblItemCount->setText(QString::number(m_list.count()));
-        recomputeValues();
+        showValues(items);
         m_form.SSUltraGrid1->setActiveRow(m_itemBookmark - 1);
         showActiveRow();
     }
@@ -164,6 +167,11 @@ private:
     void recomputeValues() const
     {
         data::Recordset items = sortedItems();
+        showValues(items);
+    }
+
+    void showValues(data::Recordset& items) const
+    {
         TariffCalcTypes calcTypes(context().lookups);
         showSummary(summariseItems(items, m_host.invoice(), std::ref(calcTypes)));
     }

@@ -238,6 +238,32 @@ TEST_P(ItemPage, DeleteRemovesThePickedLinesOfTheBranchWithTheirCodesAndVehicle)
     EXPECT_EQ(gridColumn("No").size(), 2);
 }
 
+TEST_P(ItemPage, DeleteNumbersTheRemainingLinesAgainWithTheirCodes)
+{
+    for (const char* line : {"1", "2", "3", "4"})
+        addItem(line);
+    for (const char* line : {"1", "2", "3", "4"})
+        addRow("C2ITEM2", {{"LINE_NO", line}, {"ITEM_LINE", 0}, {"HS_CODE", QString("X") + line}});
+    addRow("C2SPART", {{"LINE_NO", "4"}, {"BRAND", "PROTON"}});
+    openPage();
+    pick(0);
+    pick(2);
+    ui::Script script;
+    script.answer(ui::Answer::Yes);
+    click("cmdbtnitem(1)");
+
+    // The former lines 2 and 4, each with its own item code; the vehicle follows line 4.
+    EXPECT_THAT(storedLines(), ElementsAre("1/0001", "2/0002"));
+    EXPECT_THAT(column("SELECT LINE_NO || '=' || HS_CODE FROM C2ITEM2 ORDER BY LINE_NO"), ElementsAre("1=X2", "2=X4"));
+    EXPECT_THAT(column("SELECT LINE_NO FROM C2SPART"), ElementsAre("2"));
+    EXPECT_THAT(gridColumn("Line_No"), ElementsAre("1", "2"));
+
+    // The next line added follows them.
+    click("cmdbtnitem(0)");
+    ASSERT_EQ(openings.size(), 1U);
+    EXPECT_EQ(openings[0].LineNo, "3");
+}
+
 TEST_P(ItemPage, DeletingALineAlreadyGoneLogsAndConfirmsNothing)
 {
     addItem("1");

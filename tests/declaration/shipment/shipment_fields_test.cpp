@@ -124,6 +124,19 @@ TEST_F(ShipmentFields, PortsAreCustomsStationsOnlyByRoadAndOtherModesWithoutIsoP
     EXPECT_FALSE(office.text(portBoxName(13)).isEmpty());
 }
 
+TEST_F(ShipmentFields, CodesAddedMeanwhileAreFoundAsTheClerkTypes)
+{
+    office.chooseMode("S");
+    setText(portBoxName(1), "SGSIN");
+    setText("txtVesselID", "VSL001");
+    office.master.execute("INSERT INTO PORT (CODE, DESC1) VALUES ('THBKK', 'Bangkok')");
+    office.master.execute("INSERT INTO VESSEL (VSL_ID, DESC1) VALUES ('VSL003', 'Star Three')");
+    setText(portBoxName(1), "THBKK");
+    setText("txtVesselID", "VSL003");
+    EXPECT_EQ(label(portLabelName(1)), "Bangkok");
+    EXPECT_EQ(label("lblVesselID"), "Star Three");
+}
+
 TEST(ShipmentIsoPorts, EveryModeTakesPortsWhenTheBranchSaysSo)
 {
     ShipmentOffice office(darvolex::test::Engine::Sqlite, true);
