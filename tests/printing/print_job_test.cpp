@@ -64,8 +64,8 @@ protected:
     PrintErrors m_errors;
     PrintLookups m_lookups{m_jobs, m_master, QStringLiteral("HQ"), true, m_errors};
     PrintSettings m_settings{.itemLines = 3};
-    const PrintRequest m_request{QStringLiteral("HQ"), QStringLiteral("J/1"), QStringLiteral("D1"),
-                                 QStringLiteral("W01"), true};
+    PrintRequest m_request{QStringLiteral("HQ"), QStringLiteral("J/1"), QStringLiteral("D1"), QStringLiteral("W01"),
+                           true};
 };
 
 TEST_P(PrintJobTest, ReadsOnlyTheBranchsJob)
@@ -209,6 +209,49 @@ TEST_P(PrintJobTest, EdiFormCarriesTheFirstItemsDutyToTheSummaryOnTheLastItemsPa
     EXPECT_EQ(pages[1].at(47).toStdString(),
               row({{16, "     4.00000"}, {56, "           300"}, {76, "       30.00"}}).toStdString());
     EXPECT_EQ(pages[1].at(58).mid(108), QStringLiteral("       30.00"));
+}
+
+TEST_P(PrintJobTest, PutsTheWorkNoteOfTheFormBesideTheItemBox)
+{
+    // FOB 1000.00 in ringgit with a freight of 350.00 and no insurance: CIF = 1350.
+    test::job(QStringLiteral("J/1"), QStringLiteral("HQ"))
+        .invoice(QStringLiteral("MYR"), 1000, 1)
+        .item({.description = QStringLiteral("GOODS"), .tariffCode = QStringLiteral("0101.10 100"), .amount = 1000})
+        .write(m_jobs);
+    m_jobs.execute(QStringLiteral("UPDATE JWRKNOTE SET INS_CHGR = 0"));
+    m_jobs.execute(QStringLiteral("UPDATE C2ITEM SET DUTY_EXP = 0, SPEC_EXP = 0, METHOD = 'E'"));
+    m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET REC_AMT = 0, WEIGHT = 1, VOLUME = 1"));
+    for (const bool edi : {true, false}) {
+        m_request.ediForm = edi;
+        const QList<QStringList> pages = layOut(1000);
+        ASSERT_EQ(pages.size(), 1) << edi;
+        // Form lines 32 to 35 are indexes 31 to 34.
+        EXPECT_EQ(pages[0].at(31).mid(40), row({{0, "FOB"},
+                                                {14, "MYR"},
+                                                {19, "     1000.0000"},
+                                                {33, "= RM"},
+                                                {39, "          1000"},
+                                                {55, "EXCH:  1.0000"}}))
+            << edi;
+        EXPECT_EQ(pages[0].at(32).mid(40),
+                  row({{0, "FREIGHT"}, {14, "MYR"}, {19, "      350.0000"}, {33, "= RM"}, {39, "      350.0000"}}))
+            << edi;
+        EXPECT_EQ(pages[0].at(33).mid(73), QStringLiteral("  ------------------")) << edi;
+        EXPECT_EQ(pages[0].at(34).mid(40), row({{0, "CIF"}, {33, "= RM"}, {39, "          1350"}})) << edi;
+    }
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
+
+    // On the manual air layout the last page carries the short note three rows below the marks instead.
+    m_jobs.execute(QStringLiteral("UPDATE JOBFILE SET TRPT_MODE = '4'"));
+    m_jobs.execute(QStringLiteral("INSERT INTO SMKAIR (JOB_NO, BRANCH, TRX_TYPE, MST_AWB, HSE_AWB) VALUES "
+                                  "('J/1', 'HQ', 'K2', ' 157-1234 ', 'H88')"));
+    m_request.ediForm = false;
+    const QList<QStringList> pages = layOut(1000);
+    ASSERT_FALSE(pages.isEmpty());
+    const qsizetype mawb = pages[0].indexOf(QStringLiteral("MAWB: 157-1234"));
+    ASSERT_GT(mawb, 0) << pages[0].join(u'\n').toStdString();
+    EXPECT_EQ(pages[0].at(mawb + 1), QStringLiteral("HAWB: H88"));
+    EXPECT_EQ(pages[0].at(mawb + 3).left(22), QStringLiteral("     FOB :     1000.00"));
 }
 
 DARVOLEX_ON_BOTH_ENGINES(PrintJobTest);
