@@ -254,6 +254,53 @@ TEST_P(PrintJobTest, PutsTheWorkNoteOfTheFormBesideTheItemBox)
     EXPECT_EQ(pages[0].at(mawb + 3).left(22), QStringLiteral("     FOB :     1000.00"));
 }
 
+// With the descriptions on the EDI form's main pages, the pages run on until both the items and the description
+// blocks (13 rows, then 12, and a page more for the work note) are printed, and nothing is printed twice.
+TEST_P(PrintJobTest, PrintsEveryItemAndDescriptionOnceWithTheMarksOnEveryPage)
+{
+    m_settings.descriptionsOnPage = true;
+    struct Case {
+        int items;
+        int itemPages;
+        int pages;
+    };
+    // Items on pages of 3, the last alone: 1 -> 1 page, 2 -> 2, 7 -> 3, 14 -> 6. Description rows 2n - 1:
+    // 1 -> 1 block + work note page = 2; 2 -> 2; 7 -> 13 rows, 1 block + 1 = 2; 14 -> 27 rows, 3 blocks + 1 = 4.
+    for (const Case c : {Case{1, 1, 2}, Case{2, 2, 2}, Case{7, 3, 3}, Case{14, 6, 6}}) {
+        for (const char* table : {"C2DOC", "C2DTLS", "C2ITEM", "JCONTAINE", "JOBFILE", "JOBTRD", "JWRKNOTE", "SMKSEA"})
+            m_jobs.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        withItems(QStringLiteral("HQ"), c.items).invoice(QStringLiteral("MYR"), 1000, 1).write(m_jobs);
+        m_jobs.execute(QStringLiteral("UPDATE JOBFILE SET MARKING = ?"), {QStringLiteral("MARK A\r\nMARK B")});
+        m_jobs.execute(QStringLiteral("UPDATE C2ITEM SET DUTY_EXP = 0, SPEC_EXP = 0, METHOD = 'E'"));
+        m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET REC_AMT = 0, WEIGHT = 1, VOLUME = 1"));
+        const QList<QStringList> pages = layOut(1000);
+        ASSERT_EQ(pages.size(), c.pages) << c.items;
+        const auto count = [&](const std::function<bool(const QString&)>& matches) {
+            int found = 0;
+            for (const QStringList& page : pages)
+                found += static_cast<int>(std::count_if(page.begin(), page.end(), matches));
+            return found;
+        };
+        for (int i = 1; i <= c.items; ++i) {
+            const QString description = QStringLiteral("%1)GOODS %1").arg(i);
+            EXPECT_EQ(count([&](const QString& line) { return line.mid(37, 53).trimmed() == description; }), 1)
+                << c.items << " items, " << description.toStdString();
+            const QString number = QStringLiteral("%1)").arg(i);
+            EXPECT_EQ(count([&](const QString& line) { return line.mid(11, number.size()) == number; }), 1)
+                << c.items << " items, item " << i;
+        }
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            EXPECT_EQ(pages[p].at(6).mid(53).trimmed(), QStringLiteral("PAGE :%1/%2").arg(p + 1).arg(c.pages));
+            EXPECT_TRUE(pages[p].at(31).startsWith(QStringLiteral("MARK A"))) << c.items << " page " << p + 1;
+            EXPECT_TRUE(pages[p].at(32).startsWith(QStringLiteral("MARK B"))) << c.items << " page " << p + 1;
+        }
+        // Each item page closes with a rule; a later page carries the declarant only.
+        EXPECT_EQ(count([](const QString& line) { return line.mid(12, 108) == QString(108, u'-'); }), c.itemPages)
+            << c.items;
+    }
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
+}
+
 DARVOLEX_ON_BOTH_ENGINES(PrintJobTest);
 
 } // namespace
