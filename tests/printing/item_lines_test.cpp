@@ -118,6 +118,21 @@ TEST_F(ItemLinesTest, ItemWithoutTariffRowPaysNothingAndIsExemptedFromNothing)
     EXPECT_EQ(page.lineText(47).mid(76), QStringLiteral("        0.00"));
 }
 
+TEST_F(ItemLinesTest, UnknownCalculationTypeShowsNoDutyNorStatisticalQuantity)
+{
+    LineItem item = tariffItem();
+    item.calcType = QStringLiteral("34");
+    item.method = QStringLiteral("E");
+    item.dutyExp = 5;
+    add(item, 1, true);
+    const PageBuffer& page = print(FormVariant::Edi, 1);
+
+    EXPECT_EQ(page.lineText(44).mid(56), QStringLiteral("       1000.00"));
+    EXPECT_EQ(page.lineText(45), QString());
+    EXPECT_EQ(page.lineText(47).mid(56),
+              QStringLiteral("       1000.00") + QString(6, u' ') + QStringLiteral("        0.00"));
+}
+
 TEST_F(ItemLinesTest, TotalsCarryFromPageToPage)
 {
     add(tariffItem(), 1, false);
