@@ -23,6 +23,15 @@ LineItem tariffItem()
     return item;
 }
 
+/// The same item with 5 % of its value exempted.
+LineItem exemptedItem()
+{
+    LineItem item = tariffItem();
+    item.method = QStringLiteral("E");
+    item.dutyExp = 5;
+    return item;
+}
+
 class ItemLinesTest : public ::testing::Test
 {
 protected:
@@ -64,10 +73,7 @@ const QString kRule = QString(108, u'-');
 
 TEST_F(ItemLinesTest, EdiItemShowsDutyAndExemptionAndTheSummaryTotalsThem)
 {
-    LineItem item = tariffItem();
-    item.method = QStringLiteral("E");
-    item.dutyExp = 5;
-    add(item, 1, true);
+    add(exemptedItem(), 1, true);
     const PageBuffer& page = print(FormVariant::Edi, 1);
 
     // Duty 10 % of 1000.00 = 100.00; exempted 5 % of the value = 50.00; payable 50.00.
@@ -106,10 +112,8 @@ TEST_F(ItemLinesTest, CombinedDutyKeepsItsRateTextAndPaysThePercentageOfTheDuty)
 
 TEST_F(ItemLinesTest, ItemWithoutTariffRowPaysNothingAndIsExemptedFromNothing)
 {
-    LineItem item = tariffItem();
+    LineItem item = exemptedItem();
     item.hasTariff = false;
-    item.method = QStringLiteral("E");
-    item.dutyExp = 5;
     add(item, 1, true);
     const PageBuffer& page = print(FormVariant::Edi, 1);
 
@@ -120,10 +124,8 @@ TEST_F(ItemLinesTest, ItemWithoutTariffRowPaysNothingAndIsExemptedFromNothing)
 
 TEST_F(ItemLinesTest, UnknownCalculationTypeShowsNoDutyNorStatisticalQuantity)
 {
-    LineItem item = tariffItem();
+    LineItem item = exemptedItem();
     item.calcType = QStringLiteral("34");
-    item.method = QStringLiteral("E");
-    item.dutyExp = 5;
     add(item, 1, true);
     const PageBuffer& page = print(FormVariant::Edi, 1);
 
