@@ -48,6 +48,7 @@ ItemBox printDescriptions(PageBuffer& page, const ItemBoxSource& source)
         return box;
     }
     printDescriptionBlock(page, *source.pageDescriptions, *source.cursor);
+    box.noteRoom = false;
     return box;
 }
 

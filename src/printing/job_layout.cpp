@@ -31,7 +31,7 @@ void JobLayout::items(PageBuffer& page, const MainPage& main)
 void JobLayout::workNote(PageBuffer& page, const ItemBox& box, const MainPage& main)
 {
     const PreparedForm& prepared = form();
-    if (box.decisionRow >= prepared.items.size())
+    if (!box.noteRoom || box.decisionRow >= prepared.items.size())
         return;
     const bool ediForm = prepared.variant == FormVariant::Edi || prepared.variant == FormVariant::EdiRoad;
     int noteRow = box.noteRow;

@@ -263,10 +263,11 @@ TEST_P(PrintJobTest, PrintsEveryItemAndDescriptionOnceWithTheMarksOnEveryPage)
         int items;
         int itemPages;
         int pages;
+        int blocks;
     };
     // Items on pages of 3, the last alone: 1 -> 1 page, 2 -> 2, 7 -> 3, 14 -> 6. Description rows 2n - 1:
     // 1 -> 1 block + work note page = 2; 2 -> 2; 7 -> 13 rows, 1 block + 1 = 2; 14 -> 27 rows, 3 blocks + 1 = 4.
-    for (const Case c : {Case{1, 1, 2}, Case{2, 2, 2}, Case{7, 3, 3}, Case{14, 6, 6}}) {
+    for (const Case c : {Case{1, 1, 2, 1}, Case{2, 2, 2, 1}, Case{7, 3, 3, 1}, Case{14, 6, 6, 3}}) {
         for (const char* table : {"C2DOC", "C2DTLS", "C2ITEM", "JCONTAINE", "JOBFILE", "JOBTRD", "JWRKNOTE", "SMKSEA"})
             m_jobs.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         withItems(QStringLiteral("HQ"), c.items).invoice(QStringLiteral("MYR"), 1000, 1).write(m_jobs);
@@ -294,6 +295,10 @@ TEST_P(PrintJobTest, PrintsEveryItemAndDescriptionOnceWithTheMarksOnEveryPage)
             EXPECT_TRUE(pages[p].at(31).startsWith(QStringLiteral("MARK A"))) << c.items << " page " << p + 1;
             EXPECT_TRUE(pages[p].at(32).startsWith(QStringLiteral("MARK B"))) << c.items << " page " << p + 1;
         }
+        // The work note (an FOB job: its last line "CIF ... = RM") stands on every page after the last block.
+        EXPECT_EQ(count([](const QString& line) { return line.mid(40, 3) == u"CIF" && line.mid(73, 4) == u"= RM"; }),
+                  c.pages - c.blocks)
+            << c.items;
         // Each item page closes with a rule; a later page carries the declarant only.
         EXPECT_EQ(count([](const QString& line) { return line.mid(12, 108) == QString(108, u'-'); }), c.itemPages)
             << c.items;
