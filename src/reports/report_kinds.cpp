@@ -1,5 +1,6 @@
 #include "reports/report_kinds.h"
 
+#include "reports/chits/chit_reports.h"
 #include "reports/daily_job_file.h"
 #include "reports/local_trader_listing.h"
 #include "reports/second_form.h"
@@ -35,13 +36,13 @@ const std::array kKinds{
     ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, nullptr, kListed},
     ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, printResponseStatus, kListed},
     ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, nullptr, kListed},
-    ReportKind{SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, nullptr, kListed},
+    ReportKind{SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, printPaperlessChit, kListed},
     ReportKind{SortA, 9, "   Registered Job Listing", {}, nullptr, kListed},
     ReportKind{SortA,
                10,
                "   Paperless Audit Trail Listing",
                {11, General, "Paperless Audit Trail Listing"},
-               nullptr,
+               printPaperlessAuditTrail,
                kListed},
     ReportKind{SortA,
                11,
@@ -49,8 +50,10 @@ const std::array kKinds{
                {14, General, "Send Log (WithOut 87/88)"},
                printSendLogWithout8788,
                kListed},
-    ReportKind{SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}, nullptr, kListed},
-    ReportKind{SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, nullptr, kListed},
+    ReportKind{
+        SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}, printCustomsAdviceSlip, kListed},
+    ReportKind{
+        SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, printIdentificationSlip, kListed},
     ReportKind{SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}, nullptr, kListed},
     ReportKind{SortA, 18, "   Job by Container", {18, General, "Job by Container"}, nullptr, kListed},
     ReportKind{SortB,
