@@ -187,6 +187,142 @@ TEST_P(ChitReportsTest, TransportBlockFollowsTheModeAndTheReport)
     EXPECT_EQ(line(road, "Place of Export"), "Place of Export : < MYBKH >");
 }
 
+TEST_P(ChitReportsTest, TheRegisteredRowIsPrintedBeforeAnEarlierRejection)
+{
+    const QDate day(2026, 3, 3);
+    job("CH0011")
+        .openedOn(day)
+        .sent(day)
+        .rejected("E1", "BAD CODE", day)
+        .sent(day)
+        .registered("K2-REG-11", day)
+        .write(jobs);
+    // Both registration rows are listed; each ticked row prints the registered number.
+    const PdfReader pdf = print(kIdentificationSlip, {"CH0011"});
+    EXPECT_EQ(pdf.barcodes(), (QStringList{"K2-REG-11", "K2-REG-11"}));
+    EXPECT_FALSE(pdf.text().contains("REJECTED"));
+}
+
+TEST_P(ChitReportsTest, TradersOfTheSessionsBranchComeFirst)
+{
+    master.execute("INSERT INTO TRADER (BRANCH, TRADER, CATEGORY, NAME, AUTH_CODE, ORG_TYPE) VALUES"
+                   " ('PG', 'AGT009', '3', 'PENANG AGENT', 'PG9', ''), ('KL', 'AGT009', '1', 'KL SHIPPER', 'KL1', ''),"
+                   " ('KL', 'AGT009', '3', 'KL AGENT', 'KL3', ''), ('PG', 'EXP009', '2', 'PG MAKER', '', 'P'),"
+                   " ('KL', 'EXP009', '2', 'KL MAKER', '', 'K')");
+    job("CH0012")
+        .openedOn({2026, 3, 3})
+        .exporter("EXP009", "KL MAKER")
+        .sent({2026, 3, 3})
+        .registered("K2-12", {2026, 3, 3})
+        .write(jobs);
+    jobs.execute("UPDATE SMKSEA SET SHIP_AGENT = 'AGT009' WHERE JOB_NO = 'CH0012'");
+    const PdfReader pdf = print(kChit, {"CH0012"});
+    EXPECT_EQ(line(pdf, "Shipping agent"), "Shipping agent : KL3 - KL AGENT");
+    EXPECT_THAT(line(pdf, "Type / Reg. No"), testing::HasSubstr("K123456-A"));
+}
+
+TEST_P(ChitReportsTest, ItemLinesAreTheBranchsWithTheirTariffCodes)
+{
+    const office::ItemLine ahtn{
+        .description = "KL CHIPS", .tariffCode = "8542.31.00", .codeType = "A", .subCode = "1", .amount = 100};
+    job("CH0013").openedOn({2026, 3, 3}).item(ahtn).sent({2026, 3, 3}).registered("K2-13", {2026, 3, 3}).write(jobs);
+    job("CH0013", "PG").item({.description = "PG CHIPS", .tariffCode = "8542.31 000", .amount = 5}).write(jobs);
+    const PdfReader listing = print(kAuditTrail, {"CH0013"});
+    EXPECT_THAT(line(listing, "KL CHIPS"), testing::HasSubstr("8542.31.001"));
+    EXPECT_FALSE(listing.text().contains("PG CHIPS"));
+    reports::ViewerWindow::Report().reset();
+    const PdfReader slip = print(kIdentificationSlip, {"CH0013"});
+    EXPECT_THAT(line(slip, "KL CHIPS"), testing::HasSubstr("8542.31.00 1 KGM"));
+    EXPECT_FALSE(slip.text().contains("PG CHIPS"));
+}
+
+TEST_P(ChitReportsTest, IdentificationSlipLeavesWhatCannotBeWorkedOutEmpty)
+{
+    job("CH0014")
+        .openedOn({2026, 3, 3})
+        .item({.description = "ITEM ONE", .tariffCode = "8542.31 000", .amount = 1500, .quantity = 12, .dutyRate = 10})
+        .item({.description = "ITEM TWO", .tariffCode = "8542.31 000", .amount = 200, .quantity = 0, .dutyRate = 5})
+        .item({.description = "ITEM THREE", .tariffCode = "8542.31 000", .amount = 90, .quantity = 3, .dutyRate = 5})
+        .sent({2026, 3, 3})
+        .registered("K2-14", {2026, 3, 3})
+        .write(jobs);
+    jobs.execute("UPDATE C2ITEM SET DUTY_RATE = NULL WHERE JOB_NO = 'CH0014' AND ITEM_DESC1 = 'ITEM THREE'");
+    jobs.execute("UPDATE JOBFILE SET IS_COUNTER = 4, TOT_INV = 1000, TOT_RATE = NULL WHERE JOB_NO = 'CH0014'");
+    const PdfReader pdf = print(kIdentificationSlip, {"CH0001", "CH0014"});
+    EXPECT_EQ(line(pdf, "ITEM ONE"), "1 ITEM ONE 8542.31 000 12 KGM 1,500.00 125.00 10 150.00");
+    EXPECT_EQ(line(pdf, "ITEM TWO"), "2 ITEM TWO 8542.31 000 0 KGM 200.00 5 10.00");
+    // No duty of its own: not the duty of the line before.
+    EXPECT_EQ(line(pdf, "ITEM THREE"), "3 ITEM THREE 8542.31 000 3 KGM 90.00 30.00");
+    EXPECT_EQ(pdf.linesWith("Slip count"),
+              (QStringList{"Registration No K2/CH0001 A Slip count 1", "Registration No K2-14 Slip count 5"}));
+    // Without a rate there is no converted amount.
+    EXPECT_THAT(line(pdf, "MYR 1000.00 - RM"), testing::Not(testing::ContainsRegex("RM [0-9]")));
+}
+
+TEST_P(ChitReportsTest, IdentificationSlipTellsOfASourceThatCannotBeRead)
+{
+    master.execute("DROP TABLE SYSPARA2");
+    SelectionForm& form = open(kIdentificationSlip);
+    tick(form, {"CH0001"});
+    form.ok();
+    EXPECT_EQ(script.shown().size(), 1u);
+    EXPECT_FALSE(reports::ViewerWindow::Report());
+    EXPECT_EQ(openForm("frmReportSortA"), &form);
+}
+
+TEST_P(ChitReportsTest, ByDateTheJobsWithoutExportDateComeFirstThenByExportDateAndJobNumber)
+{
+    jobs.execute("UPDATE C2DTLS SET EXP_DATE = ? WHERE JOB_NO = 'CH0001'", {QDate(2026, 3, 10)});
+    jobs.execute("UPDATE C2DTLS SET EXP_DATE = NULL WHERE JOB_NO = 'CH0002'");
+    jobs.execute("UPDATE C2DTLS SET EXP_DATE = ? WHERE JOB_NO IN ('CH0003', 'CH0004')", {QDate(2026, 3, 1)});
+    SelectionForm& form = open(kAuditTrail);
+    form.optDate->setChecked(true);
+    tick(form, {"CH0004", "CH0003", "CH0001", "CH0002"});
+    form.ok();
+    const QString text = PdfReader(*reports::ViewerWindow::Report()).text();
+    QList<qsizetype> at;
+    for (const char* jobNo : {"Job CH0002", "Job CH0003", "Job CH0004", "Job CH0001"})
+        at << text.indexOf(jobNo);
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.front() >= 0) << text.toStdString();
+}
+
+TEST_P(ChitReportsTest, KnownStatusCodesPrintUnderTheChitAndTheIdentificationSlip)
+{
+    jobs.execute("INSERT INTO RESPSTTK2 (BRANCH, JOB_NO, DECL_TYPE, COUNTER, LINE_NO, RES_CODE, REMARK) VALUES"
+                 " ('KL', 'CH0001', 'CD2', 1, 1, ' R01 ', 'GOODS RELEASED'),"
+                 " ('KL', 'CH0001', 'CD2', 1, 2, 'X99', 'NOT A STATUS')");
+    const PdfReader chit = print(kChit, {"CH0001"});
+    EXPECT_EQ(line(chit, "GOODS RELEASED"), "02/03/2026 14:05 961 R01 GOODS RELEASED");
+    EXPECT_FALSE(chit.text().contains("NOT A STATUS"));
+    reports::ViewerWindow::Report().reset();
+    const PdfReader slip = print(kIdentificationSlip, {"CH0001"});
+    EXPECT_EQ(line(slip, "GOODS RELEASED"), "1. 02/03/2026 14:05 R01 - GOODS RELEASED");
+}
+
+TEST_P(ChitReportsTest, EveryLayoutPrintsTheSampleOfficeCleanly)
+{
+    for (const auto& [button, option] :
+         std::vector<std::pair<int, QCheckBox * SelectionForm::*>>{{kChit, nullptr},
+                                                                   {kChit, &SelectionForm::chkLetter},
+                                                                   {kChit, &SelectionForm::chkBarCode},
+                                                                   {kAuditTrail, nullptr},
+                                                                   {kAdviceSlip, nullptr},
+                                                                   {kIdentificationSlip, nullptr}}) {
+        SelectionForm& form = open(button);
+        if (option)
+            (form.*option)->setChecked(true);
+        form.tickAll(true);
+        const int ticked = form.rsList.count();
+        form.ok();
+        const PdfReader pdf(*reports::ViewerWindow::Report());
+        EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << button << pdf.misplacedWords().join(' ').toStdString();
+        if (button == kAdviceSlip || button == kIdentificationSlip || option == &SelectionForm::chkBarCode) {
+            EXPECT_EQ(pdf.barcodes().size(), ticked) << button;
+        }
+        reports::ViewerWindow::Report().reset();
+    }
+}
+
 DARVOLEX_ON_BOTH_ENGINES(ChitReportsTest);
 
 } // namespace
