@@ -299,6 +299,29 @@ TEST_P(ChitReportsTest, KnownStatusCodesPrintUnderTheChitAndTheIdentificationSli
     EXPECT_EQ(line(slip, "GOODS RELEASED"), "1. 02/03/2026 14:05 R01 - GOODS RELEASED");
 }
 
+TEST_P(ChitReportsTest, ContainersAndTheReceivableAmount)
+{
+    job("CH0015")
+        .openedOn({2026, 3, 3})
+        .container("C1", "40HC")
+        .container("C2", "20GP")
+        .container("C3", "20GP")
+        .container("C4", "40HC")
+        .sent({2026, 3, 3})
+        .registered("K2-15", {2026, 3, 3})
+        .write(jobs);
+    jobs.execute("UPDATE JCONTAINE SET SMK_STATUS = 'F' WHERE JOB_NO = 'CH0015'");
+    jobs.execute("UPDATE C2DTLS SET AMT_CURR = 'USD', REC_AMT = 1000, AMT_RATE = 4.12346 WHERE JOB_NO = 'CH0015'");
+    const PdfReader chit = print(kChit, {"CH0015"}, &SelectionForm::chkBarCode);
+    EXPECT_EQ(line(chit, "Amount"), "Amount USD 1000.00 = MYR 4123.50 C4");
+    EXPECT_THAT(line(chit, "Currency / rate"), testing::HasSubstr("USD / 4.1235 C1,C2,C3,"));
+    reports::ViewerWindow::Report().reset();
+    const PdfReader slip = print(kIdentificationSlip, {"CH0015"});
+    EXPECT_EQ(line(slip, "C1"), "C1 FULL / 40HC C2 FULL / 20GP");
+    EXPECT_EQ(line(slip, "C3"), "C3 FULL / 20GP C4 FULL / 40HC");
+    EXPECT_EQ(line(slip, "1000.00"), "Amount 1000.00 / USD");
+}
+
 TEST_P(ChitReportsTest, EveryLayoutPrintsTheSampleOfficeCleanly)
 {
     for (const auto& [button, option] :
