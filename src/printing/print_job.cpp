@@ -42,7 +42,7 @@ DeclarantBlock declarantOf(const PrintRequest& request, PrintLookups& lookups)
 
 // A job without its work note, or with a charge that is no number, is not valued: the form shows an FOB of 0 and
 // the print window says why.
-double fobOf(PrintJobRows& rows, PrintErrors& errors)
+valuation::JobValues valuesOf(PrintJobRows& rows, PrintErrors& errors)
 {
     try {
         rows.header.moveFirst();
@@ -51,10 +51,10 @@ double fobOf(PrintJobRows& rows, PrintErrors& errors)
             valuation::valueJob(readJobInvoice(rows.header, rows.workNote), valuation::kPrintedForm);
         if (values.insuranceError)
             errors.add(u"PGetInsRate", *values.insuranceError);
-        return values.fob;
+        return values;
     } catch (const Error& error) {
         errors.add(u"WorkNote", error);
-        return 0;
+        return {};
     }
 }
 
@@ -118,7 +118,10 @@ PreparedForm prepareForm(PrintJobRows& rows, const PrintRequest& request, const 
     form.items = buildItemTable(rows.items, form.variant, settings, clauseDetails, lookups, errors)
                      .value_or(std::vector<PrintItemRow>{});
 
-    form.fobRm = fobOf(rows, errors);
+    const valuation::JobValues values = valuesOf(rows, errors);
+    form.fobRm = values.fob;
+    form.insuranceRm = values.insurance;
+    form.freightRm = values.freight;
     FormJob& job = form.job;
     job.marks = marksOf(rows);
     const bool blocksOnPage = request.ediForm && settings.descriptionsOnPage;

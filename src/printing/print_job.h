@@ -56,6 +56,9 @@ struct PreparedForm {
     int copyNumber = 1;
     /// The job's FOB value in ringgit, from its invoice and work-note charges; 0 when they cannot be valued.
     double fobRm = 0;
+    /// Its insurance and freight in ringgit, valued the same way.
+    double insuranceRm = 0;
+    double freightRm = 0;
 };
 
 /// Builds the item table, the marks box, the description rows, the page plan and the declarant block. Failures are

@@ -170,7 +170,7 @@ TEST_P(DailyJobFileTest, AReportNotYetBuiltHandsNothingToTheViewer)
 {
     auto earlier = std::make_shared<Report>();
     reports::ViewerWindow::Report() = earlier;
-    SelectionForm& form = open(6);
+    SelectionForm& form = open(9);
     form.chkPrint->setChecked(true);
     form.butOK->triggered();
     EXPECT_EQ(reports::ViewerWindow::Report(), earlier);

@@ -23,6 +23,9 @@ signals:
     void transportModeChanged(const QString& letter);
     /// The final destination changed; AseanDestination holds whether it is an ASEAN country.
     void destinationChanged();
+    /// The clerk answered whether special treatment applies to the sea destination just left: chkAseanExemption
+    /// follows the answer.
+    void specialTreatmentAnswered(bool applies);
     /// The transaction type chosen in cboTrxType changed.
     void transactionTypeChanged(const QString& k2Type);
     /// The invoice value, exchange rate, incoterm or a charge changed.

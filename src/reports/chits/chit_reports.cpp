@@ -155,7 +155,7 @@ std::shared_ptr<Report> printChit(SelectionForm& form, Chit chit)
 
 } // namespace
 
-std::shared_ptr<Report> printPaperlessChit(SelectionForm& form)
+std::shared_ptr<Report> printPaperlessChitAdvanced(SelectionForm& form)
 {
     return printChit(form, Chit::Full);
 }

@@ -12,7 +12,7 @@ class SelectionForm;
 
 /// One chit for each ticked registered job, with its parties, goods, transport, shipping agent and the answers of
 /// customs; letter size, or with the receivable in ringgit, as the form's options ask.
-std::shared_ptr<Report> printPaperlessChit(SelectionForm& form);
+std::shared_ptr<Report> printPaperlessChitAdvanced(SelectionForm& form);
 
 /// Each ticked registered job's declaration with its item lines.
 std::shared_ptr<Report> printPaperlessAuditTrail(SelectionForm& form);
