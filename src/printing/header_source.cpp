@@ -97,8 +97,9 @@ HeaderGoods readHeaderGoods(PrintJobRows& rows, const PrintSettings& settings, b
     goods.weightUnit = rows.details.text(QStringLiteral("WT_UNIT"));
     goods.volume = rows.details.value(QStringLiteral("VOLUME"));
     goods.volumeUnit = rows.details.text(QStringLiteral("VOL_UNIT"));
-    goods.packages = trim(field(rows.details, "PACK_QTY") + u' '
-                          + lookups.packageDescription(rows.details.text(QStringLiteral("PACK_TYPE"))));
+    // Each part is trimmed, not the whole: an unknown package still leaves its blank after the number.
+    goods.packages = field(rows.details, "PACK_QTY") + u' '
+                     + trim(lookups.packageDescription(rows.details.text(QStringLiteral("PACK_TYPE"))));
     goods.goods1 = field(rows.header, "GOOD_DESC1");
     goods.goods2 = field(rows.header, "GOOD_DESC2");
     goods.freight = values.freight;

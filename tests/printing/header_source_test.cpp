@@ -73,6 +73,27 @@ TEST_P(HeaderSource, ReadsPartiesReferencesAndPlacesOfTheBranchsJob)
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
 }
 
+TEST_P(HeaderSource, KeepsTheBlankBetweenTheNumberAndTheKindOfPackages)
+{
+    const struct {
+        const char* quantity;
+        const char* type;
+        QString packages;
+    } cases[] = {
+        {"10", "ZZ", QStringLiteral("10 ")},
+        {"NULL", "Q9", QStringLiteral(" CARTONS")},
+        {"NULL", "ZZ", QStringLiteral(" ")},
+    };
+    for (const auto& sample : cases) {
+        m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET PACK_QTY = %1, PACK_TYPE = ? WHERE BRANCH = 'HQ'")
+                           .arg(QString::fromLatin1(sample.quantity)),
+                       {QString::fromLatin1(sample.type)});
+        auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J1"));
+        ASSERT_TRUE(rows.has_value());
+        EXPECT_EQ(readHeaderGoods(*rows, {}, false, m_lookups, {}).packages, sample.packages) << sample.type;
+    }
+}
+
 DARVOLEX_ON_BOTH_ENGINES(HeaderSource);
 
 } // namespace
