@@ -167,10 +167,13 @@ TraderRow PrintLookups::trader(const QString& code)
         "AUTH_CODE", "NAME");
 }
 
-TraderRow PrintLookups::profile()
+std::optional<TraderRow> PrintLookups::profile()
 {
-    return traderOf(master(u"FormHeader", QStringLiteral("SELECT * FROM PROFILE WHERE BRANCH = ?"), {m_branch}),
-                    "AGENT_CODE", "CTRL_CHAR");
+    const data::Recordset rows =
+        master(u"FormHeader", QStringLiteral("SELECT * FROM PROFILE WHERE BRANCH = ?"), {m_branch});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return traderOf(rows, "AGENT_CODE", "CTRL_CHAR");
 }
 
 std::pair<QString, QString> PrintLookups::stationName(const QString& code)

@@ -73,6 +73,28 @@ TEST_P(HeaderSource, ReadsPartiesReferencesAndPlacesOfTheBranchsJob)
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
 }
 
+TEST_P(HeaderSource, NamesTheFirstRowThatTheHeaderNeedsAndTheJobLacks)
+{
+    const PrintRequest request{QStringLiteral("HQ"), QStringLiteral("J1"), QString(), QStringLiteral("W01")};
+    const auto missing = [&](const PrintSettings& settings) {
+        auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J1"));
+        return rows ? readHeaderParties(*rows, request, settings, m_lookups, 1, {}).missing : MissingRow::None;
+    };
+    m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET AGENTS = 'NONE' WHERE BRANCH = 'HQ'"));
+    EXPECT_EQ(missing({}), MissingRow::None);
+    // Each step removes a row that the form reads earlier than the one before.
+    m_jobs.execute(QStringLiteral("DELETE FROM SMKSEA WHERE BRANCH = 'HQ'"));
+    EXPECT_EQ(missing({}), MissingRow::Transport);
+    m_master.execute(QStringLiteral("DELETE FROM PROFILE WHERE BRANCH = 'HQ'"));
+    EXPECT_EQ(missing({}), MissingRow::Profile);
+    // A forwarding agent that the traders list lacks prints empty: only the branch's own profile is required.
+    EXPECT_EQ(missing({.forwardingAgent = true}), MissingRow::Transport);
+    m_jobs.execute(QStringLiteral("DELETE FROM JOBTRD WHERE BRANCH = 'HQ' AND CATEGORY = '1'"));
+    EXPECT_EQ(missing({}), MissingRow::Consignee);
+    m_jobs.execute(QStringLiteral("DELETE FROM JOBTRD WHERE BRANCH = 'HQ' AND CATEGORY = '2'"));
+    EXPECT_EQ(missing({}), MissingRow::Exporter);
+}
+
 TEST_P(HeaderSource, KeepsTheBlankBetweenTheNumberAndTheKindOfPackages)
 {
     const struct {
