@@ -11,14 +11,14 @@ QString field(const data::Recordset& rows, const char* column)
     return rows.hasCurrent() ? trim(rows.text(QString::fromLatin1(column))) : QString();
 }
 
-// The job's party of a category: the exporter is "2", the consignee "1". A job without one prints its box empty.
+// The job's party of a category: the exporter is "2", the consignee "1". The address lines stay as stored: each box
+// trims its text, and the last two lines are trimmed only once joined.
 PartyLines partyOf(data::Recordset& traders, const char* category)
 {
     traders.setFilter({{QStringLiteral("CATEGORY"), data::Condition::Op::Equal, QString::fromLatin1(category)}});
     PartyLines party{field(traders, "NAME"), {}};
     for (int i = 0; i < 4; ++i)
-        party.address[i] =
-            traders.hasCurrent() ? trim(traders.text(QStringLiteral("ADDRESS%1").arg(i + 1))) : QString();
+        party.address[i] = traders.hasCurrent() ? traders.text(QStringLiteral("ADDRESS%1").arg(i + 1)) : QString();
     return party;
 }
 

@@ -59,7 +59,8 @@ public:
     QString placeDescription(const QString& code, bool fromStations);
     /// A trader of the branch; empty when the branch has none of that code.
     TraderRow trader(const QString& code);
-    /// The branch's own agent code, name and address; none when the branch has no profile.
+    /// The branch's own agent code, name and address, its address lines as stored; none when the branch has no
+    /// profile.
     std::optional<TraderRow> profile();
     /// The station's name and its further code line.
     std::pair<QString, QString> stationName(const QString& code);

@@ -95,6 +95,29 @@ TEST_P(HeaderSource, NamesTheFirstRowThatTheHeaderNeedsAndTheJobLacks)
     EXPECT_EQ(missing({}), MissingRow::Exporter);
 }
 
+TEST_P(HeaderSource, TrimsTheLastTwoAddressLinesOfJobPartiesAndTheBranchOnlyOnceJoined)
+{
+    m_jobs.execute(QStringLiteral("UPDATE JOBTRD SET ADDRESS3 = 'BLOCK A  ', ADDRESS4 = '  SHAH ALAM ' WHERE BRANCH = "
+                                  "'HQ' AND CATEGORY = '2'"));
+    m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET AGENTS = 'AGT1' WHERE BRANCH = 'HQ'"));
+    m_master.execute(
+        QStringLiteral("UPDATE PROFILE SET ADDRESS3 = ' LEVEL 3  ', ADDRESS4 = ' KL' WHERE BRANCH = 'HQ'"));
+    m_master.execute(QStringLiteral("INSERT INTO TRADER (BRANCH, TRADER, NAME, ADDRESS3, ADDRESS4) VALUES ('HQ', "
+                                    "'AGT1', 'AGENT', 'T3  ', '  T4')"));
+    const PrintRequest request{QStringLiteral("HQ"), QStringLiteral("J1"), QString(), QStringLiteral("W01")};
+    const auto lines = [&](const PrintSettings& settings) {
+        auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J1"));
+        PageBuffer page(m_errors);
+        page.clear(true);
+        printHeaderParties(page, readHeaderParties(*rows, request, settings, m_lookups, 1, {}), {}, m_errors);
+        return std::pair{page.lineText(7).mid(10, 40), page.lineText(19).mid(10, 40)};
+    };
+    const QString exporter = QStringLiteral("BLOCK A     SHAH ALAM").leftJustified(40);
+    EXPECT_EQ(lines({}), std::pair(exporter, QStringLiteral("LEVEL 3    KL").leftJustified(40)));
+    // A trader's lines are trimmed each before they are joined.
+    EXPECT_EQ(lines({.forwardingAgent = true}), std::pair(exporter, QStringLiteral("T3, T4").leftJustified(40)));
+}
+
 TEST_P(HeaderSource, KeepsTheBlankBetweenTheNumberAndTheKindOfPackages)
 {
     const struct {
