@@ -251,5 +251,20 @@ TEST_P(HeaderLayout, PlacesEveryFieldAtItsLongestInItsColumnsOnThePageAndTheShee
 
 DARVOLEX_ON_BOTH_ENGINES(HeaderLayout);
 
+TEST(HeaderOfAPage, LeavesAPageWithoutItsShareOfTheInvoiceWithoutHeaderFromLine1)
+{
+    const PreparedForm form;
+    HeaderParties parties;
+    parties.totalInvoice = 0.0;
+    PrintErrors errors;
+    HeaderOnly parts(form, parties, {}, errors);
+    PageBuffer page(errors);
+    page.clear(true);
+    parts.header(page, {1, true, true, 1, 1, 75}, 1);
+    EXPECT_EQ(page.line(), 1);
+    EXPECT_EQ(page.lastLine(), 0);
+    EXPECT_TRUE(errors.text().contains(u", Module : FormHeader, Source : ")) << errors.text().toStdString();
+}
+
 } // namespace
 } // namespace darvolex::printing
