@@ -42,6 +42,7 @@ const std::vector<Setting> kDeclarationSettings{
     {"TOTAL_VALUE", 0},
     {"AUTHORIEDFORMPRINTING", 1},
     {"PAGE_ALERT", 0},
+    {"SUPPLIER_NAME", ""},
 };
 
 void refuseRows(const Connection& connection, const QString& table, const QString& condition,

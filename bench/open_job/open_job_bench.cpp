@@ -1,12 +1,11 @@
 // Opening a job must not grow with the office: the large office, a hundred times the small one, may take at most
 // half as long again. Exits with 1 when it takes longer.
 
-#include "declaration/store/declaration_load.h"
-#include "declaration/store/editor_settings.h"
-#include "declaration/store/trader_sources.h"
+#include "declaration/editor/editor_window.h"
+#include "shared/session_state.h"
 #include "support/office.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +17,6 @@
 namespace {
 
 using namespace darvolex;
-using namespace darvolex::declaration::store;
 
 struct Size {
     int jobs, tariffs, traders;
@@ -79,17 +77,17 @@ struct BenchOffice {
     QString jobNo;
 };
 
-// What an editor does before the clerk sees the job: its settings, the job's rows, the boxes, the K1 trader.
+// What the clerk waits for: the editor window with the job in its boxes.
 void openJob(const BenchOffice& bench)
 {
-    const data::Connection job = bench.office.jobConnection();
-    const data::Connection master = bench.office.masterConnection();
-    const EditorSettings settings = readEditorSettings(master, "HQ1");
-    JobRecordsets sets = OpenJobRecordsets(job, "HQ1", bench.jobNo);
-    LoadedJob loaded = loadDeclaration(sets, {settings.station.text(), {}}, {});
-    LoadK1Trader(job, "HQ1", loaded.declaration);
-    TraderSources lookups(master, "HQ1"); // read only when a lookup asks
-    benchmark::DoNotOptimize(loaded);
+    SessionState& clerk = session();
+    clerk.Connection = bench.office.jobConnection();
+    clerk.Connection2 = bench.office.masterConnection();
+    clerk.Branch = "HQ1";
+    clerk.User = "CLERK";
+    clerk.K2Edit = true;
+    declaration::EditorWindow window({declaration::EditorMode::Edit, bench.jobNo});
+    benchmark::DoNotOptimize(window.collect());
 }
 
 std::unique_ptr<BenchOffice> small, large;
@@ -125,13 +123,15 @@ double medianSeconds(const BenchOffice& bench, int runs)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     small = std::make_unique<BenchOffice>(Size{1000, 120, 50});
     large = std::make_unique<BenchOffice>(Size{100000, 12000, 5000});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double ratio = medianSeconds(*large, 101) / medianSeconds(*small, 101);
     std::printf("large office / small office: %.2f (at most 1.50)\n", ratio);
+    session() = SessionState();
     large.reset();
     small.reset();
     return ratio <= 1.5 ? 0 : 1;

@@ -86,15 +86,7 @@ DutyTexts dutyTexts(const data::Recordset& item, const QString& unit, double val
 
 valuation::Duty duty(const data::Recordset& item, double value)
 {
-    const valuation::DutyBasis basis{item.text("METHOD"),
-                                     value,
-                                     item.value("DECL_QTY").number(),
-                                     item.value("DUTY_RATE").number(),
-                                     item.value("DUTY_EXP").number(),
-                                     item.value("SPEC_RATE").number(),
-                                     item.value("SPEC_EXP").number(),
-                                     item.value("AV_TYPE").flag()};
-    return valuation::CalcItemDuty(trim(item.text("CAL_TYPE")), basis).value_or(valuation::Duty{});
+    return valuation::CalcItemDuty(trim(item.text("CAL_TYPE")), readDutyBasis(item, value)).value_or(valuation::Duty{});
 }
 
 QString positive(double figure)

@@ -5,6 +5,7 @@
 #include "platform/ui/capitals.h"
 #include "platform/ui/column_list.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/status_panels.h"
 
@@ -21,13 +22,7 @@ namespace darvolex::joblist {
 
 namespace {
 
-template <typename Control, typename... Arguments>
-Control* named(const char* name, Arguments&&... arguments)
-{
-    auto* control = new Control(std::forward<Arguments>(arguments)...);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
+using ui::named;
 
 ui::PictureButton* button(const char* name, const QString& caption, const QString& picture, const QString& greyed)
 {

@@ -3,6 +3,7 @@
 #include "printing/form_pages.h"
 #include "printing/item_table.h"
 #include "printing/page_descriptions.h"
+#include "printing/work_note.h"
 
 #include <optional>
 
@@ -56,6 +57,13 @@ struct PreparedForm {
     int copyNumber = 1;
     /// The job's FOB value in ringgit, from its invoice and work-note charges; 0 when they cannot be valued.
     double fobRm = 0;
+    /// Its insurance and freight in ringgit, valued the same way.
+    double insuranceRm = 0;
+    double freightRm = 0;
+    /// The work notes that main pages carry beside their item box, and the transport mode that chooses the air one.
+    WorkNoteSource chargesNote;
+    AirWorkNoteSource airNote;
+    QString transportMode;
 };
 
 /// Builds the item table, the marks box, the description rows, the page plan and the declarant block. Failures are

@@ -1,9 +1,12 @@
 #include "reports/daily_job_file.h"
 
+#include "platform/report/report.h"
 #include "reports/report_frame.h"
 #include "reports/selection_form.h"
 #include "shared/code_lookups.h"
 #include "shared/session_state.h"
+
+#include <QComboBox>
 
 namespace darvolex::reports {
 
@@ -11,24 +14,14 @@ namespace {
 
 using data::ColumnType;
 
-const ReportDescriptor kDailyJobFile{
-    "DailyJobFile2.rpt",
-    {{"Job_No"},
-     {"Date1", ColumnType::Date},
-     {"L_Trader"},
-     {"Trx_Type"},
-     {"Trpt_Type"},
-     {"Pack_Qty", ColumnType::Number},
-     {"Pack_Type"},
-     {"Weight", ColumnType::Number},
-     {"Wt_Unit"},
-     {"Volume", ColumnType::Number},
-     {"Vol_Unit"},
-     {"Good_Desc1"},
-     {"Good_Desc2"}},
-    {"Job_No"},
-    {"Date1"},
-};
+const std::vector<data::ColumnDef> kDailyJobRecord{
+    {"Job_No"},    {"Date1", ColumnType::Date},      {"L_Trader"},  {"Trx_Type"},
+    {"Trpt_Type"}, {"Pack_Qty", ColumnType::Number}, {"Pack_Type"}, {"Weight", ColumnType::Number},
+    {"Wt_Unit"},   {"Volume", ColumnType::Number},   {"Vol_Unit"},  {"Good_Desc1"},
+    {"Good_Desc2"}};
+
+const ReportDescriptor kDailyJobFile{"DailyJobFile2.rpt", kDailyJobRecord, {"Job_No"}, {"Date1"}};
+const ReportDescriptor kByModeOrType{"TrxTrptMode2.rpt", kDailyJobRecord, {"Job_No"}, {"Date1"}};
 
 void addDailyJobRow(SelectionForm& form, data::Recordset& listRow, data::Recordset& rows)
 {
@@ -60,6 +53,15 @@ void addDailyJobRow(SelectionForm& form, data::Recordset& listRow, data::Records
 std::shared_ptr<Report> printDailyJobFile(SelectionForm& form)
 {
     return runReport(form, kDailyJobFile, addDailyJobRow);
+}
+
+std::shared_ptr<Report> printJobFileByTrxMode(SelectionForm& form)
+{
+    std::shared_ptr<Report> report = runReport(form, kByModeOrType, addDailyJobRow);
+    const char* heading = form.ReportType == 1 ? "Daily JobFile Report By Transportation Mode = "
+                                               : "Daily JobFile Report By Transaction Type = ";
+    report->setFormula(3, heading + form.Combo1->currentText());
+    return report;
 }
 
 } // namespace darvolex::reports

@@ -43,6 +43,14 @@ std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& d
     return report;
 }
 
+bool moveToRegistered(data::Recordset& answers)
+{
+    for (; !answers.atEnd(); answers.moveNext())
+        if (numberOrZero(answers.value("REGISTED")) != 0)
+            return true;
+    return false;
+}
+
 QString partyName(SelectionForm& form, const char* category, const QString& jobNo)
 {
     LoadJobTraderAddress(form.rsJobTrd, category, jobNo, "00");

@@ -37,11 +37,21 @@ inline double numberOrZero(const Value& value)
     return value.isNull() ? 0.0 : value.number();
 }
 
+/// A quantity of the source rows as a number, Null kept.
+inline Value numberOrNull(const Value& value)
+{
+    return value.isNull() ? Value() : Value(value.number());
+}
+
 /// A date of the source rows as a date, Null kept.
 inline Value dateOrNull(const Value& value)
 {
     return value.isNull() ? Value() : Value(value.date());
 }
+
+/// Moves to the first row from the current one on that customs registered (REGISTED not 0); false, at the end,
+/// when there is none.
+bool moveToRegistered(data::Recordset& answers);
 
 /// The name of the job's party of this category ("2" local trader, "1" overseas party); empty without one.
 QString partyName(SelectionForm& form, const char* category, const QString& jobNo);

@@ -1,7 +1,13 @@
 #include "reports/report_kinds.h"
 
+#include "reports/chits/chit_reports.h"
+#include "reports/custom_daily_jobs.h"
 #include "reports/daily_job_file.h"
+#include "reports/hawb_summary.h"
+#include "reports/job_by_container.h"
+#include "reports/job_items.h"
 #include "reports/local_trader_listing.h"
+#include "reports/paperless_chit.h"
 #include "reports/second_form.h"
 #include "reports/selection_lists.h"
 #include "reports/send_reports.h"
@@ -18,6 +24,8 @@ constexpr ListKind kListed{openListSources, loadSelectionList};
 constexpr ListKind kTraders{openListSources, loadTraderList};
 // The second form's lists: jobs, container jobs, container status and consignment notes.
 constexpr ListKind kSecondForm{openSecondFormSources, loadSecondFormList};
+// The customised form's registered jobs, by open date and local trader.
+constexpr ListKind kRegistered{openRegisteredJobs, loadRegisteredJobList};
 
 constexpr int General = 0;
 constexpr int Chits = 1;
@@ -28,20 +36,21 @@ constexpr ReportForm Customize = ReportForm::Customize;
 // The titles begin with three blanks: that is how the forms show them.
 const std::array kKinds{
     ReportKind{SortA, 1, "   Daily Job File", {0, General, "Daily Job"}, printDailyJobFile, kListed},
-    ReportKind{SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}, nullptr, kListed},
+    ReportKind{SortA, 2, "   Job Items Listing", {1, General, "Job Items Listing"}, printJobItemsListing, kListed},
     ReportKind{SortA, 3, "   Send Log Report", {5, General, "Send Log"}, printSendLog, kListed},
     ReportKind{
         SortA, 4, "   Local Trader Listing", {4, General, "Job by Local Trader"}, printLocalTraderListing, kTraders},
-    ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, nullptr, kListed},
+    ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, printAuditTrailListing, kListed},
     ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, printResponseStatus, kListed},
-    ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, nullptr, kListed},
-    ReportKind{SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, nullptr, kListed},
-    ReportKind{SortA, 9, "   Registered Job Listing", {}, nullptr, kListed},
+    ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, printPaperlessChit, kListed},
+    ReportKind{
+        SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, printPaperlessChitAdvanced, kListed},
+    ReportKind{SortA, 9, "   Registered Job Listing", {}, printRegisteredJobListing, kListed},
     ReportKind{SortA,
                10,
                "   Paperless Audit Trail Listing",
                {11, General, "Paperless Audit Trail Listing"},
-               nullptr,
+               printPaperlessAuditTrail,
                kListed},
     ReportKind{SortA,
                11,
@@ -49,28 +58,30 @@ const std::array kKinds{
                {14, General, "Send Log (WithOut 87/88)"},
                printSendLogWithout8788,
                kListed},
-    ReportKind{SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}, nullptr, kListed},
-    ReportKind{SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, nullptr, kListed},
-    ReportKind{SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}, nullptr, kListed},
-    ReportKind{SortA, 18, "   Job by Container", {18, General, "Job by Container"}, nullptr, kListed},
+    ReportKind{
+        SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}, printCustomsAdviceSlip, kListed},
+    ReportKind{
+        SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, printIdentificationSlip, kListed},
+    ReportKind{SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}, printHawbSummary, kListed},
+    ReportKind{SortA, 18, "   Job by Container", {18, General, "Job by Container"}, printJobByContainer, kListed},
     ReportKind{SortB,
                1,
                "   Daily JobFile Report - By Transportation Mode",
                {2, General, "Job by Transport Mode"},
-               nullptr,
+               printJobFileByTrxMode,
                kSecondForm},
     ReportKind{SortB,
                2,
                "   Daily JobFile Report - By Transaction Type",
                {3, General, "Job by Transaction Type"},
-               nullptr,
+               printJobFileByTrxMode,
                kSecondForm},
-    ReportKind{SortB, 3, "   Container Summary", {}, nullptr, kSecondForm},
-    ReportKind{SortB, 4, "   Container Status", {}, nullptr, kSecondForm},
-    ReportKind{SortB, 5, "   Consignment Note Listing", {}, nullptr, kSecondForm},
-    ReportKind{Customize, 12, "", {10, General, "Daily Job (Customize)"}},
-    ReportKind{Customize, 13, "", {12, General, "Daily Job (With Invoice)"}},
-    ReportKind{Customize, 14, "", {13, General, "Daily Job (With Item)"}},
+    ReportKind{SortB, 3, "   Container Summary", {}, printContainerSummary, kSecondForm},
+    ReportKind{SortB, 4, "   Container Status", {}, printContainerStatus, kSecondForm},
+    ReportKind{SortB, 5, "   Consignment Note Listing", {}, printConsignmentNoteListing, kSecondForm},
+    ReportKind{Customize, 12, "", {10, General, "Daily Job (Customize)"}, printCustomDailyJobs, kRegistered},
+    ReportKind{Customize, 13, "", {12, General, "Daily Job (With Invoice)"}, printCustomDailyJobs, kRegistered},
+    ReportKind{Customize, 14, "", {13, General, "Daily Job (With Item)"}, printCustomDailyJobs, kRegistered},
 };
 
 constexpr std::array kGeneralLeft{1, 5, 7, 8, 10, 13, 11, 18};

@@ -70,13 +70,6 @@ bool allTypes(const SelectionForm& form)
     return form.Combo1->currentText() == QLatin1String("All");
 }
 
-/// Whole days of the list's range on a date column.
-data::Filter wholeDays(const SelectionForm& form, const char* column)
-{
-    return {{column, Op::GreaterOrEqual, QDateTime(form.listFrom(), QTime(0, 0))},
-            {column, Op::LessOrEqual, QDateTime(form.listTo(), QTime(23, 59, 59))}};
-}
-
 /// The code of the chosen description in a code list, the first row's when two share it; Null when none has it.
 Value chosenCode(const SelectionForm& form, data::Recordset codes, const char* description, const char* code)
 {

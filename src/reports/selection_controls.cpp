@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -69,6 +70,7 @@ void SelectionForm::buildControls()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
+    lblTitle->setVisible(m_form != ReportForm::Customize);
     layout->addWidget(lblUser, 0, Qt::AlignRight);
     layout->addLayout(filters);
     layout->addWidget(SSUltraGrid1, 1);
@@ -77,21 +79,30 @@ void SelectionForm::buildControls()
 
 QWidget* SelectionForm::buildFilters()
 {
-    fDaily = named(new QGroupBox(this), m_form == ReportForm::SortA ? "fDaily" : "fSearch");
+    fDaily = named(new QGroupBox(this), m_form == ReportForm::SortB ? "fSearch" : "fDaily");
     auto* grid = new QGridLayout(fDaily);
+    dtpDayFrom = named(new ui::DatePicker(fDaily), "dtpDayFrom");
+    dtpDayTo = named(new ui::DatePicker(fDaily), "dtpDayTo");
     if (m_form == ReportForm::SortA) {
         cboRCategory = named(new QComboBox(fDaily), "cboRCategory");
         cboRCategory->addItems({"A - All Jobs", "R - Registered Jobs", "C - CUSERR Jobs"});
         grid->addWidget(named(new QLabel("Category", fDaily), "Label2"), 0, 0);
         grid->addWidget(cboRCategory, 0, 1, 1, 3);
+    } else if (m_form == ReportForm::Customize) {
+        txtLTrader = named(new QLineEdit(fDaily), "txtLTrader");
+        ImgLTrader = named(new ui::PictureButton("Find", {}, fDaily), "ImgLTrader");
+        ImgLTrader->setToolTip("Pick a local trader");
+        grid->addWidget(named(new QLabel("Category", fDaily), "Label2"), 0, 0);
+        grid->addWidget(txtLTrader, 0, 1, 1, 2);
+        grid->addWidget(ImgLTrader, 0, 3, Qt::AlignLeft);
+        for (ui::DatePicker* picker : {dtpDayFrom, dtpDayTo})
+            picker->setAllowEmpty(true);
     } else {
         Combo1 = named(new QComboBox(fDaily), "Combo1");
         lblCombo1 = named(new QLabel("Type", fDaily), "lblCombo1");
         grid->addWidget(lblCombo1, 0, 0);
         grid->addWidget(Combo1, 0, 1, 1, 3);
     }
-    dtpDayFrom = named(new ui::DatePicker(fDaily), "dtpDayFrom");
-    dtpDayTo = named(new ui::DatePicker(fDaily), "dtpDayTo");
     butSearch = named(new ui::PictureButton("Find", {}, fDaily), "butSearch");
     butSearch->setText("Search");
     grid->addWidget(named(new QLabel("From Date", fDaily), "Label4"), 1, 0);

@@ -8,6 +8,7 @@
 #include "platform/values/clock.h"
 #include "reports/selection_sources.h"
 #include "reports/viewer_window.h"
+#include "shared/pick_lists.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -41,6 +42,28 @@ public:
     }
 };
 
+class CustomSelectionForm : public SelectionForm
+{
+public:
+    explicit CustomSelectionForm(int type)
+        : SelectionForm(ReportForm::Customize, type)
+    {
+    }
+};
+
+const char* objectNameOf(ReportForm form)
+{
+    switch (form) {
+    case ReportForm::SortA:
+        return "frmReportSortA";
+    case ReportForm::SortB:
+        return "frmReportSortB";
+    case ReportForm::Customize:
+        break;
+    }
+    return "frmReportCustomize";
+}
+
 template <typename Form>
 void reopen(int type)
 {
@@ -70,19 +93,23 @@ SelectionForm::SelectionForm(ReportForm form, int reportType, QWidget* parent)
     , m_form(form)
     , m_kind(reportKind(form, reportType))
 {
-    setObjectName(form == ReportForm::SortA ? "frmReportSortA" : "frmReportSortB");
+    setObjectName(objectNameOf(form));
     setWindowTitle("Report");
     buildControls();
     if (form == ReportForm::SortA)
         loadFirstForm();
-    else
+    else if (form == ReportForm::SortB)
         loadSecondForm();
+    else
+        loadCustomForm();
     optJobNo->setChecked(true);
     RefreshList();
     ui::connectGuarded(butSearch, &ui::PictureButton::triggered, this, [this] { RefreshList(); });
     ui::connectGuarded(chkPrint, &QCheckBox::stateChanged, this, [this](int state) { selectAllChanged(state); });
     ui::connectGuarded(butOK, &ui::PictureButton::triggered, this, [this] { ok(); });
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
+    if (ImgLTrader)
+        ui::connectGuarded(ImgLTrader, &ui::PictureButton::triggered, this, [this] { pickTrader(); });
 }
 
 SelectionForm::~SelectionForm() = default;
@@ -93,7 +120,6 @@ void SelectionForm::loadFirstForm()
     cboRCategory->setCurrentIndex(0);
     rsTrxType = openTrxTypes();
     rsTrptMode = openTrptModes();
-    rsJob = OpenRecordset("SELECT * FROM JOBFILE WHERE BRANCH = ?", {branch});
     // Parties of import jobs that share a number with an export job are not this module's.
     rsJobTrd = OpenRecordset("SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2'", {branch});
     rsProfile = openProfile();
@@ -114,6 +140,28 @@ void SelectionForm::loadSecondForm()
     dtpDayFrom->setDate(firstOfPreviousMonth(Clock::today()));
     dtpDayTo->setDate(Clock::today());
     OpenReportSources();
+}
+
+void SelectionForm::loadCustomForm()
+{
+    rsProfile = openProfile();
+    if (!rsProfile.isEmpty()) {
+        rsProfile.moveFirst();
+        AgentName = rsProfile.text("CTRL_CHAR");
+    }
+    lblUser->setText("User: " + session().UserName);
+    dtpDayFrom->setDate(Clock::today());
+    dtpDayTo->setDate(Clock::today());
+    OpenReportSources();
+}
+
+void SelectionForm::pickTrader()
+{
+    rsLocalTraders.requery();
+    rsLocalTraders.setFilter({{"CATEGORY", data::Condition::Op::Equal, "2"}});
+    Lookup(PickList::Trader,
+           {rsLocalTraders, {{"TRADER", "Code"}, {"NAME", "Trader Name"}}, "Lookup Table - Trader", txtLTrader});
+    rsLocalTraders.clearFilter();
 }
 
 void SelectionForm::OpenReportSources()
@@ -182,16 +230,8 @@ void openReportForm(const ReportKind& kind)
     case ReportForm::SortB:
         return reopen<SecondSelectionForm>(kind.type);
     case ReportForm::Customize:
-        if (customFormOpener())
-            customFormOpener()(kind.type);
-        return;
+        return reopen<CustomSelectionForm>(kind.type);
     }
-}
-
-std::function<void(int)>& customFormOpener()
-{
-    static std::function<void(int)> opener;
-    return opener;
 }
 
 } // namespace darvolex::reports

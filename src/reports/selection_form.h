@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 namespace darvolex::ui {
@@ -21,7 +22,8 @@ namespace darvolex::reports {
 
 /// frmReportSortA and frmReportSortB: a tick list of jobs (or containers, or consignment notes) narrowed by dates
 /// and a category or type, from which OK builds the report of the form's type. The two forms differ only in what
-/// their report types ask for; one window serves both.
+/// their report types ask for; one window serves both. frmReportCustomize is the same window narrowed by dates and
+/// a local trader instead, over the branch's registered jobs.
 class SelectionForm : public QWidget
 {
     Q_OBJECT
@@ -68,7 +70,10 @@ public:
     data::Recordset rsSource;
     data::Recordset rsContainer;
     data::Recordset rsConType;
-    /// Second form: the branch's agent name as stored.
+    /// Customised form: the branch's registered jobs with their local trader's name, and the traders to pick from.
+    data::Recordset rsRegisteredJobs;
+    data::Recordset rsLocalTraders;
+    /// Second and customised form: the branch's agent name as stored.
     QString AgentName;
 
     QLabel* lblTitle;
@@ -77,6 +82,8 @@ public:
     QComboBox* cboRCategory = nullptr;
     QComboBox* Combo1 = nullptr;
     QLabel* lblCombo1 = nullptr;
+    QLineEdit* txtLTrader = nullptr;
+    ui::PictureButton* ImgLTrader = nullptr;
     ui::DatePicker* dtpDayFrom;
     ui::DatePicker* dtpDayTo;
     ui::PictureButton* butSearch;
@@ -96,6 +103,8 @@ private:
     QWidget* buildOptions();
     void loadFirstForm();
     void loadSecondForm();
+    void loadCustomForm();
+    void pickTrader();
     void OpenReportSources();
     void selectAllChanged(int state);
 
@@ -107,8 +116,5 @@ private:
 
 /// Opens the form of a menu row for its report type; a form that is open closes first and opens afresh.
 void openReportForm(const ReportKind& kind);
-
-/// How the customised daily job form opens for a type; empty while that form is not part of the program.
-std::function<void(int)>& customFormOpener();
 
 } // namespace darvolex::reports

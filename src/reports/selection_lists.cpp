@@ -90,12 +90,15 @@ std::span<const ListColumn> jobListLayout()
     return kJobList;
 }
 
+data::Filter wholeDays(const SelectionForm& form, const char* column)
+{
+    return {{column, Op::GreaterOrEqual, QDateTime(form.listFrom(), QTime(0, 0))},
+            {column, Op::Less, QDateTime(form.listTo().addDays(1), QTime(0, 0))}};
+}
+
 data::Filter listFilter(const SelectionForm& form)
 {
-    data::Filter filter{
-        {"OPEN_DATE", Op::GreaterOrEqual, QDateTime(form.listFrom(), QTime(0, 0))},
-        {"OPEN_DATE", Op::LessOrEqual, QDateTime(form.listTo(), QTime(23, 59, 59))},
-    };
+    data::Filter filter = wholeDays(form, "OPEN_DATE");
     if (form.cboRCategory->currentIndex() == 1)
         filter.push_back({"REGISTED", Op::NotEqual, 0});
     else if (form.cboRCategory->currentIndex() == 2)

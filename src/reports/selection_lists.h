@@ -39,6 +39,9 @@ void listEveryRow(SelectionForm& form, std::span<const ListColumn> layout, data:
 /// The captions and widths of the list's top level; only Print can be changed.
 void formatListGrid(ui::HierarchicalGrid& grid, std::span<const ListColumn> layout, int tickWidth = 0);
 
+/// The list's range on a date column, its last day whole.
+data::Filter wholeDays(const SelectionForm& form, const char* column);
+
 /// Whole days from the list's first date to its last, and the registration state that the category asks for.
 data::Filter listFilter(const SelectionForm& form);
 

@@ -33,4 +33,16 @@ valuation::Invoice readInvoiceFields(const FieldReader& jobFile, const FieldRead
     return invoice;
 }
 
+valuation::DutyBasis readDutyBasis(const data::Recordset& item, double value)
+{
+    return {item.text("METHOD"),
+            value,
+            item.value("DECL_QTY").number(),
+            item.value("DUTY_RATE").number(),
+            item.value("DUTY_EXP").number(),
+            item.value("SPEC_RATE").number(),
+            item.value("SPEC_EXP").number(),
+            item.value("AV_TYPE").flag()};
+}
+
 } // namespace darvolex

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/data/recordset.h"
 #include "platform/values/value.h"
+#include "valuation/duty.h"
 #include "valuation/invoice.h"
 
 #include <QString>
@@ -25,5 +27,8 @@ valuation::Invoice readJobInvoice(const JobRow& jobFile, const NoteRow& workNote
     return readInvoiceFields([&jobFile](const QString& column) { return Value(jobFile.value(column)); },
                              [&workNote](const QString& column) { return Value(workNote.value(column)); });
 }
+
+/// The duty parameters of the current C2ITEM row, levied on `value`. Null numbers count as 0.
+valuation::DutyBasis readDutyBasis(const data::Recordset& item, double value);
 
 } // namespace darvolex

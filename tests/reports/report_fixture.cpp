@@ -1,6 +1,10 @@
 #include "report_fixture.h"
 
+#include "platform/report/report.h"
+#include "platform/ui/date_picker.h"
 #include "reports/viewer_window.h"
+
+#include <QRadioButton>
 
 #include <QApplication>
 
@@ -26,6 +30,39 @@ QStringList ReportTest::column(data::Recordset rows, const char* field)
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
         values << rows.text(field);
     return values;
+}
+
+reports::SelectionForm& ReportTest::openFirstForm(const reports::ReportKind& kind, QDate from, QDate to)
+{
+    reports::openReportForm(kind);
+    reports::SelectionForm& form = *openForm("frmReportSortA");
+    form.dtpDayFrom->setDate(from);
+    form.dtpDayTo->setDate(to);
+    form.RefreshList();
+    return form;
+}
+
+void ReportTest::tickOnce(data::Recordset& list, const QStringList& jobNumbers)
+{
+    for (const QString& jobNo : jobNumbers) {
+        list.setFilter({{"Job_No", data::Condition::Op::Equal, jobNo}});
+        ASSERT_FALSE(list.atEnd()) << jobNo.toStdString();
+        list.setValue("Tick", true);
+        list.update();
+    }
+    list.clearFilter();
+}
+
+PdfReader ReportTest::print(reports::SelectionForm& form, bool byDate)
+{
+    (byDate ? form.optDate : form.optJobNo)->setChecked(true);
+    form.ok();
+    return PdfReader(*reports::ViewerWindow::Report());
+}
+
+std::string ReportTest::line(const PdfReader& pdf, const QString& part)
+{
+    return pdf.linesWith(part).join(" | ").toStdString();
 }
 
 reports::SelectionForm* ReportTest::openForm(const char* objectName)

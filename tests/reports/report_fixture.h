@@ -4,6 +4,7 @@
 #include "reports/selection_form.h"
 #include "support/clerk_session.h"
 #include "support/office.h"
+#include "support/pdf_reader.h"
 
 namespace darvolex::test {
 
@@ -18,6 +19,14 @@ protected:
     static reports::SelectionForm* openForm(const char* objectName);
     /// A field of every row that the set shows, in order.
     static QStringList column(data::Recordset rows, const char* field);
+    /// Opens the first selection form of this kind and lists the jobs of these days.
+    static reports::SelectionForm& openFirstForm(const reports::ReportKind& kind, QDate from, QDate to);
+    /// Ticks the first list row of each job.
+    static void tickOnce(data::Recordset& list, const QStringList& jobNumbers);
+    /// Runs the form's report, by date or by job number, and reads the viewer's report back.
+    static PdfReader print(reports::SelectionForm& form, bool byDate = true);
+    /// The printed lines that hold `part`, joined.
+    static std::string line(const PdfReader& pdf, const QString& part);
 
     Office office;
     ClerkSession clerk{office};

@@ -90,13 +90,14 @@ TEST_P(ReportMenuTest, EachButtonOpensItsFormForItsReportType)
 
 TEST_P(ReportMenuTest, CustomisedDailyJobButtonsPassTheirTypes)
 {
-    std::vector<int> asked;
-    reports::customFormOpener() = [&asked](int type) { asked.push_back(type); };
+    std::vector<int> opened;
     ReportMenu& shown = menu();
-    for (int index : {10, 12, 13, 99, -1})
+    for (int index : {10, 12, 13, 99, -1}) {
         shown.butPrintClick(index);
-    reports::customFormOpener() = nullptr;
-    EXPECT_EQ(asked, (std::vector<int>{12, 13, 14}));
+        if (SelectionForm* form = openForm("frmReportCustomize"))
+            opened.push_back(form->ReportType);
+    }
+    EXPECT_EQ(opened, (std::vector<int>{12, 13, 14, 14, 14}));
 }
 
 TEST_P(ReportMenuTest, ASecondButtonOfAnOpenFormOpensItAfreshAndExitLeavesItOpen)

@@ -145,6 +145,56 @@ TEST_P(SecondFormListsTest, ConsignmentNotesOfWholeDaysAndTheChosenType)
     EXPECT_EQ(column(form.rsList, "CSign_No"), QStringList{"D1"});
 }
 
+TEST_P(SecondFormListsTest, JobsByModeAreTitledByTheChoiceAndNameTheLocalTrader)
+{
+    SelectionForm& form = open(1);
+    form.tickAll(true);
+    const PdfReader pdf = print(form);
+    EXPECT_TRUE(pdf.text().contains("Daily JobFile Report By Transportation Mode = All"));
+    EXPECT_THAT(line(pdf, "KL0001"), testing::HasSubstr("KL0001 05/01/2026 MEGA TIMBER"));
+    EXPECT_THAT(line(pdf, "KL0001"), testing::HasSubstr("1 - Sea 10 CT 1,250.50 KGM 3.250 MTQ"));
+    EXPECT_LT(pdf.text().indexOf("KL0001"), pdf.text().indexOf("KL0002"));
+    EXPECT_THAT(line(pdf, "Total"), testing::HasSubstr("2 jobs 20 CT 2,501.00 KGM 6.500 MTQ"));
+    EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
+}
+
+// Every container of a ticked job, whatever the type chosen; the party of category "1" as local trader.
+TEST_P(SecondFormListsTest, ContainerReportsListEveryContainerOfTheTickedJobs)
+{
+    jobs.execute("UPDATE JOBTRD SET NAME = 'PACIFIC IMPORTS' WHERE JOB_NO = 'KL0001' AND CATEGORY = '1'");
+    SelectionForm& summary = open(3, "Reefer");
+    summary.tickAll(true);
+    PdfReader pdf = print(summary, false);
+    EXPECT_THAT(line(pdf, "Job KL0001"), testing::HasSubstr("05/01/2026, PACIFIC IMPORTS"));
+    EXPECT_EQ(pdf.linesWith("MSCU000000").size(), 3);
+    EXPECT_THAT(line(pdf, "MSCU0000003"), testing::HasSubstr("MSCU0000003 99XX F Reefer"));
+    EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
+
+    SelectionForm& status = open(4, "Reefer");
+    status.tickAll(true);
+    pdf = print(status, false);
+    EXPECT_THAT(line(pdf, "MSCU0000001"), testing::HasSubstr("MSCU0000001 40 Foot General Purpose F Reefer"));
+    EXPECT_FALSE(pdf.text().contains("MSCU0000003"));
+    EXPECT_THAT(line(pdf, "Total"), testing::HasSubstr("1 jobs, 2 containers"));
+    EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
+}
+
+TEST_P(SecondFormListsTest, ConsignmentNotesComeByIssueDate)
+{
+    jobs.execute("UPDATE JTRXHDR SET ISSUE_DATE = ?, VEHICLE_NO = 'WXY1234' WHERE CSIGN_NO = 'C1'",
+                 {QDateTime(QDate(2025, 12, 31), QTime(0, 0))});
+    SelectionForm& form = open(5);
+    form.dtpDayFrom->setDate({2025, 12, 1});
+    form.RefreshList();
+    form.tickAll(true);
+    const PdfReader pdf = print(form);
+    const qsizetype december = pdf.text().indexOf("C1 CO 31/12/2025 M1 WXY1234");
+    EXPECT_NE(december, -1);
+    EXPECT_LT(december, pdf.text().indexOf("D1 DO 31/01/2026 M1"));
+    EXPECT_THAT(line(pdf, "Total"), testing::HasSubstr("2 notes"));
+    EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
+}
+
 DARVOLEX_ON_BOTH_ENGINES(SecondFormListsTest);
 
 } // namespace

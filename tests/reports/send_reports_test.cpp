@@ -44,37 +44,7 @@ protected:
 
     static SelectionForm& open(int button)
     {
-        reports::ReportMenu menu;
-        menu.butPrintClick(button);
-        SelectionForm& form = *openForm("frmReportSortA");
-        form.dtpDayFrom->setDate({2025, 12, 1});
-        form.dtpDayTo->setDate({2026, 1, 2});
-        form.RefreshList();
-        return form;
-    }
-
-    /// Ticks the first list row of each job.
-    static void tickOnce(data::Recordset& list, const QStringList& jobNumbers)
-    {
-        for (const QString& jobNo : jobNumbers) {
-            list.setFilter({{"Job_No", Op::Equal, jobNo}});
-            ASSERT_FALSE(list.atEnd()) << jobNo.toStdString();
-            list.setValue("Tick", true);
-            list.update();
-        }
-        list.clearFilter();
-    }
-
-    static PdfReader print(SelectionForm& form)
-    {
-        form.optDate->setChecked(true);
-        form.ok();
-        return PdfReader(*reports::ViewerWindow::Report());
-    }
-
-    static std::string line(const PdfReader& pdf, const QString& part)
-    {
-        return pdf.linesWith(part).join(" | ").toStdString();
+        return openFirstForm(*reports::menuButton(button), {2025, 12, 1}, {2026, 1, 2});
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The item editor: the modal dialog in which one goods line is added or changed. Both tariff variants (session
@@ -20,6 +22,9 @@ struct ItemOpening {
     bool IsAHTN = false;
     /// The line opens locked; every view window and every window without K2Edit sets it.
     bool ItemViewOnly = false;
+    /// Run after every stored line, also by Save & Next while the editor stays open: the caller rebuilds its item
+    /// list from the job's sets.
+    std::function<void()> LineStored;
 };
 
 /// Shows the item editor modally over the window's item, item-code and spare-part sets. True when at least one line

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -19,6 +20,8 @@ struct GridColumn {
     bool hidden = false;
     /// Back colour of the column's cells, 0xBBGGRR.
     std::optional<int> backColour;
+    /// Top-level rows, by position, whose cell of an editable column is disabled all the same.
+    std::function<bool(int row)> lockedRow;
 };
 
 /// The columns of every level of a grid, by level and field name in any letter case. The top level is "", the

@@ -31,6 +31,7 @@ constexpr std::array kPictures{
     PictureRow{"Report", "#00695c", R"(<path d="M5 2 H19 V22 H5 Z" fill="#ffffff" stroke="#555555"/><path d="M8 7 H16 M8 11 H16 M8 15 H13" stroke="@" stroke-width="2"/>)"},
     PictureRow{"Document", "#1f5fa8", R"(<path d="M5 2 H14 L19 7 V22 H5 Z" fill="#ffffff" stroke="@" stroke-width="2"/><path d="M14 2 V7 H19" fill="none" stroke="@" stroke-width="1.5"/>)"},
     PictureRow{"Save", "#1f5fa8", R"(<path d="M3 3 H18 L21 6 V21 H3 Z" fill="@"/><rect x="7" y="3" width="9" height="6" fill="#ffffff"/><rect x="6" y="13" width="12" height="8" fill="#ffffff"/>)"},
+    PictureRow{"Next", "#2e7d32", R"(<path d="M3 3 H13 L16 6 V14 H3 Z" fill="@"/><rect x="6" y="3" width="6" height="4" fill="#ffffff"/><path d="M12 19 H20 M17 15.5 L21 19 L17 22.5" fill="none" stroke="@" stroke-width="2.5" stroke-linecap="round"/>)"},
     PictureRow{"Cancel", "#c62828", R"(<circle cx="12" cy="12" r="9" fill="none" stroke="@" stroke-width="2.5"/><path d="M6 18 L18 6" stroke="@" stroke-width="2.5"/>)"},
     PictureRow{"View", "#1f5fa8", R"(<path d="M2 12 Q12 3 22 12 Q12 21 2 12 Z" fill="none" stroke="@" stroke-width="2"/><circle cx="12" cy="12" r="3.5" fill="@"/>)"},
     PictureRow{"Send", "#2e7d32", R"(<path d="M2 11 L22 3 L15 21 L11 13 Z" fill="@"/>)"},

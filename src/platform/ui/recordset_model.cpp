@@ -308,8 +308,11 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
     if (node->holds != Kind::Row || !node->level.isEmpty() || index.column() >= m_root.columnCount())
         return flags;
     const QString field = m_root.columnName(index.column());
-    if (!m_layout.column({}, field).editable)
+    const GridColumn column = m_layout.column({}, field);
+    if (!column.editable)
         return flags;
+    if (column.lockedRow && column.lockedRow(index.row()))
+        return Qt::ItemIsSelectable;
     return flags | (isTick(m_root, field) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 

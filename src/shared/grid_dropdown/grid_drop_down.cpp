@@ -449,4 +449,14 @@ bool GridDropDown::eventFilter(QObject* watched, QEvent* event)
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 
+std::unique_ptr<GridDropDown> codeDropDown(ui::HierarchicalGrid* grid, const data::Recordset& codes,
+                                           const QString& column, const QString& listName, const QString& secondCaption)
+{
+    auto dropDown = std::make_unique<GridDropDown>();
+    dropDown->Attach(grid, codes, column, {{"CODE", "Code", 1300}, {codes.columnName(1), secondCaption, 3500}});
+    dropDown->DataFieldList = "Code";
+    dropDown->list()->setObjectName(listName);
+    return dropDown;
+}
+
 } // namespace darvolex::grid_dropdown

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <memory>
+
 class QLineEdit;
 class QTreeView;
 class QStandardItemModel;
@@ -113,5 +115,11 @@ private:
     bool m_erasing = false;
     bool m_pressedOverRow = false;
 };
+
+/// A drop-down of codes on a column of the grid: the list shows the codes and the second column of `codes` under
+/// `secondCaption`, and writes the chosen code into the cell. `listName` names the list's view.
+std::unique_ptr<GridDropDown> codeDropDown(ui::HierarchicalGrid* grid, const data::Recordset& codes,
+                                           const QString& column, const QString& listName,
+                                           const QString& secondCaption);
 
 } // namespace darvolex::grid_dropdown

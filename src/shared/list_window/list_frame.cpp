@@ -2,9 +2,13 @@
 
 #include "platform/ui/capitals.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_host.h"
 #include "platform/values/error.h"
+#include "shared/list_window/list_filters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,15 +22,9 @@ namespace darvolex::list_window {
 
 namespace {
 
-const QString kAllUsers = QStringLiteral("All");
+using ui::named;
 
-template <typename Control, typename... Arguments>
-Control* named(const QString& name, Arguments&&... arguments)
-{
-    auto* control = new Control(std::forward<Arguments>(arguments)...);
-    control->setObjectName(name);
-    return control;
-}
+const QString kAllUsers = QStringLiteral("All");
 
 ui::PictureButton* pictureButton(const ButtonRow& row)
 {
@@ -202,6 +200,23 @@ void ListFrame::fillUsers(const QString& user) const
 bool ListFrame::allUsers() const
 {
     return !CboUser || CboUser->currentIndex() <= 0;
+}
+
+data::Filter ListFrame::openedFilter() const
+{
+    const QDate start = DTPStartDate->date();
+    const QDate end = DTPEndDate->date();
+    return allUsers() ? openedBetween(start, end) : openedBetweenBy(start, end, CboUser->currentText());
+}
+
+void ListFrame::connectCommon(QWidget* window, const std::function<void()>& refresh,
+                              const std::function<void()>& search) const
+{
+    ui::connectGuarded(butSearch, &ui::PictureButton::triggered, window, refresh);
+    ui::connectGuarded(chkShowAll, &QCheckBox::toggled, window, refresh);
+    ui::connectGuarded(cmdSearch, &QPushButton::clicked, window, search);
+    ui::connectGuarded(txtSearch, &QLineEdit::returnPressed, window, search);
+    ui::connectGuarded(butExit, &ui::PictureButton::triggered, window, [window] { ui::closeChild(window); });
 }
 
 } // namespace darvolex::list_window

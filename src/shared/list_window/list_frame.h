@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/data/recordset.h"
+
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -79,6 +82,13 @@ struct ListFrame {
     /// "All" and the host's user, with All chosen; the filter of a user applies while no box says Show All.
     void fillUsers(const QString& user) const;
     bool allUsers() const;
+    /// The jobs opened within the chosen dates, kept to the chosen user unless All is chosen.
+    data::Filter openedFilter() const;
+
+    /// Connects what every list window does alike: Refresh and Show All read the list again, Search and Enter in the
+    /// job number look for a job, Exit closes the window.
+    void connectCommon(QWidget* window, const std::function<void()>& refresh,
+                       const std::function<void()>& search) const;
 };
 
 } // namespace darvolex::list_window

@@ -34,9 +34,9 @@ QString cellHtml(const Cell& cell)
 
 } // namespace
 
-QString htmlTable(const std::vector<SheetRow>& rows)
+QString htmlTable(const std::vector<SheetRow>& rows, Border border)
 {
-    QString html = QStringLiteral("<TABLE Border=1>");
+    QString html = border == Border::Ruled ? QStringLiteral("<TABLE Border=1>") : QStringLiteral("<TABLE>");
     for (const SheetRow& row : rows) {
         html += u"<TR>";
         for (const Cell& cell : row)
@@ -46,12 +46,12 @@ QString htmlTable(const std::vector<SheetRow>& rows)
     return html + QStringLiteral("</TABLE>");
 }
 
-void saveSheet(const QString& path, const std::vector<SheetRow>& rows)
+void saveSheet(const QString& path, const std::vector<SheetRow>& rows, Border border)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QString("Cannot write the file %1: %2").arg(path, file.errorString()));
-    file.write(toSingleByte(htmlTable(rows)));
+    file.write(toSingleByte(htmlTable(rows, border)));
     if (!file.commit())
         throw Error(QString("Cannot write the file %1: %2").arg(path, file.errorString()));
 }

@@ -17,11 +17,14 @@ struct Cell {
 
 using SheetRow = std::vector<Cell>;
 
+/// Whether the sheet's cells are ruled.
+enum class Border { Ruled, None };
+
 /// The rows as one table without line breaks. The texts are escaped, so that "&" or "<" in a description stays text.
-QString htmlTable(const std::vector<SheetRow>& rows);
+QString htmlTable(const std::vector<SheetRow>& rows, Border border = Border::Ruled);
 
 /// Writes the table to `path` in the single-byte code page, replacing any file of that name. Throws darvolex::Error
 /// when the file cannot be written; a failed write leaves an earlier file of that name as it was.
-void saveSheet(const QString& path, const std::vector<SheetRow>& rows);
+void saveSheet(const QString& path, const std::vector<SheetRow>& rows, Border border = Border::Ruled);
 
 } // namespace darvolex::spreadsheet

@@ -115,17 +115,14 @@ ResetListWindow::ResetListWindow(QWidget* parent)
 void ResetListWindow::connectControls()
 {
     ui::HierarchicalGrid* grid = m_form.SSUltraGrid1;
-    ui::connectGuarded(m_form.butSearch, &ui::PictureButton::triggered, this, [this] { refresh(); });
-    ui::connectGuarded(m_form.chkShowAll, &QCheckBox::toggled, this, [this] { refresh(); });
-    ui::connectGuarded(m_form.cmdSearch, &QPushButton::clicked, this, [this] { searchJobNo(); });
-    ui::connectGuarded(m_form.txtSearch, &QLineEdit::returnPressed, this, [this] { searchJobNo(); });
+    m_form.connectCommon(
+        this, [this] { refresh(); }, [this] { searchJobNo(); });
     ui::connectGuarded(m_form.chkSelectAll, &QCheckBox::toggled, this, [this](bool on) { selectAll(on); });
     ui::connectGuarded(m_form.chkExpandAllRows, &QCheckBox::toggled, this,
                        [grid](bool on) { on ? grid->expandAll() : grid->collapseAll(); });
     ui::connectGuarded(m_form.button("butView"), &ui::PictureButton::triggered, this, [this] { view(); });
     ui::connectGuarded(m_form.button("butReset"), &ui::PictureButton::triggered, this, [this] { reset(); });
     ui::connectGuarded(m_form.button("butClear"), &ui::PictureButton::triggered, this, [this] { clear(); });
-    ui::connectGuarded(m_form.butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
     ui::connectGuarded(grid, &ui::HierarchicalGrid::activeRowChanged, this, [this] { ShowRowDetails(); });
 }
 

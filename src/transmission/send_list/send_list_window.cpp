@@ -72,17 +72,6 @@ constexpr std::array kDetails{
 
 const QString kEndOfRecord = QStringLiteral("End of Record...");
 
-std::unique_ptr<grid_dropdown::GridDropDown> dropDownOn(ui::HierarchicalGrid* grid, const data::Recordset& list,
-                                                        const char* column, const char* listName,
-                                                        const char* secondCaption)
-{
-    auto dropDown = std::make_unique<grid_dropdown::GridDropDown>();
-    dropDown->Attach(grid, list, column, {{"CODE", "Code", 1300}, {list.columnName(1), secondCaption, 3500}});
-    dropDown->DataFieldList = "Code";
-    dropDown->list()->setObjectName(listName);
-    return dropDown;
-}
-
 } // namespace
 
 SendListWindow::SendListWindow(QWidget* parent)
@@ -111,17 +100,14 @@ SendListWindow::~SendListWindow() = default;
 
 void SendListWindow::connectControls()
 {
-    ui::connectGuarded(m_form.butSearch, &ui::PictureButton::triggered, this, [this] { refresh(); });
-    ui::connectGuarded(m_form.chkShowAll, &QCheckBox::toggled, this, [this] { refresh(); });
-    ui::connectGuarded(m_form.cmdSearch, &QPushButton::clicked, this, [this] { searchJobNo(); });
-    ui::connectGuarded(m_form.txtSearch, &QLineEdit::returnPressed, this, [this] { searchJobNo(); });
+    m_form.connectCommon(
+        this, [this] { refresh(); }, [this] { searchJobNo(); });
     ui::connectGuarded(m_form.chkSelectAll, &QCheckBox::toggled, this, [this](bool on) { selectAll(on); });
     ui::connectGuarded(m_form.chkExpandAllRows, &QCheckBox::toggled, this,
                        [this](bool on) { on ? m_form.SSUltraGrid1->expandAll() : m_form.SSUltraGrid1->collapseAll(); });
     ui::connectGuarded(m_form.button("butClear"), &ui::PictureButton::triggered, this, [this] { clearTicks(); });
     ui::connectGuarded(m_form.button("butSend"), &ui::PictureButton::triggered, this, [this] { send(); });
     ui::connectGuarded(m_form.button("butView"), &ui::PictureButton::triggered, this, [this] { view(); });
-    ui::connectGuarded(m_form.butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
     ui::connectGuarded(m_form.SSUltraGrid1, &ui::HierarchicalGrid::activeRowChanged, this,
                        [this] { ShowRowDetails(); });
 }
@@ -133,10 +119,7 @@ void SendListWindow::QuerySendList()
     m_responseTypes = readResponseTypes();
     if (m_form.chkShowAll->isChecked())
         return;
-    const QDate start = m_form.DTPStartDate->date();
-    const QDate end = m_form.DTPEndDate->date();
-    m_jobs.setFilter(m_form.allUsers() ? list_window::openedBetween(start, end)
-                                       : list_window::openedBetweenBy(start, end, m_form.CboUser->currentText()));
+    m_jobs.setFilter(m_form.openedFilter());
 }
 
 void SendListWindow::LoadSendList()
@@ -149,8 +132,9 @@ void SendListWindow::FormatSendGrid()
     if (m_queried)
         m_jobs.clearFilter();
     m_form.SSUltraGrid1->setRecordset(m_tree);
-    m_declarants = dropDownOn(m_form.SSUltraGrid1, m_staff, "Declarant", "SSUltraGrid2", "Name");
-    m_stations = dropDownOn(m_form.SSUltraGrid1, m_stationList, "Station", "SSUltraGrid3", "Description");
+    m_declarants = grid_dropdown::codeDropDown(m_form.SSUltraGrid1, m_staff, "Declarant", "SSUltraGrid2", "Name");
+    m_stations =
+        grid_dropdown::codeDropDown(m_form.SSUltraGrid1, m_stationList, "Station", "SSUltraGrid3", "Description");
     if (m_tree.isEmpty())
         m_form.blankDetails({{"lblQuantity", "0"}, {"lblWeight", "0.0000"}, {"lblVolume", "0.0000"}});
     else

@@ -1,6 +1,8 @@
+#include "declaration/editor/editor_windows.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_host.h"
 #include "send_list_office.h"
 #include "shared/grid_dropdown/grid_drop_down.h"
 #include "transmission/send_list/send_list_window.h"
@@ -106,7 +108,13 @@ TEST_P(SendList, ViewOpensTheActiveJobLockedAndActivationClearsTheViewFlag)
     window.form().SSUltraGrid1->setActiveRow(1);
     press(window, "butView");
     EXPECT_EQ(session().CurrentJobNo, "J2");
-    EXPECT_TRUE(session().ViewOnlyMode);
+    // The editor opens locked and takes the view flag with it.
+    QWidget* editor = declaration::defaultEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->findChild<QLabel*>("lblMainMode")->text().endsWith(" <VIEW>"));
+    EXPECT_FALSE(session().ViewOnlyMode);
+    ui::closeChild(editor);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     session().CloseViewForm = true;
     QEvent activation(QEvent::WindowActivate);

@@ -13,6 +13,8 @@
 namespace darvolex::transmission {
 namespace {
 
+const QString kNoDatabase = QStringLiteral("No database has been assigned");
+
 using data::ColumnType;
 
 data::Recordset ticked(const std::vector<std::vector<Value>>& rows)
@@ -99,8 +101,9 @@ TEST(ReopenTable, AFailedCheckOpensTheJobAndUsesUpTheName)
     };
     const std::vector<Case> cases{
         {"gateway failure", 1000, "txtWeight", true, {"GetEDI Failed"}, "BEFORE", true, false, "txtWeight"},
-        {"a check on a field", 2, "txtWeight", true, {}, "J3", false, true, ""},
-        {"without the right to edit", 2, "txtWeight", false, {}, "J3", true, true, ""},
+        // These open the editor, which finds no database here and says so.
+        {"a check on a field", 2, "txtWeight", true, {kNoDatabase}, "J3", false, true, ""},
+        {"without the right to edit", 2, "txtWeight", false, {kNoDatabase}, "J3", true, true, ""},
         {"a name the table lacks", 0, "TXTWEIGHT", true, {}, "J1", false, true, ""},
         {"a batch that never started", 7, "", true, {}, "BEFORE", true, false, ""},
     };

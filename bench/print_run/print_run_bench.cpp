@@ -1,0 +1,83 @@
+// A print command's cost must follow its work: printing a thousand stored jobs takes at most twelve times as long as
+// a hundred, and a job of a thousand items at most twelve times one of a hundred. Each run goes the whole way, from
+// the stored rows to the print file. Exits with 1 when either takes longer.
+
+#include "../bench_timing.h"
+
+#include "db/schema.h"
+#include "platform/system/component_folder.h"
+#include "printing/window/print_run.h"
+#include "support/clerk_session.h"
+#include "support/job_builder.h"
+#include "support/office.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+using namespace darvolex;
+
+void store(const data::Connection& jobs, const QString& jobNo, int items)
+{
+    office::JobRows job = test::job(jobNo).invoice("MYR", 100.0 * items, 1);
+    for (int i = 1; i <= items; ++i)
+        job.item({.description = QStringLiteral("GOODS %1").arg(i), .tariffCode = "0101.10 100", .amount = 100});
+    job.write(jobs);
+}
+
+void printJob(const QDir& folder, const QString& jobNo)
+{
+    printing::PrintRequest request{"KL", jobNo, "D1", "W01", true};
+    const printing::PrintRun run = printing::runPrintJob(request, folder);
+    if (run.path.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(jobNo), qPrintable(run.errorText));
+}
+
+QString numbered(int job)
+{
+    return QStringLiteral("J%1").arg(job, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const test::Office office(test::Engine::Sqlite);
+    const test::ClerkSession clerk(office);
+    QTemporaryDir folder;
+    system::setComponentFolder(folder.path());
+    const data::Connection jobs = office.jobConnection();
+    const data::Connection master = office.masterConnection();
+    db::addBranch(master, "KL");
+    master.execute("INSERT INTO STAFF (CODE, NAME, LEVEL, NRIC) VALUES ('D1', 'AMINAH', 'L2', '8001')");
+    master.execute("INSERT INTO STATION (CODE, DESC1, K2_LINE1) VALUES ('W01', 'PORT KLANG', 'KASTAM')");
+    master.execute("INSERT INTO TARIFF (TC_CODE) VALUES ('0101.10 100')");
+    {
+        data::Transaction writing(jobs);
+        for (int job = 1; job <= 1000; ++job)
+            store(jobs, numbered(job), 5);
+        store(jobs, "SMALL", 100);
+        store(jobs, "LARGE", 1000);
+        jobs.execute("UPDATE C2DTLS SET REC_AMT = 0, WEIGHT = 1, VOLUME = 1");
+        jobs.execute("UPDATE C2ITEM SET DUTY_EXP = 0, SPEC_EXP = 0, METHOD = 'E'");
+        writing.commit();
+    }
+    const QDir reports = printing::reportFolder();
+    const auto printJobs = [&](int count) {
+        return [&, count] {
+            for (int job = 1; job <= count; ++job)
+                printJob(reports, numbered(job));
+        };
+    };
+    const double jobRatio = bench::medianSeconds(printJobs(1000), 3) / bench::medianSeconds(printJobs(100), 3);
+    const double itemRatio = bench::medianSeconds([&] { printJob(reports, "LARGE"); }, 3)
+                             / bench::medianSeconds([&] { printJob(reports, "SMALL"); }, 3);
+    std::printf("1000 jobs / 100 jobs: %.2f (at most 12)\n1000 items / 100 items: %.2f (at most 12)\n", jobRatio,
+                itemRatio);
+    system::setComponentFolder({});
+    return jobRatio <= 12 && itemRatio <= 12 ? 0 : 1;
+}

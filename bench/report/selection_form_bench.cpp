@@ -1,0 +1,189 @@
+// The first selection form over a branch of 100,000 answered jobs. Opening it may take at most twice as long as a
+// bare read of the rows that it lists and names, and its daily job file for 10,000 ticked jobs at most 12 times as
+// long as for 1,000. Exits with 1 when either takes longer.
+
+#include "platform/report/report.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/window_host.h"
+#include "platform/values/clock.h"
+#include "reports/report_kinds.h"
+#include "reports/selection_form.h"
+#include "shared/session_state.h"
+#include "support/office.h"
+
+#include "../bench_timing.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace darvolex;
+using bench::medianSeconds;
+
+constexpr int kJobs = 100000;
+
+// 100,000 jobs over ten days of March 2026, each with its details, its exporter and one answer.
+void fill(const data::Connection& job)
+{
+    const auto rows = [&](const char* insert) {
+        job.execute(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) %2")
+                        .arg(kJobs)
+                        .arg(insert));
+    };
+    data::Transaction jobs(job);
+    rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRX_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE, GOOD_DESC1)"
+         " SELECT 'HQ1', 'J' || printf('%06d', i), '2', '2', '1', 'T' || (i % 50),"
+         " date('2026-03-01', '+' || (i % 10) || ' days') || ' 10:00:00', 'FROZEN PRAWNS' FROM n");
+    rows("INSERT INTO C2DTLS (BRANCH, JOB_NO, PACK_QTY, PACK_TYPE, WEIGHT, WT_UNIT, VOLUME, VOL_UNIT)"
+         " SELECT 'HQ1', 'J' || printf('%06d', i), 10, 'CT', 1250.5, 'KGM', 3.25, 'MTQ' FROM n");
+    rows("INSERT INTO JOBTRD (BRANCH, JOB_NO, SMK_TYPE, SUB_JOB, CATEGORY, NAME)"
+         " SELECT 'HQ1', 'J' || printf('%06d', i), 'K2', '00', '2', 'Trader ' || (i % 97) FROM n");
+    rows(
+        "INSERT INTO RESPONSEK2 (BRANCH, JOB_NO, DECL_TYPE, REGISTED, AA_REGNO) SELECT 'HQ1', 'J' || printf('%06d', i),"
+        " 'CD2', 1, 'K2-' || i FROM n");
+    jobs.commit();
+}
+
+std::unique_ptr<test::Office> office;
+
+reports::SelectionForm* form = nullptr;
+
+void openForm()
+{
+    form = new reports::SelectionForm(reports::ReportForm::SortA, 1);
+}
+
+void closeForm()
+{
+    delete form;
+    form = nullptr;
+}
+
+/// The median time of opening the form, each earlier form closed first, outside the time.
+double medianOpening(int runs)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        closeForm();
+        times.push_back(medianSeconds(openForm, 1));
+    }
+    std::ranges::sort(times);
+    return times[runs / 2];
+}
+
+struct Read {
+    const char* sql;
+    int branches;
+};
+
+// What the form needs, straight from the driver: the jobs with their details and answers, and their parties.
+const Read kBareReads[] = {
+    {"SELECT A.JOB_NO, A.OPEN_DATE, A.L_TRADER, A.TRX_TYPE, A.TRPT_MODE, A.GOOD_DESC1, A.GOOD_DESC2, B.PACK_QTY,"
+     " B.PACK_TYPE, B.WEIGHT, B.WT_UNIT, B.VOLUME, B.VOL_UNIT, C.STATUS, C.AA_REGNO, C.REGISTED, A.SUB_JOB1"
+     " FROM JOBFILE A, C2DTLS B, RESPONSEK2 C WHERE A.JOB_NO = B.JOB_NO AND A.JOB_NO = C.JOB_NO"
+     " AND A.BRANCH = ? AND B.BRANCH = ? AND C.BRANCH = ? AND A.SMK_TYPE = '2'",
+     3},
+    {"SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2'", 1},
+};
+
+void bareRead()
+{
+    for (const Read& read : kBareReads) {
+        QSqlQuery query(office->job());
+        query.setForwardOnly(true);
+        query.prepare(read.sql);
+        for (int bound = 0; bound < read.branches; ++bound)
+            query.addBindValue("HQ1");
+        query.exec();
+        const int columns = query.record().count();
+        while (query.next())
+            for (int column = 0; column < columns; ++column)
+                benchmark::DoNotOptimize(query.value(column));
+    }
+}
+
+/// The daily job file of the first `ticked` jobs listed, laid out to its pages.
+void printTicked(int ticked)
+{
+    form->tickAll(false);
+    data::Recordset& list = form->rsList;
+    int count = 0;
+    for (list.moveFirst(); !list.atEnd() && count < ticked; list.moveNext(), ++count) {
+        list.setValue("Tick", true);
+        list.update();
+    }
+    std::shared_ptr<Report> report = form->kind()->procedure(*form);
+    benchmark::DoNotOptimize(report->pages());
+}
+
+void OpenForm(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeForm();
+        state.ResumeTiming();
+        openForm();
+    }
+}
+
+void BareRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        bareRead();
+}
+
+void PrintTicked(benchmark::State& state)
+{
+    for (auto _ : state)
+        printTicked(int(state.range(0)));
+}
+
+BENCHMARK(OpenForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintTicked)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    office = std::make_unique<test::Office>(test::Engine::Sqlite);
+    fill(office->jobConnection());
+    SessionState& state = session();
+    state.Connection = office->jobConnection();
+    state.Connection2 = office->masterConnection();
+    state.Branch = "HQ1";
+    // A day of the range: opening lists its 10,000 jobs.
+    Clock::setSource([] { return QDateTime(QDate(2026, 3, 5), QTime(10, 0)); });
+    openForm();
+    form->dtpDayFrom->setDate({2026, 3, 1});
+    form->dtpDayTo->setDate({2026, 3, 10});
+    form->RefreshList();
+    if (form->rsList.count() != kJobs)
+        return 2;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const double opening = medianOpening(5) / medianSeconds(bareRead, 5);
+    form->dtpDayFrom->setDate({2026, 3, 1});
+    form->dtpDayTo->setDate({2026, 3, 10});
+    form->RefreshList();
+    const double ticked = medianSeconds([] { printTicked(10000); }, 5) / medianSeconds([] { printTicked(1000); }, 5);
+    std::printf("opening / bare read: %.2f (at most 2.00); 10,000 / 1,000 ticked jobs: %.2f (at most 12.00)\n", opening,
+                ticked);
+    closeForm();
+    session() = SessionState();
+    Clock::setSource({});
+    office.reset();
+    return opening <= 2.0 && ticked <= 12.0 ? 0 : 1;
+}

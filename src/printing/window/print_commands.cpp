@@ -1,0 +1,251 @@
+#include "printing/window/print_counts.h"
+#include "printing/window/print_run.h"
+#include "printing/window/print_window.h"
+
+#include "platform/system/spooler.h"
+#include "platform/ui/busy_pointer.h"
+#include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/messages.h"
+#include "platform/values/numbers.h"
+#include "platform/values/text.h"
+#include "shared/list_window/list_filters.h"
+#include "shared/session_state.h"
+#include "shared/spreadsheet/goods_sheet.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <map>
+
+namespace darvolex::printing {
+
+namespace {
+
+const QString kConfirmation = QStringLiteral("Confirmation");
+
+// A job's error text, and whether the clerk wants the rest of the command.
+bool goOnAfter(const QString& errorText)
+{
+    ui::inform(errorText, {});
+    return ui::confirm(QStringLiteral("Do you want to continue?"), kConfirmation, ui::Icon::Question);
+}
+
+PrintRun busyRun(const PrintRequest& request, const QDir& folder)
+{
+    const ui::BusyPointer busy;
+    return runPrintJob(request, folder);
+}
+
+int pageNumber(const Value& value)
+{
+    return toWhole(value.requiredNumber());
+}
+
+// The print file as the preview shows it: every byte one character in its column, a control byte of the printer's
+// codes as a dot in place of its effect.
+QString previewText(const QByteArray& bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& character : text)
+        if (character < u' ' && character != u'\n')
+            character = QChar(0x00B7);
+    return text;
+}
+
+} // namespace
+
+PrintRequest PrintWindow::requestFor(const data::Recordset& row) const
+{
+    PrintRequest request;
+    request.branch = session().Branch;
+    request.jobNo = trim(row.text("Job_No"));
+    request.declarant = trim(row.text("Declarant"));
+    request.station = trim(row.text("Station"));
+    request.ediForm = EDIFormOpt->isChecked();
+    request.range = {pageNumber(row.value("SNo")), pageNumber(row.value("ENo"))};
+    request.a4Paper = chkA4->isChecked();
+    return request;
+}
+
+bool PrintWindow::validateSelection()
+{
+    for (const data::Bookmark mark : printOrder(m_selected)) {
+        m_selected.moveToBookmark(mark);
+        if (const QString fault = rowFault(m_selected, m_codes); !fault.isEmpty()) {
+            ui::inform(fault, "Invalid Entry!", ui::Icon::Information);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrintWindow::mayPrintAgain()
+{
+    if (!limitedToReprintRule())
+        return true;
+    const Value authorised = readWindowSettings().authorisedFormPrinting;
+    for (const data::Bookmark mark : printOrder(m_selected)) {
+        m_selected.moveToBookmark(mark);
+        if (const QString refusal = reprintRefusal(storedCopies(trim(m_selected.text("Job_No"))), authorised);
+            !refusal.isEmpty()) {
+            ui::inform(refusal, {});
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrintWindow::sendCopy(const QString& path, const QString& jobNo)
+{
+    bool sent = false;
+    try {
+        const ui::BusyPointer busy;
+        m_spooler->sendFile(m_printerName, QStringLiteral("Receipt"), path);
+        sent = true;
+    } catch (const Error& error) {
+        ui::inform(error.description(), {});
+    }
+    if (!QFile::remove(path))
+        ui::inform(QStringLiteral("The print file %1 could not be deleted.").arg(path), {});
+    if (sent)
+        countPrintedCopy(jobNo);
+    return sent;
+}
+
+PrintWindow::CopyOutcome PrintWindow::printCopy(const QDir& folder, bool pageAlert)
+{
+    const PrintRequest request = requestFor(m_selected);
+    const PrintRun run = busyRun(request, folder);
+    if (!run.errorText.isEmpty()) {
+        if (!goOnAfter(run.errorText))
+            return CopyOutcome::Stopped;
+    } else if (pageAlert) {
+        ui::inform(QStringLiteral("Total of %1 page(s) will be printed...").arg(run.pageCount), "Total Print Page",
+                   ui::Icon::Information);
+    }
+    if (run.path.isEmpty() || !sendCopy(run.path, request.jobNo))
+        return CopyOutcome::NotSent;
+    m_selected.setValue("Copies", m_selected.value("Copies").number() + 1);
+    m_selected.update();
+    return CopyOutcome::Sent;
+}
+
+void PrintWindow::dropFullySent(const std::map<data::Bookmark, int>& sentCopies, int copies)
+{
+    for (const auto& [mark, sent] : sentCopies) {
+        if (sent < copies)
+            continue;
+        m_selected.moveToBookmark(mark);
+        m_selected.deleteCurrent();
+    }
+    m_selected.moveFirst();
+    SSGridSelected->refresh();
+}
+
+void PrintWindow::print()
+{
+    if (m_listing.isEmpty() || !session().K2Print)
+        return;
+    if (m_selected.isEmpty() || !mayPrintAgain())
+        return;
+    const std::optional<PrinterChoice> choice = m_choosePrinter();
+    if (!choice)
+        return;
+    m_printerName = choice->printer;
+    const int copies = choice->copyIndex + 1;
+    const bool pageAlert = readWindowSettings().pageAlert;
+    const QDir folder = reportFolder();
+    // A job leaves the selection once every copy of it has reached the printer, also when the command stops early.
+    std::map<data::Bookmark, int> sentCopies;
+    int copiesSent = 0;
+    for (int pass = 0; pass < copies; ++pass) {
+        if (!validateSelection())
+            return dropFullySent(sentCopies, copies);
+        for (const data::Bookmark mark : printOrder(m_selected)) {
+            m_selected.moveToBookmark(mark);
+            const CopyOutcome outcome = printCopy(folder, pageAlert);
+            if (outcome == CopyOutcome::Stopped)
+                return dropFullySent(sentCopies, copies);
+            if (outcome == CopyOutcome::Sent) {
+                ++copiesSent;
+                ++sentCopies[mark];
+            }
+        }
+    }
+    ui::inform(copiesSent > 0 ? QStringLiteral("Documents has been sent to printer!")
+                              : QStringLiteral("No Document has been printed!"),
+               "Printing Status", ui::Icon::Information);
+    dropFullySent(sentCopies, copies);
+}
+
+void PrintWindow::preview()
+{
+    m_previewIndex = 0;
+    if (m_selected.isEmpty() || !validateSelection())
+        return;
+    m_previewFiles.clear();
+    const QDir folder = reportFolder();
+    for (const data::Bookmark mark : printOrder(m_selected)) {
+        m_selected.moveToBookmark(mark);
+        const PrintRun run = busyRun(requestFor(m_selected), folder);
+        if (!run.errorText.isEmpty() && !goOnAfter(run.errorText))
+            return;
+        if (!run.path.isEmpty())
+            m_previewFiles << run.path;
+    }
+    if (m_previewFiles.isEmpty())
+        ui::inform(QStringLiteral("No Document Be Previewed..."), "Preview Status", ui::Icon::Information);
+    else
+        ShowPreviewFile(0);
+    m_selected.moveFirst();
+}
+
+void PrintWindow::ShowPreviewFile(int index)
+{
+    txtPreview->clear();
+    Frame2->show();
+    SSTab1->hide();
+    m_previewIndex = index;
+    QFile file(m_previewFiles.at(index));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("The print file %1 cannot be read: %2").arg(file.fileName(), file.errorString()),
+                    "Preview");
+    txtPreview->setPlainText(previewText(file.readAll()));
+}
+
+void PrintWindow::closePreview()
+{
+    Frame2->hide();
+    list_window::tickAll(m_listing, "Print", false);
+    m_form.SSUltraGrid1->refresh();
+    SSTab1->show();
+}
+
+void PrintWindow::exportItems()
+{
+    m_previewIndex = 0;
+    if (m_selected.isEmpty() || !validateSelection())
+        return;
+    const QString supplier = readWindowSettings().supplierName;
+    for (const data::Bookmark mark : printOrder(m_selected)) {
+        m_selected.moveToBookmark(mark);
+        const QString jobNo = trim(m_selected.text("Job_No"));
+        data::Recordset items = spreadsheet::goodsOfJob(session().Branch, jobNo);
+        const QString chosen =
+            ui::saveFileName(QStringLiteral("Export Excel: ") + jobNo, {}, QStringLiteral("Excel Files (*.xls)"));
+        if (chosen.isEmpty())
+            return;
+        try {
+            spreadsheet::saveSheet(chosen + QStringLiteral(".xls"), spreadsheet::goodsSheet(items, supplier),
+                                   spreadsheet::Border::None);
+        } catch (const Error& error) {
+            ui::inform(error.description(), QStringLiteral("Export Excel"), ui::Icon::Critical);
+            return;
+        }
+    }
+}
+
+} // namespace darvolex::printing

@@ -1,0 +1,31 @@
+#include "shared/spreadsheet/goods_sheet.h"
+
+#include "shared/recordset_access.h"
+
+namespace darvolex::spreadsheet {
+
+std::vector<SheetRow> goodsSheet(data::Recordset& items, const QString& supplier)
+{
+    std::vector<SheetRow> rows{{{"Description of Goods to be purchased"},
+                                {"Quantity", 2},
+                                {"Approximate Value"},
+                                {"Classification Under Customs Duties Order"},
+                                {"Suppliers` Name"}}};
+    for (items.moveFirst(); items.hasCurrent(); items.moveNext())
+        rows.push_back({{items.text("ITEM_DESC1")},
+                        {items.text("STAT_QTY")},
+                        {items.text("HS_UNIT")},
+                        {items.text("ITEM_AMT")},
+                        {items.text("HS_CODE")},
+                        {supplier}});
+    return rows;
+}
+
+data::Recordset goodsOfJob(const QString& branch, const QString& jobNo)
+{
+    return OpenRecordset("SELECT ITEM_DESC1, STAT_QTY, HS_UNIT, ITEM_AMT, HS_CODE FROM C2ITEM WHERE JOB_NO = ? AND "
+                         "BRANCH = ? ORDER BY ITEM_NO",
+                         {jobNo, branch});
+}
+
+} // namespace darvolex::spreadsheet

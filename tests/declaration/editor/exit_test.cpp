@@ -1,0 +1,128 @@
+#include "editor_fixture.h"
+
+#include "declaration/editor/editor_windows.h"
+#include "platform/ui/colours.h"
+#include "shared/session_state.h"
+
+namespace darvolex::declaration::test {
+
+namespace {
+
+class EditorExit : public EditorTest
+{
+};
+
+const QString kExitQuestion = QStringLiteral("Exit data entry?");
+const QString kNumberQuestion =
+    QStringLiteral("Job No already exist! Do you want save as another Job No?\n\nClick 'No' to exit data entry...");
+
+TEST_P(EditorExit, LeavingAStoredJobAsksAndDeletesNothing)
+{
+    darvolex::test::job("J1").write(jobs);
+    editJob("J1");
+    const QStringList before = snapshot();
+    script.answer(ui::Answer::No);
+    press("butExit");
+    EXPECT_TRUE(editor());
+    script.answer(ui::Answer::Yes);
+    press("butExit");
+    EXPECT_EQ(script.texts(), (QStringList{kExitQuestion, kExitQuestion}));
+    EXPECT_FALSE(editor());
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A job that only this window stored, by the silent save before a line, goes when the clerk leaves it.
+TEST_P(EditorExit, AJobStoredOnlySilentlyIsDiscarded)
+{
+    struct Case {
+        const char* name;
+        const char* number; // typed, or "<Auto No>" left as it is
+        QStringList questions;
+    };
+    const Case cases[] = {
+        {"a typed number", "J5", {kExitQuestion}},
+        {"an automatic number", "<Auto No>", {kExitQuestion}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = snapshot();
+        addJob();
+        if (QLatin1String(c.number) != "<Auto No>") {
+            type("txtJobNo", QLatin1String(c.number));
+            box("txtDesc1")->setFocus();
+        }
+        ASSERT_TRUE(editor()->storeBeforeAddingLine(true));
+        EXPECT_EQ(count("JOBFILE", QLatin1String(c.number)), 1);
+        script.clear();
+        script.answer(ui::Answer::Yes);
+        press("butExit");
+        EXPECT_EQ(script.texts(), c.questions);
+        EXPECT_FALSE(editor());
+        EXPECT_EQ(count("JOBFILE", QLatin1String(c.number)), 0);
+        EXPECT_EQ(count("C2DTLS", QLatin1String(c.number)), 0);
+        // Only the log and the counter, which a typed number advances too, keep a trace.
+        const auto traced = [](const QString& row) {
+            return row.startsWith("ACTIVITY:") || row.startsWith("counter:");
+        };
+        QStringList after = snapshot();
+        after.removeIf(traced);
+        QStringList earlier = before;
+        earlier.removeIf(traced);
+        EXPECT_EQ(after, earlier);
+    }
+}
+
+TEST_P(EditorExit, AJobSavedOrTakenMeanwhileStays)
+{
+    // Saved by Update after the silent save.
+    addJob();
+    type("txtJobNo", "J6");
+    box("txtDesc1")->setFocus();
+    ASSERT_TRUE(editor()->storeBeforeAddingLine(true));
+    press("butUpdate");
+    script.answer(ui::Answer::Yes);
+    press("butExit");
+    EXPECT_EQ(count("JOBFILE", "J6"), 1);
+
+    // Sent from elsewhere after the silent save.
+    addJob();
+    type("txtJobNo", "J8");
+    box("txtDesc1")->setFocus();
+    ASSERT_TRUE(editor()->storeBeforeAddingLine(true));
+    jobs.execute("UPDATE C2DTLS SET SENDING = 1, SEND_COUNT = 1 WHERE JOB_NO = 'J8'");
+    script.clear();
+    script.answer(ui::Answer::Yes);
+    press("butExit");
+    EXPECT_FALSE(editor());
+    EXPECT_EQ(count("JOBFILE", "J8"), 1);
+}
+
+TEST_P(EditorExit, ANewJobWithATakenOrUntouchedNumberAsksAboutTheNumber)
+{
+    darvolex::test::job("J1").write(jobs);
+    const QStringList before = snapshot();
+    for (const char* number : {"J1", ""}) {
+        SCOPED_TRACE(number);
+        addJob();
+        if (*number) {
+            type("txtJobNo", QLatin1String(number));
+            box("txtDesc1")->setFocus();
+        }
+        script.clear();
+        script.answer(ui::Answer::Yes);
+        press("butExit");
+        EXPECT_EQ(script.texts(), QStringList{kNumberQuestion});
+        ASSERT_TRUE(editor());
+        EXPECT_EQ(ui::backColour(box("txtJobNo")), ui::colour::Error);
+        script.answer(ui::Answer::No);
+        press("butExit");
+        EXPECT_FALSE(editor());
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+} // namespace
+
+DARVOLEX_ON_BOTH_ENGINES(EditorExit);
+
+} // namespace darvolex::declaration::test

@@ -1,0 +1,146 @@
+#include "editor_fixture.h"
+
+#include "declaration/editor/editor_windows.h"
+#include "platform/ui/pick_picture.h"
+#include "shared/session_state.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+namespace darvolex::declaration::test {
+
+namespace {
+
+class EditorFields : public EditorTest
+{
+protected:
+    EditorFields() { addJob(); }
+
+    void pick(const char* picture) const { emit control<ui::PickPicture>(QLatin1String(picture))->triggered(); }
+};
+
+TEST_P(EditorFields, ATraderCodeFillsItsPartnerFromTheTraderTable)
+{
+    struct Case {
+        const char* box;
+        const char* code;
+        const char* nameBox;
+        const char* name; // what the name box shows afterwards
+    };
+    const Case cases[] = {
+        {"txtTrader(0)", "L1", "txtTrader(1)", "LOCAL ONE"},
+        {"txtTrader(0)", "L", "txtTrader(1)", "LOCAL ONE"},  // no match: the last match stays
+        {"txtTrader(0)", "O1", "txtTrader(1)", "LOCAL ONE"}, // an overseas code is no local trader
+        {"txtTrader(0)", "L'1", "txtTrader(1)", "LOCAL ONE"},
+        {"txtTrader(6)", "L1", "txtTrader(7)", ""}, // and the reverse
+        {"txtTrader(6)", "o1", "txtTrader(7)", "OVERSEAS ONE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        type(QLatin1String(c.box), QLatin1String(c.code));
+        EXPECT_EQ(box(QLatin1String(c.nameBox))->text(), QLatin1String(c.name));
+        EXPECT_TRUE(script.texts().isEmpty());
+    }
+    EXPECT_EQ(box("txtTrader(5)")->text(), "A4");
+    EXPECT_EQ(box("txtTrader(12)")->text(), "12345-X");
+    EXPECT_EQ(box("lblOrgType")->text(), "C");
+    EXPECT_EQ(box("txtTrader(11)")->text(), "B4");
+}
+
+TEST_P(EditorFields, AQuestionMarkOpensTheLocalPartnerForTyping)
+{
+    // A new job has no trader of its own yet.
+    EXPECT_EQ(box("txtTrader(0)")->text(), "?");
+    type("txtTrader(0)", "L1");
+    for (const char* name : {"txtTrader(1)", "txtTrader(12)", "lblOrgType"})
+        EXPECT_FALSE(box(QLatin1String(name))->isEnabled()) << name;
+    type("txtTrader(0)", " ? ");
+    for (const char* name : {"txtTrader(1)", "txtTrader(12)", "lblOrgType"})
+        EXPECT_TRUE(box(QLatin1String(name))->isEnabled()) << name;
+    type("txtTrader(1)", "BY HAND");
+    type("txtTrader(0)", "X");
+    EXPECT_FALSE(box("txtTrader(1)")->isEnabled());
+    EXPECT_EQ(box("txtTrader(1)")->text(), "BY HAND");
+}
+
+TEST_P(EditorFields, NumberBoxesRefuseOtherTextAndKeepTheirPattern)
+{
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* shown; // after leaving the box
+        bool refused;
+    };
+    const Case cases[] = {
+        {"txtWeight", "1.5", "1.5000", false}, {"txtWeight", "1x", "0.0000", true},
+        {"txtVolume", "12", "12.0000", false}, {"txtQuantity", "7", "7", false},
+        {"txtQuantity", "a", "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        script.clear();
+        type(QLatin1String(c.box), QLatin1String(c.typed));
+        box("txtDesc1")->setFocus();
+        EXPECT_EQ(box(QLatin1String(c.box))->text(), QLatin1String(c.shown));
+        EXPECT_EQ(script.texts(), c.refused ? QStringList{"Only Number Allowed..."} : QStringList{});
+    }
+    EXPECT_EQ(box("txtQuantity")->maxLength(), 6);
+    EXPECT_EQ(box("txtWeight")->maxLength(), 10);
+}
+
+TEST_P(EditorFields, CodeBoxesTakeCapitalsAndShowTheirDescription)
+{
+    type("txtPackage", "ct");
+    EXPECT_EQ(box("txtPackage")->text(), "CT");
+    EXPECT_EQ(control<QLabel>("lblPackage")->text(), "Carton");
+    type("txtPackage", "zz");
+    EXPECT_EQ(control<QLabel>("lblPackage")->text(), "");
+    type("txtUnit1", "tnex");
+    EXPECT_EQ(box("txtUnit1")->text(), "TNE");
+    EXPECT_EQ(control<QLabel>("lblUnit1")->text(), "Tonne");
+    type("txtJobNo", "ab'1");
+    EXPECT_EQ(box("txtJobNo")->text(), "AB'1");
+    EXPECT_EQ(box("txtOrigin")->maxLength(), 2);
+    EXPECT_EQ(box("txtTrader(12)")->maxLength(), 17);
+}
+
+TEST_P(EditorFields, PickPicturesWriteTheChosenCode)
+{
+    master.execute("INSERT INTO TRADER (BRANCH, TRADER, CATEGORY, NAME) VALUES ('KL', 'F1', '5', 'AGENT')");
+    script.pick(0);
+    pick("ImgLTrader");
+    EXPECT_EQ(box("txtTrader(0)")->text(), "L1");
+    EXPECT_EQ(box("txtTrader(1)")->text(), "LOCAL ONE");
+    script.pick(0);
+    pick("imgOTrader");
+    EXPECT_EQ(box("txtTrader(6)")->text(), "O1");
+    script.pick(1);
+    pick("imgUnit2");
+    EXPECT_EQ(box("txtUnit2")->text(), "LTR");
+    EXPECT_EQ(control<QLabel>("lblUnit2")->text(), "Litre");
+    // Left without a choice, the box keeps its code.
+    script.pick(-1);
+    pick("imgPackage");
+    EXPECT_EQ(box("txtPackage")->text(), "");
+    EXPECT_EQ(script.pickTitles(), (QStringList{"Lookup Table - Trader", "Lookup Table - Trader", "Lookup Table - Unit",
+                                                "Lookup Table - Package Type"}));
+    // The trader list offers the local traders alone and leaves no filter behind.
+    EXPECT_TRUE(editor()->context().traders.localTraders().filter().empty());
+
+    // The declarant's name comes with the code at once, and the keyboard goes to the code.
+    master.execute("INSERT INTO STAFF (CODE, NAME, LEVEL) VALUES ('S1', 'AHMAD BIN ALI', 'Manager')");
+    activate();
+    editor()->tabs()->setCurrentIndex(2);
+    script.pick(0);
+    pick("ImgDeclarant");
+    EXPECT_EQ(box("txtDeclarant")->text(), "S1");
+    EXPECT_EQ(control<QLabel>("lblDeclarant")->text(), "AHMAD BIN ALI");
+    EXPECT_TRUE(box("txtDeclarant")->hasFocus());
+}
+
+} // namespace
+
+DARVOLEX_ON_BOTH_ENGINES(EditorFields);
+
+} // namespace darvolex::declaration::test

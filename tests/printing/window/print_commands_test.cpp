@@ -1,0 +1,306 @@
+#include "print_window_office.h"
+
+#include "platform/ui/messages.h"
+#include "platform/ui/picture_button.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+// Previewing, printing and exporting the selection: what reaches the printer, what is counted, and what stays
+// selected.
+
+namespace darvolex::printing::test {
+namespace {
+
+using PrintCommands = PrintWindowSuite;
+
+void press(PrintWindow& window, const char* button)
+{
+    QTest::mouseClick(window.form().button(button), Qt::LeftButton);
+}
+
+TEST_P(PrintCommands, PreviewsTheSelectionInPrintOrderAndPagesThroughIt)
+{
+    store("J/1");
+    store("J2");
+    store("J3");
+    auto window = openWithSelected({"J3", "J/1", "J2"});
+    ui::Script script;
+    press(*window, "butPreview");
+    EXPECT_EQ(shown(script), "");
+    EXPECT_EQ(printFiles(), (QStringList{"KLJ&1.txt", "KLJ2.txt", "KLJ3.txt"}));
+    ASSERT_EQ(window->previewFiles().size(), 3);
+    EXPECT_TRUE(window->previewFiles().at(0).endsWith("KLJ3.txt"));
+    EXPECT_TRUE(window->Frame2->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->SSTab1->isVisibleTo(window.get()));
+    // The printer's codes show as dots, each in its own column.
+    const QString shown = window->txtPreview->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8(" \u00b7!\u00b7 \u00b7M"))) << shown.left(20).toStdString();
+    EXPECT_TRUE(shown.contains("J3"));
+
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    EXPECT_EQ(window->previewIndex(), 2);
+    EXPECT_TRUE(window->txtPreview->toPlainText().contains("J2"));
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(window->cmdPrevious, Qt::LeftButton);
+    EXPECT_EQ(window->previewIndex(), 0);
+
+    // Close unticks the job list and keeps the selection.
+    QTest::mouseClick(window->cmdClose, Qt::LeftButton);
+    EXPECT_TRUE(window->SSTab1->isVisibleTo(window.get()));
+    EXPECT_EQ(window->selectedJobs().count(), 3);
+    data::Recordset listing = window->jobListing().clone();
+    for (listing.moveFirst(); listing.hasCurrent(); listing.moveNext())
+        EXPECT_EQ(listing.value("Print").integer(), 0) << listing.text("Job_No").toStdString();
+    EXPECT_TRUE(spooler->documents.empty());
+    EXPECT_EQ(storedCount("J2"), -1);
+}
+
+TEST_P(PrintCommands, SkipsAJobWhoseRunWroteNoFileEvenWhenAnEarlierPreviewLeftOne)
+{
+    store("J1");
+    store("J2");
+    auto window = openWithSelected({"J1", "J2"});
+    ui::Script script;
+    press(*window, "butPreview");
+    ASSERT_EQ(printFiles().size(), 2);
+    jobs.execute("DELETE FROM JOBFILE WHERE JOB_NO = 'J2'");
+
+    script.answer(ui::Answer::Ok);
+    script.answer(ui::Answer::Yes);
+    press(*window, "butPreview");
+    EXPECT_EQ(shown(script), (QStringList{"Job No. 'J2' does not exist in declare table!", "Do you want to continue?"})
+                                 .join(" | ")
+                                 .toStdString());
+    ASSERT_EQ(window->previewFiles().size(), 1);
+    EXPECT_TRUE(window->previewFiles().at(0).endsWith("KLJ1.txt"));
+
+    script.clear();
+    script.answer(ui::Answer::Ok);
+    script.answer(ui::Answer::Yes);
+    press(*window, "butPrint");
+    EXPECT_EQ(spooler->documents.size(), 1u);
+    EXPECT_EQ(storedCount("J1"), 1);
+    EXPECT_EQ(script.texts().last().toStdString(), "Documents has been sent to printer!") << shown(script);
+    // The job that printed nothing stays selected; its old preview file is not sent.
+    EXPECT_EQ(jobNumbers(window->selectedJobs()), QStringList{"J2"});
+    EXPECT_EQ(printFiles(), QStringList{"KLJ2.txt"});
+}
+
+TEST_P(PrintCommands, AJobWithEveryCopySentLeavesTheSelectionAlsoWhenTheClerkStops)
+{
+    store("J1");
+    store("J2");
+    auto window = openWithSelected({"J1", "J2"});
+    jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = 'J2'");
+    ui::Script script;
+    script.answer(ui::Answer::Ok);
+    script.answer(ui::Answer::No);
+    press(*window, "butPrint");
+    EXPECT_EQ(shown(script), "Job No. 'J2' does not exist in declare table! | Do you want to continue?");
+    EXPECT_EQ(spooler->documents.size(), 1u);
+    EXPECT_EQ(jobNumbers(window->selectedJobs()), QStringList{"J2"});
+}
+
+TEST_P(PrintCommands, SendsEachCopyAsItIsBuiltAndCountsOnlyTheCopiesThatWereSent)
+{
+    store("J1");
+    store("J2");
+    auto window = openWithSelected({"J1", "J2"}, 1);
+    spooler->failing = {1}; // J2's first copy
+    ui::Script script;
+    press(*window, "butPrint");
+
+    EXPECT_EQ(
+        shown(script),
+        (QStringList{"The printer is out of paper", "Documents has been sent to printer!"}).join(" | ").toStdString());
+    ASSERT_EQ(spooler->documents.size(), 3u);
+    for (const FakeSpooler::Document& document : spooler->documents) {
+        EXPECT_EQ(document.printer, "Counter1");
+        EXPECT_EQ(document.name, "Receipt");
+        EXPECT_TRUE(document.bytes.startsWith(QByteArray(" \x1b!\0 \x1bM", 7)));
+        EXPECT_EQ(document.bytes.count("\r\n") % 70, 0);
+    }
+    // Sends run J1, J2 (refused), J1, J2; each copy is built again and carries its own number.
+    EXPECT_TRUE(spooler->documents[0].bytes.contains("Salinan:1"));
+    EXPECT_TRUE(spooler->documents[1].bytes.contains("Salinan:2"));
+    EXPECT_TRUE(spooler->documents[2].bytes.contains("Salinan:1"));
+    EXPECT_EQ(storedCount("J1"), 2);
+    EXPECT_EQ(storedCount("J2"), 1);
+    // Only the job with every copy sent leaves the selection; the other shows the copy it got.
+    data::Recordset& selected = window->selectedJobs();
+    ASSERT_EQ(jobNumbers(selected), QStringList{"J2"});
+    selected.moveFirst();
+    EXPECT_EQ(selected.value("Copies").integer(), 1);
+    EXPECT_TRUE(printFiles().isEmpty());
+}
+
+TEST_P(PrintCommands, PrintsTheChosenPagesOnTheChosenPaper)
+{
+    store("J1"); // two items, each on a page of its own
+    auto window = openWithSelected({"J1"});
+    data::Recordset& selected = window->selectedJobs();
+    selected.moveFirst();
+    selected.setValue("SNo", 2);
+    selected.setValue("ENo", 2);
+    selected.update();
+    window->chkA4->setChecked(true);
+    ui::Script script;
+    press(*window, "butPrint");
+    ASSERT_EQ(spooler->documents.size(), 1u);
+    const QByteArray& form = spooler->documents[0].bytes;
+    EXPECT_EQ(form.count("\r\n"), 66);
+    EXPECT_TRUE(form.contains("PAGE :2/2"));
+    EXPECT_FALSE(form.contains("PAGE :1/2"));
+}
+
+TEST_P(PrintCommands, SaysSoWhenNoCopyReachedThePrinter)
+{
+    store("J1");
+    auto window = openWithSelected({"J1"});
+    spooler->failing = {0};
+    ui::Script script;
+    press(*window, "butPrint");
+    EXPECT_EQ(shown(script),
+              (QStringList{"The printer is out of paper", "No Document has been printed!"}).join(" | ").toStdString());
+    EXPECT_EQ(storedCount("J1"), -1);
+    EXPECT_EQ(window->selectedJobs().count(), 1);
+    EXPECT_TRUE(printFiles().isEmpty());
+}
+
+TEST_P(PrintCommands, StopsBeforeBuildingAnythingWhenASelectedJobFailsItsCheck)
+{
+    store("J1");
+    store("J2");
+    auto window = openWithSelected({"J1", "J2"});
+    data::Recordset& selected = window->selectedJobs();
+    selected.moveLast();
+    selected.setValue("Station", "ZZZ");
+    selected.update();
+    ui::Script script;
+    press(*window, "butPrint");
+    press(*window, "butPreview");
+    EXPECT_EQ(shown(script), (QStringList{"Invalid Station...", "Invalid Station..."}).join(" | ").toStdString());
+    EXPECT_TRUE(printFiles().isEmpty());
+    EXPECT_TRUE(spooler->documents.empty());
+}
+
+TEST_P(PrintCommands, HoldsAUserToTheReprintRuleForEverySelectedJob)
+{
+    struct Case {
+        const char* group;
+        std::optional<int> authorised; // none: the branch has no settings row
+        std::optional<int> printed;    // the second job's stored count
+        const char* refusal;           // "" allows
+    };
+    const char* second = "You are not allow to do second printing, Please inform Adminstrator for futher instruction!";
+    const char* another =
+        "You are not allow to do another printing, Please inform Adminstrator for futher instruction!";
+    const Case cases[] = {
+        {"USER", 0, std::nullopt, ""},
+        {"USER", 0, 0, ""},
+        {"USER", 0, 1, second},
+        {"USER", 0, 2, second},
+        {"USER", 1, 1, ""},
+        {"USER", 1, 2, another},
+        {"USER", std::nullopt, 1, ""},
+        {"USER", std::nullopt, 2, another},
+        {"user", 0, 5, ""},
+        {"ADMIN", 0, 5, ""},
+    };
+    store("J1");
+    store("J2");
+    auto window = openWithSelected({"J1", "J2"}, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.group << " " << c.authorised.value_or(-1) << " "
+                                        << c.printed.value_or(-1));
+        jobs.execute("DELETE FROM USER_ACCESS");
+        jobs.execute("INSERT INTO USER_ACCESS (USERID, BRANCH, GROUPID) VALUES ('CLERK', 'KL', ?)", {c.group});
+        master.execute("DELETE FROM SMKPARA");
+        if (c.authorised)
+            master.execute("INSERT INTO SMKPARA (BRANCH, SYS_ID, AUTHORIEDFORMPRINTING) VALUES ('KL', 'CD2', ?)",
+                           {*c.authorised});
+        jobs.execute("UPDATE JOBFILE SET NOOFCOPIES = NULL");
+        jobs.execute("UPDATE JOBFILE SET NOOFCOPIES = ? WHERE JOB_NO = 'J2'",
+                     {c.printed ? Value(*c.printed) : Value()});
+        spooler->documents.clear();
+        // The cursor of the job list stands on the first job, which was never printed.
+        window->jobListing().moveFirst();
+        ui::Script script;
+        press(*window, "butPrint");
+        if (*c.refusal) {
+            EXPECT_EQ(shown(script), (QStringList{c.refusal}).join(" | ").toStdString());
+            EXPECT_TRUE(spooler->documents.empty());
+            EXPECT_EQ(window->selectedJobs().count(), 2);
+        } else {
+            // Five copies in one command, whatever the rule allows afterwards.
+            EXPECT_EQ(spooler->documents.size(), 10u);
+            EXPECT_EQ(script.texts().last().toStdString(), "Documents has been sent to printer!") << shown(script);
+            EXPECT_TRUE(window->selectedJobs().isEmpty());
+            openWithSelected({"J1", "J2"}, 4).swap(window);
+        }
+    }
+}
+
+TEST_P(PrintCommands, TellsThePageTotalWhenTheBranchAsksAndPrintsWithDefaultsWithoutSettings)
+{
+    store("J1", "D1", "W01", 1);
+    master.execute("UPDATE SMKPARA SET PAGE_ALERT = 1");
+    auto window = openWithSelected({"J1"});
+    ui::Script script;
+    press(*window, "butPrint");
+    EXPECT_EQ(shown(script),
+              (QStringList{"Total of 1 page(s) will be printed...", "Documents has been sent to printer!"})
+                  .join(" | ")
+                  .toStdString());
+
+    master.execute("DELETE FROM SMKPARA");
+    window = openWithSelected({"J1"});
+    script.clear();
+    press(*window, "butPrint");
+    EXPECT_EQ(shown(script), (QStringList{"Documents has been sent to printer!"}).join(" | ").toStdString());
+    EXPECT_EQ(storedCount("J1"), 2);
+}
+
+TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetWithItsTextsEscaped)
+{
+    office::JobRows job = darvolex::test::job("J1").invoice("MYR", 150, 1);
+    job.item({.description = "NUTS & BOLTS <M8>", .tariffCode = "7318.15 100", .amount = 150, .quantity = 2.5});
+    job.write(jobs);
+    jobs.execute("UPDATE C2DTLS SET DECLARANT = 'D1', SEND_STATION = 'W01'");
+    store("J2");
+    master.execute("UPDATE SMKPARA SET SUPPLIER_NAME = 'ACME & SONS'");
+    auto window = openWithSelected({"J1", "J2"});
+    ui::Script script;
+    const QString path = folder.filePath("goods");
+    script.savePath(path);
+    script.savePath({}); // Cancel for the second job
+    QTest::mouseClick(window->butExcel, Qt::LeftButton);
+
+    QFile sheet(path + ".xls");
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sheet.readAll(),
+              QByteArray("<TABLE><TR><TD>Description of Goods to be purchased</TD><TD Colspan=2>Quantity</TD>"
+                         "<TD>Approximate Value</TD><TD>Classification Under Customs Duties Order</TD>"
+                         "<TD>Suppliers` Name</TD></TR><TR><TD>NUTS &amp; BOLTS &lt;M8&gt;</TD><TD>2.5</TD>"
+                         "<TD>KGM</TD><TD>150</TD><TD>7318.15 100</TD><TD>ACME &amp; SONS</TD></TR></TABLE>"));
+    EXPECT_EQ(shown(script), "");
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.xls"}), QStringList{"goods.xls"});
+
+    // A file that cannot be written is reported.
+    script.savePath(folder.filePath("missing/goods"));
+    QTest::mouseClick(window->butExcel, Qt::LeftButton);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts().at(0).contains("missing/goods.xls"));
+    EXPECT_EQ(window->selectedJobs().count(), 2);
+}
+
+DARVOLEX_ON_BOTH_ENGINES(PrintCommands);
+
+} // namespace
+} // namespace darvolex::printing::test

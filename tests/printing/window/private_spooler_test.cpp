@@ -1,0 +1,74 @@
+#include "platform/system/private_spooler.h"
+#include "print_window_office.h"
+
+#include "platform/ui/picture_button.h"
+
+#include <QFile>
+#include <QTest>
+
+// The whole road from the print window to a printer: the private spooler of the tests hands the form to a raw
+// printer on the loopback.
+
+namespace darvolex::printing::test {
+namespace {
+
+class PrintToSpooler : public system::PrivateSpooler, public PrintWindowOffice
+{
+protected:
+    PrintToSpooler()
+        : PrintWindowOffice(darvolex::test::Engine::Sqlite)
+    {
+    }
+};
+
+TEST_F(PrintToSpooler, ThePrinterReceivesExactlyTheFormThatThePreviewShows)
+{
+    ASSERT_TRUE(QFile::exists(s_socket)) << "the private spooler did not start";
+    system::Listener printer;
+    addQueue("Counter1", printer.port());
+    store("J/1");
+    auto window = openWithSelected({"J/1"});
+    window->setSpooler(std::make_shared<system::RawSpooler>());
+    ui::Script script;
+    QTest::mouseClick(window->form().button("butPreview"), Qt::LeftButton);
+    ASSERT_EQ(window->previewFiles().size(), 1);
+    QFile previewed(window->previewFiles().at(0));
+    ASSERT_TRUE(previewed.open(QIODevice::ReadOnly));
+    const QByteArray form = previewed.readAll();
+    previewed.close();
+    ASSERT_TRUE(form.contains('\0'));
+
+    QTest::mouseClick(window->form().button("butPrint"), Qt::LeftButton);
+    EXPECT_EQ(printer.receive(), form);
+    EXPECT_EQ(shown(script), "Documents has been sent to printer!");
+    EXPECT_EQ(storedCount("J/1"), 1);
+    EXPECT_TRUE(printFiles().isEmpty());
+}
+
+TEST_F(PrintToSpooler, APrinterThatIsGoneIsNamedAndNothingIsCounted)
+{
+    ASSERT_TRUE(QFile::exists(s_socket));
+    store("J1");
+    auto window = openWithSelected({"J1"}, 1);
+    window->setSpooler(std::make_shared<system::RawSpooler>());
+    window->setPrinterChooser([] { return PrinterChoice{"Gone", 1}; });
+    ui::Script script;
+    QTest::mouseClick(window->form().button("butPrint"), Qt::LeftButton);
+    EXPECT_EQ(shown(script), "The Printer Name you typed wasn't recognized. | The Printer Name you typed wasn't "
+                             "recognized. | No Document has been printed!");
+    EXPECT_EQ(storedCount("J1"), -1);
+    EXPECT_EQ(window->selectedJobs().count(), 1);
+    EXPECT_TRUE(printFiles().isEmpty());
+}
+
+TEST_F(PrintToSpooler, SaysSoWhenNoPrinterIsInstalled)
+{
+    cupsSetServer(m_work.filePath("no-spooler.sock").toLocal8Bit().constData());
+    ui::Script script;
+    EXPECT_FALSE(choosePrinter(nullptr));
+    EXPECT_EQ(shown(script), "No printer is installed.");
+    cupsSetServer(s_socket.toLocal8Bit().constData());
+}
+
+} // namespace
+} // namespace darvolex::printing::test
