@@ -58,6 +58,53 @@ valuation::JobValues valuesOf(PrintJobRows& rows, PrintErrors& errors)
     }
 }
 
+WorkNoteCharge chargeOf(const data::Recordset& note, const QString& prefix, const QString& basis, double percentageRm)
+{
+    return {note.text(prefix + QStringLiteral("_CURR")), note.value(prefix + QStringLiteral("_CHGR")),
+            note.value(prefix + QStringLiteral("_RATE")), basis, percentageRm};
+}
+
+// The work notes' figures as stored: each note reads them by its own rules, Null and blanks included.
+void readWorkNotes(PrintJobRows& rows, const valuation::JobValues& values, const PrintSettings& settings,
+                   PreparedForm& form)
+{
+    const data::Recordset& job = rows.header;
+    WorkNoteSource& note = form.chargesNote;
+    note.incoterm = job.text(QStringLiteral("INCOTERM"));
+    note.invoiceCurrency = job.text(QStringLiteral("TOT_CURR"));
+    note.invoiceRate = job.value(QStringLiteral("TOT_RATE"));
+    note.invoiceTotal = job.value(QStringLiteral("TOT_INV"));
+    if (!rows.workNote.isEmpty()) {
+        rows.workNote.moveFirst();
+        note.charges = WorkNoteCharges{chargeOf(rows.workNote, QStringLiteral("INS"),
+                                                rows.workNote.text(QStringLiteral("INS_TYPE")), values.insurance),
+                                       chargeOf(rows.workNote, QStringLiteral("FRT"), {}, values.freight)};
+    }
+    note.cifRm = values.cif;
+    note.fobRm = values.fob;
+    note.totalDecimals = settings.totalValueDecimals;
+    note.descriptionsOnPage = settings.descriptionsOnPage;
+
+    form.transportMode = job.text(QStringLiteral("TRPT_MODE"));
+    AirWorkNoteSource& air = form.airNote;
+    air.incoterm = note.incoterm;
+    air.invoiceTotal = note.invoiceTotal;
+    air.invoiceCurrency = note.invoiceCurrency;
+    air.invoiceRate = note.invoiceRate;
+    if (note.charges)
+        air.freightAndInsurance = std::pair{note.charges->freight, note.charges->insurance};
+    // The waybills are the air page's; other modes have none.
+    if (trim(form.transportMode) == u"4" && !rows.transport.isEmpty()) {
+        rows.transport.moveFirst();
+        air.masterAirWaybill = trim(rows.transport.text(QStringLiteral("MST_AWB")));
+        air.houseAirWaybill = trim(rows.transport.text(QStringLiteral("HSE_AWB")));
+    }
+    air.fobRm = values.fob;
+    air.insuranceRm = values.insurance;
+    air.freightRm = values.freight;
+    air.cifRm = values.cif;
+}
+
 } // namespace
 
 std::optional<PrintJobRows> loadPrintJob(const data::Connection& jobs, const QString& branch, const QString& jobNo)
@@ -122,6 +169,7 @@ PreparedForm prepareForm(PrintJobRows& rows, const PrintRequest& request, const 
     form.fobRm = values.fob;
     form.insuranceRm = values.insurance;
     form.freightRm = values.freight;
+    readWorkNotes(rows, values, settings, form);
     FormJob& job = form.job;
     job.marks = marksOf(rows);
     const bool blocksOnPage = request.ediForm && settings.descriptionsOnPage;
