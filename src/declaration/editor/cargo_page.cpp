@@ -3,6 +3,7 @@
 #include "declaration/editor/field_families.h"
 #include "declaration/editor/page_layout.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/named.h"
 #include "platform/ui/pick_picture.h"
 #include "shared/combo_filling.h"
 
@@ -22,23 +23,15 @@ namespace {
 constexpr int kDescriptions = 5;
 constexpr int kDescriptionLength = 70;
 
-template <typename Control>
-Control* named(QWidget* parent, const QString& name)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    return control;
-}
-
 class CargoPage : public EditorPage
 {
 public:
     CargoPage(EditorContext& context, QWidget* parent)
         : EditorPage(context, parent)
     {
-        Frame5 = named<QGroupBox>(this, "Frame5");
+        Frame5 = ui::named<QGroupBox>("Frame5", this);
         Frame5->setTitle("Cargo Details");
-        cboCargoType = named<QComboBox>(Frame5, "cboCargoType");
+        cboCargoType = ui::named<QComboBox>("cboCargoType", Frame5);
         for (auto* box : {&txtQuantity, &txtPackage, &txtWeight, &txtUnit1, &txtVolume, &txtUnit2, &txtOrigin})
             *box = new QLineEdit(Frame5);
         const std::array names{"txtQuantity", "txtPackage", "txtWeight", "txtUnit1",
@@ -47,13 +40,13 @@ public:
         for (std::size_t i = 0; i < boxes.size(); ++i)
             boxes[i]->setObjectName(QLatin1String(names[i]));
         for (int i = 0; i < kDescriptions; ++i) {
-            txtDesc[i] = named<QLineEdit>(Frame5, QString("txtDesc%1").arg(i + 1));
+            txtDesc[i] = ui::named<QLineEdit>(QString("txtDesc%1").arg(i + 1), Frame5);
             txtDesc[i]->setMaxLength(kDescriptionLength);
         }
-        chkMark = named<QCheckBox>(Frame5, "chkMark");
+        chkMark = ui::named<QCheckBox>("chkMark", Frame5);
         chkMark->setText("Mar&king");
-        Frame10 = named<QGroupBox>(Frame5, "Frame10");
-        txtMarking = named<QPlainTextEdit>(Frame10, "txtMarking");
+        Frame10 = ui::named<QGroupBox>("Frame10", Frame5);
+        txtMarking = ui::named<QPlainTextEdit>("txtMarking", Frame10);
         FillComboCodeDesc(*cboCargoType, context.lookups[EditorLookup::ClassTb], "Code", "Desc1");
         layOut();
         ui::connectGuarded(chkMark, &QCheckBox::toggled, this, [this] { Frame10->setEnabled(chkMark->isChecked()); });
@@ -128,7 +121,7 @@ private:
         pick->setObjectName(QLatin1String(picture));
         line->addWidget(pick);
         if (*label) {
-            auto* description = named<QLabel>(row, QLatin1String(label));
+            auto* description = ui::named<QLabel>(QLatin1String(label), row);
             description->setMinimumWidth(220);
             line->addWidget(description, 1);
         } else {

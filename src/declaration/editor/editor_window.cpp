@@ -10,6 +10,7 @@
 #include "platform/ui/field_events.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "shared/session_state.h"
@@ -30,17 +31,9 @@ namespace {
 const QString kMainCaption = QStringLiteral("     K2 - Data Entry");
 const QString kExitQuestion = QStringLiteral("Exit data entry?");
 
-template <typename Control, typename... Arguments>
-Control* named(const char* name, Arguments&&... arguments)
-{
-    auto* control = new Control(std::forward<Arguments>(arguments)...);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
 ui::PictureButton* button(const char* name, const QString& caption, const char* picture, const char* greyed)
 {
-    auto* control = named<ui::PictureButton>(name, QLatin1String(picture), QLatin1String(greyed));
+    auto* control = ui::named<ui::PictureButton>(name, QLatin1String(picture), QLatin1String(greyed));
     control->setText(caption);
     control->setToolTip(QString(caption).remove('&'));
     return control;
@@ -106,22 +99,22 @@ EditorWindow::~EditorWindow()
 
 void EditorWindow::buildHeader()
 {
-    lblMainMode = named<QLabel>("lblMainMode", kMainCaption);
+    lblMainMode = ui::named<QLabel>("lblMainMode", kMainCaption);
     lblMainMode->setAutoFillBackground(true);
     lblMainMode->setStyleSheet("QLabel { background: #1f4e79; color: white; font-weight: bold; padding: 4px; }");
-    lblGUser = named<QLabel>("lblGUser", "User: " + session().UserName);
-    txtJobNo = named<QLineEdit>("txtJobNo");
-    dtOpenDate = named<ui::DatePicker>("dtOpenDate");
-    dtExportDate = named<ui::DatePicker>("dtExportDate");
-    cboTrptMode = named<QComboBox>("cboTrptMode");
-    lblBillingFrequency = named<QLabel>("lblBillingFrequency", "&Billing");
-    cboBillingFrequency = named<QComboBox>("cboBillingFrequency");
+    lblGUser = ui::named<QLabel>("lblGUser", "User: " + session().UserName);
+    txtJobNo = ui::named<QLineEdit>("txtJobNo");
+    dtOpenDate = ui::named<ui::DatePicker>("dtOpenDate");
+    dtExportDate = ui::named<ui::DatePicker>("dtExportDate");
+    cboTrptMode = ui::named<QComboBox>("cboTrptMode");
+    lblBillingFrequency = ui::named<QLabel>("lblBillingFrequency", "&Billing");
+    cboBillingFrequency = ui::named<QComboBox>("cboBillingFrequency");
     lblBillingFrequency->setBuddy(cboBillingFrequency);
 }
 
 void EditorWindow::buildPages()
 {
-    m_tabs = named<QTabWidget>("SSTab1");
+    m_tabs = ui::named<QTabWidget>("SSTab1");
     EditorContext& c = *m_context;
     m_workNote = makeWorkNotePage(c, m_tabs);
     m_pages = {makeTradingPartnerPage(c, m_tabs),

@@ -30,7 +30,8 @@ EditorWindow* openDefaultEditor(const EditorOpening& opening)
         return nullptr;
     }
     return opened([&] {
-        session().CurrentJobNo = opening.jobNo;
+        if (opening.mode != EditorMode::Add)
+            session().CurrentJobNo = opening.jobNo;
         return &ui::openDefault<EditorWindow>([&] { return new EditorWindow(opening); });
     });
 }

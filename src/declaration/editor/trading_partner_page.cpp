@@ -2,6 +2,7 @@
 #include "declaration/editor/editor_pages.h"
 #include "declaration/editor/page_layout.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/named.h"
 #include "platform/ui/pick_picture.h"
 #include "platform/values/text.h"
 
@@ -27,9 +28,9 @@ public:
         : EditorPage(context, parent)
     {
         for (int i = 0; i < kTraderBoxes; ++i)
-            txtTrader[i] = namedBox(QString("txtTrader(%1)").arg(i));
-        lblOrgType = namedBox("lblOrgType");
-        txtFAgent = namedBox("txtFAgent");
+            txtTrader[i] = ui::named<QLineEdit>(QString("txtTrader(%1)").arg(i), this);
+        lblOrgType = ui::named<QLineEdit>("lblOrgType", this);
+        txtFAgent = ui::named<QLineEdit>("txtFAgent", this);
         layOut();
         for (int i : {kLocalCode, kOverseasCode})
             ui::connectGuarded(txtTrader[i], &QLineEdit::textChanged, this, [this, i] { traderChanged(i); });
@@ -73,13 +74,6 @@ public:
     }
 
 private:
-    QLineEdit* namedBox(const QString& name)
-    {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(name);
-        return box;
-    }
-
     void showParty(const store::Party& party, int first)
     {
         const std::array texts{party.name, party.address1, party.address2, party.address3, party.address4};

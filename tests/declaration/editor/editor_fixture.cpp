@@ -53,13 +53,18 @@ EditorWindow* EditorTest::editor() const
     return qobject_cast<EditorWindow*>(defaultEditor());
 }
 
-void EditorTest::type(const QString& name, const QString& text) const
+void EditorTest::activate() const
 {
-    QLineEdit* target = box(name);
     if (QApplication::activeWindow() != editor()) {
         editor()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(editor()));
     }
+}
+
+void EditorTest::type(const QString& name, const QString& text) const
+{
+    QLineEdit* target = box(name);
+    activate();
     target->setFocus();
     target->selectAll();
     QTest::keyClicks(target, text);

@@ -41,6 +41,8 @@ protected:
         return found;
     }
     QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
+    /// Gives the default editor the keyboard.
+    void activate() const;
     /// Types the text into a box as the clerk would replace its text.
     void type(const QString& name, const QString& text) const;
     /// Presses a button of the default editor.

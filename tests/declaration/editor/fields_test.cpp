@@ -5,6 +5,7 @@
 #include "shared/session_state.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 
 namespace darvolex::declaration::test {
@@ -126,6 +127,16 @@ TEST_P(EditorFields, PickPicturesWriteTheChosenCode)
                                                 "Lookup Table - Package Type"}));
     // The trader list offers the local traders alone and leaves no filter behind.
     EXPECT_TRUE(editor()->context().traders.localTraders().filter().empty());
+
+    // The declarant's name comes with the code at once, and the keyboard goes to the code.
+    master.execute("INSERT INTO STAFF (CODE, NAME, LEVEL) VALUES ('S1', 'AHMAD BIN ALI', 'Manager')");
+    activate();
+    editor()->tabs()->setCurrentIndex(2);
+    script.pick(0);
+    pick("ImgDeclarant");
+    EXPECT_EQ(box("txtDeclarant")->text(), "S1");
+    EXPECT_EQ(control<QLabel>("lblDeclarant")->text(), "AHMAD BIN ALI");
+    EXPECT_TRUE(box("txtDeclarant")->hasFocus());
 }
 
 } // namespace

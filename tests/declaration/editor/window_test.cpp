@@ -3,8 +3,10 @@
 #include "declaration/editor/editor_windows.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_host.h"
 #include "shared/session_state.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -102,6 +104,31 @@ TEST_P(EditorWindowTest, ASavedJobReopensAsItWasEntered)
     ASSERT_TRUE(editor());
     EXPECT_EQ(control<QLabel>("lblMainMode")->text(), "     K2 - Data Entry <EDIT>");
     EXPECT_EQ(shownBoxes(), entered);
+}
+
+// The clerk's own staff code is the declarant of a job that has none; a declarant once set is locked.
+TEST_P(EditorWindowTest, TheClerkDeclaresAJobThatNamesNoDeclarant)
+{
+    master.execute("INSERT INTO STAFF (CODE, NAME, LEVEL) VALUES ('S1', 'AHMAD BIN ALI', 'Manager')");
+    struct Case {
+        const char* staffCode;
+        const char* declarant;
+        const char* name;
+    };
+    const Case cases[] = {{"S1", "S1", "AHMAD BIN ALI"}, {"S9", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.staffCode);
+        master.execute("DELETE FROM USER_LOGIN");
+        master.execute("INSERT INTO USER_LOGIN (USERID, STAFF_CODE) VALUES ('CLERK', ?)", {c.staffCode});
+        addJob();
+        const bool declared = *c.declarant;
+        EXPECT_EQ(box("txtDeclarant")->text(), QLatin1String(c.declarant));
+        EXPECT_EQ(control<QLabel>("lblDeclarant")->text(), QLatin1String(c.name));
+        EXPECT_EQ(box("txtDeclarant")->isEnabled(), !declared);
+        EXPECT_EQ(control("ImgDeclarant")->isEnabled(), !declared);
+        ui::closeChild(editor());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A local partner typed in by hand keeps its organisation type and registration number apart.
