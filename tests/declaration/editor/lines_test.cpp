@@ -2,6 +2,7 @@
 
 #include "declaration/editor/editor_windows.h"
 #include "platform/ui/picture_button.h"
+#include "support/mnemonics.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -92,6 +93,17 @@ TEST_P(EditorLines, TheFirstContainerOfANewJobStoresTheJobFirst)
     EXPECT_EQ(closeDialogOf("cmdbtndoc(0)"), "Document<ADD>");
     EXPECT_EQ(jobs.scalar("SELECT COUNT(*) FROM ACTIVITY").integer(), logged + 1);
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
+}
+
+// On the container and document pages every Alt letter reaches one control only, the window's own included.
+TEST_P(EditorLines, EachAltLetterOfALinePageReachesOneControl)
+{
+    darvolex::test::job("J1").write(jobs);
+    editJob("J1");
+    for (int page : {6, 7}) {
+        editor()->tabs()->setCurrentIndex(page);
+        EXPECT_EQ(darvolex::test::mnemonicClashes(*editor()), QStringList()) << page;
+    }
 }
 
 } // namespace
