@@ -251,7 +251,7 @@ TEST_P(HeaderLayout, PlacesEveryFieldAtItsLongestInItsColumnsOnThePageAndTheShee
 
 DARVOLEX_ON_BOTH_ENGINES(HeaderLayout);
 
-TEST(HeaderOfAPage, LeavesAPageWithoutItsShareOfTheInvoiceWithoutHeaderFromLine1)
+TEST(HeaderOfAPage, LeavesAPageWithoutItsShareOfTheInvoiceBlankAndGoesOnFromLine1)
 {
     const PreparedForm form;
     HeaderParties parties;
