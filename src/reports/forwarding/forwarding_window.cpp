@@ -81,7 +81,10 @@ void setLetterhead(Report& report)
     data::Recordset profile = OpenMasterRecordset("SELECT * FROM PROFILE WHERE BRANCH = ?", {session().Branch});
     const QString& company = session().GCompany;
     report.setAgentName(company.isEmpty() ? agentName(profile) : company);
-    report.setAgentAddress(agentAddress(profile));
+    // The lines that the branch leaves empty leave no gap between the others.
+    QStringList lines = agentAddress(profile).split(QStringLiteral(", "));
+    lines.removeAll(QString());
+    report.setAgentAddress(lines.join(QStringLiteral(", ")));
 }
 
 } // namespace
