@@ -133,9 +133,13 @@ void ForwardingWindow::buildControls()
     butSearch = new ui::PictureButton("Find", {}, range);
     butSearch->setObjectName("butSearch");
     butSearch->setText("Search");
-    dates->addWidget(new QLabel("From Date", range), 0, 0);
+    auto* fromLabel = new QLabel("From Date", range);
+    fromLabel->setObjectName("Label4");
+    auto* toLabel = new QLabel("To Date", range);
+    toLabel->setObjectName("Label1");
+    dates->addWidget(fromLabel, 0, 0);
     dates->addWidget(dtpDayFrom, 0, 1);
-    dates->addWidget(new QLabel("To Date", range), 0, 2);
+    dates->addWidget(toLabel, 0, 2);
     dates->addWidget(dtpDayTo, 0, 3);
     dates->addWidget(butSearch, 0, 4);
     dates->setColumnStretch(5, 1);
@@ -146,16 +150,25 @@ void ForwardingWindow::buildControls()
     SSUltraGrid1->setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
         return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
     });
-    chkAll = new QCheckBox("Select All", this);
+    auto* tickFrame = new QGroupBox(this);
+    tickFrame->setObjectName("Frame2");
+    chkAll = new QCheckBox("Deselect All", tickFrame);
     chkAll->setObjectName("chkAll");
-    butOK = pictureButton("butOK", "Ok", this);
-    butExit = pictureButton("butExit", "Exit", this);
+    chkAll->setMinimumWidth(chkAll->sizeHint().width()); // room for either caption
+    chkAll->setText("Select All");
+    (new QHBoxLayout(tickFrame))->addWidget(chkAll);
+    auto* buttonFrame = new QGroupBox(this);
+    buttonFrame->setObjectName("Frame1");
+    butOK = pictureButton("butOK", "Ok", buttonFrame);
+    butExit = pictureButton("butExit", "Exit", buttonFrame);
+    auto* okExit = new QHBoxLayout(buttonFrame);
+    okExit->addWidget(butOK);
+    okExit->addWidget(butExit);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(chkAll);
+    buttons->addWidget(tickFrame, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
-    buttons->addWidget(butOK);
-    buttons->addWidget(butExit);
+    buttons->addWidget(buttonFrame);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
     layout->addWidget(lblUser, 0, Qt::AlignRight);
