@@ -12,6 +12,7 @@
 #include "platform/values/dates.h"
 #include "reports/forwarding/forwarding_kinds.h"
 #include "reports/report_frame.h"
+#include "reports/selection_frame.h"
 #include "reports/viewer_window.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
@@ -61,20 +62,6 @@ void layOut(ui::HierarchicalGrid& grid, const QString& level, const std::vector<
     }
 }
 
-ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent)
-{
-    auto* button = new ui::PictureButton(picture, {}, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIconSize({32, 32});
-    button->setFixedSize(48, 44);
-    return button;
-}
-
-QDate firstOfPreviousMonth(QDate today)
-{
-    return QDate(today.year(), today.month(), 1).addMonths(-1);
-}
-
 // The office's name heads every report: the company's own where the host gives one, else the branch's profile.
 void setLetterhead(Report& report)
 {
@@ -118,7 +105,7 @@ void ForwardingWindow::buildControls()
 {
     lblTitle = new QLabel("     ", this);
     lblTitle->setObjectName("lblTitle");
-    lblTitle->setStyleSheet("background: #000080; color: white; font: bold 14pt 'Arial'; padding: 4px");
+    styleTitle(*lblTitle);
     lblUser = new QLabel(this);
     lblUser->setObjectName("lblUser");
     lblUser->setStyleSheet("font-family: 'Arial'");
@@ -146,10 +133,7 @@ void ForwardingWindow::buildControls()
 
     SSUltraGrid1 = new ui::HierarchicalGrid(this);
     SSUltraGrid1->setObjectName("SSUltraGrid1");
-    SSUltraGrid1->setColours(0xE3DEC9, 0x000000);
-    SSUltraGrid1->setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
-        return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
-    });
+    styleSelectionGrid(*SSUltraGrid1);
     auto* tickFrame = new QGroupBox(this);
     tickFrame->setObjectName("Frame2");
     chkAll = new QCheckBox("Deselect All", tickFrame);
@@ -252,14 +236,7 @@ data::Recordset& ForwardingWindow::groupRow(data::Recordset& list, const QString
 
 void ForwardingWindow::tickAll(bool ticked)
 {
-    if (rsList.isEmpty())
-        return;
-    for (rsList.moveFirst(); !rsList.atEnd(); rsList.moveNext()) {
-        rsList.setValue("Tick", ticked);
-        rsList.update();
-    }
-    chkAll->setText(ticked ? "Deselect All" : "Select All");
-    SSUltraGrid1->refresh();
+    selectAll(rsList, ticked, *chkAll, *SSUltraGrid1);
 }
 
 std::shared_ptr<Report> ForwardingWindow::buildReport(const ForwardingKind& kind, bool& stopped)
