@@ -105,6 +105,32 @@ TEST_P(EditorFields, CodeBoxesTakeCapitalsAndShowTheirDescription)
     EXPECT_EQ(box("txtTrader(12)")->maxLength(), 17);
 }
 
+// The description boxes of every page show their code's description.
+TEST_P(EditorFields, EveryDescriptionBoxShowsItsCode)
+{
+    master.execute("INSERT INTO STATION (CODE, DESC1) VALUES ('KLS', 'Klang')");
+    master.execute("INSERT INTO SYSPARA2 (TYPE, CODE, DESCR) VALUES ('ET', 'A', '  Special A  ')");
+    struct Case {
+        const char* box;
+        const char* code;
+        const char* label;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"txtPaymentCountry", "SG", "lblPaymentCountry", "Singapore"},
+        {"txtSalesStation", "KLS", "lblStation", "Klang"},
+        {"txtJKStation", "KLS", "lblJKStation", "Klang"},
+        {"txtSTE", "A", "lblSTE", "Special A"},
+        {"txtSTE", "B", "lblSTE", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        // Written as a pick list writes it: some of these boxes sit on frames that are shut until a tick opens them.
+        box(QLatin1String(c.box))->setText(QLatin1String(c.code));
+        EXPECT_EQ(control<QLabel>(QLatin1String(c.label))->text(), QLatin1String(c.description));
+    }
+}
+
 TEST_P(EditorFields, PickPicturesWriteTheChosenCode)
 {
     master.execute("INSERT INTO TRADER (BRANCH, TRADER, CATEGORY, NAME) VALUES ('KL', 'F1', '5', 'AGENT')");
