@@ -131,6 +131,48 @@ TEST_P(EditorFields, EveryDescriptionBoxShowsItsCode)
     }
 }
 
+// Every code box that offers a pick list has its picture in the window, under the name that wires it.
+TEST_P(EditorFields, EveryPickPictureIsInTheWindow)
+{
+    QStringList names{"ImgLTrader",
+                      "ImgOTrader",
+                      "imgFAgent",
+                      "ImgDeclarant",
+                      "imgClause",
+                      "imgSTE",
+                      "imgSpTRefNo",
+                      "imgGERefNo",
+                      "imgSTRefNo",
+                      "imgStation",
+                      "imgSCN",
+                      "imgRSCN",
+                      "imgMRoute",
+                      "imgVesselID",
+                      "imgShippingAgent",
+                      "imgFinalDestination",
+                      "imgAirFinalDestination",
+                      "imgRoadFinalDestination",
+                      "imgRailFinalDestination",
+                      "imgOtherFinalDestination",
+                      "imgStationS",
+                      "imgStationA",
+                      "imgStationL",
+                      "imgStationR",
+                      "imgStationO",
+                      "imgJKStation",
+                      "imgOrigin",
+                      "imgPaymentCountry",
+                      "imgPackage",
+                      "imgUnit1",
+                      "imgUnit2",
+                      "imgInvCurr",
+                      "imgCurr"};
+    for (int i = 0; i < 6; ++i)
+        names << QString("imgWCurr(%1)").arg(i);
+    for (const QString& name : names)
+        EXPECT_TRUE(qobject_cast<ui::PickPicture*>(findControl(editor(), name))) << name.toStdString();
+}
+
 TEST_P(EditorFields, PickPicturesWriteTheChosenCode)
 {
     master.execute("INSERT INTO TRADER (BRANCH, TRADER, CATEGORY, NAME) VALUES ('KL', 'F1', '5', 'AGENT')");
