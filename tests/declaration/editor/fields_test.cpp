@@ -169,8 +169,17 @@ TEST_P(EditorFields, EveryPickPictureIsInTheWindow)
                       "imgCurr"};
     for (int i = 0; i < 6; ++i)
         names << QString("imgWCurr(%1)").arg(i);
-    for (const QString& name : names)
-        EXPECT_TRUE(qobject_cast<ui::PickPicture*>(findControl(editor(), name))) << name.toStdString();
+    for (const QString& name : names) {
+        auto* picture = qobject_cast<ui::PickPicture*>(findControl(editor(), name));
+        ASSERT_TRUE(picture) << name.toStdString();
+        // Each list opens over its set without a complaint; left without a choice it writes nothing.
+        script.clear();
+        const auto lists = script.pickTitles().size();
+        script.pick(-1);
+        emit picture->triggered();
+        EXPECT_EQ(script.pickTitles().size(), lists + 1) << name.toStdString();
+        EXPECT_TRUE(script.texts().isEmpty()) << name.toStdString() << ": " << script.texts().join("|").toStdString();
+    }
 }
 
 TEST_P(EditorFields, PickPicturesWriteTheChosenCode)
