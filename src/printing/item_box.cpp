@@ -41,10 +41,14 @@ ItemBox printDescriptions(PageBuffer& page, const ItemBoxSource& source)
         page.newLine();
     }
     page.setLine(kFirstRow);
+    // The work note has a page of its own after the last block: beside a short block it would overprint its rows.
+    if (source.cursor->next >= source.pageDescriptions->size()) {
+        if (!source.items.empty())
+            box.decisionRow = source.items.size() - 1;
+        return box;
+    }
     printDescriptionBlock(page, *source.pageDescriptions, *source.cursor);
-    // The work note follows the last block.
-    if (source.cursor->next >= source.pageDescriptions->size() && !source.items.empty())
-        box.decisionRow = source.items.size() - 1;
+    box.noteRoom = false;
     return box;
 }
 

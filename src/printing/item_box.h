@@ -28,6 +28,8 @@ struct ItemBox {
     size_t decisionRow = 0;
     /// The row above the air work note: two below the last marks row.
     int noteRow = 0;
+    /// The page has room for a work note: a description block leaves it none.
+    bool noteRoom = true;
 };
 
 /// Rows 30 to 43: the marks column, whole on every page, and beside it up to seven of the page's items in two rows

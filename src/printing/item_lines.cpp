@@ -197,7 +197,7 @@ void PageLines::itemFigures(const LineItem& item, const ItemFigures& figures)
         }
     }
     m_page.newLine();
-    if (item.hasTariff && QStringView(u"234").contains(item.calcType) && !item.calcType.isEmpty())
+    if (item.hasTariff && item.calcType.size() == 1 && QStringView(u"234").contains(item.calcType.front()))
         m_page.print(kQty, numberIn(item.statQty, 12, 5) + u'/' + item.statUnit);
     if (figures.relief == Relief::None)
         return;

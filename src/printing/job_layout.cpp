@@ -14,7 +14,7 @@ void JobLayout::items(PageBuffer& page, const MainPage& main)
                             prepared.pageDescriptions.empty() ? nullptr : &prepared.pageDescriptions,
                             &m_cursor,
                             m_lines.settings.descriptionLine};
-    printItemBox(page, box, main.number);
+    workNote(page, printItemBox(page, box, main.number), main);
     const ItemLineSource source{prepared.items,
                                 [this](const PrintItemRow& row) {
                                     m_lines.itemRows.moveToBookmark(row.bookmark);
@@ -26,6 +26,25 @@ void JobLayout::items(PageBuffer& page, const MainPage& main)
                                 m_lines.clause,
                                 prepared.job.declarant};
     printItemLines(page, prepared.variant, source, m_state, main.number, m_lines.fobRm, main.isLast, m_errors);
+}
+
+void JobLayout::workNote(PageBuffer& page, const ItemBox& box, const MainPage& main)
+{
+    const PreparedForm& prepared = form();
+    if (!box.noteRoom || box.decisionRow >= prepared.items.size())
+        return;
+    const bool ediForm = prepared.variant == FormVariant::Edi || prepared.variant == FormVariant::EdiRoad;
+    int noteRow = box.noteRow;
+    switch (workNoteFor(prepared.items[box.decisionRow], ediForm, m_lines.settings.withWorkNote, main.isLast,
+                        prepared.transportMode)) {
+    case WorkNoteKind::Charges:
+    case WorkNoteKind::ChargesManual:
+        return printWorkNote(page, prepared.chargesNote, main.valueSum, !ediForm, m_errors);
+    case WorkNoteKind::Air:
+        return printAirWorkNote(page, prepared.airNote, main.valueSum, noteRow, m_errors);
+    case WorkNoteKind::None:
+        return;
+    }
 }
 
 } // namespace darvolex::printing

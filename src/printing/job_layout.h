@@ -35,6 +35,9 @@ public:
     void items(PageBuffer& page, const MainPage& main) override;
 
 private:
+    /// The work note that the page's item box chooses.
+    void workNote(PageBuffer& page, const ItemBox& box, const MainPage& main);
+
     const JobLineSource& m_lines;
     PrintErrors& m_errors;
     ItemLineState m_state;

@@ -58,6 +58,52 @@ valuation::JobValues valuesOf(PrintJobRows& rows, PrintErrors& errors)
     }
 }
 
+WorkNoteCharge chargeOf(const data::Recordset& note, const QString& prefix, const QString& basis, double percentageRm)
+{
+    return {note.text(prefix + QStringLiteral("_CURR")), note.value(prefix + QStringLiteral("_CHGR")),
+            note.value(prefix + QStringLiteral("_RATE")), basis, percentageRm};
+}
+
+// The work notes' figures as stored: each note reads them by its own rules, Null and blanks included.
+void readWorkNotes(PrintJobRows& rows, const valuation::JobValues& values, const PrintSettings& settings,
+                   PreparedForm& form)
+{
+    const data::Recordset& job = rows.header;
+    WorkNoteSource& note = form.chargesNote;
+    note.incoterm = job.text(QStringLiteral("INCOTERM"));
+    note.invoiceCurrency = job.text(QStringLiteral("TOT_CURR"));
+    note.invoiceRate = job.value(QStringLiteral("TOT_RATE"));
+    note.invoiceTotal = job.value(QStringLiteral("TOT_INV"));
+    if (!rows.workNote.isEmpty()) {
+        rows.workNote.moveFirst();
+        note.charges = WorkNoteCharges{chargeOf(rows.workNote, QStringLiteral("INS"),
+                                                rows.workNote.text(QStringLiteral("INS_TYPE")), values.insurance),
+                                       chargeOf(rows.workNote, QStringLiteral("FRT"), {}, values.freight)};
+    }
+    note.cifRm = values.cif;
+    note.fobRm = values.fob;
+    note.totalDecimals = settings.totalValueDecimals;
+    note.descriptionsOnPage = settings.descriptionsOnPage;
+
+    form.transportMode = job.text(QStringLiteral("TRPT_MODE"));
+    AirWorkNoteSource& air = form.airNote;
+    air.incoterm = note.incoterm;
+    air.invoiceTotal = note.invoiceTotal;
+    air.invoiceCurrency = note.invoiceCurrency;
+    air.invoiceRate = note.invoiceRate;
+    if (note.charges)
+        air.freightAndInsurance = std::pair{note.charges->freight, note.charges->insurance};
+    if (!rows.air.isEmpty()) {
+        rows.air.moveFirst();
+        air.masterAirWaybill = trim(rows.air.text(QStringLiteral("MST_AWB")));
+        air.houseAirWaybill = trim(rows.air.text(QStringLiteral("HSE_AWB")));
+    }
+    air.fobRm = values.fob;
+    air.insuranceRm = values.insurance;
+    air.freightRm = values.freight;
+    air.cifRm = values.cif;
+}
+
 } // namespace
 
 std::optional<PrintJobRows> loadPrintJob(const data::Connection& jobs, const QString& branch, const QString& jobNo)
@@ -77,6 +123,8 @@ std::optional<PrintJobRows> loadPrintJob(const data::Connection& jobs, const QSt
                                  key);
     rows.sea =
         jobs.query(QStringLiteral("SELECT * FROM SMKSEA WHERE JOB_NO = ? AND BRANCH = ? AND TRX_TYPE = 'K2'"), key);
+    rows.air =
+        jobs.query(QStringLiteral("SELECT * FROM SMKAIR WHERE JOB_NO = ? AND BRANCH = ? AND TRX_TYPE = 'K2'"), key);
     rows.traders = jobs.query(QStringLiteral("SELECT * FROM JOBTRD WHERE JOB_NO = ? AND BRANCH = ? AND SUB_JOB = '00' "
                                              "AND SMK_TYPE = 'K2'"),
                               key);
@@ -122,6 +170,7 @@ PreparedForm prepareForm(PrintJobRows& rows, const PrintRequest& request, const 
     form.fobRm = values.fob;
     form.insuranceRm = values.insurance;
     form.freightRm = values.freight;
+    readWorkNotes(rows, values, settings, form);
     FormJob& job = form.job;
     job.marks = marksOf(rows);
     const bool blocksOnPage = request.ediForm && settings.descriptionsOnPage;

@@ -3,6 +3,7 @@
 #include "printing/form_pages.h"
 #include "printing/item_table.h"
 #include "printing/page_descriptions.h"
+#include "printing/work_note.h"
 
 #include <optional>
 
@@ -34,6 +35,8 @@ struct PrintJobRows {
     data::Recordset workNote;
     /// The transport row of the job's mode (sea, rail, road, air, or other for any other mode).
     data::Recordset transport;
+    /// The air page, whose waybills the short work note shows whatever the mode.
+    data::Recordset air;
 };
 
 /// The transport table of a mode.
@@ -59,6 +62,10 @@ struct PreparedForm {
     /// Its insurance and freight in ringgit, valued the same way.
     double insuranceRm = 0;
     double freightRm = 0;
+    /// The work notes that main pages carry beside their item box, and the transport mode that chooses the air one.
+    WorkNoteSource chargesNote;
+    AirWorkNoteSource airNote;
+    QString transportMode;
 };
 
 /// Builds the item table, the marks box, the description rows, the page plan and the declarant block. Failures are

@@ -1,5 +1,6 @@
 #include "reports/hawb_summary.h"
 
+#include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
 #include "platform/values/dates.h"
 #include "reports/report_frame.h"
@@ -92,6 +93,7 @@ private:
 bool selectTicked(SelectionForm& form)
 {
     form.rsList.setFilter({{"Tick", Op::Equal, true}});
+    form.SSUltraGrid1->refresh();
     return form.rsList.count() <= kLargeSelection
            || ui::confirm("You are generating report contains more than 10000 records. The process will take minutes "
                           "to finish. Are you sure?",

@@ -1,11 +1,12 @@
 #include "reports/job_items.h"
 
+#include "platform/values/text.h"
 #include "reports/report_frame.h"
 #include "reports/selection_form.h"
-#include "shared/item_duty.h"
 #include "shared/job_invoice.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
+#include "valuation/duty.h"
 #include "valuation/job_valuation.h"
 
 namespace darvolex::reports {
@@ -178,7 +179,8 @@ void fillJob(const ItemListing& listing, const data::Recordset& job, const JobLi
 // The exemption is shown as a deduction; an item without one shows 0, never -0.
 void fillDuty(const data::Recordset& item, double value, data::Recordset& rows)
 {
-    const valuation::Duty duty = itemDuty(item, value);
+    const valuation::Duty duty =
+        valuation::CalcItemDuty(trim(item.text("CAL_TYPE")), readDutyBasis(item, value)).value_or(valuation::Duty{});
     rows.setValue("Duty", duty.duty);
     rows.setValue("DutyExp", duty.exempted == 0 ? 0.0 : -duty.exempted);
     rows.setValue("STax", 0.0);

@@ -1,5 +1,6 @@
 #include "reports/report_kinds.h"
 
+#include "reports/chits/chit_reports.h"
 #include "reports/custom_daily_jobs.h"
 #include "reports/daily_job_file.h"
 #include "reports/hawb_summary.h"
@@ -42,13 +43,14 @@ const std::array kKinds{
     ReportKind{SortA, 5, "   Job Audit Trail Listing", {7, General, "Audit Trail"}, printAuditTrailListing, kListed},
     ReportKind{SortA, 6, "   Response Status Report", {8, General, "Response Status"}, printResponseStatus, kListed},
     ReportKind{SortA, 7, "   Paperless Chit", {6, Chits, "Paperless Chit"}, printPaperlessChit, kListed},
-    ReportKind{SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, nullptr, kListed},
+    ReportKind{
+        SortA, 8, "   Paperless Chit (adv.)", {9, Chits, "Paperless Chit (adv.)"}, printPaperlessChitAdvanced, kListed},
     ReportKind{SortA, 9, "   Registered Job Listing", {}, printRegisteredJobListing, kListed},
     ReportKind{SortA,
                10,
                "   Paperless Audit Trail Listing",
                {11, General, "Paperless Audit Trail Listing"},
-               nullptr,
+               printPaperlessAuditTrail,
                kListed},
     ReportKind{SortA,
                11,
@@ -56,8 +58,10 @@ const std::array kKinds{
                {14, General, "Send Log (WithOut 87/88)"},
                printSendLogWithout8788,
                kListed},
-    ReportKind{SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}, nullptr, kListed},
-    ReportKind{SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, nullptr, kListed},
+    ReportKind{
+        SortA, 15, "   Customs Advice Slip", {15, Chits, "Customs Advice Slip"}, printCustomsAdviceSlip, kListed},
+    ReportKind{
+        SortA, 16, "   Identification Slip", {16, Chits, "Identification Slip"}, printIdentificationSlip, kListed},
     ReportKind{SortA, 17, "   HAWB Summary Report", {17, General, "Hawb Summary Report"}, printHawbSummary, kListed},
     ReportKind{SortA, 18, "   Job by Container", {18, General, "Job by Container"}, printJobByContainer, kListed},
     ReportKind{SortB,

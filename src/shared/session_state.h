@@ -42,6 +42,10 @@ struct SessionState {
     bool K2Delete = false;
     /// Printing stays enabled until a host assigns false.
     bool K2Print = true;
+    /// The company's name, address lines, telephone and fax for the forwarding reports; the host leaves them empty.
+    QString GCompany;
+    QString GAdd1, GAdd2, GAdd3, GAdd4;
+    QString GTel, GFax;
 
     // Set by the component.
     QString SystemId;

@@ -71,16 +71,21 @@ TEST_F(ItemBoxTest, PrintsTheDescriptionBlocksThirteenRowsFirstThenTwelve)
     DescriptionCursor cursor;
     const ItemBoxSource source{m_items, m_rows, m_marks, &lines, &cursor};
     std::vector<int> printed;
-    for (int page = 1; page <= 3; ++page) {
+    QString lastBlockRow;
+    for (int page = 1; page <= 4; ++page) {
         m_page.clear(true);
         const ItemBox box = printItemBox(m_page, source, page);
         printed.push_back(static_cast<int>(cursor.next));
         EXPECT_TRUE(m_page.lineText(30).startsWith(QStringLiteral("Bk RefNo:B1"))) << page;
-        EXPECT_EQ(box.decisionRow, page == 3 ? 7u : 0u) << page;
+        // The work note's item decides only on the page after the last block, which has the room for it.
+        EXPECT_EQ(box.decisionRow, page == 4 ? 7u : 0u) << page;
+        if (page == 3)
+            lastBlockRow = m_page.lineText(34);
     }
-    EXPECT_EQ(printed, (std::vector<int>{13, 25, 30}));
-    EXPECT_EQ(m_page.lineText(34), at(37, QStringLiteral("LINE 30")).leftJustified(90)
-                                       + QStringLiteral("C30").leftJustified(18) + QStringLiteral("U"));
+    EXPECT_EQ(printed, (std::vector<int>{13, 25, 30, 30}));
+    EXPECT_EQ(lastBlockRow, at(37, QStringLiteral("LINE 30")).leftJustified(90)
+                                + QStringLiteral("C30").leftJustified(18) + QStringLiteral("U"));
+    EXPECT_EQ(m_page.lineText(31), QStringLiteral("Invoice No: I1"));
 }
 
 TEST(WorkNotes, FollowTheDecidingItemTheFormAndTheMode)

@@ -23,6 +23,15 @@ LineItem tariffItem()
     return item;
 }
 
+/// The same item with 5 % of its value exempted.
+LineItem exemptedItem()
+{
+    LineItem item = tariffItem();
+    item.method = QStringLiteral("E");
+    item.dutyExp = 5;
+    return item;
+}
+
 class ItemLinesTest : public ::testing::Test
 {
 protected:
@@ -64,10 +73,7 @@ const QString kRule = QString(108, u'-');
 
 TEST_F(ItemLinesTest, EdiItemShowsDutyAndExemptionAndTheSummaryTotalsThem)
 {
-    LineItem item = tariffItem();
-    item.method = QStringLiteral("E");
-    item.dutyExp = 5;
-    add(item, 1, true);
+    add(exemptedItem(), 1, true);
     const PageBuffer& page = print(FormVariant::Edi, 1);
 
     // Duty 10 % of 1000.00 = 100.00; exempted 5 % of the value = 50.00; payable 50.00.
@@ -106,16 +112,27 @@ TEST_F(ItemLinesTest, CombinedDutyKeepsItsRateTextAndPaysThePercentageOfTheDuty)
 
 TEST_F(ItemLinesTest, ItemWithoutTariffRowPaysNothingAndIsExemptedFromNothing)
 {
-    LineItem item = tariffItem();
+    LineItem item = exemptedItem();
     item.hasTariff = false;
-    item.method = QStringLiteral("E");
-    item.dutyExp = 5;
     add(item, 1, true);
     const PageBuffer& page = print(FormVariant::Edi, 1);
 
     EXPECT_EQ(page.lineText(44).mid(71), QStringLiteral("  NIL"));
     EXPECT_EQ(page.lineText(45), QString());
     EXPECT_EQ(page.lineText(47).mid(76), QStringLiteral("        0.00"));
+}
+
+TEST_F(ItemLinesTest, UnknownCalculationTypeShowsNoDutyNorStatisticalQuantity)
+{
+    LineItem item = exemptedItem();
+    item.calcType = QStringLiteral("34");
+    add(item, 1, true);
+    const PageBuffer& page = print(FormVariant::Edi, 1);
+
+    EXPECT_EQ(page.lineText(44).mid(56), QStringLiteral("       1000.00"));
+    EXPECT_EQ(page.lineText(45), QString());
+    EXPECT_EQ(page.lineText(47).mid(56),
+              QStringLiteral("       1000.00") + QString(6, u' ') + QStringLiteral("        0.00"));
 }
 
 TEST_F(ItemLinesTest, TotalsCarryFromPageToPage)

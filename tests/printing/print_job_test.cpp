@@ -64,8 +64,8 @@ protected:
     PrintErrors m_errors;
     PrintLookups m_lookups{m_jobs, m_master, QStringLiteral("HQ"), true, m_errors};
     PrintSettings m_settings{.itemLines = 3};
-    const PrintRequest m_request{QStringLiteral("HQ"), QStringLiteral("J/1"), QStringLiteral("D1"),
-                                 QStringLiteral("W01"), true};
+    PrintRequest m_request{QStringLiteral("HQ"), QStringLiteral("J/1"), QStringLiteral("D1"), QStringLiteral("W01"),
+                           true};
 };
 
 TEST_P(PrintJobTest, ReadsOnlyTheBranchsJob)
@@ -209,6 +209,103 @@ TEST_P(PrintJobTest, EdiFormCarriesTheFirstItemsDutyToTheSummaryOnTheLastItemsPa
     EXPECT_EQ(pages[1].at(47).toStdString(),
               row({{16, "     4.00000"}, {56, "           300"}, {76, "       30.00"}}).toStdString());
     EXPECT_EQ(pages[1].at(58).mid(108), QStringLiteral("       30.00"));
+}
+
+TEST_P(PrintJobTest, PutsTheWorkNoteOfTheFormBesideTheItemBox)
+{
+    // FOB 1000.00 in ringgit with a freight of 350.00 and no insurance: CIF = 1350.
+    test::job(QStringLiteral("J/1"), QStringLiteral("HQ"))
+        .invoice(QStringLiteral("MYR"), 1000, 1)
+        .item({.description = QStringLiteral("GOODS"), .tariffCode = QStringLiteral("0101.10 100"), .amount = 1000})
+        .write(m_jobs);
+    m_jobs.execute(QStringLiteral("UPDATE JWRKNOTE SET INS_CHGR = 0"));
+    m_jobs.execute(QStringLiteral("UPDATE C2ITEM SET DUTY_EXP = 0, SPEC_EXP = 0, METHOD = 'E'"));
+    m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET REC_AMT = 0, WEIGHT = 1, VOLUME = 1"));
+    for (const bool edi : {true, false}) {
+        m_request.ediForm = edi;
+        const QList<QStringList> pages = layOut(1000);
+        ASSERT_EQ(pages.size(), 1) << edi;
+        // Form lines 32 to 35 are indexes 31 to 34.
+        EXPECT_EQ(pages[0].at(31).mid(40), row({{0, "FOB"},
+                                                {14, "MYR"},
+                                                {19, "     1000.0000"},
+                                                {33, "= RM"},
+                                                {39, "          1000"},
+                                                {55, "EXCH:  1.0000"}}))
+            << edi;
+        EXPECT_EQ(pages[0].at(32).mid(40),
+                  row({{0, "FREIGHT"}, {14, "MYR"}, {19, "      350.0000"}, {33, "= RM"}, {39, "      350.0000"}}))
+            << edi;
+        EXPECT_EQ(pages[0].at(33).mid(73), QStringLiteral("  ------------------")) << edi;
+        EXPECT_EQ(pages[0].at(34).mid(40), row({{0, "CIF"}, {33, "= RM"}, {39, "          1350"}})) << edi;
+    }
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
+
+    // On the manual air layout the last page carries the short note three rows below the marks instead, with the
+    // air page's waybills also when the job goes by road.
+    m_jobs.execute(QStringLiteral("UPDATE JOBFILE SET TRPT_MODE = '3'"));
+    m_settings.roadManual = QStringLiteral("0");
+    m_jobs.execute(QStringLiteral("INSERT INTO SMKAIR (JOB_NO, BRANCH, TRX_TYPE, MST_AWB, HSE_AWB) VALUES "
+                                  "('J/1', 'HQ', 'K2', ' 157-1234 ', 'H88')"));
+    m_request.ediForm = false;
+    const QList<QStringList> pages = layOut(1000);
+    ASSERT_FALSE(pages.isEmpty());
+    const qsizetype mawb = pages[0].indexOf(QStringLiteral("MAWB: 157-1234"));
+    ASSERT_GT(mawb, 0) << pages[0].join(u'\n').toStdString();
+    EXPECT_EQ(pages[0].at(mawb + 1), QStringLiteral("HAWB: H88"));
+    EXPECT_EQ(pages[0].at(mawb + 3).left(22), QStringLiteral("     FOB :     1000.00"));
+}
+
+// With the descriptions on the EDI form's main pages, the pages run on until both the items and the description
+// blocks (13 rows, then 12, and a page more for the work note) are printed, and nothing is printed twice.
+TEST_P(PrintJobTest, PrintsEveryItemAndDescriptionOnceWithTheMarksOnEveryPage)
+{
+    m_settings.descriptionsOnPage = true;
+    struct Case {
+        int items;
+        int itemPages;
+        int pages;
+        int blocks;
+    };
+    // Items on pages of 3, the last alone: 1 -> 1 page, 2 -> 2, 7 -> 3, 14 -> 6. Description rows 2n - 1:
+    // 1 -> 1 block + work note page = 2; 2 -> 2; 7 -> 13 rows, 1 block + 1 = 2; 14 -> 27 rows, 3 blocks + 1 = 4.
+    for (const Case c : {Case{1, 1, 2, 1}, Case{2, 2, 2, 1}, Case{7, 3, 3, 1}, Case{14, 6, 6, 3}}) {
+        for (const char* table : {"C2DOC", "C2DTLS", "C2ITEM", "JCONTAINE", "JOBFILE", "JOBTRD", "JWRKNOTE", "SMKSEA"})
+            m_jobs.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        withItems(QStringLiteral("HQ"), c.items).invoice(QStringLiteral("MYR"), 1000, 1).write(m_jobs);
+        m_jobs.execute(QStringLiteral("UPDATE JOBFILE SET MARKING = ?"), {QStringLiteral("MARK A\r\nMARK B")});
+        m_jobs.execute(QStringLiteral("UPDATE C2ITEM SET DUTY_EXP = 0, SPEC_EXP = 0, METHOD = 'E'"));
+        m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET REC_AMT = 0, WEIGHT = 1, VOLUME = 1"));
+        const QList<QStringList> pages = layOut(1000);
+        ASSERT_EQ(pages.size(), c.pages) << c.items;
+        const auto count = [&](const std::function<bool(const QString&)>& matches) {
+            int found = 0;
+            for (const QStringList& page : pages)
+                found += static_cast<int>(std::count_if(page.begin(), page.end(), matches));
+            return found;
+        };
+        for (int i = 1; i <= c.items; ++i) {
+            const QString description = QStringLiteral("%1)GOODS %1").arg(i);
+            EXPECT_EQ(count([&](const QString& line) { return line.mid(37, 53).trimmed() == description; }), 1)
+                << c.items << " items, " << description.toStdString();
+            const QString number = QStringLiteral("%1)").arg(i);
+            EXPECT_EQ(count([&](const QString& line) { return line.mid(11, number.size()) == number; }), 1)
+                << c.items << " items, item " << i;
+        }
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            EXPECT_EQ(pages[p].at(6).mid(53).trimmed(), QStringLiteral("PAGE :%1/%2").arg(p + 1).arg(c.pages));
+            EXPECT_TRUE(pages[p].at(31).startsWith(QStringLiteral("MARK A"))) << c.items << " page " << p + 1;
+            EXPECT_TRUE(pages[p].at(32).startsWith(QStringLiteral("MARK B"))) << c.items << " page " << p + 1;
+        }
+        // The work note (an FOB job: its last line "CIF ... = RM") stands on every page after the last block.
+        EXPECT_EQ(count([](const QString& line) { return line.mid(40, 3) == u"CIF" && line.mid(73, 4) == u"= RM"; }),
+                  c.pages - c.blocks)
+            << c.items;
+        // Each item page closes with a rule; a later page carries the declarant only.
+        EXPECT_EQ(count([](const QString& line) { return line.mid(12, 108) == QString(108, u'-'); }), c.itemPages)
+            << c.items;
+    }
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
 }
 
 DARVOLEX_ON_BOTH_ENGINES(PrintJobTest);

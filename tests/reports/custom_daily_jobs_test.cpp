@@ -1,4 +1,5 @@
 #include "platform/ui/date_picker.h"
+#include "platform/ui/picture_button.h"
 #include "report_fixture.h"
 #include "reports/viewer_window.h"
 #include "support/job_builder.h"
@@ -82,6 +83,13 @@ TEST_P(CustomDailyJobsTest, ListsRegisteredJobsByWholeDaysAndTheBranchsTrader)
         form.RefreshList();
         EXPECT_EQ(column(form.rsList, "Job_No"), c.listed) << c.trader.toStdString();
     }
+
+    // The pick list offers the branch's local traders; the list waits for Search.
+    script.pick(1);
+    form.ImgLTrader->triggered();
+    EXPECT_EQ(script.pickTitles(), QStringList{"Lookup Table - Trader"});
+    EXPECT_EQ(form.txtLTrader->text(), "T2");
+    EXPECT_EQ(column(form.rsList, "Job_No"), (QStringList{"KL0003", "KL0001", "KL0002"}));
 }
 
 TEST_P(CustomDailyJobsTest, DailyJobsTakeTheBillByModeAndTheBranchsDetails)

@@ -166,8 +166,10 @@ TEST_P(DailyJobFileTest, RegistrationListShowsEachResponseAndOnlyPrintCanBeChang
         EXPECT_FALSE(grid.column({}, field).editable) << field;
 }
 
-TEST_P(DailyJobFileTest, AReportNotYetBuiltHandsNothingToTheViewer)
+TEST_P(DailyJobFileTest, AReportThatFailsHandsNothingToTheViewer)
 {
+    // The full chit reads the container states; without them it tells the clerk and builds nothing.
+    master.execute("DROP TABLE SYSPARA2");
     auto earlier = std::make_shared<Report>();
     reports::ViewerWindow::Report() = earlier;
     SelectionForm& form = open(9);
@@ -176,6 +178,7 @@ TEST_P(DailyJobFileTest, AReportNotYetBuiltHandsNothingToTheViewer)
     EXPECT_EQ(reports::ViewerWindow::Report(), earlier);
     EXPECT_EQ(ui::defaultInstance<reports::ViewerWindow>(), nullptr);
     EXPECT_NE(openForm("frmReportSortA"), nullptr);
+    EXPECT_EQ(script.shown().size(), 1u);
 }
 
 DARVOLEX_ON_BOTH_ENGINES(DailyJobFileTest);

@@ -9,9 +9,10 @@ namespace {
 using reports::ReportForm;
 using reports::SelectionForm;
 
-/// KL0001: rejected, then registered; two items valued over an invoice of 1,000 whose total value is 1,200, the
-/// second exempt and under a 14-character AHTN code and sub code. KL0002 registered a fortnight earlier; KL0003 only
-/// rejected; KL0004 registered on KL0001's day. The same job number in branch PG must never print.
+/// KL0001: rejected, then registered, its consignee's name as long as its field; two items valued over an invoice of
+/// 1,000 whose total value is 1,200, the second exempt and under a 14-character AHTN code and sub code. KL0002
+/// registered a fortnight earlier; KL0003 only rejected; KL0004 registered on KL0001's day, with a long description.
+/// The same job number in branch PG must never print.
 class ItemListingsTest : public ReportTest
 {
 protected:
@@ -21,7 +22,7 @@ protected:
             .openedOn({2026, 1, 2})
             .invoice("MYR", 1000, 1)
             .exporter("T1", "MEGA TIMBER")
-            .consignee("PACIFIC IMPORTS PTE LTD", "SG")
+            .consignee("PACIFIC IMPORTS AND DISTRIBUTION SG", "SG")
             .item({.description = "SAWN MERANTI", .tariffCode = "4407.29.110", .amount = 300, .dutyRate = 10})
             .item({.description = "KILN DRIED OAK",
                    .tariffCode = "4407.91.10 00",
@@ -46,7 +47,8 @@ protected:
         job("KL0004")
             .openedOn({2026, 1, 2})
             .item({.description = "DOWELS", .amount = 10})
-            .item({.description = "MOULDINGS", .amount = 20})
+            .item(
+                {.description = "MOULDINGS OF KILN DRIED RUBBERWOOD, FINGER JOINTED AND PRIMED, BUNDLED", .amount = 20})
             .registered("K2-5004", {2026, 1, 3})
             .write(jobs);
         job("KL0001", "PG")
@@ -71,17 +73,17 @@ TEST_P(ItemListingsTest, JobItemsValueEachItemByTheJobsTotalAndShowTheRegistrati
     const PdfReader pdf = print(form, false);
     EXPECT_TRUE(pdf.text().contains("Job Items Listing"));
     // 300 and 700 of 1,000 take their part of 1,200; duty 10 %, the second item 5 % exempt, shown as a deduction.
-    EXPECT_THAT(line(pdf, "SAWN MERANTI"), testing::HasSubstr("360.00 36.00 0.00"));
+    EXPECT_THAT(line(pdf, "SAWN MERANTI"), testing::HasSubstr("360.00 MYR 36.00 0.00"));
     EXPECT_THAT(line(pdf, "SAWN MERANTI"), testing::Not(testing::HasSubstr("-0.00")));
     EXPECT_THAT(line(pdf, "KILN DRIED OAK"), testing::HasSubstr("4407.91.10 001"));
-    EXPECT_THAT(line(pdf, "KILN DRIED OAK"), testing::HasSubstr("840.00 84.00 -42.00"));
+    EXPECT_THAT(line(pdf, "KILN DRIED OAK"), testing::HasSubstr("840.00 MYR 84.00 -42.00"));
     EXPECT_THAT(line(pdf, "Job KL0001"), testing::HasSubstr("registration K2-5001"));
     EXPECT_THAT(line(pdf, "Job KL0003"), testing::HasSubstr("registration REJECTED"));
     EXPECT_THAT(line(pdf, "FULL shipment"), testing::HasSubstr("weight 1,250.50 KGM"));
     EXPECT_FALSE(pdf.text().contains("OTHER BRANCH ITEM"));
     // KL0003 has no invoice value, so nothing to share out.
-    EXPECT_THAT(line(pdf, "VENEER"), testing::HasSubstr("0.00 0.00 0.00"));
-    EXPECT_THAT(line(pdf, "Total: 2 jobs, 3 items"), testing::HasSubstr("1,200.00 120.00 -42.00"));
+    EXPECT_THAT(line(pdf, "VENEER"), testing::HasSubstr("0.00 MYR 0.00 0.00"));
+    EXPECT_THAT(line(pdf, "Total: 2 jobs, 3 items"), testing::HasSubstr("1,200.00 MYR 120.00 -42.00"));
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
 }
 

@@ -351,10 +351,14 @@ void Flow::picture(const Node& node, const Scope& scope, const Style& style, Col
     } catch (const Error& error) {
         node.fail(error.description());
     }
-    const QString name = localPath(trim(source.text()));
-    if (name.isEmpty())
+    const QString field = trim(source.text());
+    if (field.isEmpty())
         return;
-    const QImage image(QFileInfo(m_own.layout->path).dir().filePath(name));
+    // A picture that travels in the row comes as a data URL: "data:image/bmp;base64,...".
+    const bool inRow = field.startsWith(QLatin1String("data:image/"));
+    const QString name = inRow ? QStringLiteral("in the row") : localPath(field);
+    const QImage image = inRow ? QImage::fromData(QByteArray::fromBase64(field.section(u',', 1).toLatin1()))
+                               : QImage(QFileInfo(m_own.layout->path).dir().filePath(name));
     if (image.isNull())
         node.fail(QStringLiteral("the picture %1 cannot be read").arg(name));
     sink.push(imageStrip(image, mm(node.number(QStringLiteral("height"), 15)), style, column));

@@ -228,7 +228,8 @@ QString Template::fill(const TextSource& source) const
             continue;
         lines.append(filled.text);
     }
-    return lines.join(u'\n');
+    // Stored texts break their lines with CR LF, or a CR alone: each is one line break on the page.
+    return lines.join(u'\n').replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
 }
 
 bool Template::startsWithNumber() const

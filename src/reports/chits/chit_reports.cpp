@@ -1,0 +1,178 @@
+#include "reports/chits/chit_reports.h"
+
+#include "platform/report/report.h"
+#include "platform/system/component_folder.h"
+#include "platform/ui/messages.h"
+#include "platform/values/dates.h"
+#include "platform/values/error.h"
+#include "platform/values/text.h"
+#include "reports/chits/chit_barcode.h"
+#include "reports/chits/chit_builder.h"
+#include "reports/chits/chit_items.h"
+#include "reports/chits/chit_records.h"
+#include "reports/report_frame.h"
+#include "reports/selection_form.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+namespace darvolex::reports {
+
+namespace {
+
+using chits::Chit;
+using chits::ChitJob;
+using chits::ChitSources;
+
+/// The rows of one run, filled job by job.
+struct ChitRun {
+    Chit chit;
+    SelectionForm& form;
+    ChitSources sources = ChitSources::open();
+    data::Recordset rows = data::Recordset::fabricate(chits::chitColumns());
+    data::Recordset responses = data::Recordset::fabricate(chits::responseColumns());
+    data::Recordset barcodes = data::Recordset::fabricate(chits::barcodeColumns());
+    data::Recordset items = data::Recordset::fabricate(chits::slipItemColumns());
+};
+
+bool ticked(const QCheckBox* box)
+{
+    return box && box->checkState() != Qt::Unchecked;
+}
+
+/// Moves to the job's registered row, else its first; false when the job has no registration row.
+bool findRegistration(data::Recordset& jobs, const QString& jobNo)
+{
+    if (!chits::findJob(jobs, jobNo))
+        return false;
+    const data::Bookmark first = jobs.bookmark();
+    for (; !jobs.atEnd(); jobs.moveNext()) {
+        try {
+            if (jobs.value("REGISTED").flag())
+                return true;
+        } catch (const ConversionError&) {
+            continue; // an unreadable mark is no registration
+        }
+    }
+    jobs.moveToBookmark(first);
+    return true;
+}
+
+void addJob(ChitRun& run, const QString& jobNo)
+{
+    data::Recordset& jobs = run.form.rsJob;
+    data::Recordset& profile = run.form.rsSecond;
+    if (!findRegistration(jobs, jobNo))
+        return;
+    if (run.chit != Chit::AuditTrail) {
+        if (profile.isEmpty())
+            return;
+        profile.moveFirst();
+    }
+    const ChitJob job{run.chit, run.sources, jobs, profile, jobNo, ticked(run.form.chkBarCode)};
+    chits::addChitRow(job, run.rows);
+    switch (run.chit) {
+    case Chit::Full:
+        return chits::addResponseLines(job, run.responses);
+    case Chit::AuditTrail:
+        return chits::addAuditItems(jobNo, run.rows);
+    case Chit::AdviceSlip:
+        return chits::addBarcodeRow(jobs, run.barcodes);
+    case Chit::IdentificationSlip:
+        chits::addResponseLines(job, run.responses);
+        chits::addBarcodeRow(jobs, run.barcodes);
+        return chits::addSlipItems(jobNo, run.sources.items, run.items);
+    }
+}
+
+QString layoutFile(const ChitRun& run)
+{
+    switch (run.chit) {
+    case Chit::Full:
+        if (ticked(run.form.chkLetter))
+            return QStringLiteral("PaperlessChitK2_Letter.rpt");
+        return ticked(run.form.chkBarCode) ? QStringLiteral("PaperlessChitK2_BC.rpt")
+                                           : QStringLiteral("PaperlessChitK2.rpt");
+    case Chit::AuditTrail:
+        return QStringLiteral("PaperlessAuditTrailListing.rpt");
+    case Chit::AdviceSlip:
+        return QStringLiteral("CustomsAdviceSlipK2bar.rpt");
+    case Chit::IdentificationSlip:
+        return QStringLiteral("IdentificationSlipK2BAR.rpt");
+    }
+    return {};
+}
+
+std::shared_ptr<Report> openReport(ChitRun& run)
+{
+    run.rows.setSort(run.form.sortByJobNo() ? QStringList{"JOB_NO"} : QStringList{"EXP_DATE", "JOB_NO"});
+    std::shared_ptr<Report> report =
+        Report::open(QDir(system::componentFolder()).filePath("Report/" + layoutFile(run)));
+    report->setDataSource(run.rows);
+    switch (run.chit) {
+    case Chit::Full:
+        report->setSubreportSource("ChitResponse", run.responses);
+        break;
+    case Chit::AuditTrail:
+        report->setAgentName(agentName(run.form.rsProfile));
+        report->setAgentAddress(agentAddress(run.form.rsProfile));
+        break;
+    case Chit::AdviceSlip:
+        report->setSubreportSource("BarCode.rpt", run.barcodes);
+        break;
+    case Chit::IdentificationSlip:
+        report->setSubreportSource("ItemDetailsSub.rpt", run.items);
+        report->setSubreportSource("ChitResponse", run.responses);
+        report->setSubreportSource("BarCode.rpt", run.barcodes);
+        break;
+    }
+    report->setFormula(1, shortDate(run.form.listFrom()));
+    report->setFormula(2, shortDate(run.form.listTo()));
+    // Laid out now, so that a layout that does not fit its rows is reported here.
+    report->pages();
+    return report;
+}
+
+/// Builds the report of the ticked jobs; a failure is told to the clerk and no report is shown.
+std::shared_ptr<Report> printChit(SelectionForm& form, Chit chit)
+{
+    try {
+        ChitRun run{chit, form};
+        run.sources.items = form.rsItem;
+        data::Recordset& list = form.rsList;
+        if (chit == Chit::AuditTrail)
+            run.rows.addChapter("JOBNO", chits::auditItemColumns());
+        for (list.moveFirst(); !list.atEnd(); list.moveNext())
+            if (list.value("Tick").number() != 0)
+                addJob(run, list.text("Job_No"));
+        return openReport(run);
+    } catch (const Error& error) {
+        const QString title = form.kind() ? trim(QString::fromLatin1(form.kind()->title)) : QString();
+        ui::inform(error.description(), title, ui::Icon::Critical);
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Report> printPaperlessChitAdvanced(SelectionForm& form)
+{
+    return printChit(form, Chit::Full);
+}
+
+std::shared_ptr<Report> printPaperlessAuditTrail(SelectionForm& form)
+{
+    return printChit(form, Chit::AuditTrail);
+}
+
+std::shared_ptr<Report> printCustomsAdviceSlip(SelectionForm& form)
+{
+    return printChit(form, Chit::AdviceSlip);
+}
+
+std::shared_ptr<Report> printIdentificationSlip(SelectionForm& form)
+{
+    return printChit(form, Chit::IdentificationSlip);
+}
+
+} // namespace darvolex::reports
