@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
 
 #include <csignal>
 
@@ -60,6 +63,125 @@ TEST_P(SeveralClerks, EveryConfirmedSaveStandsWholeUnderItsOwnNumber)
 }
 
 DARVOLEX_ON_BOTH_ENGINES(SeveralClerks);
+
+/// Every job stored in branch "HQ1" is whole: its rows all carry the one mark of the save that wrote them.
+void expectEveryJobWhole(const SharedOffice& shared)
+{
+    for (const auto& [number, rows] : storedJobs(shared.job))
+        EXPECT_EQ(rows, wholeJob(rows.section('|', 0, 0))) << number.toStdString();
+}
+
+/// A clerk who opens the office next stores a job whole.
+void expectTheNextClerkSaves(const SharedOffice& shared)
+{
+    Clerk next(shared, 9, 1);
+    ASSERT_TRUE(next.finish());
+    const Outcomes said = outcomes(next.lines());
+    ASSERT_EQ(said.saved.size(), 1u) << said.others.join('\n').toStdString();
+    EXPECT_EQ(storedJobs(shared.job).at(said.saved.begin()->first), wholeJob("W9N001"));
+}
+
+class KilledClerk : public OnBothEngines
+{
+};
+
+// A clerk's program killed outright in the middle of its saves leaves only whole jobs, every save that it confirmed
+// among them, and an office that the next clerk opens and saves to.
+TEST_P(KilledClerk, LeavesOnlyWholeJobs)
+{
+    SharedOffice shared(GetParam());
+    Clerk clerk(shared, 1, 100000);
+    ASSERT_TRUE(clerk.waitFor("SAVED", 25));
+    clerk.kill();
+    EXPECT_TRUE(clerk.crashed());
+    const Outcomes said = outcomes(clerk.lines());
+    const std::map<QString, QString> stored = storedJobs(shared.job);
+    for (const auto& [number, mark] : said.saved)
+        EXPECT_EQ(stored.contains(number) ? stored.at(number) : "absent", wholeJob(mark)) << number.toStdString();
+    expectEveryJobWhole(shared);
+    expectTheNextClerkSaves(shared);
+}
+
+DARVOLEX_ON_BOTH_ENGINES(KilledClerk);
+
+/// Another program that holds the activity table, so that a clerk's save waits with its job's rows written and its
+/// transaction open.
+class ActivityLock
+{
+public:
+    explicit ActivityLock(SharedOffice& shared)
+        : m_database(shared.office.secondJobConnection())
+    {
+        QSqlQuery lock(m_database);
+        EXPECT_TRUE(m_database.transaction());
+        EXPECT_TRUE(lock.exec("LOCK TABLE ACTIVITY IN EXCLUSIVE MODE")) << lock.lastError().text().toStdString();
+    }
+    ~ActivityLock() { m_database.rollback(); }
+
+    /// The server process of the one connection that waits for the lock; 0 if none did within the time.
+    int waitingBackend() const
+    {
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            QSqlQuery waiting(m_database);
+            // The activity view keeps what it showed first for the rest of the transaction unless told otherwise.
+            waiting.exec("SELECT pg_stat_clear_snapshot()");
+            EXPECT_TRUE(waiting.exec("SELECT pid FROM pg_stat_activity WHERE datname = current_database()"
+                                     " AND wait_event_type = 'Lock'"))
+                << waiting.lastError().text().toStdString();
+            if (waiting.next())
+                return waiting.value(0).toInt();
+            QThread::msleep(50);
+        }
+        return 0;
+    }
+
+    void terminate(int backend) const
+    {
+        QSqlQuery(m_database).exec(QString("SELECT pg_terminate_backend(%1)").arg(backend));
+    }
+
+private:
+    QSqlDatabase m_database;
+};
+
+TEST(PendingSave, KilledWithItsTransactionOpenLeavesNoTrace)
+{
+    SharedOffice shared(Engine::Postgres);
+    {
+        ActivityLock lock(shared);
+        Clerk clerk(shared, 1, 1);
+        ASSERT_NE(lock.waitingBackend(), 0);
+        clerk.kill();
+        EXPECT_TRUE(outcomes(clerk.lines()).saved.empty());
+    }
+    EXPECT_EQ(storedJobs(shared.job).size(), 0u);
+    EXPECT_EQ(shared.counter(), 7);
+    expectTheNextClerkSaves(shared);
+}
+
+// The server goes away under a pending save: the clerk is told that it failed, nothing is reported as saved, the
+// program goes on to its next save and ends in order.
+TEST(PendingSave, LostServerIsReportedAsAFailure)
+{
+    SharedOffice shared(Engine::Postgres);
+    Clerk clerk(shared, 1, 2);
+    {
+        ActivityLock lock(shared);
+        const int backend = lock.waitingBackend();
+        ASSERT_NE(backend, 0);
+        lock.terminate(backend);
+    }
+    ASSERT_TRUE(clerk.finish());
+    EXPECT_FALSE(clerk.crashed());
+    EXPECT_EQ(clerk.exitCode(), 0);
+    const Outcomes said = outcomes(clerk.lines());
+    EXPECT_TRUE(said.saved.empty());
+    ASSERT_EQ(said.others.size(), 2);
+    for (const QString& line : said.others)
+        EXPECT_TRUE(line.startsWith("FAILED") && line.contains("Nothing was saved")) << line.toStdString();
+    EXPECT_EQ(storedJobs(shared.job).size(), 0u);
+    EXPECT_EQ(shared.counter(), 7);
+}
 
 } // namespace
 } // namespace darvolex::test
