@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace darvolex::test {
 namespace {
@@ -128,8 +129,26 @@ TEST_P(ChitReportsTest, BarcodePictureNamesKeepToTheReportFolder)
     EXPECT_EQ(reports::chits::barcodeFileName("K2/CH0001 A"), "K2_CH0001_A.bmp");
     EXPECT_EQ(reports::chits::barcodeFileName("../../etc/x:y"), "______etc_x_y.bmp");
     EXPECT_EQ(reports::chits::barcodeFileName("AB-12_c"), "AB-12_c.bmp");
-    EXPECT_TRUE(reports::chits::barcodeImage("").isEmpty());
-    EXPECT_TRUE(reports::chits::barcodeImage("..\\..\\K2 01").startsWith("data:image/bmp;base64,"));
+    QTemporaryDir work;
+    EXPECT_TRUE(reports::chits::barcodeImage("", work.path()).isEmpty());
+    EXPECT_TRUE(reports::chits::barcodeImage("..\\..\\K2 01", work.path()).startsWith("data:image/bmp;base64,"));
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+}
+
+TEST_P(ChitReportsTest, ABarcodeDoesNotDependOnWritingIntoTheReportFolder)
+{
+    // The Report folder cannot take the picture's name: a folder stands there, as another clerk's picture or a
+    // read-only share would block it.
+    QTemporaryDir component;
+    QDir(component.path()).mkpath("Report/K2_CH0001_A.bmp");
+    const QDir layouts(QDir(system::componentFolder()).filePath("Report"));
+    for (const QString& name : layouts.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(layouts.filePath(name), component.filePath("Report/" + name))) << name.toStdString();
+    const QString before = system::componentFolder();
+    system::setComponentFolder(component.path());
+    const PdfReader pdf = print(kIdentificationSlip, {"CH0001"});
+    system::setComponentFolder(before);
+    EXPECT_EQ(pdf.barcodes(), QStringList{"K2/CH0001 A"});
 }
 
 /// What one report prints for one job: lines that must be there, and texts that must not.
