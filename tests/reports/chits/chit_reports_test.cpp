@@ -291,6 +291,22 @@ TEST_P(ChitReportsTest, IdentificationSlipTellsOfASourceThatCannotBeRead)
     EXPECT_EQ(openForm("frmReportSortA"), &form);
 }
 
+TEST_P(ChitReportsTest, IdentificationSlipTellsOfAMissingLayout)
+{
+    QTemporaryDir component;
+    QDir(component.path()).mkdir("Report");
+    const QString before = system::componentFolder();
+    system::setComponentFolder(component.path());
+    SelectionForm& form = open(kIdentificationSlip);
+    tick(form, {"CH0001"});
+    form.ok();
+    system::setComponentFolder(before);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_TRUE(script.shown().front().text.contains("IdentificationSlipK2BAR.rpt"));
+    EXPECT_FALSE(reports::ViewerWindow::Report());
+    EXPECT_EQ(openForm("frmReportSortA"), &form);
+}
+
 TEST_P(ChitReportsTest, ByDateTheJobsWithoutExportDateComeFirstThenByExportDateAndJobNumber)
 {
     jobs.execute("UPDATE C2DTLS SET EXP_DATE = ? WHERE JOB_NO = 'CH0001'", {QDate(2026, 3, 10)});
