@@ -119,12 +119,12 @@ TEST_P(ChitReportsTest, SlipsAndTheBarcodeChitScanAsEachJobsRegistrationNumber)
         EXPECT_EQ(pdf.barcodes(), expected) << button;
         EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << button << pdf.misplacedWords().join(' ').toStdString();
     }
-    // The pictures were made under the number with its slash and blank made safe, and are gone again.
+    // The pictures pass through a folder of the run: none is left in the Report folder.
     const QDir folder(QDir(system::componentFolder()).filePath("Report"));
     EXPECT_TRUE(folder.entryList({"*.bmp"}, QDir::Files).isEmpty());
 }
 
-TEST_P(ChitReportsTest, BarcodePictureNamesKeepToTheReportFolder)
+TEST_P(ChitReportsTest, BarcodePictureNamesKeepToTheirWorkFolder)
 {
     EXPECT_EQ(reports::chits::barcodeFileName("K2/CH0001 A"), "K2_CH0001_A.bmp");
     EXPECT_EQ(reports::chits::barcodeFileName("../../etc/x:y"), "______etc_x_y.bmp");
