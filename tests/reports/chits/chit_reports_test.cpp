@@ -359,6 +359,19 @@ TEST_P(ChitReportsTest, ContainersAndTheReceivableAmount)
     EXPECT_EQ(line(slip, "1000.00"), "Amount 1000.00 / USD");
 }
 
+TEST_P(ChitReportsTest, LetterSizeWinsOverTheBarcodeChitWhoseOptionStillConvertsTheReceivable)
+{
+    jobs.execute("UPDATE C2DTLS SET AMT_CURR = 'USD', REC_AMT = 10, AMT_RATE = 4.5 WHERE JOB_NO = 'CH0001'");
+    SelectionForm& form = open(kChit);
+    form.chkLetter->setChecked(true);
+    form.chkBarCode->setChecked(true);
+    tick(form, {"CH0001"});
+    form.ok();
+    const PdfReader pdf(*reports::ViewerWindow::Report());
+    EXPECT_TRUE(pdf.barcodes().isEmpty());
+    EXPECT_EQ(line(pdf, "Amount"), "Amount USD 10.00 = MYR 45.00");
+}
+
 TEST_P(ChitReportsTest, EveryLayoutPrintsTheSampleOfficeCleanly)
 {
     for (const auto& [button, option] :
