@@ -372,6 +372,17 @@ TEST_P(ChitReportsTest, LetterSizeWinsOverTheBarcodeChitWhoseOptionStillConverts
     EXPECT_EQ(line(pdf, "Amount"), "Amount USD 10.00 = MYR 45.00");
 }
 
+TEST_P(ChitReportsTest, WithoutTheBranchProfileOnlyTheListingPrintsItsJobs)
+{
+    master.execute("DELETE FROM PROFILE");
+    for (const int button : {kChit, kAdviceSlip, kIdentificationSlip, kAuditTrail}) {
+        const PdfReader pdf = print(button, {"CH0001"});
+        EXPECT_EQ(pdf.text().contains("Job CH0001"), button == kAuditTrail) << button;
+        EXPECT_TRUE(script.shown().empty()) << button;
+        reports::ViewerWindow::Report().reset();
+    }
+}
+
 TEST_P(ChitReportsTest, EveryLayoutPrintsTheSampleOfficeCleanly)
 {
     for (const auto& [button, option] :
