@@ -85,13 +85,32 @@ class KilledClerk : public OnBothEngines
 {
 };
 
+/// True once another program holds the write lock of the SQLite file, as a save does from its first statement to its
+/// commit; false if none did within the time.
+bool writeLockHeld(SharedOffice& shared)
+{
+    QSqlDatabase probe = shared.office.secondJobConnection();
+    QSqlQuery query(probe);
+    query.exec("PRAGMA busy_timeout = 0");
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        if (!query.exec("BEGIN IMMEDIATE"))
+            return true;
+        query.exec("ROLLBACK");
+    }
+    return false;
+}
+
 // A clerk's program killed outright in the middle of its saves leaves only whole jobs, every save that it confirmed
-// among them, and an office that the next clerk opens and saves to.
+// among them, and an office that the next clerk opens and saves to. On SQLite the kill comes while the save holds the
+// file's write lock, on PostgreSQL at any moment (PendingSave below kills one with its transaction open).
 TEST_P(KilledClerk, LeavesOnlyWholeJobs)
 {
     SharedOffice shared(GetParam());
     Clerk clerk(shared, 1, 100000);
     ASSERT_TRUE(clerk.waitFor("SAVED", 25));
+    if (GetParam() == Engine::Sqlite) {
+        ASSERT_TRUE(writeLockHeld(shared));
+    }
     clerk.kill();
     EXPECT_TRUE(clerk.crashed());
     const Outcomes said = outcomes(clerk.lines());
