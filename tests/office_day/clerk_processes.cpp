@@ -20,12 +20,13 @@ QString address(const QSqlDatabase& database, Engine engine)
 
 } // namespace
 
-SharedOffice::SharedOffice(Engine engine)
+SharedOffice::SharedOffice(Engine engine, QString dbType)
     : office(engine, Contents::Schema)
     , job(office.jobConnection())
     , master(office.masterConnection())
     , jobAddress(address(office.job(), engine))
     , masterAddress(address(office.master(), engine))
+    , dbType(std::move(dbType))
 {
     master.execute("INSERT INTO SMKPARA (BRANCH, SYS_ID, NEXT_JOB_NO, STATION) VALUES ('HQ1', 'CD2', 7, 'KLS')");
 }
@@ -38,8 +39,9 @@ double SharedOffice::counter() const
 Clerk::Clerk(const SharedOffice& office, int clerk, int count)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(CLERK_WORKER, {"--jobs", office.jobAddress, "--master", office.masterAddress, "--branch", "HQ1",
-                                   "--clerk", QString::number(clerk), "--count", QString::number(count)});
+    m_process.start(CLERK_WORKER,
+                    {"--jobs", office.jobAddress, "--master", office.masterAddress, "--branch", "HQ1", "--clerk",
+                     QString::number(clerk), "--count", QString::number(count), "--dbtype", office.dbType});
 }
 
 QStringList Clerk::lines()

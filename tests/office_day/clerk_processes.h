@@ -12,15 +12,15 @@
 namespace darvolex::test {
 
 /// An office whose K2 parameter row for branch "HQ1" holds the job counter at 7, with the addresses by which a
-/// clerk's own process reaches its databases.
+/// clerk's own process reaches its databases and the database type that its clerks work with.
 class SharedOffice
 {
 public:
-    explicit SharedOffice(Engine engine);
+    explicit SharedOffice(Engine engine, QString dbType = {});
 
     Office office;
     data::Connection job, master;
-    QString jobAddress, masterAddress;
+    QString jobAddress, masterAddress, dbType;
 
     double counter() const;
 };

@@ -18,7 +18,13 @@ int fromEnvironment(const char* name, int fallback)
     return value > 0 ? value : fallback;
 }
 
-class SeveralClerks : public OnBothEngines
+struct OfficeKind {
+    const char* name;
+    Engine engine;
+    const char* dbType;
+};
+
+class SeveralClerks : public testing::TestWithParam<OfficeKind>
 {
 };
 
@@ -29,7 +35,7 @@ TEST_P(SeveralClerks, EveryConfirmedSaveStandsWholeUnderItsOwnNumber)
 {
     const int clerks = fromEnvironment("DARVOLEX_CLERKS", 8);
     const int jobsEach = fromEnvironment("DARVOLEX_CLERK_JOBS", 100);
-    SharedOffice shared(GetParam());
+    SharedOffice shared(GetParam().engine, GetParam().dbType);
     std::vector<std::unique_ptr<Clerk>> processes;
     for (int clerk = 1; clerk <= clerks; ++clerk)
         processes.push_back(std::make_unique<Clerk>(shared, clerk, jobsEach));
@@ -58,11 +64,20 @@ TEST_P(SeveralClerks, EveryConfirmedSaveStandsWholeUnderItsOwnNumber)
     EXPECT_EQ(shared.counter(), 7 + static_cast<double>(said.saved.size()));
     for (int value = 7; value < 7 + static_cast<int>(said.saved.size()); ++value)
         EXPECT_TRUE(counterValues.contains(value)) << "no job under counter " << value;
-    std::printf("%d clerks x %d saves: %zu saved, %lld refused\n", clerks, jobsEach, said.saved.size(),
-                static_cast<long long>(said.others.size()));
+    std::printf("%s, %d clerks x %d saves: %zu saved, %lld refused\n", GetParam().name, clerks, jobsEach,
+                said.saved.size(), static_cast<long long>(said.others.size()));
 }
 
-DARVOLEX_ON_BOTH_ENGINES(SeveralClerks);
+std::string officeName(const testing::TestParamInfo<OfficeKind>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Offices, SeveralClerks,
+                         testing::Values(OfficeKind{"Sqlite", Engine::Sqlite, ""},
+                                         OfficeKind{"Postgres", Engine::Postgres, ""},
+                                         OfficeKind{"PostgresProcedures", Engine::Postgres, "MSSQL"}),
+                         officeName);
 
 /// Every job stored in branch "HQ1" is whole: its rows all carry the one mark of the save that wrote them.
 void expectEveryJobWhole(const SharedOffice& shared)
