@@ -31,6 +31,7 @@ class SeveralClerks : public testing::TestWithParam<OfficeKind>
 // Eight clerks press Save on new, automatically numbered jobs at once. A clerk who takes a number that another has
 // just stored is told so; every save confirmed to a clerk stands whole under its number, no number serves two jobs,
 // and the counter has advanced once for each stored job, so that the numbers follow one another without a gap.
+// DARVOLEX_CLERKS and DARVOLEX_CLERK_JOBS change the eight clerks and their hundred saves each.
 TEST_P(SeveralClerks, EveryConfirmedSaveStandsWholeUnderItsOwnNumber)
 {
     const int clerks = fromEnvironment("DARVOLEX_CLERKS", 8);
