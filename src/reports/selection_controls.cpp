@@ -1,6 +1,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
+#include "platform/values/units.h"
 #include "reports/selection_form.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace darvolex::reports {
@@ -42,6 +44,11 @@ void SelectionForm::buildControls()
     lblUser = named(new QLabel(this), "lblUser");
     SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
     SSUltraGrid1->setColours(0xE3DEC9, 0x000000);
+    // Column headers and row selectors in the grid's darker teal.
+    SSUltraGrid1->view()->setStyleSheet(
+        QStringLiteral(
+            "QHeaderView::section { background-color: %1; color: black; padding: 2px; border: 1px solid %2; }")
+            .arg(colourFromBgr(0xC9C38D).name(), colourFromBgr(0xE5E9D1).name()));
     // Rows and alternate rows in the two greens of every selection list.
     SSUltraGrid1->setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
         return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
