@@ -104,6 +104,10 @@ TEST_P(LocalTraderListingTest, ListsEachTraderOnceWithItsAnsweredJobsInNameOrder
     form.RefreshList();
     list.moveFirst();
     EXPECT_THAT(column(list.chapter("Detail"), "Job_No"), testing::UnorderedElementsAre("KL0003", "KL0010"));
+
+    form.cboRCategory->setCurrentIndex(-1);
+    form.RefreshList();
+    EXPECT_TRUE(form.rsList.isEmpty());
 }
 
 TEST_P(LocalTraderListingTest, PrintsEveryJobOfTheTickedTradersUnderTheTickedName)
