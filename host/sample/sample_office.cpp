@@ -1,5 +1,6 @@
 #include "sample_office.h"
 
+#include "forwarding_rows.h"
 #include "sample_codes.h"
 #include "sample_jobs.h"
 
@@ -63,6 +64,10 @@ void writeSampleOffice(const data::Connection& jobs, const data::Connection& mas
         insertRows(jobs, rows);
     for (const JobRows& job : sampleJobs(today))
         job.write(jobs);
+    for (const TableRows& rows : sampleForwardingMasterRows(today))
+        insertRows(master, rows);
+    for (const TableRows& rows : sampleForwardingRows(today))
+        insertRows(jobs, rows);
     if (jobTransaction)
         jobTransaction->commit();
     masterTransaction.commit();

@@ -93,11 +93,10 @@ void readWorkNotes(PrintJobRows& rows, const valuation::JobValues& values, const
     air.invoiceRate = note.invoiceRate;
     if (note.charges)
         air.freightAndInsurance = std::pair{note.charges->freight, note.charges->insurance};
-    // The waybills are the air page's; other modes have none.
-    if (trim(form.transportMode) == u"4" && !rows.transport.isEmpty()) {
-        rows.transport.moveFirst();
-        air.masterAirWaybill = trim(rows.transport.text(QStringLiteral("MST_AWB")));
-        air.houseAirWaybill = trim(rows.transport.text(QStringLiteral("HSE_AWB")));
+    if (!rows.air.isEmpty()) {
+        rows.air.moveFirst();
+        air.masterAirWaybill = trim(rows.air.text(QStringLiteral("MST_AWB")));
+        air.houseAirWaybill = trim(rows.air.text(QStringLiteral("HSE_AWB")));
     }
     air.fobRm = values.fob;
     air.insuranceRm = values.insurance;
@@ -124,6 +123,8 @@ std::optional<PrintJobRows> loadPrintJob(const data::Connection& jobs, const QSt
                                  key);
     rows.sea =
         jobs.query(QStringLiteral("SELECT * FROM SMKSEA WHERE JOB_NO = ? AND BRANCH = ? AND TRX_TYPE = 'K2'"), key);
+    rows.air =
+        jobs.query(QStringLiteral("SELECT * FROM SMKAIR WHERE JOB_NO = ? AND BRANCH = ? AND TRX_TYPE = 'K2'"), key);
     rows.traders = jobs.query(QStringLiteral("SELECT * FROM JOBTRD WHERE JOB_NO = ? AND BRANCH = ? AND SUB_JOB = '00' "
                                              "AND SMK_TYPE = 'K2'"),
                               key);

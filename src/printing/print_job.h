@@ -35,6 +35,8 @@ struct PrintJobRows {
     data::Recordset workNote;
     /// The transport row of the job's mode (sea, rail, road, air, or other for any other mode).
     data::Recordset transport;
+    /// The air page, whose waybills the short work note shows whatever the mode.
+    data::Recordset air;
 };
 
 /// The transport table of a mode.

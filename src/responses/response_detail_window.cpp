@@ -55,9 +55,10 @@ void ResponseDetailWindow::buildForm()
     buttons->setObjectName("Frame2");
     auto* exit = new ui::PictureButton(buttons);
     exit->setObjectName("butExit");
+    // The picture alone names the button; the tip says it in words.
     exit->setPictures("Exit");
-    exit->setText(QStringLiteral("Exit"));
     exit->setToolTip(QStringLiteral("Exit"));
+    exit->setMinimumSize(45, 37);
     auto* buttonLayout = new QVBoxLayout(buttons);
     buttonLayout->addWidget(exit);
 

@@ -241,8 +241,10 @@ TEST_P(PrintJobTest, PutsTheWorkNoteOfTheFormBesideTheItemBox)
     }
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
 
-    // On the manual air layout the last page carries the short note three rows below the marks instead.
-    m_jobs.execute(QStringLiteral("UPDATE JOBFILE SET TRPT_MODE = '4'"));
+    // On the manual air layout the last page carries the short note three rows below the marks instead, with the
+    // air page's waybills also when the job goes by road.
+    m_jobs.execute(QStringLiteral("UPDATE JOBFILE SET TRPT_MODE = '3'"));
+    m_settings.roadManual = QStringLiteral("0");
     m_jobs.execute(QStringLiteral("INSERT INTO SMKAIR (JOB_NO, BRANCH, TRX_TYPE, MST_AWB, HSE_AWB) VALUES "
                                   "('J/1', 'HQ', 'K2', ' 157-1234 ', 'H88')"));
     m_request.ediForm = false;

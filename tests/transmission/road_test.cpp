@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -76,6 +77,9 @@ protected:
 
 TEST_P(Road, SentMendedSentAgainAnsweredAndReset)
 {
+    // The editor's pickers hold days, so the job's dates are whole days, as a clerk enters them.
+    fixture.details["EXP_DATE"] = QDateTime(QDate(2026, 3, 6), QTime(0, 0));
+    fixture.transport["ETD"] = QDateTime(QDate(2026, 3, 7), QTime(0, 0));
     store({"J1"});
     // An export declaration as the editor stores it, but with its port of discharge left out.
     jobs.execute("UPDATE JOBFILE SET TRX_TYPE = '2' WHERE JOB_NO = 'J1'");
@@ -84,6 +88,7 @@ TEST_P(Road, SentMendedSentAgainAnsweredAndReset)
     insert(master, "SYSPARA2", {{"TYPE", "IT"}, {"CODE", "FOB"}, {"DESCR", "FOB"}});
     insert(master, "CCLASS", {{"CODE", "G"}, {"DESC1", "GENERAL"}});
     insert(master, "STUFFPT", {{"CODE", "WPT"}, {"DESC1", "WESTPORTS"}});
+    master.execute("UPDATE SYSPARA SET MODETYPE = '1 SEA' WHERE MODENO = '1'"); // a mode's type begins with its code
     jobs.execute("UPDATE SMKSEA SET DISC_PORT = '' WHERE JOB_NO = 'J1'");
     showTodayJobs(true);
 
@@ -119,6 +124,10 @@ TEST_P(Road, SentMendedSentAgainAnsweredAndReset)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" / ").toStdString();
     EXPECT_EQ(sentJobs(), 1);
     EXPECT_TRUE(listed(sendList.tree()).isEmpty());
+    // What went to customs is the declaration as it was stored, its port now typed in: the editor's save kept the rest.
+    QFile sent(flatFile());
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(sent.readAll()).split("\r\n", Qt::SkipEmptyParts), writeJob(fixture, "J1").lines);
 
     // The authority rejects it; the inquiry shows the answer, in full on Enter.
     answer("J1");

@@ -49,17 +49,15 @@ bool BandDelegate::isBand(const QModelIndex& index) const
     return m_model.kind(index) == RecordsetModel::Kind::Band;
 }
 
-void BandDelegate::paintLower(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+int BandDelegate::paintLower(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
-    if (isBand(index))
-        paintBand(painter, option, index);
-    else
-        paintRow(painter, option, index);
+    const int right = isBand(index) ? paintBand(painter, option, index) : paintRow(painter, option, index);
     painter->restore();
+    return right;
 }
 
-void BandDelegate::paintBand(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+int BandDelegate::paintBand(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QPalette& palette = option.palette;
     // The band's caption, then its column captions, as a header of its own.
@@ -88,9 +86,10 @@ void BandDelegate::paintBand(QPainter* painter, const QStyleOptionViewItem& opti
                           column.caption.isEmpty() ? field : column.caption);
         cell.moveLeft(cell.right() + 1);
     }
+    return cell.left();
 }
 
-void BandDelegate::paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+int BandDelegate::paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QString level = m_model.level(index);
     const bool selected = option.state & QStyle::State_Selected;
@@ -117,6 +116,7 @@ void BandDelegate::paintRow(QPainter* painter, const QStyleOptionViewItem& optio
         painter->drawText(cell.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
         cell.moveLeft(cell.right() + 1);
     }
+    return cell.left();
 }
 
 QSize BandDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -19,16 +19,17 @@ public:
     /// True for a band or a row below the top level.
     bool isLower(const QModelIndex& index) const;
     bool isBand(const QModelIndex& index) const;
-    /// Paints a band or lower row into option.rect, which spans the row from its indentation on.
-    void paintLower(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    /// Paints a band or lower row into option.rect, which spans the row from its indentation on; returns where its
+    /// last column ends, which may lie beyond the rect.
+    int paintLower(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     /// The width that a level's field takes, in pixels of this font.
     int widthOf(const QString& level, const QString& field, const QFontMetrics& metrics) const;
 
 private:
-    void paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
-    void paintBand(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    int paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    int paintBand(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     const GridLayout& m_layout;
     const RecordsetModel& m_model;

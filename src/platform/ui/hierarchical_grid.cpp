@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -20,11 +21,20 @@ public:
     explicit GridView(QWidget* parent)
         : QTreeView(parent)
     {
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     }
 
     BandDelegate* bands = nullptr;
 
 protected:
+    // A lower level's columns may reach beyond the top level's: the view scrolls far enough to show them.
+    void updateGeometries() override
+    {
+        QTreeView::updateGeometries();
+        const int content = std::max(header()->length(), m_widestLower);
+        horizontalScrollBar()->setRange(0, std::max(0, content - viewport()->width()));
+    }
+
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (!bands || !bands->isLower(index)) {
@@ -44,8 +54,16 @@ protected:
             row.state |= QStyle::State_Selected;
         else
             row.state &= ~QStyle::State_Selected;
-        bands->paintLower(painter, row, index);
+        const int right = bands->paintLower(painter, row, index) + header()->offset();
+        if (right > m_widestLower) {
+            m_widestLower = right;
+            QMetaObject::invokeMethod(const_cast<GridView*>(this), &GridView::updateGeometries, Qt::QueuedConnection);
+        }
     }
+
+private:
+    /// Where the widest lower row painted so far ends, in pixels from the left of the content.
+    mutable int m_widestLower = 0;
 };
 
 } // namespace

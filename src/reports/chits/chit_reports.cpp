@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QSet>
 
 namespace darvolex::reports {
 
@@ -33,6 +34,9 @@ struct ChitRun {
     data::Recordset responses = data::Recordset::fabricate(chits::responseColumns());
     data::Recordset barcodes = data::Recordset::fabricate(chits::barcodeColumns());
     data::Recordset items = data::Recordset::fabricate(chits::slipItemColumns());
+    /// The subreports link by job and by registration number: a job ticked on two rows lists its lines once.
+    QSet<QString> jobsListed;
+    QSet<QString> numbersDrawn;
 };
 
 bool ticked(const QCheckBox* box)
@@ -71,18 +75,19 @@ void addJob(ChitRun& run, const QString& jobNo)
     }
     const ChitJob job{run.chit, run.sources, jobs, profile, jobNo, ticked(run.form.chkBarCode)};
     chits::addChitRow(job, run.rows);
-    switch (run.chit) {
-    case Chit::Full:
-        return chits::addResponseLines(job, run.responses);
-    case Chit::AuditTrail:
-        return chits::addAuditItems(jobNo, run.rows);
-    case Chit::AdviceSlip:
-        return chits::addBarcodeRow(jobs, run.barcodes);
-    case Chit::IdentificationSlip:
+    if (run.chit == Chit::AuditTrail)
+        return chits::addAuditItems(jobNo, run.rows); // the row's own chapter
+    const bool newJob = !run.jobsListed.contains(jobNo);
+    run.jobsListed.insert(jobNo);
+    if (newJob && run.chit != Chit::AdviceSlip)
         chits::addResponseLines(job, run.responses);
+    const QString number = jobs.text("AA_REGNO");
+    if (job.slip() && !run.numbersDrawn.contains(number)) {
+        run.numbersDrawn.insert(number);
         chits::addBarcodeRow(jobs, run.barcodes);
-        return chits::addSlipItems(jobNo, run.sources.items, run.items);
     }
+    if (newJob && run.chit == Chit::IdentificationSlip)
+        chits::addSlipItems(jobNo, run.sources.items, run.items);
 }
 
 QString layoutFile(const ChitRun& run)

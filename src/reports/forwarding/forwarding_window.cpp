@@ -98,6 +98,7 @@ ForwardingWindow::ForwardingWindow(int reportType, QString orderType, QWidget* p
     lblUser->setText("User: " + session().UserName);
     dtpDayFrom->setDate(firstOfPreviousMonth(Clock::today()));
     dtpDayTo->setDate(Clock::today());
+    rsList = data::Recordset::fabricate({{"Tick", data::ColumnType::Boolean}});
     ui::guarded([this] {
         loadSources();
         RefreshList();

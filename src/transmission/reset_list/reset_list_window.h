@@ -22,7 +22,8 @@ public:
     const list_window::ListFrame& form() const { return m_form; }
     /// The list as the grid shows it.
     const data::Recordset& tree() const { return m_tree; }
-    QSize sizeHint() const override { return {1180, 640}; }
+    /// Room for every column of the job level beside the details.
+    QSize sizeHint() const override { return {1230, 640}; }
 
     /// Reads the sent jobs and their answers again and narrows the jobs to the dates, unless Show All is ticked.
     void QueryResetList();

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -267,4 +268,19 @@ TEST_F(SendGrid, RefreshShowsWhatCodeChangedAndKeepsTheActiveRow)
     EXPECT_EQ(grid->model()->rowCount(), 4);
     EXPECT_EQ(cell(0, "Pick").data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
     EXPECT_EQ(grid->activeRow(), 2);
+}
+
+TEST_F(SendGrid, ALowerLevelWiderThanTheTopOneCanBeScrolledIntoView)
+{
+    // Three columns of 5000 twips below a top level that fits the window.
+    for (const char* field : {"Job_No", "AA_REGNo", "Msg_Type"})
+        grid->setColumn("CusErr", field, {.caption = field, .width = 5000});
+    window.resize(700, 400);
+    QScrollBar* scroll = grid->view()->horizontalScrollBar();
+    EXPECT_EQ(scroll->maximum(), 0);
+    grid->expandAll();
+    grid->grab();
+    QApplication::processEvents();
+    // 15000 twips are at least 1000 pixels, and the band begins beyond its caption.
+    EXPECT_GT(scroll->maximum() + grid->view()->viewport()->width(), 1000);
 }

@@ -192,15 +192,17 @@ TEST_P(ChitReportsTest, TheRegisteredRowIsPrintedBeforeAnEarlierRejection)
     const QDate day(2026, 3, 3);
     job("CH0011")
         .openedOn(day)
+        .item({.description = "THE ONLY ITEM", .tariffCode = "8542.31 000", .amount = 10})
         .sent(day)
         .rejected("E1", "BAD CODE", day)
         .sent(day)
         .registered("K2-REG-11", day)
         .write(jobs);
-    // Both registration rows are listed; each ticked row prints the registered number.
+    // Both registration rows are listed; each ticked row prints the registered number, and the item once.
     const PdfReader pdf = print(kIdentificationSlip, {"CH0011"});
     EXPECT_EQ(pdf.barcodes(), (QStringList{"K2-REG-11", "K2-REG-11"}));
     EXPECT_FALSE(pdf.text().contains("REJECTED"));
+    EXPECT_EQ(pdf.linesWith("THE ONLY ITEM").size(), 2);
 }
 
 TEST_P(ChitReportsTest, TradersOfTheSessionsBranchComeFirst)

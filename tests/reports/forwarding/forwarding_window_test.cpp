@@ -1,5 +1,6 @@
 #include "forwarding_fixture.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/hierarchical_grid.h"
 #include "reports/viewer_window.h"
 
 #include <QCheckBox>
@@ -82,6 +83,34 @@ TEST_P(CargoCollectionTest, WithoutATickOrARowTheWindowSaysSoAndKeepsItsList)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.rsList.count(), 3);
     EXPECT_FALSE(reports::ViewerWindow::Report());
+}
+
+TEST_P(CargoCollectionTest, SearchFiltersTheRowsReadAtOpeningAndOnlyTicksCanChange)
+{
+    ForwardingWindow& window = open(2);
+    insert(jobs, "JCOMBINE (BRANCH, JOB_NO, SUB_JOB, DATE)", {"('KL', 'J2', '05', '2026-03-03 00:00:00')"});
+    window.dtpDayFrom->setDate({2026, 3, 1});
+    window.RefreshList();
+    EXPECT_EQ(column(window.rsList, "Sub_Job"), (QStringList{"00", "01"}));
+    EXPECT_TRUE(window.SSUltraGrid1->column({}, "Tick").editable);
+    EXPECT_EQ(window.SSUltraGrid1->column({}, "Tick").caption, "Print");
+    EXPECT_FALSE(window.SSUltraGrid1->column({}, "Job_No").editable);
+
+    ForwardingWindow& grouped = open(3);
+    EXPECT_TRUE(grouped.SSUltraGrid1->column("Detail", "Driver_Code").hidden);
+    EXPECT_EQ(grouped.SSUltraGrid1->column("Detail", "CSign_No").caption, "Consignment No");
+    EXPECT_FALSE(grouped.SSUltraGrid1->column("Detail", "Mft_No").editable);
+}
+
+TEST_P(CargoCollectionTest, ASourceThatCannotBeReadIsReportedAndTheWindowStaysEmpty)
+{
+    jobs.execute("DROP TABLE JREPACK");
+    ForwardingWindow& window = open(2);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown().front().icon, ui::Icon::Critical);
+    EXPECT_TRUE(window.rsList.isEmpty());
+    window.ok();
+    EXPECT_EQ(script.texts().back(), "No record Found In Report...");
 }
 
 // A type without a report, 20 and 21 (which print bookings from no list), and unknown types.

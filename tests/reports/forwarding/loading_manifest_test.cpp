@@ -1,6 +1,11 @@
 #include "forwarding_fixture.h"
+#include "platform/system/component_folder.h"
 #include "platform/ui/picture_button.h"
 #include "reports/viewer_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace darvolex::test {
 namespace {
@@ -89,6 +94,26 @@ TEST_P(LoadingManifestTest, AStepThatCannotBeWrittenIsReportedAndNothingIsShown)
     EXPECT_EQ(script.shown().size(), 1u);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(reports::ViewerWindow::Report());
+}
+
+TEST_P(LoadingManifestTest, AReportThatCannotBeLaidOutCompletesNoStep)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir("Report");
+    QFile layout(folder.filePath("Report/Manifest2.rpt"));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("title \"Loading Manifest\"\ntable\n  column \"Lorry\" \"{Lorry_No}\"\n");
+    layout.close();
+    const QString before = system::componentFolder();
+    system::setComponentFolder(folder.path());
+    ForwardingWindow& window = open(10);
+    window.tickAll(true);
+    emit window.butOK->triggered();
+    system::setComponentFolder(before);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_TRUE(script.shown().front().text.contains("Lorry_No"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(steps("J2"), QStringList{"PG 0  "});
 }
 
 DARVOLEX_ON_BOTH_ENGINES(LoadingManifestTest);

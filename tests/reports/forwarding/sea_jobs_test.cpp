@@ -1,4 +1,5 @@
 #include "forwarding_fixture.h"
+#include "shared/session_state.h"
 
 #include <QLabel>
 
@@ -70,6 +71,8 @@ TEST_P(SeaJobTest, ManifestListsTheBillsOfEveryTickedJobWithItsOwnContainers)
 
 TEST_P(SeaJobTest, TelexReleaseWritesToTheShippingLineAboutTheLoadingVessel)
 {
+    session().GAdd1 = "12 JALAN KLANG";
+    session().GTel = "03-3341 2000";
     ForwardingWindow& window = open(7);
     EXPECT_EQ(column(window.rsList, "Job_No"), (QStringList{"E1", "E1"}));
     window.tickAll(true);

@@ -1,14 +1,19 @@
 #include "../send_list/send_list_office.h"
+#include "declaration/editor/editor_window.h"
+#include "declaration/editor/editor_windows.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_host.h"
 #include "transmission/reset_list/reset_list_window.h"
 #include "transmission/send_list/send_list_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +237,43 @@ TEST_P(ResetList, NarrowsByDateShowAllAndJobNumberAndClearsBackToTheLastQuery)
         EXPECT_EQ(listed(window), search.listed) << search.typed;
         EXPECT_EQ(messages.texts(), search.messages) << search.typed;
     }
+}
+
+TEST_P(ResetList, ViewOpensTheJobOfTheActiveRowLockedInAWindowOfItsOwn)
+{
+    sentAndRejected("J1");
+    sentAndRejected("J2");
+    message("J2", 1, "REJECTED");
+    ResetListWindow window;
+    const auto editors = [] {
+        QStringList shown;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* editor = qobject_cast<declaration::EditorWindow*>(widget))
+                shown << editor->storedJobNo() + (editor->isViewOnly() ? " locked" : " open");
+        shown.sort();
+        return shown;
+    };
+    press(window, "butView"); // no active row
+    EXPECT_TRUE(editors().isEmpty());
+
+    // The status message below J2 stands for J2; each press opens one more window.
+    ui::HierarchicalGrid& grid = *window.form().SSUltraGrid1;
+    grid.expandAll();
+    const ui::RecordsetModel& model = *grid.model();
+    const QModelIndex registrationBand = model.index(0, 0, model.index(1, 0));
+    const QModelIndex registration = model.index(0, 0, registrationBand);
+    const QModelIndex statusRow = model.index(0, 0, model.index(0, 0, registration));
+    ASSERT_EQ(model.level(statusRow), "CusErr");
+    grid.view()->setCurrentIndex(statusRow);
+    press(window, "butView");
+    grid.setActiveRow(0);
+    press(window, "butView");
+    EXPECT_EQ(editors(), QStringList({"J1 locked", "J2 locked"}));
+    EXPECT_FALSE(declaration::defaultEditor());
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<declaration::EditorWindow*>(widget))
+            ui::closeChild(widget);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_P(ResetList, ResetsThePickedJobsAndLogsEachOne)

@@ -58,7 +58,7 @@ TEST_P(ReopenInEditor, EveryNameFindsItsControlOnItsPageFocusedAndMarked)
     store({"J1"});
     // Every transport mode, so that each mode's frame can be opened.
     const std::pair<const char*, const char*> modes[]{
-        {"2", "RAIL"}, {"3", "ROAD"}, {"4", "AIR"}, {"5", "MAIL"}, {"6", "OTHER"}};
+        {"2", "2 RAIL"}, {"3", "3 ROAD"}, {"4", "4 AIR"}, {"5", "5 MAIL"}, {"6", "6 OTHER"}};
     for (const auto& [code, type] : modes)
         insert(master, "SYSPARA", {{"MODENO", code}, {"MODETYPE", type}});
     for (const ReopenRow& row : reopenTable()) {

@@ -1,0 +1,101 @@
+// Listing 10,000 rejected jobs with their answers may take at most 12 times as long as listing 1,000: the answers
+// are read once per query and each job finds its own among them without a scan. Exits with 1 when it takes longer.
+
+#include "shared/session_state.h"
+#include "support/office.h"
+#include "transmission/reset_list/reset_list_window.h"
+
+#include "../bench_rows.h"
+#include "../bench_timing.h"
+
+#include <QApplication>
+#include <QCheckBox>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace darvolex;
+using bench::medianSeconds;
+
+constexpr int kSmall = 1000;
+constexpr int kLarge = 10000;
+
+// A branch of `count` sent jobs, each rejected once with one status message of one line, and as many sent jobs
+// that the authority registered.
+void fill(const data::Connection& job, const QString& branch, int count)
+{
+    const auto rows = [&](const QString& insert) { bench::insertNumbered(job, 2 * count, insert); };
+    const QString b = "'" + branch + "'";
+    data::Transaction jobs(job);
+    rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE) SELECT " + b
+         + ", 'J' || i, '2', '1', 'T' || (i % 50), '2026-03-04 10:00:00' FROM n");
+    rows("INSERT INTO C2DTLS (BRANCH, JOB_NO, SENDING, SEND_COUNT, PACK_QTY, WEIGHT) SELECT " + b
+         + ", 'J' || i, 1, 1, i, i * 1.5 FROM n");
+    rows("INSERT INTO RESPONSEK2 (BRANCH, JOB_NO, DECL_TYPE, REGISTED, MSG_TYPE, AA_REGNO, STATUS) SELECT " + b
+         + ", 'J' || i, 'CD2', i % 2, '963', 'B' || i, 'E' FROM n");
+    rows("INSERT INTO RESPK2 (BRANCH, JOB_NO, DECL_TYPE, COUNTER, MSG_TYPE, STATUS_CODE, REMARK1) SELECT " + b
+         + ", 'J' || i, 'CD2', 1, '963', 'E1', 'REJECTED' FROM n WHERE i % 2 = 0");
+    rows("INSERT INTO RESPSTTK2 (BRANCH, JOB_NO, DECL_TYPE, COUNTER, LINE_NO, RES_CODE, MSG_TYPE) SELECT " + b
+         + ", 'J' || i, 'CD2', 1, 1, 'E07', '963' FROM n WHERE i % 2 = 0");
+    jobs.commit();
+}
+
+std::unique_ptr<test::Office> office;
+// The windows by their number of jobs, each over a branch of its own.
+std::map<int, std::unique_ptr<transmission::ResetListWindow>> windows;
+
+QString branchOf(int jobs)
+{
+    return jobs == kSmall ? QStringLiteral("SML") : QStringLiteral("LRG");
+}
+
+void refresh(int jobs)
+{
+    session().Branch = branchOf(jobs);
+    transmission::ResetListWindow& window = *windows.at(jobs);
+    window.QueryResetList();
+    window.LoadResetList();
+    window.FormatResetGrid();
+}
+
+void Refresh(benchmark::State& state)
+{
+    for (auto _ : state)
+        refresh(int(state.range(0)));
+}
+
+BENCHMARK(Refresh)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    office = std::make_unique<test::Office>(test::Engine::Sqlite);
+    SessionState& state = session();
+    state.Connection = office->jobConnection();
+    state.Connection2 = office->masterConnection();
+    state.SystemId = "CD2";
+    for (const int jobs : {kSmall, kLarge}) {
+        fill(office->jobConnection(), branchOf(jobs), jobs);
+        session().Branch = branchOf(jobs);
+        auto& window = windows[jobs] = std::make_unique<transmission::ResetListWindow>();
+        window->form().chkShowAll->setChecked(true);
+        if (window->tree().count() != jobs)
+            return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const double ratio = medianSeconds([] { refresh(kLarge); }, 5) / medianSeconds([] { refresh(kSmall); }, 5);
+    std::printf("10,000 jobs / 1,000 jobs: %.2f (at most 12.00)\n", ratio);
+    windows.clear();
+    session() = SessionState();
+    office.reset();
+    return ratio <= 12.0 ? 0 : 1;
+}
