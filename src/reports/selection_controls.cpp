@@ -44,7 +44,10 @@ void SelectionForm::buildControls()
     lblUser = named(new QLabel(this), "lblUser");
     SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
     SSUltraGrid1->setColours(0xE3DEC9, 0x000000);
-    // Column headers and row selectors in the grid's darker teal.
+    // Column headers, the captions of lower bands and the row selectors in the grid's darker teal.
+    QPalette headers = SSUltraGrid1->view()->palette();
+    headers.setColor(QPalette::Button, colourFromBgr(0xC9C38D));
+    SSUltraGrid1->view()->setPalette(headers);
     SSUltraGrid1->view()->setStyleSheet(
         QStringLiteral(
             "QHeaderView::section { background-color: %1; color: black; padding: 2px; border: 1px solid %2; }")
