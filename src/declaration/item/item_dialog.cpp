@@ -66,7 +66,7 @@ void ItemDialog::load()
     TraderCode = m_host.localTraderCode();
     FillComboCodeDesc(*cboMethod, m_exemptions, "ExmpNo", "ExmpType");
 
-    setWindowTitle(AddMode ? "Item <ADD>" : "Item <EDIT>");
+    setWindowTitle(AddMode ? "Item<ADD>" : "Item<EDIT>");
     lblLineNo->setText(LineNo);
     txtItemNo->setText(formatNumber(leadingNumber(LineNo), "0000"));
     txtItemNo->setEnabled(m_variant.newer);

@@ -161,6 +161,8 @@ bool ItemDialog::SaveItem()
     if (ItemViewOnly || !ValidateItem() || !CheckCC())
         return false;
     bool saved = false;
+    // An item number that the clerk changed in the newer window puts the line elsewhere: the lines take its order.
+    const bool moved = m_variant.newer && trim(txtItemNo->text()) != formatNumber(leadingNumber(LineNo), "0000");
     try {
         data::Transaction transaction(m_context.job);
         if (AddMode) {
@@ -189,6 +191,8 @@ bool ItemDialog::SaveItem()
             writeVehicle();
         saved = SaveRecord(m_items);
         if (saved) {
+            if (moved)
+                renumberLinesWithin(m_context.job, m_context.session.Branch, JobNo);
             WriteActivity(QString("Job No : %1 - Item No : %2  is successfully %3.")
                               .arg(JobNo, LineNo, AddMode ? "created" : "modified"),
                           kTitle);
@@ -209,11 +213,8 @@ bool ItemDialog::SaveItem()
         AddMode = false;
     m_items.clearFilter();
     m_spareParts.clearFilter();
-    // An item number that the clerk changed in the newer window puts the line elsewhere: the lines take its order.
-    if (m_variant.newer && trim(txtItemNo->text()) != formatNumber(leadingNumber(LineNo), "0000")) {
-        renumberLines(m_context.job, m_context.session.Branch, JobNo);
+    if (moved)
         reloadSets();
-    }
     if (LineStored)
         LineStored();
     if (!NextMode)

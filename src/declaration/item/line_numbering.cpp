@@ -66,6 +66,12 @@ void moveLine(const data::Connection& job, const QString& branch, const QString&
 void renumberLines(const data::Connection& job, const QString& branch, const QString& jobNo)
 {
     data::Transaction transaction(job);
+    renumberLinesWithin(job, branch, jobNo);
+    transaction.commit();
+}
+
+void renumberLinesWithin(const data::Connection& job, const QString& branch, const QString& jobNo)
+{
     const auto lines = readLines(job, branch, jobNo);
     if (inOrder(lines))
         return;
@@ -79,7 +85,6 @@ void renumberLines(const data::Connection& job, const QString& branch, const QSt
         job.execute("UPDATE C2ITEM SET ITEM_NO = ? WHERE BRANCH = ? AND JOB_NO = ? AND LINE_NO = ?",
                     {formatNumber(number, "0000"), branch, jobNo, QString::number(number)});
     }
-    transaction.commit();
 }
 
 } // namespace darvolex::declaration::item

@@ -11,4 +11,8 @@ namespace darvolex::declaration::item {
 /// transaction, free of key collisions; on a database error it rolls back and throws.
 void renumberLines(const data::Connection& job, const QString& branch, const QString& jobNo);
 
+/// The same inside a transaction that the caller holds on `job`, so that the renumbering stands or falls with the
+/// caller's other writes.
+void renumberLinesWithin(const data::Connection& job, const QString& branch, const QString& jobNo);
+
 } // namespace darvolex::declaration::item

@@ -29,6 +29,13 @@ bool holdsCode(const Value& code, const QString& emptyForm)
     return !text.isEmpty() && text != emptyForm;
 }
 
+/// A product's code as its box shows it: the code when it fills the box's layout, otherwise the empty box.
+QString inLayout(const QString& code, const ui::MaskedBox& box, const QString& blank)
+{
+    const QString text = trim(code);
+    return fitsMask(text, box.mask()) ? text : blank;
+}
+
 } // namespace
 
 void ItemDialog::productChanged()
@@ -51,7 +58,7 @@ bool ItemDialog::traderProduct()
     data::Recordset& product = m_traderProducts;
     ui::setBackColour(txtProductID, ui::colour::Normal);
     if (holdsCode(product.value("Tariff_Code"), ".")) {
-        txtCode->setText(product.text("Tariff_Code"));
+        txtCode->setText(inLayout(product.text("Tariff_Code"), *txtCode, kBlankTariffCode.toString()));
         optHSTypes[0]->setEnabled(true);
         optHSTypes[0]->setChecked(true);
     } else {
@@ -59,7 +66,7 @@ bool ItemDialog::traderProduct()
     }
     const QString ahtn = product.text(m_variant.traderAhtnColumn);
     if (holdsCode(ahtn, m_variant.traderNoAhtn)) {
-        txtAHTNCode->setText(ahtn.left(m_variant.traderAhtnLength));
+        txtAHTNCode->setText(inLayout(ahtn.left(m_variant.traderAhtnLength), *txtAHTNCode, m_variant.ahtnBlank));
         if (!m_variant.newer)
             txtSubCode->setText(ahtn.mid(10, 1));
         optHSTypes[1]->setEnabled(true);
@@ -93,15 +100,13 @@ bool ItemDialog::generalProduct()
     optHSTypes[pdk ? 0 : 1]->setEnabled(true);
     optHSTypes[pdk ? 0 : 1]->setChecked(true);
     if (pdk) {
-        const QString code = trim(product.text("Comm_TC"));
-        txtCode->setText(code.isEmpty() ? kBlankTariffCode.toString() : code);
+        txtCode->setText(inLayout(product.text("Comm_TC"), *txtCode, kBlankTariffCode.toString()));
         txtAHTNCode->setText(m_variant.ahtnBlank);
         if (!m_variant.newer)
             txtSubCode->clear();
     } else {
         txtCode->setText(kBlankTariffCode.toString());
-        const QString code = trim(product.text(m_variant.productAhtnColumn));
-        txtAHTNCode->setText(code.isEmpty() ? m_variant.ahtnBlank : code);
+        txtAHTNCode->setText(inLayout(product.text(m_variant.productAhtnColumn), *txtAHTNCode, m_variant.ahtnBlank));
         if (!m_variant.newer)
             txtSubCode->setText(product.text("COMM_AHTN_SUB"));
     }

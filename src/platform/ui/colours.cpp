@@ -21,8 +21,12 @@ void setBackColour(QWidget* field, int bgr)
     QPalette palette = field->palette();
     for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
         palette.setColor(role, back);
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    // A disabled field keeps its colour, but its text greys, so that it does not look as if it took entries.
+    const QColor disabledText = palette.color(QPalette::Disabled, QPalette::Text);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
         palette.setColor(role, text);
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    }
     field->setPalette(palette);
     field->setAutoFillBackground(true);
 }

@@ -31,7 +31,7 @@ QStringList activities(const data::Connection& job)
 TEST_P(ItemEntry, AddsAPdkLineWithItsItemCodesAndVehicle)
 {
     const bool stored = open(adding(), [&](QDialog& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), "Item <ADD>");
+        EXPECT_EQ(dialog.windowTitle(), "Item<ADD>");
         enterPdkLine(dialog);
         EXPECT_EQ(caption(dialog, "lblHSCode"), "LIVE HORSES");
         EXPECT_EQ(caption(dialog, "lblDutyMethod"), "1 - AD VALOREM");
@@ -106,7 +106,7 @@ TEST_P(ItemEntry, EditsAStoredLineOfItsOwnBranch)
     reopenSets();
 
     const bool stored = open(editing("1"), [&](QDialog& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), "Item <EDIT>");
+        EXPECT_EQ(dialog.windowTitle(), "Item<EDIT>");
         EXPECT_FALSE(dialog.findChild<QWidget*>("butNext")->isVisibleTo(&dialog));
         EXPECT_EQ(box(dialog, "txtDesc1")->text(), "LIVE HORSES");
         EXPECT_EQ(masked(dialog, "txtCode")->text(), "0101.10 100");

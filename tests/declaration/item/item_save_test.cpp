@@ -174,6 +174,33 @@ TEST_P(ItemSave, AChangedItemNumberReordersTheLines)
     EXPECT_EQ(vehicleRows(job, "KL", "J1"), QStringList({"1|CAR1"}));
 }
 
+// A move that the database refuses takes the whole save back: the line keeps its number and its values.
+TEST_P(ItemSave, ARefusedMoveTakesTheSaveBack)
+{
+    if (!newer())
+        GTEST_SKIP() << "the older window does not let the clerk change the item number";
+    addItem(job, "KL", "J1", "1", "0001", "A");
+    addItem(job, "KL", "J1", "2", "0002", "B");
+    storeLineWithCodes("3");
+    // Line 1's vehicle cannot step aside: another row already holds the place that it would take.
+    job.execute("CREATE UNIQUE INDEX ONE_VEHICLE_A_LINE ON C2SPART (BRANCH, JOB_NO, LINE_NO)");
+    addVehicle(job, "KL", "J1", "1", "CAR1");
+    addVehicle(job, "KL", "J1", "~0", "IN THE WAY");
+    reopenSets();
+    open(editing("3"), [&](QDialog& dialog) {
+        type(dialog, "txtItemNo", "1");
+        type(dialog, "txtAmount", "75");
+        script.clear();
+        press(dialog, "butSave");
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_TRUE(script.texts().first().startsWith("The item line could not be saved; nothing has been stored."));
+    });
+    EXPECT_EQ(itemRows(job, "KL", "J1"), QStringList({"1|0001|A", "2|0002|B", "3|0003|LIVE HORSES"}));
+    EXPECT_EQ(rowTexts(job, "SELECT ITEM_AMT FROM C2ITEM WHERE LINE_NO = '3'"), QStringList({"100.46"}));
+    EXPECT_EQ(itemCodeRows(job, "KL", "J1"), QStringList({"3|0|K1", "3|1|K2"}));
+}
+
 // A line that is gone by the time it is saved is not written anywhere.
 TEST_P(ItemSave, ALineDeletedMeanwhileIsNotWritten)
 {

@@ -215,6 +215,29 @@ TEST_P(TariffEntry, ProductsFillTheLineAndTheirCodesDuty)
     });
 }
 
+// A product's code that does not fill its box's layout leaves the box empty: nothing half-placed is looked up.
+TEST_P(TariffEntry, ProductCodesOutsideTheLayoutLeaveTheBoxEmpty)
+{
+    master.execute(
+        "INSERT INTO COMMDTY (COMM_CODE, COMM_DESC1, COMM_HS_TYPE, COMM_TC) VALUES ('P2', 'ODD', 'P', '12345')");
+    master.execute("INSERT INTO TPRODUCT (TRADER, PRODUCT_ID, AHTN_CODE, NEW_AHTN_CODE, PROD_DESC1) "
+                   "VALUES ('T1', 'TP2', '01011010A', '0101.10 10', 'ODD TOO')");
+    const QString ahtnBlank = newer() ? "    .  .     " : "    .     ";
+    open(adding(), [&](QDialog& dialog) {
+        script.clear();
+        box(dialog, "txtProductID")->setText("P2");
+        EXPECT_EQ(masked(dialog, "txtCode")->text(), "    .      ");
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("optHSType(0)")->isChecked());
+        script.pick(-1);
+        press(dialog, "imgTraductProduct");
+        box(dialog, "txtProductID")->setText("TP2");
+        EXPECT_EQ(box(dialog, "txtDesc1")->text(), "ODD TOO");
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("optHSType(1)")->isChecked());
+        EXPECT_EQ(masked(dialog, "txtAHTNCode")->text(), ahtnBlank);
+        EXPECT_EQ(script.texts(), QStringList());
+    });
+}
+
 // The pick lists put the chosen code into their box; the code is looked up when the clerk leaves the box, as typed.
 TEST_P(TariffEntry, PickListsFillTheirBoxes)
 {

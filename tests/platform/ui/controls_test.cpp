@@ -37,6 +37,9 @@ TEST(Colours, LightBackGetsDarkTextAndDarkBackWhiteText)
     QLineEdit field;
     setBackColour(&field, colour::Error);
     EXPECT_EQ(field.palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0)); // red in the lowest byte
+    // Disabled, the field keeps its colour but its text greys.
+    EXPECT_EQ(field.palette().color(QPalette::Disabled, QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_NE(field.palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
 }
 
 TEST(Pictures, KeysInAnyCaseAndTheirGreyTwins)
