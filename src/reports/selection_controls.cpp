@@ -42,6 +42,11 @@ void SelectionForm::buildControls()
     lblTitle->setAutoFillBackground(true);
     lblTitle->setStyleSheet("background: #000080; color: white; font: bold 14pt 'Arial'; padding: 4px");
     lblUser = named(new QLabel(this), "lblUser");
+
+    // Made in the order of the form, which is the order of the Tab key: filters, sort, list, then the buttons.
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(buildFilters(), 1);
+    filters->addWidget(buildOptions());
     SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
     SSUltraGrid1->setColours(0xE3DEC9, 0x000000);
     // Column headers, the captions of lower bands and the row selectors in the grid's darker teal.
@@ -56,12 +61,6 @@ void SelectionForm::buildControls()
     SSUltraGrid1->setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
         return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
     });
-    butOK = pictureButton("butOK", "Ok", this);
-    butExit = pictureButton("butExit", "Exit", this);
-
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(buildFilters(), 1);
-    filters->addWidget(buildOptions());
     auto* buttons = new QHBoxLayout;
     chkPrint = named(new QCheckBox("Select All", this), "chkPrint");
     buttons->addWidget(chkPrint);
@@ -75,6 +74,8 @@ void SelectionForm::buildControls()
         }
     }
     buttons->addStretch(1);
+    butOK = pictureButton("butOK", "Ok", this);
+    butExit = pictureButton("butExit", "Exit", this);
     buttons->addWidget(butOK);
     buttons->addWidget(butExit);
 
@@ -91,8 +92,6 @@ QWidget* SelectionForm::buildFilters()
 {
     fDaily = named(new QGroupBox(this), m_form == ReportForm::SortB ? "fSearch" : "fDaily");
     auto* grid = new QGridLayout(fDaily);
-    dtpDayFrom = named(new ui::DatePicker(fDaily), "dtpDayFrom");
-    dtpDayTo = named(new ui::DatePicker(fDaily), "dtpDayTo");
     if (m_form == ReportForm::SortA) {
         cboRCategory = named(new QComboBox(fDaily), "cboRCategory");
         cboRCategory->addItems({"A - All Jobs", "R - Registered Jobs", "C - CUSERR Jobs"});
@@ -105,14 +104,18 @@ QWidget* SelectionForm::buildFilters()
         grid->addWidget(named(new QLabel("Category", fDaily), "Label2"), 0, 0);
         grid->addWidget(txtLTrader, 0, 1, 1, 2);
         grid->addWidget(ImgLTrader, 0, 3, Qt::AlignLeft);
-        for (ui::DatePicker* picker : {dtpDayFrom, dtpDayTo})
-            picker->setAllowEmpty(true);
     } else {
         Combo1 = named(new QComboBox(fDaily), "Combo1");
         lblCombo1 = named(new QLabel("Type", fDaily), "lblCombo1");
         grid->addWidget(lblCombo1, 0, 0);
         grid->addWidget(Combo1, 0, 1, 1, 3);
     }
+    dtpDayFrom = named(new ui::DatePicker(fDaily), "dtpDayFrom");
+    dtpDayTo = named(new ui::DatePicker(fDaily), "dtpDayTo");
+    // The customised form's dates may be cleared, to list a trader's jobs of every day.
+    if (m_form == ReportForm::Customize)
+        for (ui::DatePicker* picker : {dtpDayFrom, dtpDayTo})
+            picker->setAllowEmpty(true);
     butSearch = named(new ui::PictureButton("Find", {}, fDaily), "butSearch");
     butSearch->setText("Search");
     grid->addWidget(named(new QLabel("From Date", fDaily), "Label4"), 1, 0);

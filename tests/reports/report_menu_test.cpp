@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
@@ -171,6 +172,21 @@ TEST_P(ReportMenuTest, SelectionGridsShowTheirHeadersInTeal)
         // Inside the first caption, clear of its text: 0xC9C38D is red 141, green 195, blue 201.
         EXPECT_EQ(image.pixelColor(header->sectionSize(0) - 4, image.height() / 2), QColor(141, 195, 201)) << form;
     }
+}
+
+TEST_P(ReportMenuTest, TheTabKeyGoesFromTheFiltersThroughTheListToTheButtons)
+{
+    menu().butPrintClick(0);
+    SelectionForm& form = *openForm("frmReportSortA");
+    const std::vector<QWidget*> order{
+        form.cboRCategory, form.dtpDayFrom->editor(), form.dtpDayTo->editor(), form.butSearch,
+        form.optJobNo,     form.SSUltraGrid1->view(), form.chkPrint,           form.butOK,
+        form.butExit};
+    std::vector<QWidget*> chain;
+    for (QWidget* next = form.nextInFocusChain(); next != &form; next = next->nextInFocusChain())
+        if (std::find(order.begin(), order.end(), next) != order.end())
+            chain.push_back(next);
+    EXPECT_EQ(chain, order);
 }
 
 DARVOLEX_ON_BOTH_ENGINES(ReportMenuTest);
