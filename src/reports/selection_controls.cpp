@@ -1,8 +1,8 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
-#include "platform/values/units.h"
 #include "reports/selection_form.h"
+#include "reports/selection_frame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace darvolex::reports {
@@ -26,21 +25,12 @@ Control* named(Control* control, const char* name)
     return control;
 }
 
-ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent)
-{
-    auto* button = named(new ui::PictureButton(picture, {}, parent), name);
-    button->setIconSize({32, 32});
-    button->setFixedSize(48, 44);
-    return button;
-}
-
 } // namespace
 
 void SelectionForm::buildControls()
 {
     lblTitle = named(new QLabel(this), "lblTitle");
-    lblTitle->setAutoFillBackground(true);
-    lblTitle->setStyleSheet("background: #000080; color: white; font: bold 14pt 'Arial'; padding: 4px");
+    styleTitle(*lblTitle);
     lblUser = named(new QLabel(this), "lblUser");
 
     // Made in the order of the form, which is the order of the Tab key: filters, sort, list, then the buttons.
@@ -48,19 +38,7 @@ void SelectionForm::buildControls()
     filters->addWidget(buildFilters(), 1);
     filters->addWidget(buildOptions());
     SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
-    SSUltraGrid1->setColours(0xE3DEC9, 0x000000);
-    // Column headers, the captions of lower bands and the row selectors in the grid's darker teal.
-    QPalette headers = SSUltraGrid1->view()->palette();
-    headers.setColor(QPalette::Button, colourFromBgr(0xC9C38D));
-    SSUltraGrid1->view()->setPalette(headers);
-    SSUltraGrid1->view()->setStyleSheet(
-        QStringLiteral(
-            "QHeaderView::section { background-color: %1; color: black; padding: 2px; border: 1px solid %2; }")
-            .arg(colourFromBgr(0xC9C38D).name(), colourFromBgr(0xE5E9D1).name()));
-    // Rows and alternate rows in the two greens of every selection list.
-    SSUltraGrid1->setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
-        return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
-    });
+    styleSelectionGrid(*SSUltraGrid1);
     auto* buttons = new QHBoxLayout;
     chkPrint = named(new QCheckBox("Select All", this), "chkPrint");
     buttons->addWidget(chkPrint);

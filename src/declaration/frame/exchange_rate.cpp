@@ -45,7 +45,7 @@ double GetCustomsRate(EditorContext& context, QLineEdit& currencyBox, const QDat
         return found.rate;
     if (context.IsLoading || currency.isEmpty())
         return 0;
-    ui::inform("This Currency rate has expired. Please update in Control-Custom Exchange Rate.", {});
+    ui::inform("This Currency rate has expired. Please update in Control-Custom Exchange Rate.", "Darvolex");
     currencyBox.setFocus();
     return found.rate;
 }

@@ -50,7 +50,8 @@ ContainerPage::ContainerPage(EditorContext& context, LineHost& host, QWidget* pa
     buttons().addWidget(count);
     buttons().addWidget(lblTotalContainer);
     buttons().addStretch();
-    addButtons("comContainer", {{"&New", "New"}, {"&Delete", "Delete"}, {"D&uplicate", "Duplicate"}},
+    // Alt+U is the window's Update.
+    addButtons("comContainer", {{"&New", "New"}, {"&Delete", "Delete"}, {"Dupl&icate", "Duplicate"}},
                [this](int index) { comContainer_Click(index); });
     addColumns({{"No", 30}, {"Container No", 150}, {"Type", 100}, {"Size", 100}, {"Status", 100}});
     ui::connectGuarded(&list(), &ui::ColumnList::rowDoubleClicked, this, [this](int row) { ctList1_DblClick(row); });

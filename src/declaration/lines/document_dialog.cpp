@@ -93,15 +93,16 @@ void DocumentDialog::layOut()
     imgStation = new ui::PickPicture(&box(StationBox), this);
     imgStation->setObjectName("imgStation");
 
+    // Alt+S and Alt+C belong to Save and Cancel.
     auto* fields = new QGridLayout;
     fields->addWidget(fieldCaption("Line No", "Label(0)", nullptr, this), 0, 0);
     fields->addWidget(lblLineNo, 0, 1, 1, 4);
-    fields->addWidget(fieldCaption("&Code", "Label(4)", &box(CodeBox), this), 1, 0);
+    fields->addWidget(fieldCaption("C&ode", "Label(4)", &box(CodeBox), this), 1, 0);
     fields->addWidget(&box(CodeBox), 1, 1);
     fields->addWidget(imgDocumentCode, 1, 2);
     fields->addWidget(imgTDocumentCode, 1, 3);
     fields->addWidget(Label10, 1, 4);
-    fields->addWidget(fieldCaption("Custom &Station", "Label(5)", &box(StationBox), this), 2, 0);
+    fields->addWidget(fieldCaption("Custom Statio&n", "Label(5)", &box(StationBox), this), 2, 0);
     fields->addWidget(&box(StationBox), 2, 1);
     fields->addWidget(imgStation, 2, 2);
     fields->addWidget(Label9, 2, 3, 1, 2);

@@ -241,13 +241,15 @@ private:
             control->setVisible(!hsCode);
     }
 
-    item::ItemOpening opening(bool add, const QString& lineNo) const
+    item::ItemOpening opening(bool add, const QString& lineNo)
     {
         return {.AddMode = add,
                 .JobNo = m_host.storedJobNo(),
                 .LineNo = lineNo,
                 .IsAHTN = m_host.isAseanDestination(),
-                .ItemViewOnly = m_host.isViewOnly()};
+                .ItemViewOnly = m_host.isViewOnly(),
+                // Save & Next stores a line while the editor stays open: the grid shows it at once.
+                .LineStored = [this] { refreshItems(); }};
     }
 
     void openEditor(const item::ItemOpening& opening)

@@ -48,6 +48,8 @@ TEST_P(CustomsRates, TheSellRateInForceOrTheCurrentRateWithAWarning)
         if (c.warned) {
             EXPECT_EQ(script.texts().front(),
                       "This Currency rate has expired. Please update in Control-Custom Exchange Rate.");
+            EXPECT_EQ(script.shown().front().title, "Darvolex"); // the default title, no icon
+            EXPECT_EQ(script.shown().front().icon, ui::Icon::None);
         }
     }
 }

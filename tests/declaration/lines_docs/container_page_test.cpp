@@ -1,5 +1,7 @@
 #include "lines_fixture.h"
 
+#include "support/mnemonics.h"
+
 #include "declaration/lines/line_pages.h"
 #include "platform/ui/column_list.h"
 
@@ -70,6 +72,7 @@ TEST_P(ContainerPageTest, AddsAFirstContainerUnderTheNumberOfTheSilentSave)
     withDialog([&] { click(*page, "comContainer(0)"); },
                [&](QDialog& dialog) {
                    caption = dialog.windowTitle();
+                   EXPECT_EQ(darvolex::test::mnemonicClashes(dialog), QStringList());
                    lineNo = dialog.findChild<QLabel*>("lblLineNo")->text();
                    dialog.findChild<QLineEdit*>("txtCSize")->setText("20GP");
                    EXPECT_EQ(dialog.findChild<QLabel*>("lblCSize")->text(), "20 Foot General Purpose");
@@ -173,6 +176,7 @@ TEST_P(ContainerPageTest, DuplicatesTheSelectedContainerUnderPastedNumbers)
     withDialog([&] { click(*page, "comContainer(2)"); },
                [&](QDialog& dialog) {
                    EXPECT_EQ(dialog.windowTitle(), "Input Box");
+                   EXPECT_EQ(darvolex::test::mnemonicClashes(dialog), QStringList());
                    auto* numbers = dialog.findChild<QPlainTextEdit*>("Text1");
                    QTest::keyClicks(numbers, "msc");
                    EXPECT_EQ(numbers->toPlainText(), "MSC");

@@ -1,5 +1,7 @@
 #include "lines_fixture.h"
 
+#include "support/mnemonics.h"
+
 #include "declaration/lines/line_pages.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/column_list.h"
@@ -58,6 +60,7 @@ TEST_P(DocumentPageTest, AddsChangesAndDeletesDocuments)
 {
     add([&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Document<ADD>");
+        EXPECT_EQ(darvolex::test::mnemonicClashes(dialog), QStringList()); // Alt+S saves, Alt+C cancels
         EXPECT_EQ(dialog.findChild<QLabel*>("lblLineNo")->text(), "1");
         box(dialog, 4).setText("CO");
         box(dialog, 5).setText("KLA");

@@ -169,7 +169,16 @@ TEST_P(ItemPage, AddStopsAtARefusedInvoiceOrSave)
             items.setValue(column, value);
         items.update();
     };
+    QStringList listedWhileOpen;
+    editorWork = [this, store = editorWork, &listedWhileOpen] {
+        store();
+        if (openings.back().LineStored) {
+            openings.back().LineStored(); // as Save & Next does, the editor still open
+            listedWhileOpen = gridColumn("No");
+        }
+    };
     click("cmdbtnitem(0)");
+    EXPECT_THAT(listedWhileOpen, ElementsAre("0001", "0002", "0003"));
     ASSERT_EQ(openings.size(), 1U);
     EXPECT_EQ(openings[0].LineNo, "3");
     EXPECT_TRUE(openings[0].IsAHTN);

@@ -1,0 +1,52 @@
+#include "support/mnemonics.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMap>
+#include <QTabBar>
+
+namespace darvolex::test {
+
+namespace {
+
+/// The letter after the first single "&", lower-cased; none for a text without one.
+QChar mnemonicOf(const QString& text)
+{
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text.at(at) != u'&')
+            continue;
+        if (text.at(at + 1) != u'&')
+            return text.at(at + 1).toLower();
+        ++at; // "&&" is an ampersand
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList mnemonicClashes(const QWidget& root)
+{
+    QMap<QChar, int> holders;
+    const auto note = [&holders](const QString& text) {
+        if (const QChar letter = mnemonicOf(text); !letter.isNull())
+            ++holders[letter];
+    };
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&root))
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            note(button->text());
+        else if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+            note(label->text());
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                note(tabs->tabText(tab));
+    }
+    QStringList clashes;
+    for (auto held = holders.cbegin(); held != holders.cend(); ++held)
+        if (held.value() > 1)
+            clashes << QString(held.key());
+    return clashes;
+}
+
+} // namespace darvolex::test
