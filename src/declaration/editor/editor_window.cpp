@@ -4,6 +4,7 @@
 #include "declaration/editor/field_families.h"
 #include "declaration/editor/pick_buttons.h"
 #include "declaration/lines/line_pages.h"
+#include "declaration/store/declaration_load.h"
 #include "declaration/store/job_discard.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/date_picker.h"
@@ -79,6 +80,8 @@ EditorWindow::EditorWindow(const EditorOpening& opening, QWidget* parent)
         connectControls();
 
         m_context->sets = store::OpenJobRecordsets(m_context->job, m_context->session.Branch, state.StoredJobNo);
+        if (!state.IsNewJob)
+            store::requireStoredHeader(m_context->sets, state.StoredJobNo);
         applyMode(opening);
         LoadJob();
         m_tabs->setCurrentIndex(0);
