@@ -19,6 +19,13 @@ QString joined(const QString& first, const QString& separator, const QString& se
     return trim(first + separator + second);
 }
 
+// Stops the header where the form would first read a row that the job lacks.
+void requireRow(const HeaderParties& parties, MissingRow row)
+{
+    if (parties.missing == row)
+        throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
+}
+
 void printParty(PageBuffer& page, const QString& text)
 {
     page.print(kParty, padTo(text, kPartyWidth, Align::Left));
@@ -34,6 +41,7 @@ void printDoubleWidth(PageBuffer& page, int column, const QString& text)
 void printExporter(PageBuffer& page, const HeaderParties& parties)
 {
     page.newLine();
+    requireRow(parties, MissingRow::Exporter);
     page.print(kHeaderTabs[5], parties.exporterId);
     page.skipLines(1);
     page.newLine();
@@ -53,6 +61,7 @@ void printConsignee(PageBuffer& page, const HeaderParties& parties, const Header
 {
     const int stationColumn = kHeaderTabs[9] + 6;
     page.newLine();
+    requireRow(parties, MissingRow::Consignee);
     printParty(page, parties.consignee.name);
     printCondensed(page, stationColumn, parties.stationLines[0], 35);
     page.newLine();
@@ -82,6 +91,7 @@ void printReferences(PageBuffer& page, const HeaderParties& parties)
 void printAgent(PageBuffer& page, const HeaderParties& parties, PrintErrors& errors)
 {
     page.newLine();
+    requireRow(parties, MissingRow::Profile);
     page.print(kHeaderTabs[5], parties.agentCode);
     page.newLine();
     printReferences(page, parties);
@@ -91,6 +101,8 @@ void printAgent(PageBuffer& page, const HeaderParties& parties, PrintErrors& err
     printParty(page, parties.agent.address[0]);
     page.print(kHeaderTabs[7], parties.originName.left(15));
     page.print(kHeaderTabs[10], u' ' + parties.originCode);
+    // The final destination is the transport row's.
+    requireRow(parties, MissingRow::Transport);
     page.print(kHeaderTabs[11] + 3, parties.destinationName.left(15));
     page.print(kHeaderTabs[15], u' ' + parties.destinationCode);
     page.newLine();

@@ -12,8 +12,13 @@ struct PartyLines {
     std::array<QString, 4> address;
 };
 
+/// A row that the header cannot do without. The header stops where it would first read it, and says so.
+enum class MissingRow { None, Exporter, Consignee, Profile, Transport };
+
 /// What the upper half of a main page's header shows, read from the job and its code tables.
 struct HeaderParties {
+    /// The first missing row in the order of the form.
+    MissingRow missing = MissingRow::None;
     /// The exporter's organisation type followed by its registration number.
     QString exporterId;
     PartyLines exporter;

@@ -11,14 +11,14 @@ QString field(const data::Recordset& rows, const char* column)
     return rows.hasCurrent() ? trim(rows.text(QString::fromLatin1(column))) : QString();
 }
 
-// The job's party of a category: the exporter is "2", the consignee "1". A job without one prints its box empty.
+// The job's party of a category: the exporter is "2", the consignee "1". The address lines stay as stored: each box
+// trims its text, and the last two lines are trimmed only once joined.
 PartyLines partyOf(data::Recordset& traders, const char* category)
 {
     traders.setFilter({{QStringLiteral("CATEGORY"), data::Condition::Op::Equal, QString::fromLatin1(category)}});
     PartyLines party{field(traders, "NAME"), {}};
     for (int i = 0; i < 4; ++i)
-        party.address[i] =
-            traders.hasCurrent() ? trim(traders.text(QStringLiteral("ADDRESS%1").arg(i + 1))) : QString();
+        party.address[i] = traders.hasCurrent() ? traders.text(QStringLiteral("ADDRESS%1").arg(i + 1)) : QString();
     return party;
 }
 
@@ -28,13 +28,25 @@ QString documentReference(data::Recordset& documents, const char* code)
     return field(documents, "REF_NO");
 }
 
-void readAgent(HeaderParties& parties, const PrintJobRows& rows, const PrintSettings& settings, PrintLookups& lookups)
+// The forwarding agent of the traders list, whom an unknown code leaves empty, or the branch's own profile.
+bool readAgent(HeaderParties& parties, const PrintJobRows& rows, const PrintSettings& settings, PrintLookups& lookups)
 {
-    const TraderRow agent =
+    const std::optional<TraderRow> found =
         settings.forwardingAgent ? lookups.trader(field(rows.details, "AGENTS")) : lookups.profile();
+    const TraderRow agent = found.value_or(TraderRow{});
     parties.agentCode = agent.code;
     parties.agent = {agent.name, agent.address};
     parties.agentLastLineSeparator = settings.forwardingAgent ? QStringLiteral(", ") : QStringLiteral(" ");
+    return found.has_value();
+}
+
+MissingRow firstMissing(std::initializer_list<std::pair<bool, MissingRow>> rows)
+{
+    for (const auto& [present, row] : rows) {
+        if (!present)
+            return row;
+    }
+    return MissingRow::None;
 }
 
 } // namespace
@@ -44,10 +56,12 @@ HeaderParties readHeaderParties(PrintJobRows& rows, const PrintRequest& request,
 {
     HeaderParties parties;
     parties.exporter = partyOf(rows.traders, "2");
+    const bool hasExporter = rows.traders.hasCurrent();
     parties.exporterId =
         lookups.trader(field(rows.header, "L_TRADER")).organisationType + field(rows.traders, "ROC_NO");
     parties.consignee = partyOf(rows.traders, "1");
-    readAgent(parties, rows, settings, lookups);
+    const bool hasConsignee = rows.traders.hasCurrent();
+    const bool hasAgent = readAgent(parties, rows, settings, lookups);
     parties.registration = lookups.registration(request.jobNo);
     std::tie(parties.stationName, parties.stationLine4) = lookups.stationName(request.station);
     parties.stationLines = lookups.stationLines(request.station);
@@ -58,6 +72,10 @@ HeaderParties readHeaderParties(PrintJobRows& rows, const PrintRequest& request,
     parties.originCode = field(rows.details, "ORIGIN");
     parties.originName = lookups.countryDescription(parties.originCode);
     rows.transport.moveFirst();
+    parties.missing = firstMissing({{hasExporter, MissingRow::Exporter},
+                                    {hasConsignee, MissingRow::Consignee},
+                                    {hasAgent, MissingRow::Profile},
+                                    {rows.transport.hasCurrent(), MissingRow::Transport}});
     parties.destinationCode = field(rows.transport, "FINAL_PORT");
     parties.destinationName = lookups.countryDescription(parties.destinationCode);
     parties.amountCurrency = field(rows.details, "AMT_CURR");
@@ -97,8 +115,9 @@ HeaderGoods readHeaderGoods(PrintJobRows& rows, const PrintSettings& settings, b
     goods.weightUnit = rows.details.text(QStringLiteral("WT_UNIT"));
     goods.volume = rows.details.value(QStringLiteral("VOLUME"));
     goods.volumeUnit = rows.details.text(QStringLiteral("VOL_UNIT"));
-    goods.packages = trim(field(rows.details, "PACK_QTY") + u' '
-                          + lookups.packageDescription(rows.details.text(QStringLiteral("PACK_TYPE"))));
+    // Each part is trimmed, not the whole: an unknown package still leaves its blank after the number.
+    goods.packages = field(rows.details, "PACK_QTY") + u' '
+                     + trim(lookups.packageDescription(rows.details.text(QStringLiteral("PACK_TYPE"))));
     goods.goods1 = field(rows.header, "GOOD_DESC1");
     goods.goods2 = field(rows.header, "GOOD_DESC2");
     goods.freight = values.freight;

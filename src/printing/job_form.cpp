@@ -4,6 +4,7 @@ namespace darvolex::printing {
 
 void JobForm::header(PageBuffer& page, const MainPage& main, int pageCount)
 {
+    page.setLine(1);
     try {
         const HeaderPage headerPage = headerPageFor(m_form.items, main, pageCount, m_parties.totalInvoice);
         printMainHeader(page, m_parties, m_goods, headerPage, m_errors);

@@ -145,7 +145,7 @@ QString PrintLookups::placeDescription(const QString& code, bool fromStations)
 
 namespace {
 
-TraderRow traderOf(const data::Recordset& rows, const char* codeColumn, const char* nameColumn)
+TraderRow traderOf(const data::Recordset& rows, const char* codeColumn, const char* nameColumn, bool trimAddress)
 {
     if (rows.isEmpty())
         return {};
@@ -153,8 +153,10 @@ TraderRow traderOf(const data::Recordset& rows, const char* codeColumn, const ch
     TraderRow row{field(QString::fromLatin1(codeColumn)), {}, field(QString::fromLatin1(nameColumn)), {}};
     if (rows.hasColumn(QStringLiteral("ORG_TYPE")))
         row.organisationType = field(QStringLiteral("ORG_TYPE"));
-    for (int i = 0; i < 4; ++i)
-        row.address[i] = field(QStringLiteral("ADDRESS%1").arg(i + 1));
+    for (int i = 0; i < 4; ++i) {
+        const QString line = rows.text(QStringLiteral("ADDRESS%1").arg(i + 1));
+        row.address[i] = trimAddress ? trim(line) : line;
+    }
     return row;
 }
 
@@ -164,13 +166,16 @@ TraderRow PrintLookups::trader(const QString& code)
 {
     return traderOf(
         master(u"FormHeader", QStringLiteral("SELECT * FROM TRADER WHERE BRANCH = ? AND TRADER = ?"), {m_branch, code}),
-        "AUTH_CODE", "NAME");
+        "AUTH_CODE", "NAME", true);
 }
 
-TraderRow PrintLookups::profile()
+std::optional<TraderRow> PrintLookups::profile()
 {
-    return traderOf(master(u"FormHeader", QStringLiteral("SELECT * FROM PROFILE WHERE BRANCH = ?"), {m_branch}),
-                    "AGENT_CODE", "CTRL_CHAR");
+    const data::Recordset rows =
+        master(u"FormHeader", QStringLiteral("SELECT * FROM PROFILE WHERE BRANCH = ?"), {m_branch});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return traderOf(rows, "AGENT_CODE", "CTRL_CHAR", false);
 }
 
 std::pair<QString, QString> PrintLookups::stationName(const QString& code)

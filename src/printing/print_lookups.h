@@ -59,8 +59,9 @@ public:
     QString placeDescription(const QString& code, bool fromStations);
     /// A trader of the branch; empty when the branch has none of that code.
     TraderRow trader(const QString& code);
-    /// The branch's own agent code, name and address.
-    TraderRow profile();
+    /// The branch's own agent code, name and address, its address lines as stored; none when the branch has no
+    /// profile.
+    std::optional<TraderRow> profile();
     /// The station's name and its further code line.
     std::pair<QString, QString> stationName(const QString& code);
     /// The station prints vessel clauses on a page of their own; an unknown station does not.

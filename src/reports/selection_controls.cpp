@@ -2,6 +2,7 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
 #include "reports/selection_form.h"
+#include "reports/selection_frame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,28 +25,15 @@ Control* named(Control* control, const char* name)
     return control;
 }
 
-ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent)
-{
-    auto* button = named(new ui::PictureButton(picture, {}, parent), name);
-    button->setIconSize({32, 32});
-    button->setFixedSize(48, 44);
-    return button;
-}
-
 } // namespace
 
 void SelectionForm::buildControls()
 {
     lblTitle = named(new QLabel(this), "lblTitle");
-    lblTitle->setAutoFillBackground(true);
-    lblTitle->setStyleSheet("background: #000080; color: white; font: bold 14pt 'Arial'; padding: 4px");
+    styleTitle(*lblTitle);
     lblUser = named(new QLabel(this), "lblUser");
     SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
-    SSUltraGrid1->setColours(0xE3DEC9, 0x000000);
-    // Rows and alternate rows in the two greens of every selection list.
-    SSUltraGrid1->setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
-        return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
-    });
+    styleSelectionGrid(*SSUltraGrid1);
     butOK = pictureButton("butOK", "Ok", this);
     butExit = pictureButton("butExit", "Exit", this);
 

@@ -104,5 +104,42 @@ TEST(FormHeader, LeavesTheValueBoxesOfOtherPagesEmptyAndNotesAnInvoiceThatIsNoNu
               at(10, QStringLiteral("1")) + at(26, QStringLiteral("5/3/2027")) + at(8, QStringLiteral(" 4.2000")));
 }
 
+TEST(FormHeader, StopsWhereItFirstNeedsARowThatTheJobLacks)
+{
+    const QString origin =
+        at(10, QStringLiteral("A1").leftJustified(43)) + QStringLiteral("MALAYSIA") + at(8, QStringLiteral(" MY"));
+    const struct {
+        MissingRow missing;
+        int line;
+        int lastLine;
+        QString lastText;
+    } cases[] = {
+        {MissingRow::Exporter, 2, 0, QString()},
+        {MissingRow::Consignee, 10, 9, QStringLiteral("J/1")},
+        {MissingRow::Profile, 14, 13, QStringLiteral("Salinan:2") + QString(41, u' ')},
+        {MissingRow::Transport, 17, 17, origin},
+    };
+    for (const auto& sample : cases) {
+        for (const bool sheet : {false, true}) {
+            HeaderParties parties = sampleParties();
+            parties.missing = sample.missing;
+            PrintErrors errors;
+            PageBuffer page(errors);
+            page.clear(true);
+            HeaderPage header{1, 1, true, 1};
+            header.sheet = sheet;
+            printHeaderParties(page, parties, header, errors);
+            EXPECT_EQ(page.line(), sample.line) << sample.line;
+            EXPECT_EQ(page.lastLine(), sample.lastLine) << sample.line;
+            EXPECT_EQ(page.lineText(sample.lastLine), sample.lastText);
+            EXPECT_EQ(
+                errors.text(),
+                QStringLiteral("Error : Either BOF or EOF is True, or the current record has been deleted, Module "
+                               ": %1, Source : Darvolex")
+                    .arg(sheet ? u"PartOne" : u"FormHeader"));
+        }
+    }
+}
+
 } // namespace
 } // namespace darvolex::printing

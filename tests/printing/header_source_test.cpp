@@ -73,6 +73,72 @@ TEST_P(HeaderSource, ReadsPartiesReferencesAndPlacesOfTheBranchsJob)
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
 }
 
+TEST_P(HeaderSource, NamesTheFirstRowThatTheHeaderNeedsAndTheJobLacks)
+{
+    const PrintRequest request{QStringLiteral("HQ"), QStringLiteral("J1"), QString(), QStringLiteral("W01")};
+    const auto missing = [&](const PrintSettings& settings) {
+        auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J1"));
+        return rows ? readHeaderParties(*rows, request, settings, m_lookups, 1, {}).missing : MissingRow::None;
+    };
+    m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET AGENTS = 'NONE' WHERE BRANCH = 'HQ'"));
+    EXPECT_EQ(missing({}), MissingRow::None);
+    // Each step removes a row that the form reads earlier than the one before.
+    m_jobs.execute(QStringLiteral("DELETE FROM SMKSEA WHERE BRANCH = 'HQ'"));
+    EXPECT_EQ(missing({}), MissingRow::Transport);
+    m_master.execute(QStringLiteral("DELETE FROM PROFILE WHERE BRANCH = 'HQ'"));
+    EXPECT_EQ(missing({}), MissingRow::Profile);
+    // A forwarding agent that the traders list lacks prints empty: only the branch's own profile is required.
+    EXPECT_EQ(missing({.forwardingAgent = true}), MissingRow::Transport);
+    m_jobs.execute(QStringLiteral("DELETE FROM JOBTRD WHERE BRANCH = 'HQ' AND CATEGORY = '1'"));
+    EXPECT_EQ(missing({}), MissingRow::Consignee);
+    m_jobs.execute(QStringLiteral("DELETE FROM JOBTRD WHERE BRANCH = 'HQ' AND CATEGORY = '2'"));
+    EXPECT_EQ(missing({}), MissingRow::Exporter);
+}
+
+TEST_P(HeaderSource, TrimsTheLastTwoAddressLinesOfJobPartiesAndTheBranchOnlyOnceJoined)
+{
+    m_jobs.execute(QStringLiteral("UPDATE JOBTRD SET ADDRESS3 = 'BLOCK A  ', ADDRESS4 = '  SHAH ALAM ' WHERE BRANCH = "
+                                  "'HQ' AND CATEGORY = '2'"));
+    m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET AGENTS = 'AGT1' WHERE BRANCH = 'HQ'"));
+    m_master.execute(
+        QStringLiteral("UPDATE PROFILE SET ADDRESS3 = ' LEVEL 3  ', ADDRESS4 = ' KL' WHERE BRANCH = 'HQ'"));
+    m_master.execute(QStringLiteral("INSERT INTO TRADER (BRANCH, TRADER, NAME, ADDRESS3, ADDRESS4) VALUES ('HQ', "
+                                    "'AGT1', 'AGENT', 'T3  ', '  T4')"));
+    const PrintRequest request{QStringLiteral("HQ"), QStringLiteral("J1"), QString(), QStringLiteral("W01")};
+    const auto lines = [&](const PrintSettings& settings) {
+        auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J1"));
+        PageBuffer page(m_errors);
+        page.clear(true);
+        printHeaderParties(page, readHeaderParties(*rows, request, settings, m_lookups, 1, {}), {}, m_errors);
+        return std::pair{page.lineText(7).mid(10, 40), page.lineText(19).mid(10, 40)};
+    };
+    const QString exporter = QStringLiteral("BLOCK A     SHAH ALAM").leftJustified(40);
+    EXPECT_EQ(lines({}), std::pair(exporter, QStringLiteral("LEVEL 3    KL").leftJustified(40)));
+    // A trader's lines are trimmed each before they are joined.
+    EXPECT_EQ(lines({.forwardingAgent = true}), std::pair(exporter, QStringLiteral("T3, T4").leftJustified(40)));
+}
+
+TEST_P(HeaderSource, KeepsTheBlankBetweenTheNumberAndTheKindOfPackages)
+{
+    const struct {
+        const char* quantity;
+        const char* type;
+        QString packages;
+    } cases[] = {
+        {"10", "ZZ", QStringLiteral("10 ")},
+        {"NULL", "Q9", QStringLiteral(" CARTONS")},
+        {"NULL", "ZZ", QStringLiteral(" ")},
+    };
+    for (const auto& sample : cases) {
+        m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET PACK_QTY = %1, PACK_TYPE = ? WHERE BRANCH = 'HQ'")
+                           .arg(QString::fromLatin1(sample.quantity)),
+                       {QString::fromLatin1(sample.type)});
+        auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J1"));
+        ASSERT_TRUE(rows.has_value());
+        EXPECT_EQ(readHeaderGoods(*rows, {}, false, m_lookups, {}).packages, sample.packages) << sample.type;
+    }
+}
+
 DARVOLEX_ON_BOTH_ENGINES(HeaderSource);
 
 } // namespace

@@ -23,6 +23,7 @@ protected:
         m_master.execute(QStringLiteral("INSERT INTO STAFF (CODE, NAME, LEVEL, NRIC) VALUES ('D1', 'AMINAH', 'L2', "
                                         "'8001')"));
         m_master.execute(QStringLiteral("INSERT INTO STATION (CODE, K2_LINE1, W_VESSEL) VALUES ('W01', 'KASTAM', 1)"));
+        m_master.execute(QStringLiteral("INSERT INTO PROFILE (BRANCH, AGENT_CODE) VALUES ('HQ', 'AG01')"));
     }
     ~PrintJobTest() override { Clock::setSource({}); }
 
