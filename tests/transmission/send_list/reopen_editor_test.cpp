@@ -56,6 +56,8 @@ protected:
 TEST_P(ReopenInEditor, EveryNameFindsItsControlOnItsPageFocusedAndMarked)
 {
     store({"J1"});
+    // A local trader typed in by hand, so that its name and address boxes are open to the clerk.
+    jobs.execute("UPDATE JOBFILE SET L_TRADER = '?' WHERE JOB_NO = 'J1'");
     // Every transport mode, so that each mode's frame can be opened.
     const std::pair<const char*, const char*> modes[]{
         {"2", "2 RAIL"}, {"3", "3 ROAD"}, {"4", "4 AIR"}, {"5", "5 MAIL"}, {"6", "6 OTHER"}};
