@@ -92,6 +92,7 @@ private:
     /// The buttons that store the job or its lines, out of reach of a user without the edit right.
     void lockLineButtons();
 
+    void pageChosen(int page);
     void LoadJob();
     void ClearJob();
     void showHeader(const store::Declaration& declaration);
