@@ -166,6 +166,15 @@ protected:
                 .rejected("E1", "TARIFF CODE UNKNOWN", {2026, 3, 14})
                 .write(jobs);
         jobs.execute("UPDATE C2DTLS SET DECLARANT = 'D1', SEND_STATION = 'W01'");
+        // A row in each of the other transport tables too, as a job whose mode was changed leaves them: a mode
+        // that is no known code reads the table of other modes.
+        for (const char* table : {"SMKAIR", "SMKLAND", "SMKRAIL", "SMKOTHER"})
+            for (const char* branch : {"KL", "PG"})
+                jobs.execute(
+                    QStringLiteral("INSERT INTO %1 (BRANCH, JOB_NO, TRX_TYPE, DISC_PORT) VALUES (?, 'J1', 'K2', "
+                                   "'SGSIN')")
+                        .arg(QLatin1String(table)),
+                    {branch});
         SessionState& state = session();
         state.K2Add = state.K2Edit = state.K2Delete = state.K2Print = true;
     }
@@ -277,10 +286,10 @@ protected:
         }
     }
 
-    QByteArray throughPrint()
+    QByteArray throughPrint(const QString& jobNo = "J1")
     {
         const printing::PrintRun run = printing::runPrintJob(
-            {.branch = "KL", .jobNo = "J1", .declarant = "D1", .station = "W01"}, printing::reportFolder());
+            {.branch = "KL", .jobNo = jobNo, .declarant = "D1", .station = "W01"}, printing::reportFolder());
         EXPECT_FALSE(run.path.isEmpty()) << run.errorText.toStdString();
         if (run.path.isEmpty())
             return {};
@@ -325,6 +334,18 @@ protected:
                 details->close();
         });
         QTest::keyClick(grid->view(), Qt::Key_Return);
+    }
+
+    // The files written below the temporary root since `before`, outside the office's folder and the exports folder.
+    QStringList strayFiles(const QStringList& before) const
+    {
+        const QString office = QDir(root.filePath("office")).absolutePath() + u'/';
+        const QString exports = QDir(root.filePath("exports")).absolutePath() + u'/';
+        QStringList stray;
+        for (const QString& file : filesBelow(root.path()))
+            if (!before.contains(file) && !file.startsWith(office) && !file.startsWith(exports))
+                stray << file;
+        return stray;
     }
 
     Office office{GetParam()};
@@ -388,14 +409,27 @@ TEST_P(HostileOffice, EveryTextColumnThroughEveryWindowLeavesTheTwinAndTheFolder
         run("inquiry", [&] { throughInquiry(); });
 
         EXPECT_EQ(snapshot(jobs, "PG"), twin);
-        const QString office = QDir(root.filePath("office")).absolutePath() + u'/';
-        const QString exports = QDir(root.filePath("exports")).absolutePath() + u'/';
-        for (const QString& file : filesBelow(root.path()))
-            if (!before.contains(file)) {
-                EXPECT_TRUE(file.startsWith(office) || file.startsWith(exports)) << file.toStdString();
-            }
+        EXPECT_EQ(strayFiles(before), QStringList());
         script.clear();
     }
+}
+
+// A job number names the print file: whatever it holds, the file lies in the report folder.
+TEST_P(HostileOffice, AJobNumberWithPathPartsPrintsIntoTheReportFolder)
+{
+    const QStringList before = filesBelow(root.path());
+    for (const QString& jobNo : QStringList{"../../J2", "..\\..\\J3", "/tmp/J4", "A:B*C?|<D>"}) {
+        SCOPED_TRACE(jobNo.toStdString());
+        job(jobNo)
+            .invoice("MYR", 100, 1)
+            .item({.description = "GOODS", .tariffCode = "0101.10 100", .amount = 100})
+            .write(jobs);
+        jobs.execute("UPDATE C2DTLS SET DECLARANT = 'D1', SEND_STATION = 'W01' WHERE JOB_NO = ?", {jobNo});
+        run("print", [&] { EXPECT_FALSE(throughPrint(jobNo).isEmpty()); });
+        script.savePath(root.filePath("exports/items"));
+        run("goods export", [&] { joblist::exportJobItems("KL", jobNo); });
+    }
+    EXPECT_EQ(strayFiles(before), QStringList());
 }
 
 DARVOLEX_ON_BOTH_ENGINES(HostileOffice);
