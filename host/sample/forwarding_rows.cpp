@@ -1,5 +1,7 @@
 #include "forwarding_rows.h"
 
+#include <array>
+
 namespace darvolex::office {
 
 namespace {
@@ -15,6 +17,18 @@ QDateTime at(QDate today, int daysAgo, int hour = 0, int minute = 0)
 }
 
 } // namespace
+
+void describeForwardingJobs(const data::Connection& jobs, QDate today)
+{
+    const std::array<std::array<const char*, 2>, 3> headers = {{
+        {"SERI MAJU ELECTRONICS SDN BHD", "SERI MAJU\r\nSINGAPORE\r\nC/NO. 1-46"},
+        {"PERDANA PALM OIL BHD", "PPO/RTM\r\nFLEXITANK 1-2"},
+        {"PRESISI PLASTIK SDN BHD", "OSAKA MOULD\r\nPORT KLANG\r\nCASE 1-3"},
+    }};
+    for (std::size_t i = 0; i < headers.size(); ++i)
+        jobs.execute("UPDATE JOBFILE SET CUST_NAME = ?, MARKING = ? WHERE BRANCH = 'KL' AND JOB_NO = ?",
+                     {headers[i][0], headers[i][1], job(today, static_cast<int>(i) + 1)});
+}
 
 std::vector<TableRows> sampleForwardingRows(QDate today)
 {

@@ -11,5 +11,7 @@ namespace darvolex::office {
 std::vector<TableRows> sampleForwardingRows(QDate today);
 /// The drivers, hauliers, shipping lines and ship calls that they name.
 std::vector<TableRows> sampleForwardingMasterRows(QDate today);
+/// Gives the headers of those jobs the customer and the shipping marks that the forwarding desk keeps on them.
+void describeForwardingJobs(const data::Connection& jobs, QDate today);
 
 } // namespace darvolex::office

@@ -68,6 +68,7 @@ void writeSampleOffice(const data::Connection& jobs, const data::Connection& mas
         insertRows(master, rows);
     for (const TableRows& rows : sampleForwardingRows(today))
         insertRows(jobs, rows);
+    describeForwardingJobs(jobs, today);
     if (jobTransaction)
         jobTransaction->commit();
     masterTransaction.commit();

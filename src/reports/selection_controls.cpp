@@ -2,6 +2,7 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
 #include "reports/selection_form.h"
+#include "reports/selection_frame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,34 +25,20 @@ Control* named(Control* control, const char* name)
     return control;
 }
 
-ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent)
-{
-    auto* button = named(new ui::PictureButton(picture, {}, parent), name);
-    button->setIconSize({32, 32});
-    button->setFixedSize(48, 44);
-    return button;
-}
-
 } // namespace
 
 void SelectionForm::buildControls()
 {
     lblTitle = named(new QLabel(this), "lblTitle");
-    lblTitle->setAutoFillBackground(true);
-    lblTitle->setStyleSheet("background: #000080; color: white; font: bold 14pt 'Arial'; padding: 4px");
+    styleTitle(*lblTitle);
     lblUser = named(new QLabel(this), "lblUser");
-    SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
-    SSUltraGrid1->setColours(0xE3DEC9, 0x000000);
-    // Rows and alternate rows in the two greens of every selection list.
-    SSUltraGrid1->setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
-        return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
-    });
-    butOK = pictureButton("butOK", "Ok", this);
-    butExit = pictureButton("butExit", "Exit", this);
 
+    // Made in the order of the form, which is the order of the Tab key: filters, sort, list, then the buttons.
     auto* filters = new QHBoxLayout;
     filters->addWidget(buildFilters(), 1);
     filters->addWidget(buildOptions());
+    SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
+    styleSelectionGrid(*SSUltraGrid1);
     auto* buttons = new QHBoxLayout;
     chkPrint = named(new QCheckBox("Select All", this), "chkPrint");
     buttons->addWidget(chkPrint);
@@ -65,6 +52,8 @@ void SelectionForm::buildControls()
         }
     }
     buttons->addStretch(1);
+    butOK = pictureButton("butOK", "Ok", this);
+    butExit = pictureButton("butExit", "Exit", this);
     buttons->addWidget(butOK);
     buttons->addWidget(butExit);
 
@@ -81,8 +70,6 @@ QWidget* SelectionForm::buildFilters()
 {
     fDaily = named(new QGroupBox(this), m_form == ReportForm::SortB ? "fSearch" : "fDaily");
     auto* grid = new QGridLayout(fDaily);
-    dtpDayFrom = named(new ui::DatePicker(fDaily), "dtpDayFrom");
-    dtpDayTo = named(new ui::DatePicker(fDaily), "dtpDayTo");
     if (m_form == ReportForm::SortA) {
         cboRCategory = named(new QComboBox(fDaily), "cboRCategory");
         cboRCategory->addItems({"A - All Jobs", "R - Registered Jobs", "C - CUSERR Jobs"});
@@ -95,14 +82,18 @@ QWidget* SelectionForm::buildFilters()
         grid->addWidget(named(new QLabel("Category", fDaily), "Label2"), 0, 0);
         grid->addWidget(txtLTrader, 0, 1, 1, 2);
         grid->addWidget(ImgLTrader, 0, 3, Qt::AlignLeft);
-        for (ui::DatePicker* picker : {dtpDayFrom, dtpDayTo})
-            picker->setAllowEmpty(true);
     } else {
         Combo1 = named(new QComboBox(fDaily), "Combo1");
         lblCombo1 = named(new QLabel("Type", fDaily), "lblCombo1");
         grid->addWidget(lblCombo1, 0, 0);
         grid->addWidget(Combo1, 0, 1, 1, 3);
     }
+    dtpDayFrom = named(new ui::DatePicker(fDaily), "dtpDayFrom");
+    dtpDayTo = named(new ui::DatePicker(fDaily), "dtpDayTo");
+    // The customised form's dates may be cleared, to list a trader's jobs of every day.
+    if (m_form == ReportForm::Customize)
+        for (ui::DatePicker* picker : {dtpDayFrom, dtpDayTo})
+            picker->setAllowEmpty(true);
     butSearch = named(new ui::PictureButton("Find", {}, fDaily), "butSearch");
     butSearch->setText("Search");
     grid->addWidget(named(new QLabel("From Date", fDaily), "Label4"), 1, 0);

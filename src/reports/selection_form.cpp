@@ -6,6 +6,7 @@
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
+#include "reports/selection_frame.h"
 #include "reports/selection_sources.h"
 #include "reports/viewer_window.h"
 #include "shared/pick_lists.h"
@@ -78,11 +79,6 @@ void reopen(int type)
 data::Recordset openProfile()
 {
     return OpenMasterRecordset("SELECT * FROM PROFILE WHERE BRANCH = ?", {session().Branch});
-}
-
-QDate firstOfPreviousMonth(QDate today)
-{
-    return QDate(today.year(), today.month(), 1).addMonths(-1);
 }
 
 } // namespace
@@ -191,14 +187,7 @@ void SelectionForm::RefreshList()
 
 void SelectionForm::tickAll(bool ticked)
 {
-    if (rsList.isEmpty())
-        return;
-    for (rsList.moveFirst(); !rsList.atEnd(); rsList.moveNext()) {
-        rsList.setValue("Tick", ticked);
-        rsList.update();
-    }
-    chkPrint->setText(ticked ? "Deselect All" : "Select All");
-    SSUltraGrid1->refresh();
+    selectAll(rsList, ticked, *chkPrint, *SSUltraGrid1);
 }
 
 void SelectionForm::selectAllChanged(int state)

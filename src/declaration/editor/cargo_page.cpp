@@ -149,11 +149,11 @@ private:
         auto* packaging = new QGroupBox("Packaging && Measurement", Frame5);
         auto* measures = new QGridLayout(packaging);
         addRow(*measures, "&Quantity", measured(txtQuantity, coded(txtPackage, "imgPackage", "lblPackage", 40)), 0);
-        addRow(*measures, "Gross &Weight", measured(txtWeight, coded(txtUnit1, "imgUnit1", "lblUnit1", 50)), 1);
-        addRow(*measures, "&Volume", measured(txtVolume, coded(txtUnit2, "imgUnit2", "lblUnit2", 50)), 2);
+        addRow(*measures, "Gross Weig&ht", measured(txtWeight, coded(txtUnit1, "imgUnit1", "lblUnit1", 50)), 1);
+        addRow(*measures, "Volum&e", measured(txtVolume, coded(txtUnit2, "imgUnit2", "lblUnit2", 50)), 2);
 
         auto* goods = new QGridLayout;
-        addRow(*goods, "Cargo &Type", cboCargoType, 0);
+        addRow(*goods, "Cargo T&ype", cboCargoType, 0);
         addRow(*goods, "Or&igin", coded(txtOrigin, "imgOrigin", "", 40), 1);
         for (int i = 0; i < kDescriptions; ++i)
             addRow(*goods, i == 0 ? "Goods &Description" : "", txtDesc[i], 2 + i);

@@ -196,16 +196,14 @@ void EditorWindow::connectControls()
 void EditorWindow::applyMode(const EditorOpening& opening)
 {
     SessionState& s = session();
-    const bool viewMode = opening.mode == EditorMode::View;
-    QString caption = kMainCaption;
-    if (viewMode) {
+    if (opening.mode == EditorMode::View) {
         ViewOnly();
         s.CloseViewForm = true;
     } else {
         ViewEdit();
     }
     static const char* const kSuffixes[] = {" <ADD>", " <EDIT>", " <VIEW>", " <VIEW>"};
-    lblMainMode->setText(caption + QLatin1String(kSuffixes[static_cast<int>(opening.mode)]));
+    lblMainMode->setText(kMainCaption + QLatin1String(kSuffixes[static_cast<int>(opening.mode)]));
     const bool adding = opening.mode == EditorMode::Add;
     txtJobNo->setEnabled(adding);
     if (!adding) {

@@ -49,7 +49,6 @@ public:
     ~EditorWindow() override;
 
     EditorContext& context() { return *m_context; }
-    const store::JobState& state() const { return m_context->state; }
     /// The tab control; its pages in their places 0 to 8.
     QTabWidget* tabs() const { return m_tabs; }
 

@@ -1,7 +1,6 @@
 #include "reports/chits/chit_barcode.h"
 
 #include "platform/report/barcode_picture.h"
-#include "platform/system/component_folder.h"
 #include "platform/values/dates.h"
 
 #include <QDir>
@@ -35,14 +34,14 @@ QString barcodeFileName(const QString& registration)
     return name + ".bmp";
 }
 
-QString barcodeImage(const QString& registration)
+QString barcodeImage(const QString& registration, const QString& workFolder)
 {
-    if (registration.isEmpty())
+    if (registration.isEmpty() || workFolder.isEmpty())
         return {};
     const QImage bars = layout::code128Picture(registration);
     if (bars.isNull())
         return {};
-    const QString path = QDir(system::componentFolder()).filePath("Report/" + barcodeFileName(registration));
+    const QString path = QDir(workFolder).filePath(barcodeFileName(registration));
     if (!bars.save(path, "BMP"))
         return {};
     QFile file(path);
@@ -52,13 +51,13 @@ QString barcodeImage(const QString& registration)
     return bytes.isEmpty() ? QString() : "data:image/bmp;base64," + QString::fromLatin1(bytes.toBase64());
 }
 
-void addBarcodeRow(const data::Recordset& job, data::Recordset& barcodes)
+void addBarcodeRow(const data::Recordset& job, data::Recordset& barcodes, const QString& workFolder)
 {
     const QString registration = job.text("AA_REGNO");
     barcodes.addNew();
     barcodes.setValue("BARCODENO", registration);
     barcodes.setValue("AGENT", reference(registration, job.value("AA_DATE")));
-    const QString image = barcodeImage(registration);
+    const QString image = barcodeImage(registration, workFolder);
     if (!image.isEmpty())
         barcodes.setValue("BARCODE", image);
     barcodes.update();

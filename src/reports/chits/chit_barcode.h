@@ -8,11 +8,12 @@ namespace darvolex::reports::chits {
 /// "-" and "_" turned into "_", then ".bmp".
 QString barcodeFileName(const QString& registration);
 
-/// The registration number as Code 128 with its quiet zones, saved as a bitmap in the Report folder, read back and
+/// The registration number as Code 128 with its quiet zones, saved as a bitmap in the work folder, read back and
 /// removed: the picture as a data URL. Empty for an empty number, or one that cannot be drawn or saved.
-QString barcodeImage(const QString& registration);
+QString barcodeImage(const QString& registration, const QString& workFolder);
 
-/// Adds and writes the barcode row of the job's registration row: the number, its picture and its reference.
-void addBarcodeRow(const data::Recordset& job, data::Recordset& barcodes);
+/// Adds and writes the barcode row of the job's registration row: the number, its picture and its reference. The
+/// bitmap passes through the work folder, which is the run's own, so that clerks printing at once never share it.
+void addBarcodeRow(const data::Recordset& job, data::Recordset& barcodes, const QString& workFolder);
 
 } // namespace darvolex::reports::chits

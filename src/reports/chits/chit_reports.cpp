@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace darvolex::reports {
 
@@ -37,6 +38,8 @@ struct ChitRun {
     /// The subreports link by job and by registration number: a job ticked on two rows lists its lines once.
     QSet<QString> jobsListed;
     QSet<QString> numbersDrawn;
+    /// Where the barcode bitmaps pass through; removed with the run.
+    QTemporaryDir workFolder;
 };
 
 bool ticked(const QCheckBox* box)
@@ -84,7 +87,7 @@ void addJob(ChitRun& run, const QString& jobNo)
     const QString number = jobs.text("AA_REGNO");
     if (job.slip() && !run.numbersDrawn.contains(number)) {
         run.numbersDrawn.insert(number);
-        chits::addBarcodeRow(jobs, run.barcodes);
+        chits::addBarcodeRow(jobs, run.barcodes, run.workFolder.isValid() ? run.workFolder.path() : QString());
     }
     if (newJob && run.chit == Chit::IdentificationSlip)
         chits::addSlipItems(jobNo, run.sources.items, run.items);

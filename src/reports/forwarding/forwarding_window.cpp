@@ -12,6 +12,7 @@
 #include "platform/values/dates.h"
 #include "reports/forwarding/forwarding_kinds.h"
 #include "reports/report_frame.h"
+#include "reports/selection_frame.h"
 #include "reports/viewer_window.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
@@ -61,27 +62,16 @@ void layOut(ui::HierarchicalGrid& grid, const QString& level, const std::vector<
     }
 }
 
-ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent)
-{
-    auto* button = new ui::PictureButton(picture, {}, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIconSize({32, 32});
-    button->setFixedSize(48, 44);
-    return button;
-}
-
-QDate firstOfPreviousMonth(QDate today)
-{
-    return QDate(today.year(), today.month(), 1).addMonths(-1);
-}
-
 // The office's name heads every report: the company's own where the host gives one, else the branch's profile.
 void setLetterhead(Report& report)
 {
     data::Recordset profile = OpenMasterRecordset("SELECT * FROM PROFILE WHERE BRANCH = ?", {session().Branch});
     const QString& company = session().GCompany;
     report.setAgentName(company.isEmpty() ? agentName(profile) : company);
-    report.setAgentAddress(agentAddress(profile));
+    // The lines that the branch leaves empty leave no gap between the others.
+    QStringList lines = agentAddress(profile).split(QStringLiteral(", "));
+    lines.removeAll(QString());
+    report.setAgentAddress(lines.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -115,7 +105,7 @@ void ForwardingWindow::buildControls()
 {
     lblTitle = new QLabel("     ", this);
     lblTitle->setObjectName("lblTitle");
-    lblTitle->setStyleSheet("background: #000080; color: white; font: bold 14pt 'Arial'; padding: 4px");
+    styleTitle(*lblTitle);
     lblUser = new QLabel(this);
     lblUser->setObjectName("lblUser");
     lblUser->setStyleSheet("font-family: 'Arial'");
@@ -130,29 +120,39 @@ void ForwardingWindow::buildControls()
     butSearch = new ui::PictureButton("Find", {}, range);
     butSearch->setObjectName("butSearch");
     butSearch->setText("Search");
-    dates->addWidget(new QLabel("From Date", range), 0, 0);
+    auto* fromLabel = new QLabel("From Date", range);
+    fromLabel->setObjectName("Label4");
+    auto* toLabel = new QLabel("To Date", range);
+    toLabel->setObjectName("Label1");
+    dates->addWidget(fromLabel, 0, 0);
     dates->addWidget(dtpDayFrom, 0, 1);
-    dates->addWidget(new QLabel("To Date", range), 0, 2);
+    dates->addWidget(toLabel, 0, 2);
     dates->addWidget(dtpDayTo, 0, 3);
     dates->addWidget(butSearch, 0, 4);
     dates->setColumnStretch(5, 1);
 
     SSUltraGrid1 = new ui::HierarchicalGrid(this);
     SSUltraGrid1->setObjectName("SSUltraGrid1");
-    SSUltraGrid1->setColours(0xE3DEC9, 0x000000);
-    SSUltraGrid1->setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
-        return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
-    });
-    chkAll = new QCheckBox("Select All", this);
+    styleSelectionGrid(*SSUltraGrid1);
+    auto* tickFrame = new QGroupBox(this);
+    tickFrame->setObjectName("Frame2");
+    chkAll = new QCheckBox("Deselect All", tickFrame);
     chkAll->setObjectName("chkAll");
-    butOK = pictureButton("butOK", "Ok", this);
-    butExit = pictureButton("butExit", "Exit", this);
+    chkAll->setMinimumWidth(chkAll->sizeHint().width()); // room for either caption
+    chkAll->setText("Select All");
+    (new QHBoxLayout(tickFrame))->addWidget(chkAll);
+    auto* buttonFrame = new QGroupBox(this);
+    buttonFrame->setObjectName("Frame1");
+    butOK = pictureButton("butOK", "Ok", buttonFrame);
+    butExit = pictureButton("butExit", "Exit", buttonFrame);
+    auto* okExit = new QHBoxLayout(buttonFrame);
+    okExit->addWidget(butOK);
+    okExit->addWidget(butExit);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(chkAll);
+    buttons->addWidget(tickFrame, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
-    buttons->addWidget(butOK);
-    buttons->addWidget(butExit);
+    buttons->addWidget(buttonFrame);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
     layout->addWidget(lblUser, 0, Qt::AlignRight);
@@ -236,14 +236,7 @@ data::Recordset& ForwardingWindow::groupRow(data::Recordset& list, const QString
 
 void ForwardingWindow::tickAll(bool ticked)
 {
-    if (rsList.isEmpty())
-        return;
-    for (rsList.moveFirst(); !rsList.atEnd(); rsList.moveNext()) {
-        rsList.setValue("Tick", ticked);
-        rsList.update();
-    }
-    chkAll->setText(ticked ? "Deselect All" : "Select All");
-    SSUltraGrid1->refresh();
+    selectAll(rsList, ticked, *chkAll, *SSUltraGrid1);
 }
 
 std::shared_ptr<Report> ForwardingWindow::buildReport(const ForwardingKind& kind, bool& stopped)

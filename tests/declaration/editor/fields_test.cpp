@@ -105,6 +105,83 @@ TEST_P(EditorFields, CodeBoxesTakeCapitalsAndShowTheirDescription)
     EXPECT_EQ(box("txtTrader(12)")->maxLength(), 17);
 }
 
+// The description boxes of every page show their code's description.
+TEST_P(EditorFields, EveryDescriptionBoxShowsItsCode)
+{
+    master.execute("INSERT INTO STATION (CODE, DESC1) VALUES ('KLS', 'Klang')");
+    master.execute("INSERT INTO SYSPARA2 (TYPE, CODE, DESCR) VALUES ('ET', 'A', '  Special A  ')");
+    struct Case {
+        const char* box;
+        const char* code;
+        const char* label;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"txtPaymentCountry", "SG", "lblPaymentCountry", "Singapore"},
+        {"txtSalesStation", "KLS", "lblStation", "Klang"},
+        {"txtJKStation", "KLS", "lblJKStation", "Klang"},
+        {"txtSTE", "A", "lblSTE", "Special A"},
+        {"txtSTE", "B", "lblSTE", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        // Written as a pick list writes it: some of these boxes sit on frames that are shut until a tick opens them.
+        box(QLatin1String(c.box))->setText(QLatin1String(c.code));
+        EXPECT_EQ(control<QLabel>(QLatin1String(c.label))->text(), QLatin1String(c.description));
+    }
+}
+
+// Every code box that offers a pick list has its picture in the window, under the name that wires it.
+TEST_P(EditorFields, EveryPickPictureIsInTheWindow)
+{
+    QStringList names{"ImgLTrader",
+                      "ImgOTrader",
+                      "imgFAgent",
+                      "ImgDeclarant",
+                      "imgClause",
+                      "imgSTE",
+                      "imgSpTRefNo",
+                      "imgGERefNo",
+                      "imgSTRefNo",
+                      "imgStation",
+                      "imgSCN",
+                      "imgRSCN",
+                      "imgMRoute",
+                      "imgVesselID",
+                      "imgShippingAgent",
+                      "imgFinalDestination",
+                      "imgAirFinalDestination",
+                      "imgRoadFinalDestination",
+                      "imgRailFinalDestination",
+                      "imgOtherFinalDestination",
+                      "imgStationS",
+                      "imgStationA",
+                      "imgStationL",
+                      "imgStationR",
+                      "imgStationO",
+                      "imgJKStation",
+                      "imgOrigin",
+                      "imgPaymentCountry",
+                      "imgPackage",
+                      "imgUnit1",
+                      "imgUnit2",
+                      "imgInvCurr",
+                      "imgCurr"};
+    for (int i = 0; i < 6; ++i)
+        names << QString("imgWCurr(%1)").arg(i);
+    for (const QString& name : names) {
+        auto* picture = qobject_cast<ui::PickPicture*>(findControl(editor(), name));
+        ASSERT_TRUE(picture) << name.toStdString();
+        // Each list opens over its set without a complaint; left without a choice it writes nothing.
+        script.clear();
+        const auto lists = script.pickTitles().size();
+        script.pick(-1);
+        emit picture->triggered();
+        EXPECT_EQ(script.pickTitles().size(), lists + 1) << name.toStdString();
+        EXPECT_TRUE(script.texts().isEmpty()) << name.toStdString() << ": " << script.texts().join("|").toStdString();
+    }
+}
+
 TEST_P(EditorFields, PickPicturesWriteTheChosenCode)
 {
     master.execute("INSERT INTO TRADER (BRANCH, TRADER, CATEGORY, NAME) VALUES ('KL', 'F1', '5', 'AGENT')");

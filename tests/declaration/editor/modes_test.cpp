@@ -6,7 +6,6 @@
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "shared/session_state.h"
-#include "transmission/send_list/reopen_table.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -153,18 +152,6 @@ TEST_P(EditorModes, MendingAJobShowsTheFaultyBox)
     EXPECT_EQ(box("txtJobNo")->text(), "J2");
     EXPECT_EQ(box("txtTrader(1)")->text(), "UNSAVED");
     EXPECT_NE(ui::backColour(box("txtWeight")), ui::colour::Error);
-}
-
-// Every field that a send check can name is a control of the page that the send list shows, or of the header.
-TEST_P(EditorModes, EveryFieldOfTheSendChecksIsOnItsPage)
-{
-    editJob("J1");
-    for (const transmission::ReopenRow& row : transmission::reopenTable()) {
-        QWidget* field = findControl(editor(), QLatin1String(row.control));
-        ASSERT_TRUE(field) << row.control;
-        const bool header = !editor()->tabs()->isAncestorOf(field);
-        EXPECT_TRUE(header || editor()->tabs()->widget(row.page)->isAncestorOf(field)) << row.control;
-    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "support/mnemonics.h"
 
 #include "declaration/editor/editor_windows.h"
 #include "platform/ui/date_picker.h"
@@ -83,6 +84,16 @@ TEST_P(EditorWindowTest, ANewJobStartsFromTheBranchDefaults)
     EXPECT_TRUE(control<QComboBox>("cboBillingFrequency")->isVisible());
     EXPECT_EQ(editor()->tabs()->count(), 9);
     EXPECT_EQ(editor()->tabs()->tabText(0), " T&rading Partner");
+}
+
+// Each Alt letter of the header, the buttons, the tabs and the first two pages reaches one control.
+TEST_P(EditorWindowTest, EachAltLetterOfTheFirstPagesHasOneControl)
+{
+    addJob();
+    for (int page : {0, 1}) {
+        editor()->tabs()->setCurrentIndex(page);
+        EXPECT_EQ(darvolex::test::mnemonicClashes(*editor()), QStringList()) << page;
+    }
 }
 
 // Every box of the header and of the first two pages comes back as it was entered.

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace darvolex::test {
 namespace {
@@ -118,18 +119,36 @@ TEST_P(ChitReportsTest, SlipsAndTheBarcodeChitScanAsEachJobsRegistrationNumber)
         EXPECT_EQ(pdf.barcodes(), expected) << button;
         EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << button << pdf.misplacedWords().join(' ').toStdString();
     }
-    // The pictures were made under the number with its slash and blank made safe, and are gone again.
+    // The pictures pass through a folder of the run: none is left in the Report folder.
     const QDir folder(QDir(system::componentFolder()).filePath("Report"));
     EXPECT_TRUE(folder.entryList({"*.bmp"}, QDir::Files).isEmpty());
 }
 
-TEST_P(ChitReportsTest, BarcodePictureNamesKeepToTheReportFolder)
+TEST_P(ChitReportsTest, BarcodePictureNamesKeepToTheirWorkFolder)
 {
     EXPECT_EQ(reports::chits::barcodeFileName("K2/CH0001 A"), "K2_CH0001_A.bmp");
     EXPECT_EQ(reports::chits::barcodeFileName("../../etc/x:y"), "______etc_x_y.bmp");
     EXPECT_EQ(reports::chits::barcodeFileName("AB-12_c"), "AB-12_c.bmp");
-    EXPECT_TRUE(reports::chits::barcodeImage("").isEmpty());
-    EXPECT_TRUE(reports::chits::barcodeImage("..\\..\\K2 01").startsWith("data:image/bmp;base64,"));
+    QTemporaryDir work;
+    EXPECT_TRUE(reports::chits::barcodeImage("", work.path()).isEmpty());
+    EXPECT_TRUE(reports::chits::barcodeImage("..\\..\\K2 01", work.path()).startsWith("data:image/bmp;base64,"));
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+}
+
+TEST_P(ChitReportsTest, ABarcodeDoesNotDependOnWritingIntoTheReportFolder)
+{
+    // The Report folder cannot take the picture's name: a folder stands there, as another clerk's picture or a
+    // read-only share would block it.
+    QTemporaryDir component;
+    QDir(component.path()).mkpath("Report/K2_CH0001_A.bmp");
+    const QDir layouts(QDir(system::componentFolder()).filePath("Report"));
+    for (const QString& name : layouts.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(layouts.filePath(name), component.filePath("Report/" + name))) << name.toStdString();
+    const QString before = system::componentFolder();
+    system::setComponentFolder(component.path());
+    const PdfReader pdf = print(kIdentificationSlip, {"CH0001"});
+    system::setComponentFolder(before);
+    EXPECT_EQ(pdf.barcodes(), QStringList{"K2/CH0001 A"});
 }
 
 /// What one report prints for one job: lines that must be there, and texts that must not.
@@ -272,6 +291,22 @@ TEST_P(ChitReportsTest, IdentificationSlipTellsOfASourceThatCannotBeRead)
     EXPECT_EQ(openForm("frmReportSortA"), &form);
 }
 
+TEST_P(ChitReportsTest, IdentificationSlipTellsOfAMissingLayout)
+{
+    QTemporaryDir component;
+    QDir(component.path()).mkdir("Report");
+    const QString before = system::componentFolder();
+    system::setComponentFolder(component.path());
+    SelectionForm& form = open(kIdentificationSlip);
+    tick(form, {"CH0001"});
+    form.ok();
+    system::setComponentFolder(before);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_TRUE(script.shown().front().text.contains("IdentificationSlipK2BAR.rpt"));
+    EXPECT_FALSE(reports::ViewerWindow::Report());
+    EXPECT_EQ(openForm("frmReportSortA"), &form);
+}
+
 TEST_P(ChitReportsTest, ByDateTheJobsWithoutExportDateComeFirstThenByExportDateAndJobNumber)
 {
     jobs.execute("UPDATE C2DTLS SET EXP_DATE = ? WHERE JOB_NO = 'CH0001'", {QDate(2026, 3, 10)});
@@ -322,6 +357,30 @@ TEST_P(ChitReportsTest, ContainersAndTheReceivableAmount)
     EXPECT_EQ(line(slip, "C1"), "C1 FULL / 40HC C2 FULL / 20GP");
     EXPECT_EQ(line(slip, "C3"), "C3 FULL / 20GP C4 FULL / 40HC");
     EXPECT_EQ(line(slip, "1000.00"), "Amount 1000.00 / USD");
+}
+
+TEST_P(ChitReportsTest, LetterSizeWinsOverTheBarcodeChitWhoseOptionStillConvertsTheReceivable)
+{
+    jobs.execute("UPDATE C2DTLS SET AMT_CURR = 'USD', REC_AMT = 10, AMT_RATE = 4.5 WHERE JOB_NO = 'CH0001'");
+    SelectionForm& form = open(kChit);
+    form.chkLetter->setChecked(true);
+    form.chkBarCode->setChecked(true);
+    tick(form, {"CH0001"});
+    form.ok();
+    const PdfReader pdf(*reports::ViewerWindow::Report());
+    EXPECT_TRUE(pdf.barcodes().isEmpty());
+    EXPECT_EQ(line(pdf, "Amount"), "Amount USD 10.00 = MYR 45.00");
+}
+
+TEST_P(ChitReportsTest, WithoutTheBranchProfileOnlyTheListingPrintsItsJobs)
+{
+    master.execute("DELETE FROM PROFILE");
+    for (const int button : {kChit, kAdviceSlip, kIdentificationSlip, kAuditTrail}) {
+        const PdfReader pdf = print(button, {"CH0001"});
+        EXPECT_EQ(pdf.text().contains("Job CH0001"), button == kAuditTrail) << button;
+        EXPECT_TRUE(script.shown().empty()) << button;
+        reports::ViewerWindow::Report().reset();
+    }
 }
 
 TEST_P(ChitReportsTest, EveryLayoutPrintsTheSampleOfficeCleanly)

@@ -1,6 +1,7 @@
 #include "forwarding_fixture.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/picture_button.h"
 #include "reports/viewer_window.h"
 
 #include <QCheckBox>
@@ -48,6 +49,9 @@ TEST_P(CargoCollectionTest, ListsTheWholeToDayAndPrintsEveryTickedLineWithItsPar
 
     window.chkAll->setChecked(true);
     EXPECT_EQ(window.chkAll->text(), "Deselect All");
+    EXPECT_GE(window.chkAll->width(), window.chkAll->sizeHint().width()); // the longer caption is not cut
+    EXPECT_EQ(window.chkAll->parentWidget()->objectName(), "Frame2");
+    EXPECT_EQ(window.butOK->parentWidget()->objectName(), "Frame1");
     window.ok();
     EXPECT_FALSE(window.isVisible());
     const PdfReader pdf = printed();

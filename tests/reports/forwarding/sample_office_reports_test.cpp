@@ -21,7 +21,7 @@ TEST_P(SampleForwardingTest, EveryReportPrintsFromTheSampleOffice)
                                                    {3, "ROSLAN BIN HASSAN"},
                                                    {4, "CEPAT HAULAGE SDN BHD"},
                                                    {5, "Not Manifested"},
-                                                   {6, "INJECTION MOULDS"},
+                                                   {6, "CASE 1-3"},
                                                    {7, "MEDITERRANEAN SHIPPING"},
                                                    {8, "ROTTERDAM OILS BV"},
                                                    {10, "NORTHPORT CONTAINER YARD"},
@@ -35,6 +35,9 @@ TEST_P(SampleForwardingTest, EveryReportPrintsFromTheSampleOffice)
         const PdfReader pdf = printed();
         EXPECT_TRUE(pdf.text().contains(expected)) << type;
         EXPECT_TRUE(pdf.text().contains("DARVOLEX FORWARDING SDN BHD")) << type;
+        // The branch's two address lines, without the gaps of the two that it leaves empty.
+        EXPECT_TRUE(pdf.text().contains("SUITE 5-2, MENARA KLANG, 41000 KLANG")) << type;
+        EXPECT_FALSE(pdf.text().contains("41000 KLANG,")) << type;
         EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << type << ": " << pdf.misplacedWords().join(", ").toStdString();
     }
 }

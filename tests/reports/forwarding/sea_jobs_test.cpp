@@ -34,6 +34,10 @@ protected:
                 "('KL', 'S2', 'TGHU2222222', 'SL-3')", "('KL', 'E1', 'EVRU3333333', 'SL-4')"});
         insert(jobs, "JOBFILE (BRANCH, JOB_NO, MARKING, EXTRA)",
                {"('KL', 'S1', 'S1/1-40', 'HANDLE WITH CARE')",
+                QStringLiteral("('KL', 'S2', NULL, '%1LAST WORDS')")
+                    .arg(QString("KEEP DRY ").repeated(30))
+                    .toLatin1()
+                    .constData(),
                 QStringLiteral("('KL', 'E1', NULL, '%1ABCDEFGHIJ')").arg(QString(245, 'x')).toLatin1().constData()});
         insert(jobs, "JOBTRD (BRANCH, JOB_NO, SUB_JOB, CATEGORY, NAME, ADDRESS1, ADDRESS2)",
                {"('KL', 'S1', '01', '1', 'KLANG MACHINERY SDN BHD', 'LOT 9 JALAN PERIGI', 'KLANG')",
@@ -64,7 +68,7 @@ TEST_P(SeaJobTest, ManifestListsTheBillsOfEveryTickedJobWithItsOwnContainers)
     for (const char* expected :
          {"Vessel EVER GIVEN", "Voyage V12", "ETA 20/03/2026 08:00", "Port of discharge MYPKG", "OBL-S1", "S1/1-40",
           "2 container(s): MSCU1111111, MSCU1111112", "Seals: SL-1, SL-2", "1 container(s): TGHU2222222", "Seals: SL-3",
-          "HANDLE WITH CARE", "MR TAN", "800.00", "3.500"})
+          "HANDLE WITH CARE", "MR TAN", "800.00", "3.500", "LAST WORDS"}) // a remark of 280 characters is held whole
         EXPECT_TRUE(text.contains(expected)) << expected;
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(", ").toStdString();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/data/recordset.h"
+
+#include <QDate>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+namespace darvolex::ui {
+class HierarchicalGrid;
+class PictureButton;
+} // namespace darvolex::ui
+
+namespace darvolex::reports {
+
+// What the report windows with a tick list share: the title band, the OK and Exit buttons, the grid's colours, the
+// default range and the Select All box.
+
+void styleTitle(QLabel& title);
+ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent);
+/// The colours of every selection list: the grid's own, and rows in two alternating greens.
+void styleSelectionGrid(ui::HierarchicalGrid& grid);
+/// The first day of the month before `today`'s.
+QDate firstOfPreviousMonth(QDate today);
+/// Ticks or clears every row of the list and captions the box for what it will do next; nothing on an empty list.
+void selectAll(data::Recordset& list, bool ticked, QCheckBox& box, ui::HierarchicalGrid& grid);
+
+} // namespace darvolex::reports
