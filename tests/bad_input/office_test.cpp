@@ -15,6 +15,7 @@
 #include "reports/report_menu.h"
 #include "reports/selection_form.h"
 #include "reports/viewer_window.h"
+#include "responses/inquiry_form.h"
 #include "responses/inquiry_window.h"
 #include "shared/session_state.h"
 #include "support/clerk_session.h"
@@ -28,6 +29,8 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,12 +230,19 @@ protected:
         }
     }
 
-    void throughJobList()
+    // The text is also what the clerk searches for, with the characters that patterns give a meaning to.
+    static QString searched(const QString& text) { return text + QStringLiteral("%*?[_\\"); }
+
+    void throughJobList(const QString& text)
     {
         joblist::JobListWindow list;
         list.show();
         list.findChild<QComboBox*>("cboType")->setCurrentIndex(3);
         list.SetList();
+        for (int column = 0; column < 5; ++column) {
+            list.ListSearch(column, text);
+            list.ListSearch(column, searched(text));
+        }
         script.savePath(root.filePath("exports/items"));
         joblist::exportJobItems("KL", "J1");
     }
@@ -320,10 +330,18 @@ protected:
         }
     }
 
-    void throughInquiry()
+    void throughInquiry(const QString& text)
     {
         responses::InquiryWindow inquiry;
         inquiry.show();
+        inquiry.findChild<QCheckBox*>("chkShowAll")->click();
+        EXPECT_FALSE(inquiry.tree().isEmpty());
+        for (const QString& search : {text, searched(text)}) {
+            inquiry.form().txtSearch->setText(search);
+            inquiry.form().cmdSearch->click();
+        }
+        inquiry.form().txtSearch->clear();
+        inquiry.findChild<QCheckBox*>("chkShowAll")->click();
         inquiry.findChild<QCheckBox*>("chkShowAll")->click();
         EXPECT_FALSE(inquiry.tree().isEmpty());
         ui::HierarchicalGrid* grid = inquiry.form().SSUltraGrid1;
@@ -386,7 +404,7 @@ TEST_P(HostileOffice, EveryTextColumnThroughEveryWindowLeavesTheTwinAndTheFolder
         const QByteArray twin = snapshot(jobs, "PG");
         const QStringList before = filesBelow(root.path());
 
-        run("job list", [&] { throughJobList(); });
+        run("job list", [&] { throughJobList(text); });
         // The editor keeps a hostile text as it keeps a plain one of the same length: what its save puts right (an
         // unknown code, a reference without its flag) it puts right alike. A text of several lines comes back with
         // its line ends as the text box writes them, and "W" is a billing code of its list.
@@ -406,7 +424,7 @@ TEST_P(HostileOffice, EveryTextColumnThroughEveryWindowLeavesTheTwinAndTheFolder
         run("flat file", [&] { throughFlatFile(); });
         run("print", [&] { throughPrint(); });
         run("reports", [&] { throughReports(); });
-        run("inquiry", [&] { throughInquiry(); });
+        run("inquiry", [&] { throughInquiry(text); });
 
         EXPECT_EQ(snapshot(jobs, "PG"), twin);
         EXPECT_EQ(strayFiles(before), QStringList());
