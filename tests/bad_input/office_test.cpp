@@ -309,9 +309,10 @@ protected:
         return file.readAll();
     }
 
+    // Every report of the menu, on every job of the year.
     void throughReports()
     {
-        for (int button : {0, 4, 18}) {
+        for (int button = 0; button <= 18; ++button) {
             const reports::ReportKind* kind = reports::menuButton(button);
             ASSERT_TRUE(kind);
             reports::openReportForm(*kind);
