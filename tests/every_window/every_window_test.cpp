@@ -1,16 +1,20 @@
 #include "darvolex/darvolex.h"
 #include "declaration/editor/editor_windows.h"
+#include "declaration/lines/duplicate_dialog.h"
 #include "entry/window_table.h"
 #include "platform/report/report.h"
 #include "platform/report/report_pages.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/picture_button.h"
 #include "platform/values/clock.h"
+#include "printing/window/printer_dialog.h"
 #include "reports/forwarding/forwarding_window.h"
 #include "reports/job_by_container.h"
 #include "reports/report_kinds.h"
 #include "reports/selection_form.h"
 #include "reports/viewer_window.h"
+#include "responses/response_detail_window.h"
 #include "sample/sample_office.h"
 #include "shared/session_state.h"
 #include "support/office.h"
@@ -22,7 +26,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace darvolex {
@@ -48,6 +54,7 @@ protected:
         component.setBranch(office::kHeadOffice);
         session().User = "CLERK";
         session().UserName = "Siti Aminah";
+        session().K2Add = session().K2Edit = true;
     }
     ~EveryWindow() override
     {
@@ -85,9 +92,34 @@ protected:
         }
     }
 
+    /// Presses a picture button of the open editor.
+    static void press(const char* button)
+    {
+        auto* control = declaration::defaultEditor()->findChild<ui::PictureButton*>(QLatin1String(button));
+        ASSERT_NE(control, nullptr) << button;
+        emit control->triggered();
+    }
+
+    /// The title of the first modal dialog that `trigger` shows, which is then closed; empty when none showed.
+    static QString titleOfDialogFrom(const std::function<void()>& trigger)
+    {
+        QString title;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&title] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        timer.start(0);
+        trigger();
+        return title;
+    }
+
     std::string shown() const { return script.texts().join(" | ").toStdString(); }
 
-    /// The report that the viewer holds: there, with a page at least, and no message on the way.
+    /// The report that the viewer shows: there, with a page at least, and no message on the way.
     void expectReportWithPages(const std::string& what)
     {
         SCOPED_TRACE(what);
@@ -96,6 +128,10 @@ protected:
         const std::shared_ptr<Report> report = std::exchange(reports::ViewerWindow::Report(), nullptr);
         ASSERT_TRUE(report);
         EXPECT_GE(report->pages()->count(), 1);
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        EXPECT_TRUE(std::ranges::any_of(widgets, [](QWidget* widget) {
+            return qobject_cast<reports::ViewerWindow*>(widget) && widget->isVisible();
+        }));
     }
 
     test::Office office{GetParam()};
@@ -180,6 +216,30 @@ TEST_P(EveryWindow, TheEditorOpensOnAJobOfEachTransportMode)
         ++opened;
     }
     EXPECT_EQ(opened, 5);
+}
+
+// The line dialogs of a stored sea job, the item editor in both tariff variants, the answers of a registered and of
+// a rejected job, the duplicate and printer dialogs.
+TEST_P(EveryWindow, EveryDialogOpensFromItsWindow)
+{
+    const QString seaJob =
+        jobs.scalar("SELECT MIN(JOB_NO) FROM JOBFILE WHERE BRANCH = ? AND TRPT_MODE = '1'", {office::kHeadOffice})
+            .text();
+    for (const bool newTariff : {false, true}) {
+        session().NewAHTN = newTariff;
+        declaration::editJob(seaJob);
+        ASSERT_NE(declaration::defaultEditor(), nullptr) << shown();
+        for (const char* button : {"comContainer(0)", "cmdbtndoc(0)", "cmdbtnitem(0)"})
+            EXPECT_FALSE(titleOfDialogFrom([button] { press(button); }).isEmpty()) << button << " " << newTariff;
+        EXPECT_TRUE(script.texts().isEmpty()) << shown();
+        declaration::defaultEditor()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (const char* jobNo : {"2612280004", "2612280005"})
+        EXPECT_FALSE(titleOfDialogFrom([jobNo] { responses::showResponseDetails(jobNo); }).isEmpty()) << jobNo;
+    EXPECT_FALSE(titleOfDialogFrom([this] { declaration::DuplicateDialog(&frame).exec(); }).isEmpty());
+    EXPECT_FALSE(titleOfDialogFrom([] { printing::PrinterDialog({{"Front office"}, 0}).exec(); }).isEmpty());
+    EXPECT_TRUE(script.texts().isEmpty()) << shown();
 }
 
 DARVOLEX_ON_BOTH_ENGINES(EveryWindow);
