@@ -115,7 +115,7 @@ private:
         row->setFocusProxy(box);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        box->setMaximumWidth(width);
+        box->setFixedWidth(width);
         line->addWidget(box);
         auto* pick = new ui::PickPicture(box, row);
         pick->setObjectName(QLatin1String(picture));
@@ -137,7 +137,7 @@ private:
         row->setFocusProxy(number);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        number->setMaximumWidth(110);
+        number->setFixedWidth(110);
         number->setAlignment(Qt::AlignRight);
         line->addWidget(number);
         line->addWidget(unit, 1);
