@@ -169,6 +169,11 @@ TEST_P(EveryWindow, EveryReportOfTheSelectionFormsReachesTheViewer)
         form.dtpDayFrom->setDate(kToday.addMonths(-1));
         form.dtpDayTo->setDate(kToday);
         form.RefreshList();
+        // The sample office holds no send without status 87 or 88 and no container status: those two print their
+        // empty listing.
+        const bool sampleHasRows = !(kind.form == reports::ReportForm::SortA && kind.type == 11)
+                                   && !(kind.form == reports::ReportForm::SortB && kind.type == 4);
+        EXPECT_EQ(form.rsList.isEmpty(), !sampleHasRows) << what;
         if (kind.procedure == reports::printJobByContainer)
             tickSeaAndRoadJobs(form);
         else
@@ -189,6 +194,7 @@ TEST_P(EveryWindow, EveryForwardingReportReachesTheViewer)
         window.dtpDayFrom->setDate(kToday.addMonths(-1));
         window.dtpDayTo->setDate(kToday);
         window.RefreshList();
+        EXPECT_FALSE(window.rsList.isEmpty()) << type;
         window.tickAll(true);
         const QPointer<QWidget> guard(&window);
         window.ok();
