@@ -63,10 +63,10 @@ void PrintWindow::buildControls()
     listsLayout->addWidget(SSTab1, 1);
     listsLayout->addWidget(Frame2, 1);
     delete layout()->replaceWidget(m_form.SSUltraGrid1, lists);
-    // Four details need less room than the lists.
+    // Four details need less room than the lists, but enough for a trader's whole name.
     QBoxLayout* middle = layoutHolding(layout(), lists);
-    middle->setStretchFactor(lists, 4);
-    middle->setStretchFactor(m_form.Frame3, 1);
+    middle->setStretchFactor(lists, 5);
+    middle->setStretchFactor(m_form.Frame3, 2);
     SSTab1->addTab(m_form.SSUltraGrid1, "Job Listing");
     SSTab1->addTab(selectedTab(), "Selected Job");
     buildPreview();

@@ -1,0 +1,254 @@
+#include "darvolex/darvolex.h"
+#include "declaration/editor/editor_windows.h"
+#include "declaration/lines/duplicate_dialog.h"
+#include "entry/window_table.h"
+#include "platform/report/report.h"
+#include "platform/report/report_pages.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/picture_button.h"
+#include "platform/values/clock.h"
+#include "printing/window/printer_dialog.h"
+#include "reports/forwarding/forwarding_window.h"
+#include "reports/job_by_container.h"
+#include "reports/report_kinds.h"
+#include "reports/selection_form.h"
+#include "reports/viewer_window.h"
+#include "responses/response_detail_window.h"
+#include "sample/sample_office.h"
+#include "shared/session_state.h"
+#include "support/office.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace darvolex {
+namespace {
+
+const QDate kToday(2026, 12, 28);
+
+// The sample office of a clerk of the head office, on the day that it is dated around. Nothing is scripted: any
+// message that a window shows is unexpected, and the tests fail with its text.
+class EveryWindow : public test::OnBothEngines
+{
+protected:
+    EveryWindow()
+    {
+        Clock::setSource([] { return QDateTime(kToday, QTime(9, 30)); });
+        office::writeSampleOffice(jobs, master);
+        frame.setCentralWidget(area);
+        frame.resize(1366, 768);
+        frame.show();
+        component.attachFrame(area);
+        component.setConnection(office.job());
+        component.setConnection2(office.master());
+        component.setBranch(office::kHeadOffice);
+        session().User = "CLERK";
+        session().UserName = "Siti Aminah";
+        session().K2Add = session().K2Edit = true;
+    }
+    ~EveryWindow() override
+    {
+        area->closeAllSubWindows();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != &frame)
+                delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        reports::ViewerWindow::Report().reset();
+        session() = SessionState{};
+        Clock::setSource({});
+    }
+
+    /// The selection form that is open, in the frame or on its own; null when there is none.
+    static reports::SelectionForm* openForm()
+    {
+        for (QWidget* window : QApplication::allWidgets())
+            if (auto* form = qobject_cast<reports::SelectionForm*>(window); form && form->isVisible())
+                return form;
+        return nullptr;
+    }
+
+    /// The job list by container takes sea and road jobs only, and says so of any other.
+    void tickSeaAndRoadJobs(reports::SelectionForm& form) const
+    {
+        data::Recordset seaAndRoad = jobs.query(
+            "SELECT JOB_NO FROM JOBFILE WHERE BRANCH = ? AND TRPT_MODE IN ('1', '3')", {office::kHeadOffice});
+        QStringList jobNumbers;
+        for (seaAndRoad.moveFirst(); !seaAndRoad.atEnd(); seaAndRoad.moveNext())
+            jobNumbers << seaAndRoad.value(0).text();
+        data::Recordset& list = form.rsList;
+        for (list.moveFirst(); !list.atEnd(); list.moveNext()) {
+            list.setValue("Tick", jobNumbers.contains(list.text("Job_No")));
+            list.update();
+        }
+    }
+
+    /// Presses a picture button of the open editor.
+    static void press(const char* button)
+    {
+        auto* control = declaration::defaultEditor()->findChild<ui::PictureButton*>(QLatin1String(button));
+        ASSERT_NE(control, nullptr) << button;
+        emit control->triggered();
+    }
+
+    /// The title of the first modal dialog that `trigger` shows, which is then closed; empty when none showed.
+    static QString titleOfDialogFrom(const std::function<void()>& trigger)
+    {
+        QString title;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&title] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        timer.start(0);
+        trigger();
+        return title;
+    }
+
+    std::string shown() const { return script.texts().join(" | ").toStdString(); }
+
+    /// The report that the viewer shows: there, with a page at least, and no message on the way.
+    void expectReportWithPages(const std::string& what)
+    {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(script.texts().isEmpty()) << shown();
+        script.clear();
+        const std::shared_ptr<Report> report = std::exchange(reports::ViewerWindow::Report(), nullptr);
+        ASSERT_TRUE(report);
+        EXPECT_GE(report->pages()->count(), 1);
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        EXPECT_TRUE(std::ranges::any_of(widgets, [](QWidget* widget) {
+            return qobject_cast<reports::ViewerWindow*>(widget) && widget->isVisible();
+        }));
+    }
+
+    test::Office office{GetParam()};
+    data::Connection jobs = office.jobConnection();
+    data::Connection master = office.masterConnection();
+    QMainWindow frame;
+    QMdiArea* area = new QMdiArea;
+    cDarvolex component;
+    ui::Script script;
+};
+
+TEST_P(EveryWindow, EveryNameThatLoadFormKnowsOpensItsWindow)
+{
+    for (const entry::WindowName& row : entry::kWindowNames) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(component.LoadForm(row.name)) << component.lastError().toStdString();
+        EXPECT_TRUE(script.texts().isEmpty()) << shown();
+        QMdiSubWindow* active = area->activeSubWindow();
+        ASSERT_NE(active, nullptr);
+        EXPECT_TRUE(active->widget()->isVisible());
+    }
+    // The two print names share one window.
+    EXPECT_EQ(area->subWindowList().size(), static_cast<qsizetype>(entry::kWindowNames.size()) - 1);
+}
+
+TEST_P(EveryWindow, EveryReportOfTheSelectionFormsReachesTheViewer)
+{
+    for (const reports::ReportKind& kind : reports::reportKinds()) {
+        const std::string what = QString("form %1 type %2").arg(int(kind.form)).arg(kind.type).toStdString();
+        reports::openReportForm(kind);
+        reports::SelectionForm* opened = openForm();
+        ASSERT_NE(opened, nullptr) << what << ": " << shown();
+        reports::SelectionForm& form = *opened;
+        ASSERT_TRUE(script.texts().isEmpty()) << what << ": " << shown();
+        form.dtpDayFrom->setDate(kToday.addMonths(-1));
+        form.dtpDayTo->setDate(kToday);
+        form.RefreshList();
+        // The sample office holds no send without status 87 or 88 and no container status: those two print their
+        // empty listing.
+        const bool sampleHasRows = !(kind.form == reports::ReportForm::SortA && kind.type == 11)
+                                   && !(kind.form == reports::ReportForm::SortB && kind.type == 4);
+        EXPECT_EQ(form.rsList.isEmpty(), !sampleHasRows) << what;
+        if (kind.procedure == reports::printJobByContainer)
+            tickSeaAndRoadJobs(form);
+        else
+            form.tickAll(true);
+        const QPointer<reports::SelectionForm> guard(opened);
+        form.ok();
+        expectReportWithPages(what);
+        delete guard.data();
+    }
+}
+
+TEST_P(EveryWindow, EveryForwardingReportReachesTheViewer)
+{
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) {
+        auto& window = *new reports::forwarding::ForwardingWindow(type);
+        window.show();
+        ASSERT_TRUE(script.texts().isEmpty()) << type << ": " << shown();
+        window.dtpDayFrom->setDate(kToday.addMonths(-1));
+        window.dtpDayTo->setDate(kToday);
+        window.RefreshList();
+        EXPECT_FALSE(window.rsList.isEmpty()) << type;
+        window.tickAll(true);
+        const QPointer<QWidget> guard(&window);
+        window.ok();
+        delete guard.data();
+        expectReportWithPages("forwarding type " + std::to_string(type));
+    }
+}
+
+TEST_P(EveryWindow, TheEditorOpensOnAJobOfEachTransportMode)
+{
+    data::Recordset modes = jobs.query("SELECT MIN(JOB_NO), TRPT_MODE FROM JOBFILE WHERE BRANCH = ? GROUP BY TRPT_MODE"
+                                       " ORDER BY TRPT_MODE",
+                                       {office::kHeadOffice});
+    int opened = 0;
+    for (modes.moveFirst(); !modes.atEnd(); modes.moveNext()) {
+        const QString jobNo = modes.value(0).text();
+        SCOPED_TRACE("mode " + modes.value(1).text().toStdString());
+        declaration::editJob(jobNo);
+        EXPECT_TRUE(script.texts().isEmpty()) << shown();
+        QWidget* editor = declaration::defaultEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible());
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ++opened;
+    }
+    EXPECT_EQ(opened, 5);
+}
+
+// The line dialogs of a stored sea job, the item editor in both tariff variants, the answers of a registered and of
+// a rejected job, the duplicate and printer dialogs.
+TEST_P(EveryWindow, EveryDialogOpensFromItsWindow)
+{
+    const QString seaJob =
+        jobs.scalar("SELECT MIN(JOB_NO) FROM JOBFILE WHERE BRANCH = ? AND TRPT_MODE = '1'", {office::kHeadOffice})
+            .text();
+    for (const bool newTariff : {false, true}) {
+        session().NewAHTN = newTariff;
+        declaration::editJob(seaJob);
+        ASSERT_NE(declaration::defaultEditor(), nullptr) << shown();
+        for (const char* button : {"comContainer(0)", "cmdbtndoc(0)", "cmdbtnitem(0)"})
+            EXPECT_FALSE(titleOfDialogFrom([button] { press(button); }).isEmpty()) << button << " " << newTariff;
+        EXPECT_TRUE(script.texts().isEmpty()) << shown();
+        declaration::defaultEditor()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (const char* jobNo : {"2612280004", "2612280005"})
+        EXPECT_FALSE(titleOfDialogFrom([jobNo] { responses::showResponseDetails(jobNo); }).isEmpty()) << jobNo;
+    EXPECT_FALSE(titleOfDialogFrom([this] { declaration::DuplicateDialog(&frame).exec(); }).isEmpty());
+    EXPECT_FALSE(titleOfDialogFrom([] { printing::PrinterDialog({{"Front office"}, 0}).exec(); }).isEmpty());
+    EXPECT_TRUE(script.texts().isEmpty()) << shown();
+}
+
+DARVOLEX_ON_BOTH_ENGINES(EveryWindow);
+
+} // namespace
+} // namespace darvolex
