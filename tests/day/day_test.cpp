@@ -12,15 +12,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 // A clerk's day through the real windows: a job added from the job list and typed in, saved, sent with a field
 // missing, mended where the send list takes the clerk, sent through the gateway, answered, read in the inquiry and
@@ -41,9 +45,29 @@ protected:
                 {"CATEGORY", "2"},
                 {"NAME", "LOCAL ONE"},
                 {"ADDRESS1", "A1"},
+                {"ADDRESS2", "A2"},
                 {"ROC_NO", "12345-X"},
                 {"ORG_TYPE", "C"}});
         session().K2Add = session().K2Delete = true;
+        insert(master, "TRADER",
+               {{"BRANCH", "KL1"},
+                {"TRADER", "O1"},
+                {"CATEGORY", "1"},
+                {"NAME", "OVERSEAS ONE"},
+                {"ADDRESS1", "B1"},
+                {"ADDRESS2", "B2"}});
+        // The customs rate in force this week.
+        insert(master, "CUSTRATE",
+               {{"CURR_CODE", "USD"},
+                {"SELLRATE", 4.5},
+                {"STDDATE", QDateTime(QDate(2026, 3, 1), QTime(0, 0))},
+                {"ENDDATE", QDateTime(QDate(2026, 3, 31), QTime(0, 0))}});
+        // The editor's lists hold the codes that the clerk picks.
+        insert(master, "SYSPARA2", {{"TYPE", "ST"}, {"CODE", "F"}, {"DESCR", "FCL"}});
+        insert(master, "SYSPARA2", {{"TYPE", "IT"}, {"CODE", "FOB"}, {"DESCR", "FOB"}});
+        insert(master, "CCLASS", {{"CODE", "G"}, {"DESC1", "GENERAL"}});
+        insert(master, "STUFFPT", {{"CODE", "WPT"}, {"DESC1", "WESTPORTS"}});
+        master.execute("UPDATE SYSPARA SET MODETYPE = '1 SEA' WHERE MODENO = '1'");
     }
     void TearDown() override
     {
@@ -93,6 +117,17 @@ protected:
         QTest::keyClicks(target, text);
         QTest::keyClick(target, Qt::Key_Tab);
     }
+    /// Types into a box of the editor, on the page that holds it.
+    static void enter(const QString& name, const QString& text)
+    {
+        QTabWidget* tabs = editor()->tabs();
+        QWidget* target = declaration::findControl(editor(), name);
+        ASSERT_TRUE(target) << name.toStdString();
+        for (int page = 0; page < tabs->count(); ++page)
+            if (tabs->widget(page)->isAncestorOf(target))
+                tabs->setCurrentIndex(page);
+        typeInto(*editor(), name, text);
+    }
     static void click(QWidget& window, const char* button)
     {
         emit window.findChild<ui::PictureButton*>(button)->triggered();
@@ -108,6 +143,8 @@ protected:
                 rows.update();
             }
     }
+    /// The day itself, from the job list's Add to the reset.
+    void runDay();
     static QStringList listed(const data::Recordset& tree)
     {
         data::Recordset rows = tree.clone();
@@ -118,7 +155,7 @@ protected:
     }
 };
 
-TEST_P(Day, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
+void Day::runDay()
 {
     // Add on the job list opens an empty editor; the clerk types the job in, moving on with Tab.
     joblist::JobListWindow list;
@@ -131,9 +168,25 @@ TEST_P(Day, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
     QLineEdit* number = box("txtJobNo");
     typeInto(*editor(), "txtJobNo", "D1");
     EXPECT_NE(editor()->focusWidget(), number);
-    typeInto(*editor(), "txtTrader(0)", "L1"); // over the "?" of a partner not yet chosen
+    // The whole declaration but its port of discharge, as a clerk in a hurry leaves it.
+    for (const auto& [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"txtTrader(0)", "L1"}, // over the "?" of a partner not yet chosen
+             {"txtTrader(6)", "O1"},
+             {"txtDesc1", "BOLTS"},
+             {"txtInvoiceNo", "INV-1"},
+             {"txtExportShipping", "SA1"},
+             {"txtInvCurr", "USD"},
+             {"txtInvValue", "1000.00"},
+             {"txtPort(0)", "MYPKG"},
+             {"txtExportFinal", "SG"},
+             {"txtOrigin", "MY"},
+             {"txtPaymentCountry", "SG"},
+             {"txtQuantity", "12"},
+             {"txtPackage", "CT"},
+             {"txtVoyageNo", "V012"},
+             {"txtVesselID", "V1"}})
+        enter(name, text);
     EXPECT_EQ(box("txtTrader(1)")->text(), "LOCAL ONE");
-    typeInto(*editor(), "txtDesc1", "BOLTS");
     // A container and a document through their dialogs; the first line stores the job under its typed number.
     EXPECT_TRUE(withDialog("comContainer(0)", [](QDialog& dialog) {
         typeInto(dialog, "txtContainer", "MSCU1234566");
@@ -152,11 +205,111 @@ TEST_P(Day, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
     EXPECT_EQ(jobs.scalar("SELECT CT_NO FROM JCONTAINE WHERE JOB_NO = 'D1' AND BRANCH = 'KL1'").text(), "MSCU1234566");
     EXPECT_EQ(jobs.scalar("SELECT REF_NO FROM C2DOC WHERE JOB_NO = 'D1' AND BRANCH = 'KL1'").text(), "PERMIT-1");
     EXPECT_EQ(jobs.scalar("SELECT GOOD_DESC1 FROM JOBFILE WHERE JOB_NO = 'D1' AND BRANCH = 'KL1'").text(), "BOLTS");
+    showTodayJobs(true);
+    SendListWindow sendList;
+    ASSERT_EQ(listed(sendList.tree()), QStringList({"D1"}));
+
+    // The check stops the batch and takes the clerk to the port box; the clerk types it and saves.
+    pick(sendList, "D1");
+    messages.clear();
+    press(sendList.form().button("butSend"));
+    ASSERT_EQ(messages.texts(), QStringList({"D1 Disc Port is missing..."}));
+    EXPECT_EQ(sentJobs(), 0);
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(editor()->storedJobNo(), "D1");
+    QLineEdit* port = box("txtPort(1)");
+    ASSERT_EQ(editor()->focusWidget(), port);
+    QTest::keyClicks(port, "SGSIN");
+    messages.clear();
+    press(editor()->findChild<ui::PictureButton*>("butSave"));
+    EXPECT_FALSE(editor()) << messages.texts().join(" / ").toStdString();
+
+    // Sent again, the job passes the gateway and leaves the send list.
+    messages.clear();
+    pick(sendList, "D1");
+    press(sendList.form().button("butSend"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(sentJobs(), 1);
+    EXPECT_TRUE(listed(sendList.tree()).isEmpty());
+    QFile sent(flatFile());
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    const QString flat = QString::fromLatin1(sent.readAll());
+    for (const char* typed : {"SGSIN", "MSCU1234566", "PERMIT-1", "BOLTS", "LOCAL ONE", "OVERSEAS ONE", "INV-1"})
+        EXPECT_TRUE(flat.contains(typed)) << typed;
+
+    // From outside: the authority first rejects it, then registers it; the inquiry shows the first answer's head and
+    // both messages under it.
+    const Fields key{{"BRANCH", "KL1"}, {"JOB_NO", "D1"}, {"DECL_TYPE", "CD2"}};
+    insert(jobs, "RESPONSEK2",
+           with(key, {{"REGISTED", 0}, {"MSG_TYPE", "963"}, {"AA_REGNO", "B77"}, {"STATUS", "E"}, {"DUTY_AMT", 0}}));
+    insert(jobs, "RESPK2",
+           with(key, {{"COUNTER", 1}, {"MSG_TYPE", "963"}, {"STATUS_CODE", "E1"}, {"REMARK1", "REJECTED"}}));
+    insert(
+        jobs, "RESPONSEK2",
+        with(key, {{"REGISTED", 1}, {"MSG_TYPE", "961"}, {"AA_REGNO", "B12345"}, {"STATUS", "88"}, {"DUTY_AMT", 0}}));
+    insert(jobs, "RESPK2",
+           with(key, {{"COUNTER", 2}, {"MSG_TYPE", "961"}, {"STATUS_CODE", "88"}, {"REMARK1", "REGISTERED"}}));
+    responses::InquiryWindow inquiry;
+    inquiry.show();
+    ASSERT_EQ(listed(inquiry.tree()), QStringList({"D1"}));
+    ui::HierarchicalGrid* grid = inquiry.form().SSUltraGrid1;
+    grid->setActiveRow(0);
+    QString title;
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* details = QApplication::activeModalWidget();
+        ASSERT_TRUE(details);
+        title = details->windowTitle();
+        data::Recordset tree = details->findChild<ui::HierarchicalGrid*>("SSUltraGrid1")->recordset().clone();
+        tree.moveFirst();
+        shown << tree.text("AA_REGNo");
+        data::Recordset& message = tree.chapter("CusErr");
+        for (message.moveFirst(); !message.atEnd(); message.moveNext())
+            shown << message.text("Remark1");
+        details->findChild<ui::PictureButton*>("butExit")->click();
+    });
+    QTest::keyClick(grid->view(), Qt::Key_Return);
+    EXPECT_EQ(title, "RESPONSE DETAILS - D1");
+    EXPECT_EQ(shown, QStringList({"B77", "REJECTED", "REGISTERED"}));
+
+    // The reset list gives it back to the send list.
+    ResetListWindow resetList;
+    ASSERT_EQ(listed(resetList.tree()), QStringList({"D1"}));
+    resetList.form().chkSelectAll->setChecked(true);
+    messages.clear();
+    press(resetList.form().button("butReset"));
+    EXPECT_EQ(messages.texts(), QStringList({"Job(s) have been successfully reset..."}));
+    EXPECT_EQ(sentJobs(), 0);
+    QTest::mouseClick(sendList.form().butSearch, Qt::LeftButton);
+    EXPECT_EQ(listed(sendList.tree()), QStringList({"D1"}));
     EXPECT_EQ(jobs.scalar("SELECT L_TRADER FROM JOBFILE WHERE JOB_NO = 'D1'").text(), "L1");
+}
+
+// The same day on a database whose header, details and traders are stored through its procedures.
+class DayThroughProcedures : public Day
+{
+protected:
+    void SetUp() override
+    {
+        Day::SetUp();
+        session().DBTYPE = "MSSQL";
+    }
+};
+
+TEST_P(Day, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
+{
+    runDay();
+}
+
+TEST_P(DayThroughProcedures, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
+{
+    runDay();
 }
 
 } // namespace
 
 DARVOLEX_ON_BOTH_ENGINES(Day);
+INSTANTIATE_TEST_SUITE_P(Engines, DayThroughProcedures, testing::Values(darvolex::test::Engine::Postgres),
+                         darvolex::test::engineName);
 
 } // namespace darvolex::transmission::test
