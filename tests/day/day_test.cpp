@@ -2,6 +2,7 @@
 #include "declaration/editor/editor_windows.h"
 #include "declaration/editor/field_families.h"
 #include "joblist/job_list_window.h"
+#include "platform/ui/column_list.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
@@ -282,6 +283,48 @@ void Day::runDay()
     EXPECT_EQ(sentJobs(), 0);
     QTest::mouseClick(sendList.form().butSearch, Qt::LeftButton);
     EXPECT_EQ(listed(sendList.tree()), QStringList({"D1"}));
+
+    // On the job list the clerk duplicates it under the branch's next automatic number, then deletes the copy.
+    list.SetList();
+    auto* rows = list.findChild<ui::ColumnList*>("ctList1");
+    const auto select = [rows](const QString& jobNo) {
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->cell(row, 0) == jobNo)
+                rows->setCurrentRow(row);
+    };
+    select("D1");
+    ASSERT_EQ(rows->currentRow() >= 0 ? rows->cell(rows->currentRow(), 0) : QString(), "D1") << rows->rowCount();
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* number = dialog->findChild<QLineEdit*>("txtNewJobNo");
+        EXPECT_EQ(number->text(), "<Auto No>");
+        EXPECT_FALSE(number->isEnabled());
+        QTest::mouseClick(dialog->findChild<ui::PictureButton*>("butOK"), Qt::LeftButton);
+    });
+    messages.clear();
+    QTest::mouseClick(list.findChild<ui::PictureButton*>("butDuplicate"), Qt::LeftButton);
+    const auto rowsOf = [this](const QString& jobNo) {
+        QStringList found;
+        for (const char* table : {"JOBFILE", "C2DTLS", "JOBTRD", "JCONTAINE", "C2DOC", "C2ITEM", "SMKSEA"})
+            found << table + QStringLiteral(":")
+                         + jobs.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BRANCH = 'KL1' AND JOB_NO = ?")
+                                           .arg(table),
+                                       {jobNo})
+                               .text();
+        return found;
+    };
+    const QString copy = jobs.scalar("SELECT JOB_NO FROM JOBFILE WHERE JOB_NO <> 'D1'").text();
+    ASSERT_FALSE(copy.isEmpty()) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(rowsOf(copy), rowsOf("D1"));
+    EXPECT_EQ(jobs.scalar("SELECT CT_NO FROM JCONTAINE WHERE JOB_NO = ?", {copy}).text(), "MSCU1234566");
+    list.SetList();
+    select(copy);
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(list.findChild<ui::PictureButton*>("butDelete"), Qt::LeftButton);
+    EXPECT_EQ(messages.texts().last(), "Are you sure you want to delete this record?");
+    EXPECT_EQ(rowsOf(copy).join(' ').count(":0"), 7);
+    EXPECT_EQ(rowsOf("D1").first(), "JOBFILE:1");
     EXPECT_EQ(jobs.scalar("SELECT L_TRADER FROM JOBFILE WHERE JOB_NO = 'D1'").text(), "L1");
 }
 
