@@ -4,6 +4,7 @@
 #include "joblist/job_list_window.h"
 #include "platform/ui/column_list.h"
 #include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/masked_box.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "responses/inquiry_window.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -27,9 +29,10 @@
 #include <initializer_list>
 #include <utility>
 
-// A clerk's day through the real windows: a job added from the job list and typed in, saved, sent with a field
-// missing, mended where the send list takes the clerk, sent through the gateway, answered, read in the inquiry and
-// reset.
+// A clerk's day through the real windows: a job added from the job list and typed in with an item, a container and a
+// document, saved, sent with a field missing, mended where the send list takes the clerk, sent through the gateway,
+// answered, read in the inquiry, reset, duplicated and the copy deleted. Its FOB value and duty agree between the
+// item page's ringgit totals and the flat file.
 
 namespace darvolex::transmission::test {
 namespace {
@@ -57,12 +60,23 @@ protected:
                 {"NAME", "OVERSEAS ONE"},
                 {"ADDRESS1", "B1"},
                 {"ADDRESS2", "B2"}});
-        // The customs rate in force this week.
+        // The invoice's currency, and the customs rate in force this week.
+        insert(master, "CURRENCY", {{"CODE", "USD"}});
         insert(master, "CUSTRATE",
                {{"CURR_CODE", "USD"},
                 {"SELLRATE", 4.5},
                 {"STDDATE", QDateTime(QDate(2026, 3, 1), QTime(0, 0))},
                 {"ENDDATE", QDateTime(QDate(2026, 3, 31), QTime(0, 0))}});
+        // The item's tariff line: an ad valorem duty of 10 per cent, without gazette.
+        insert(master, "TARIFF",
+               {{"TC_CODE", "8542.31 000"},
+                {"TC_DESC1", "CHIPS"},
+                {"EXP_TYPE", "1"},
+                {"TC_EXPDUTY", 10},
+                {"TC_UNIT", "KGM"},
+                {"WITH_GZT", 0},
+                {"WITH_CESS", 0}});
+        insert(master, "WTUNIT", {{"CODE", "KGM"}, {"DESC1", "Kilogram"}});
         // The editor's lists hold the codes that the clerk picks.
         insert(master, "SYSPARA2", {{"TYPE", "ST"}, {"CODE", "F"}, {"DESCR", "FCL"}});
         insert(master, "SYSPARA2", {{"TYPE", "IT"}, {"CODE", "FOB"}, {"DESCR", "FOB"}});
@@ -189,6 +203,27 @@ void Day::runDay()
         enter(name, text);
     EXPECT_EQ(box("txtTrader(1)")->text(), "LOCAL ONE");
     // A container and a document through their dialogs; the first line stores the job under its typed number.
+    EXPECT_TRUE(withDialog("cmdbtnitem(0)", [](QDialog& dialog) {
+        QApplication::setActiveWindow(&dialog); // a box's lookup runs as the focus leaves it
+        typeInto(dialog, "txtDesc1", "CHIPS");
+        auto* code = dialog.findChild<ui::MaskedBox*>("txtCode");
+        code->line()->setFocus(Qt::TabFocusReason);
+        code->setText("8542.31 000"); // the masked box takes its text whole
+        dialog.findChild<QLineEdit*>("txtDesc2")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtStatUnit")->text(), "KGM"); // from the tariff
+        typeInto(dialog, "txtStatQty", "10");
+        typeInto(dialog, "txtAmount", "1000.00");
+        click(dialog, "butSave");
+        EXPECT_FALSE(dialog.isVisible());
+    }));
+    // USD 1,000.00 FOB at 4.5000 is RM 4,500.00; 10 per cent of it is RM 450.00 of duty.
+    const auto figure = [](const char* label) {
+        return qobject_cast<QLabel*>(declaration::findControl(editor(), label))->text();
+    };
+    EXPECT_EQ(figure("lblTotValue"), "1000.00");
+    EXPECT_EQ(figure("lblGTotalValue"), "4500.00");
+    EXPECT_EQ(figure("lblTotalDutyAmt"), "450.00");
+    EXPECT_EQ(figure("lblDutyBalance"), "450.00");
     EXPECT_TRUE(withDialog("comContainer(0)", [](QDialog& dialog) {
         typeInto(dialog, "txtContainer", "MSCU1234566");
         click(dialog, "cmdOK");
@@ -235,6 +270,12 @@ void Day::runDay()
     QFile sent(flatFile());
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
     const QString flat = QString::fromLatin1(sent.readAll());
+    // The same ringgit in the flat file, in cents over 18 digits: the item's FOB value and duty, the job's duty.
+    const QStringList segments = flat.split("\r\n");
+    const auto cents = [](int ringgit) { return QStringLiteral("%1").arg(ringgit * 100, 18, 10, QChar('0')); };
+    EXPECT_TRUE(segments.contains("MOAA63  " + cents(4500) + " MYR")) << flat.toStdString();
+    EXPECT_TRUE(segments.contains("MOAB55  " + cents(450) + " MYR 16 "));
+    EXPECT_TRUE(segments.contains("MOAC55  " + cents(450) + " MYR 16 "));
     for (const char* typed : {"SGSIN", "MSCU1234566", "PERMIT-1", "BOLTS", "LOCAL ONE", "OVERSEAS ONE", "INV-1"})
         EXPECT_TRUE(flat.contains(typed)) << typed;
 
