@@ -7,6 +7,7 @@
 #include "platform/ui/masked_box.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
+#include "print_window_office.h"
 #include "responses/inquiry_window.h"
 #include "send_list/send_list_office.h"
 #include "transmission/reset_list/reset_list_window.h"
@@ -27,6 +28,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 // A clerk's day through the real windows: a job added from the job list and typed in with an item, a container and a
@@ -324,6 +326,31 @@ void Day::runDay()
     EXPECT_EQ(sentJobs(), 0);
     QTest::mouseClick(sendList.form().butSearch, Qt::LeftButton);
     EXPECT_EQ(listed(sendList.tree()), QStringList({"D1"}));
+
+    // The print window prints it on the counter's printer; the printed form carries the same ringgit.
+    {
+        auto spooler = std::make_shared<printing::test::FakeSpooler>();
+        printing::PrintWindow window;
+        window.setSpooler(spooler);
+        window.setPrinterChooser([] { return printing::PrinterChoice{"Counter1", 0}; });
+        QTest::mouseClick(window.form().butSearch, Qt::LeftButton);
+        ui::RecordsetModel* model = window.form().SSUltraGrid1->model();
+        ASSERT_GE(model->rowCount(), 1);
+        ASSERT_TRUE(
+            model->setData(model->index(0, window.jobListing().columnIndex("Print")), Qt::Checked, Qt::CheckStateRole));
+        messages.clear();
+        QTest::mouseClick(window.form().button("butPrint"), Qt::LeftButton);
+        ASSERT_EQ(spooler->documents.size(), 1u) << messages.texts().join(" / ").toStdString();
+        const QString printed = QString::fromLatin1(spooler->documents[0].bytes);
+        QStringList lines;
+        for (const QString& line : printed.split('\n'))
+            lines << line.simplified();
+        // The item's line: 10 KGM at RM 450 make RM 4,500 of FOB value and RM 450.00 of duty at 10 per cent; then
+        // the page's total.
+        EXPECT_TRUE(lines.contains("1) 10.00000/KGM 450 4500 10.00% 450.00")) << printed.toStdString();
+        EXPECT_TRUE(lines.contains("10.00000 4500 450.00"));
+        EXPECT_TRUE(lines.contains("C/NO:MSCU1234566, FOB USD 1000.0000= RM 4500 EXCH: 4.5000"));
+    }
 
     // On the job list the clerk duplicates it under the branch's next automatic number, then deletes the copy.
     list.SetList();
