@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -33,8 +34,8 @@
 
 // A clerk's day through the real windows: a job added from the job list and typed in with an item, a container and a
 // document, saved, sent with a field missing, mended where the send list takes the clerk, sent through the gateway,
-// answered, read in the inquiry, reset, duplicated and the copy deleted. Its FOB value and duty agree between the
-// item page's ringgit totals and the flat file.
+// answered, read in the inquiry, reset, printed, duplicated and the copy deleted. Its FOB value and duty agree between
+// the item page's ringgit totals, the flat file, the printed form and the job list's preview.
 
 namespace darvolex::transmission::test {
 namespace {
@@ -360,7 +361,16 @@ void Day::runDay()
             if (rows->cell(row, 0) == jobNo)
                 rows->setCurrentRow(row);
     };
+    auto* listTabs = list.findChild<QTabWidget*>("SSTab1");
+    listTabs->setCurrentIndex(0);
     select("D1");
+    listTabs->setCurrentIndex(1);
+    const QString summary = list.findChild<QPlainTextEdit*>("txtSummary")->toPlainText();
+    // The preview shows the same item value, duty and FOB value.
+    const QStringList previewed = summary.split('\n');
+    for (const char* line : {"Value (RM) : 4500", "Export Duty: 450.00", "FOB : 4500.00"})
+        EXPECT_TRUE(previewed.contains(line)) << line << "\n" << summary.toStdString();
+    listTabs->setCurrentIndex(0);
     ASSERT_EQ(rows->currentRow() >= 0 ? rows->cell(rows->currentRow(), 0) : QString(), "D1") << rows->rowCount();
     QTimer::singleShot(0, [] {
         QWidget* dialog = QApplication::activeModalWidget();
