@@ -417,6 +417,22 @@ protected:
     }
 };
 
+// The same day with the newer tariff in force.
+class DayOnTheNewerTariff : public Day
+{
+protected:
+    void SetUp() override
+    {
+        Day::SetUp();
+        session().NewAHTN = true;
+    }
+};
+
+TEST_P(DayOnTheNewerTariff, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
+{
+    runDay();
+}
+
 TEST_P(Day, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
 {
     runDay();
@@ -430,6 +446,7 @@ TEST_P(DayThroughProcedures, AJobTypedInFromTheJobListIsSavedSentAnsweredAndRese
 } // namespace
 
 DARVOLEX_ON_BOTH_ENGINES(Day);
+DARVOLEX_ON_BOTH_ENGINES(DayOnTheNewerTariff);
 INSTANTIATE_TEST_SUITE_P(Engines, DayThroughProcedures, testing::Values(darvolex::test::Engine::Postgres),
                          darvolex::test::engineName);
 
