@@ -1,0 +1,453 @@
+#include "declaration/editor/editor_window.h"
+#include "declaration/editor/editor_windows.h"
+#include "declaration/editor/field_families.h"
+#include "joblist/job_list_window.h"
+#include "platform/ui/column_list.h"
+#include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/masked_box.h"
+#include "platform/ui/picture_button.h"
+#include "platform/ui/window_host.h"
+#include "print_window_office.h"
+#include "responses/inquiry_window.h"
+#include "send_list/send_list_office.h"
+#include "transmission/reset_list/reset_list_window.h"
+#include "transmission/send_list/send_list_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+// A clerk's day through the real windows: a job added from the job list and typed in with an item, a container and a
+// document, saved, sent with a field missing, mended where the send list takes the clerk, sent through the gateway,
+// answered, read in the inquiry, reset, printed, duplicated and the copy deleted. Its FOB value and duty agree between
+// the item page's ringgit totals, the flat file, the printed form and the job list's preview.
+
+namespace darvolex::transmission::test {
+namespace {
+
+class Day : public SendListOffice
+{
+protected:
+    void SetUp() override
+    {
+        SendListOffice::SetUp();
+        insert(master, "TRADER",
+               {{"BRANCH", "KL1"},
+                {"TRADER", "L1"},
+                {"CATEGORY", "2"},
+                {"NAME", "LOCAL ONE"},
+                {"ADDRESS1", "A1"},
+                {"ADDRESS2", "A2"},
+                {"ROC_NO", "12345-X"},
+                {"ORG_TYPE", "C"}});
+        session().K2Add = session().K2Delete = true;
+        insert(master, "TRADER",
+               {{"BRANCH", "KL1"},
+                {"TRADER", "O1"},
+                {"CATEGORY", "1"},
+                {"NAME", "OVERSEAS ONE"},
+                {"ADDRESS1", "B1"},
+                {"ADDRESS2", "B2"}});
+        // The invoice's currency, and the customs rate in force this week.
+        insert(master, "CURRENCY", {{"CODE", "USD"}});
+        insert(master, "CUSTRATE",
+               {{"CURR_CODE", "USD"},
+                {"SELLRATE", 4.5},
+                {"STDDATE", QDateTime(QDate(2026, 3, 1), QTime(0, 0))},
+                {"ENDDATE", QDateTime(QDate(2026, 3, 31), QTime(0, 0))}});
+        // The item's tariff line: an ad valorem duty of 10 per cent, without gazette.
+        insert(master, "TARIFF",
+               {{"TC_CODE", "8542.31 000"},
+                {"TC_DESC1", "CHIPS"},
+                {"EXP_TYPE", "1"},
+                {"TC_EXPDUTY", 10},
+                {"TC_UNIT", "KGM"},
+                {"WITH_GZT", 0},
+                {"WITH_CESS", 0}});
+        insert(master, "WTUNIT", {{"CODE", "KGM"}, {"DESC1", "Kilogram"}});
+        // The editor's lists hold the codes that the clerk picks.
+        insert(master, "SYSPARA2", {{"TYPE", "ST"}, {"CODE", "F"}, {"DESCR", "FCL"}});
+        insert(master, "SYSPARA2", {{"TYPE", "IT"}, {"CODE", "FOB"}, {"DESCR", "FOB"}});
+        insert(master, "CCLASS", {{"CODE", "G"}, {"DESC1", "GENERAL"}});
+        insert(master, "STUFFPT", {{"CODE", "WPT"}, {"DESC1", "WESTPORTS"}});
+        master.execute("UPDATE SYSPARA SET MODETYPE = '1 SEA' WHERE MODENO = '1'");
+    }
+    void TearDown() override
+    {
+        if (QWidget* editor = declaration::defaultEditor())
+            ui::closeChild(editor);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SendListOffice::TearDown();
+    }
+    static declaration::EditorWindow* editor()
+    {
+        return static_cast<declaration::EditorWindow*>(declaration::defaultEditor());
+    }
+    static QLineEdit* box(const QString& name)
+    {
+        auto* found = qobject_cast<QLineEdit*>(declaration::findControl(editor(), name));
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    }
+    static void press(ui::PictureButton* button)
+    {
+        emit button->triggered();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    /// Presses an editor button and hands the dialog that it shows to `act`, closing it after if it is still open.
+    static bool withDialog(const QString& button, const std::function<void(QDialog&)>& act)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = true;
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        press(qobject_cast<ui::PictureButton*>(declaration::findControl(editor(), button)));
+        return shown;
+    }
+    /// Types into a box of a window as the clerk does, replacing its text.
+    static void typeInto(QWidget& window, const QString& name, const QString& text)
+    {
+        auto* target = qobject_cast<QLineEdit*>(declaration::findControl(&window, name));
+        ASSERT_TRUE(target) << name.toStdString();
+        target->setFocus();
+        target->selectAll();
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Tab);
+    }
+    /// Types into a box of the editor, on the page that holds it.
+    static void enter(const QString& name, const QString& text)
+    {
+        QTabWidget* tabs = editor()->tabs();
+        QWidget* target = declaration::findControl(editor(), name);
+        ASSERT_TRUE(target) << name.toStdString();
+        for (int page = 0; page < tabs->count(); ++page)
+            if (tabs->widget(page)->isAncestorOf(target))
+                tabs->setCurrentIndex(page);
+        typeInto(*editor(), name, text);
+    }
+    static void click(QWidget& window, const char* button)
+    {
+        emit window.findChild<ui::PictureButton*>(button)->triggered();
+    }
+    static void pick(const SendListWindow& window, const QString& jobNo)
+    {
+        data::Recordset rows = window.tree();
+        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+            if (rows.text("Job_No") == jobNo) {
+                rows.setValue("Pick", 1);
+                rows.setValue("Declarant", "D1");
+                rows.setValue("Station", "PKG");
+                rows.update();
+            }
+    }
+    /// The day itself, from the job list's Add to the reset.
+    void runDay();
+    static QStringList listed(const data::Recordset& tree)
+    {
+        data::Recordset rows = tree.clone();
+        QStringList jobNos;
+        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+            jobNos << rows.text("Job_No");
+        return jobNos;
+    }
+};
+
+void Day::runDay()
+{
+    // Add on the job list opens an empty editor; the clerk types the job in, moving on with Tab.
+    joblist::JobListWindow list;
+    list.show();
+    press(list.findChild<ui::PictureButton*>("butAdd"));
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(editor()->storedJobNo(), "");
+    editor()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor()));
+    QLineEdit* number = box("txtJobNo");
+    typeInto(*editor(), "txtJobNo", "D1");
+    EXPECT_NE(editor()->focusWidget(), number);
+    // The whole declaration but its port of discharge, as a clerk in a hurry leaves it.
+    for (const auto& [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"txtTrader(0)", "L1"}, // over the "?" of a partner not yet chosen
+             {"txtTrader(6)", "O1"},
+             {"txtDesc1", "BOLTS"},
+             {"txtInvoiceNo", "INV-1"},
+             {"txtExportShipping", "SA1"},
+             {"txtInvCurr", "USD"},
+             {"txtInvValue", "1000.00"},
+             {"txtPort(0)", "MYPKG"},
+             {"txtExportFinal", "SG"},
+             {"txtOrigin", "MY"},
+             {"txtPaymentCountry", "SG"},
+             {"txtQuantity", "12"},
+             {"txtPackage", "CT"},
+             {"txtVoyageNo", "V012"},
+             {"txtVesselID", "V1"}})
+        enter(name, text);
+    EXPECT_EQ(box("txtTrader(1)")->text(), "LOCAL ONE");
+    // A container and a document through their dialogs; the first line stores the job under its typed number.
+    EXPECT_TRUE(withDialog("cmdbtnitem(0)", [](QDialog& dialog) {
+        QApplication::setActiveWindow(&dialog); // a box's lookup runs as the focus leaves it
+        typeInto(dialog, "txtDesc1", "CHIPS");
+        auto* code = dialog.findChild<ui::MaskedBox*>("txtCode");
+        code->line()->setFocus(Qt::TabFocusReason);
+        code->setText("8542.31 000"); // the masked box takes its text whole
+        dialog.findChild<QLineEdit*>("txtDesc2")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtStatUnit")->text(), "KGM"); // from the tariff
+        typeInto(dialog, "txtStatQty", "10");
+        typeInto(dialog, "txtAmount", "1000.00");
+        click(dialog, "butSave");
+        EXPECT_FALSE(dialog.isVisible());
+    }));
+    // USD 1,000.00 FOB at 4.5000 is RM 4,500.00; 10 per cent of it is RM 450.00 of duty.
+    const auto figure = [](const char* label) {
+        return qobject_cast<QLabel*>(declaration::findControl(editor(), label))->text();
+    };
+    EXPECT_EQ(figure("lblTotValue"), "1000.00");
+    EXPECT_EQ(figure("lblGTotalValue"), "4500.00");
+    EXPECT_EQ(figure("lblTotalDutyAmt"), "450.00");
+    EXPECT_EQ(figure("lblDutyBalance"), "450.00");
+    EXPECT_TRUE(withDialog("comContainer(0)", [](QDialog& dialog) {
+        typeInto(dialog, "txtContainer", "MSCU1234566");
+        click(dialog, "cmdOK");
+    }));
+    EXPECT_EQ(editor()->storedJobNo(), "D1");
+    EXPECT_TRUE(withDialog("cmdbtndoc(0)", [](QDialog& dialog) {
+        typeInto(dialog, "Text(4)", "861");
+        typeInto(dialog, "Text(6)", "PERMIT-1");
+        click(dialog, "butSave");
+    }));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" / ").toStdString();
+    messages.clear();
+    press(editor()->findChild<ui::PictureButton*>("butSave"));
+    EXPECT_FALSE(editor()) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(jobs.scalar("SELECT CT_NO FROM JCONTAINE WHERE JOB_NO = 'D1' AND BRANCH = 'KL1'").text(), "MSCU1234566");
+    EXPECT_EQ(jobs.scalar("SELECT REF_NO FROM C2DOC WHERE JOB_NO = 'D1' AND BRANCH = 'KL1'").text(), "PERMIT-1");
+    EXPECT_EQ(jobs.scalar("SELECT GOOD_DESC1 FROM JOBFILE WHERE JOB_NO = 'D1' AND BRANCH = 'KL1'").text(), "BOLTS");
+    showTodayJobs(true);
+    SendListWindow sendList;
+    ASSERT_EQ(listed(sendList.tree()), QStringList({"D1"}));
+
+    // The check stops the batch and takes the clerk to the port box; the clerk types it and saves.
+    pick(sendList, "D1");
+    messages.clear();
+    press(sendList.form().button("butSend"));
+    ASSERT_EQ(messages.texts(), QStringList({"D1 Disc Port is missing..."}));
+    EXPECT_EQ(sentJobs(), 0);
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(editor()->storedJobNo(), "D1");
+    QLineEdit* port = box("txtPort(1)");
+    ASSERT_EQ(editor()->focusWidget(), port);
+    QTest::keyClicks(port, "SGSIN");
+    messages.clear();
+    press(editor()->findChild<ui::PictureButton*>("butSave"));
+    EXPECT_FALSE(editor()) << messages.texts().join(" / ").toStdString();
+
+    // Sent again, the job passes the gateway and leaves the send list.
+    messages.clear();
+    pick(sendList, "D1");
+    press(sendList.form().button("butSend"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(sentJobs(), 1);
+    EXPECT_TRUE(listed(sendList.tree()).isEmpty());
+    QFile sent(flatFile());
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    const QString flat = QString::fromLatin1(sent.readAll());
+    // The same ringgit in the flat file, in cents over 18 digits: the item's FOB value and duty, the job's duty.
+    const QStringList segments = flat.split("\r\n");
+    const auto cents = [](int ringgit) { return QStringLiteral("%1").arg(ringgit * 100, 18, 10, QChar('0')); };
+    EXPECT_TRUE(segments.contains("MOAA63  " + cents(4500) + " MYR")) << flat.toStdString();
+    EXPECT_TRUE(segments.contains("MOAB55  " + cents(450) + " MYR 16 "));
+    EXPECT_TRUE(segments.contains("MOAC55  " + cents(450) + " MYR 16 "));
+    for (const char* typed : {"SGSIN", "MSCU1234566", "PERMIT-1", "BOLTS", "LOCAL ONE", "OVERSEAS ONE", "INV-1"})
+        EXPECT_TRUE(flat.contains(typed)) << typed;
+
+    // From outside: the authority first rejects it, then registers it; the inquiry shows the first answer's head and
+    // both messages under it.
+    const Fields key{{"BRANCH", "KL1"}, {"JOB_NO", "D1"}, {"DECL_TYPE", "CD2"}};
+    insert(jobs, "RESPONSEK2",
+           with(key, {{"REGISTED", 0}, {"MSG_TYPE", "963"}, {"AA_REGNO", "B77"}, {"STATUS", "E"}, {"DUTY_AMT", 0}}));
+    insert(jobs, "RESPK2",
+           with(key, {{"COUNTER", 1}, {"MSG_TYPE", "963"}, {"STATUS_CODE", "E1"}, {"REMARK1", "REJECTED"}}));
+    insert(
+        jobs, "RESPONSEK2",
+        with(key, {{"REGISTED", 1}, {"MSG_TYPE", "961"}, {"AA_REGNO", "B12345"}, {"STATUS", "88"}, {"DUTY_AMT", 0}}));
+    insert(jobs, "RESPK2",
+           with(key, {{"COUNTER", 2}, {"MSG_TYPE", "961"}, {"STATUS_CODE", "88"}, {"REMARK1", "REGISTERED"}}));
+    responses::InquiryWindow inquiry;
+    inquiry.show();
+    ASSERT_EQ(listed(inquiry.tree()), QStringList({"D1"}));
+    ui::HierarchicalGrid* grid = inquiry.form().SSUltraGrid1;
+    grid->setActiveRow(0);
+    QString title;
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* details = QApplication::activeModalWidget();
+        ASSERT_TRUE(details);
+        title = details->windowTitle();
+        data::Recordset tree = details->findChild<ui::HierarchicalGrid*>("SSUltraGrid1")->recordset().clone();
+        tree.moveFirst();
+        shown << tree.text("AA_REGNo");
+        data::Recordset& message = tree.chapter("CusErr");
+        for (message.moveFirst(); !message.atEnd(); message.moveNext())
+            shown << message.text("Remark1");
+        details->findChild<ui::PictureButton*>("butExit")->click();
+    });
+    QTest::keyClick(grid->view(), Qt::Key_Return);
+    EXPECT_EQ(title, "RESPONSE DETAILS - D1");
+    EXPECT_EQ(shown, QStringList({"B77", "REJECTED", "REGISTERED"}));
+
+    // The reset list gives it back to the send list.
+    ResetListWindow resetList;
+    ASSERT_EQ(listed(resetList.tree()), QStringList({"D1"}));
+    resetList.form().chkSelectAll->setChecked(true);
+    messages.clear();
+    press(resetList.form().button("butReset"));
+    EXPECT_EQ(messages.texts(), QStringList({"Job(s) have been successfully reset..."}));
+    EXPECT_EQ(sentJobs(), 0);
+    QTest::mouseClick(sendList.form().butSearch, Qt::LeftButton);
+    EXPECT_EQ(listed(sendList.tree()), QStringList({"D1"}));
+
+    // The print window prints it on the counter's printer; the printed form carries the same ringgit.
+    {
+        auto spooler = std::make_shared<printing::test::FakeSpooler>();
+        printing::PrintWindow window;
+        window.setSpooler(spooler);
+        window.setPrinterChooser([] { return printing::PrinterChoice{"Counter1", 0}; });
+        QTest::mouseClick(window.form().butSearch, Qt::LeftButton);
+        ui::RecordsetModel* model = window.form().SSUltraGrid1->model();
+        ASSERT_GE(model->rowCount(), 1);
+        ASSERT_TRUE(
+            model->setData(model->index(0, window.jobListing().columnIndex("Print")), Qt::Checked, Qt::CheckStateRole));
+        messages.clear();
+        QTest::mouseClick(window.form().button("butPrint"), Qt::LeftButton);
+        ASSERT_EQ(spooler->documents.size(), 1u) << messages.texts().join(" / ").toStdString();
+        const QString printed = QString::fromLatin1(spooler->documents[0].bytes);
+        QStringList lines;
+        for (const QString& line : printed.split('\n'))
+            lines << line.simplified();
+        // The item's line: 10 KGM at RM 450 make RM 4,500 of FOB value and RM 450.00 of duty at 10 per cent; then
+        // the page's total.
+        EXPECT_TRUE(lines.contains("1) 10.00000/KGM 450 4500 10.00% 450.00")) << printed.toStdString();
+        EXPECT_TRUE(lines.contains("10.00000 4500 450.00"));
+        EXPECT_TRUE(lines.contains("C/NO:MSCU1234566, FOB USD 1000.0000= RM 4500 EXCH: 4.5000"));
+    }
+
+    // On the job list the clerk duplicates it under the branch's next automatic number, then deletes the copy.
+    list.SetList();
+    auto* rows = list.findChild<ui::ColumnList*>("ctList1");
+    const auto select = [rows](const QString& jobNo) {
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->cell(row, 0) == jobNo)
+                rows->setCurrentRow(row);
+    };
+    auto* listTabs = list.findChild<QTabWidget*>("SSTab1");
+    listTabs->setCurrentIndex(0);
+    select("D1");
+    listTabs->setCurrentIndex(1);
+    const QString summary = list.findChild<QPlainTextEdit*>("txtSummary")->toPlainText();
+    // The preview shows the same item value, duty and FOB value.
+    const QStringList previewed = summary.split('\n');
+    for (const char* line : {"Value (RM) : 4500", "Export Duty: 450.00", "FOB : 4500.00"})
+        EXPECT_TRUE(previewed.contains(line)) << line << "\n" << summary.toStdString();
+    listTabs->setCurrentIndex(0);
+    ASSERT_EQ(rows->currentRow() >= 0 ? rows->cell(rows->currentRow(), 0) : QString(), "D1") << rows->rowCount();
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* number = dialog->findChild<QLineEdit*>("txtNewJobNo");
+        EXPECT_EQ(number->text(), "<Auto No>");
+        EXPECT_FALSE(number->isEnabled());
+        QTest::mouseClick(dialog->findChild<ui::PictureButton*>("butOK"), Qt::LeftButton);
+    });
+    messages.clear();
+    QTest::mouseClick(list.findChild<ui::PictureButton*>("butDuplicate"), Qt::LeftButton);
+    const auto rowsOf = [this](const QString& jobNo) {
+        QStringList found;
+        for (const char* table : {"JOBFILE", "C2DTLS", "JOBTRD", "JCONTAINE", "C2DOC", "C2ITEM", "SMKSEA"})
+            found << table + QStringLiteral(":")
+                         + jobs.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BRANCH = 'KL1' AND JOB_NO = ?")
+                                           .arg(table),
+                                       {jobNo})
+                               .text();
+        return found;
+    };
+    const QString copy = jobs.scalar("SELECT JOB_NO FROM JOBFILE WHERE JOB_NO <> 'D1'").text();
+    ASSERT_FALSE(copy.isEmpty()) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(rowsOf(copy), rowsOf("D1"));
+    EXPECT_EQ(jobs.scalar("SELECT CT_NO FROM JCONTAINE WHERE JOB_NO = ?", {copy}).text(), "MSCU1234566");
+    list.SetList();
+    select(copy);
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(list.findChild<ui::PictureButton*>("butDelete"), Qt::LeftButton);
+    EXPECT_EQ(messages.texts().last(), "Are you sure you want to delete this record?");
+    EXPECT_EQ(rowsOf(copy).join(' ').count(":0"), 7);
+    EXPECT_EQ(rowsOf("D1").first(), "JOBFILE:1");
+    EXPECT_EQ(jobs.scalar("SELECT L_TRADER FROM JOBFILE WHERE JOB_NO = 'D1'").text(), "L1");
+}
+
+// The same day on a database whose header, details and traders are stored through its procedures.
+class DayThroughProcedures : public Day
+{
+protected:
+    void SetUp() override
+    {
+        Day::SetUp();
+        session().DBTYPE = "MSSQL";
+    }
+};
+
+// The same day with the newer tariff in force.
+class DayOnTheNewerTariff : public Day
+{
+protected:
+    void SetUp() override
+    {
+        Day::SetUp();
+        session().NewAHTN = true;
+    }
+};
+
+TEST_P(DayOnTheNewerTariff, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
+{
+    runDay();
+}
+
+TEST_P(Day, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
+{
+    runDay();
+}
+
+TEST_P(DayThroughProcedures, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
+{
+    runDay();
+}
+
+} // namespace
+
+DARVOLEX_ON_BOTH_ENGINES(Day);
+DARVOLEX_ON_BOTH_ENGINES(DayOnTheNewerTariff);
+INSTANTIATE_TEST_SUITE_P(Engines, DayThroughProcedures, testing::Values(darvolex::test::Engine::Postgres),
+                         darvolex::test::engineName);
+
+} // namespace darvolex::transmission::test
