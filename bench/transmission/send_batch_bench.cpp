@@ -6,6 +6,8 @@
 #include "transmission/k2_reader.h"
 #include "transmission/k2_writers.h"
 
+#include "../bench_scale.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -154,7 +156,7 @@ qint64 writeBatch(const SessionState& session)
 double fastestSeconds(const std::function<qint64()>& run)
 {
     double best = 1e9;
-    for (int round = 0; round < 7; ++round) {
+    for (int round = 0; round < bench::runs(7); ++round) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(run());
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -167,14 +169,13 @@ double fastestSeconds(const std::function<qint64()>& run)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const auto small = makeOffice(100);
-    const auto large = makeOffice(1000);
+    const auto small = makeOffice(bench::scaled(100));
+    const auto large = makeOffice(bench::scaled(1000));
     const double read = fastestSeconds([&] { return bareRead(large->session); });
     const double written = fastestSeconds([&] { return writeBatch(large->session); });
     const double writtenSmall = fastestSeconds([&] { return writeBatch(small->session); });
 
-    std::printf("bare read of 1,000 jobs: %.3f s\nwriting 1,000 jobs:      %.3f s (%.2f times the read, at most 3)\n"
-                "writing 100 jobs:        %.3f s (1,000 take %.2f times as long, at most 12)\n",
-                read, written, written / read, writtenSmall, written / writtenSmall);
-    return written <= 3 * read && written <= 12 * writtenSmall ? 0 : 1;
+    const bool readMet = bench::verdict("send batch: writing 1,000 jobs / bare read", written / read, 3);
+    const bool sizeMet = bench::verdict("send batch: writing 1,000 jobs / 100", written / writtenSmall, 12);
+    return readMet && sizeMet ? 0 : 1;
 }
