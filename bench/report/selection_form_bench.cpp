@@ -11,6 +11,7 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
 
@@ -35,11 +36,7 @@ const int kJobs = bench::scaled(100000, 10);
 // 100,000 jobs over ten days of March 2026, each with its details, its exporter and one answer.
 void fill(const data::Connection& job)
 {
-    const auto rows = [&](const char* insert) {
-        job.execute(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) %2")
-                        .arg(kJobs)
-                        .arg(insert));
-    };
+    const auto rows = [&](const char* insert) { bench::insertNumbered(job, kJobs, insert); };
     data::Transaction jobs(job);
     rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRX_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE, GOOD_DESC1)"
          " SELECT 'HQ1', 'J' || printf('%06d', i), '2', '2', '1', 'T' || (i % 50),"

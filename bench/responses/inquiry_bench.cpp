@@ -6,6 +6,7 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
 
@@ -28,12 +29,7 @@ const int kLarge = bench::scaled(10000);
 // send history.
 void fill(const data::Connection& job, const QString& branch, int count)
 {
-    const auto rows = [&](const QString& insert) {
-        job.execute(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) %2")
-                        .arg(count)
-                        .arg(insert),
-                    {});
-    };
+    const auto rows = [&](const QString& insert) { bench::insertNumbered(job, count, insert); };
     const QString b = "'" + branch + "'";
     data::Transaction jobs(job);
     rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE) SELECT " + b
