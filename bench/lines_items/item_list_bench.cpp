@@ -108,13 +108,9 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks();
     }
 
-    // Taken in turns, so that a busy moment of the machine weighs on both alike.
-    double hundred = 0, thousand = 0;
-    for (int round = 0; round < bench::runs(5); ++round) {
-        hundred += bench::medianSeconds([] { small.page->jobLoaded(); }, bench::runs(11));
-        thousand += bench::medianSeconds([] { large.page->jobLoaded(); }, bench::runs(3));
-    }
-    const bool met = bench::verdict("item page: 1,000 items / 100", thousand / hundred, 12);
+    const double ratio = bench::timeRatio([] { large.page->jobLoaded(); }, bench::runs(3),
+                                          [] { small.page->jobLoaded(); }, bench::runs(11), bench::runs(5));
+    const bool met = bench::verdict("item page: 1,000 items / 100", ratio, 12);
     small = {};
     large = {};
     clerk.reset();

@@ -75,13 +75,13 @@ int main(int argc, char** argv)
                 printJob(reports, numbered(job));
         };
     };
-    const int runs = bench::runs(3);
-    const bool jobsMet = bench::verdict(
-        "print command: 1,000 jobs / 100",
-        bench::medianSeconds(printJobs(manyJobs), runs) / bench::medianSeconds(printJobs(fewJobs), runs), 12);
+    const int once = bench::runs(1), thrice = bench::runs(3), rounds = bench::runs(5);
+    const bool jobsMet =
+        bench::verdict("print command: 1,000 jobs / 100",
+                       bench::timeRatio(printJobs(manyJobs), once, printJobs(fewJobs), thrice, rounds), 12);
     const bool itemsMet = bench::verdict("print command: 1,000 items / 100",
-                                         bench::medianSeconds([&] { printJob(reports, "LARGE"); }, runs)
-                                             / bench::medianSeconds([&] { printJob(reports, "SMALL"); }, runs),
+                                         bench::timeRatio([&] { printJob(reports, "LARGE"); }, thrice,
+                                                          [&] { printJob(reports, "SMALL"); }, thrice, rounds),
                                          12);
     system::setComponentFolder({});
     return jobsMet && itemsMet ? 0 : 1;

@@ -166,13 +166,11 @@ int main(int argc, char** argv)
                 layOutJob(*office, 5);
         };
     };
-    const int few = bench::scaled(100), many = bench::scaled(1000), runs = bench::runs(5);
-    using bench::medianSeconds;
-    const bool jobsMet = bench::verdict("form layout: 1,000 jobs / 100",
-                                        medianSeconds(jobs(many), runs) / medianSeconds(jobs(few), runs), 12);
-    const bool itemsMet = bench::verdict("form layout: 1,000 items / 100",
-                                         medianSeconds([&] { layOutJob(*office, many); }, runs)
-                                             / medianSeconds([&] { layOutJob(*office, few); }, runs),
-                                         12);
+    const int few = bench::scaled(100), many = bench::scaled(1000), runs = bench::runs(3);
+    const bool jobsMet =
+        bench::verdict("form layout: 1,000 jobs / 100", bench::timeRatio(jobs(many), runs, jobs(few), runs, runs), 12);
+    const bool itemsMet = bench::verdict(
+        "form layout: 1,000 items / 100",
+        bench::timeRatio([&] { layOutJob(*office, many); }, runs, [&] { layOutJob(*office, few); }, runs, runs), 12);
     return jobsMet && itemsMet ? 0 : 1;
 }
