@@ -62,7 +62,7 @@ public:
         HawbLine line{jobNo,
                       {},
                       {},
-                      partyName(form, "2", jobNo),
+                      localTrader(form, jobNo),
                       dateOrNull(answers.value("AA_DATE")),
                       answers.text("AA_TIME"),
                       answers.text("AA_REGNO")};
@@ -75,6 +75,14 @@ public:
     }
 
 private:
+    /// The name of the job's first local trader row, whatever its sub job; empty without one.
+    static QString localTrader(SelectionForm& form, const QString& jobNo)
+    {
+        data::Recordset& parties = form.rsJobTrd;
+        parties.setFilter({{"JOB_NO", Op::Equal, jobNo}, {"CATEGORY", Op::Equal, "2"}});
+        return parties.atEnd() ? QString() : parties.text("NAME");
+    }
+
     /// "KUALA LUMPUR < MYKUL > ", the code as stored; empty for a code without a port.
     QString loadingPort(const QString& code)
     {

@@ -7,6 +7,8 @@
 #include "reports/selection_lists.h"
 #include "shared/code_lookups.h"
 
+#include <QComboBox>
+
 namespace darvolex::reports {
 
 namespace {
@@ -101,10 +103,12 @@ void loadTraderList(SelectionForm& form)
         {{"Key", ColumnType::Integer}, {"Job_No"}, {"Date1"}, {"Customer_Name"}, {"Trx_Type"}, {"Trpt_Mode"}});
     // The source is in name order, so the traders are keyed in name order too.
     data::Recordset& source = form.rsSecond;
-    source.setFilter(listFilter(form));
-    for (; !source.atEnd(); source.moveNext()) {
-        moveToTrader(list, source.text("NAME"));
-        addJob(form, list, source);
+    if (form.cboRCategory->currentIndex() >= 0) {
+        source.setFilter(listFilter(form));
+        for (; !source.atEnd(); source.moveNext()) {
+            moveToTrader(list, source.text("NAME"));
+            addJob(form, list, source);
+        }
     }
     list.clearFilter();
     form.rsList = list;

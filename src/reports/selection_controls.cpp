@@ -32,14 +32,13 @@ void SelectionForm::buildControls()
     lblTitle = named(new QLabel(this), "lblTitle");
     styleTitle(*lblTitle);
     lblUser = named(new QLabel(this), "lblUser");
-    SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
-    styleSelectionGrid(*SSUltraGrid1);
-    butOK = pictureButton("butOK", "Ok", this);
-    butExit = pictureButton("butExit", "Exit", this);
 
+    // Made in the order of the form, which is the order of the Tab key: filters, sort, list, then the buttons.
     auto* filters = new QHBoxLayout;
     filters->addWidget(buildFilters(), 1);
     filters->addWidget(buildOptions());
+    SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
+    styleSelectionGrid(*SSUltraGrid1);
     auto* buttons = new QHBoxLayout;
     chkPrint = named(new QCheckBox("Select All", this), "chkPrint");
     buttons->addWidget(chkPrint);
@@ -53,6 +52,8 @@ void SelectionForm::buildControls()
         }
     }
     buttons->addStretch(1);
+    butOK = pictureButton("butOK", "Ok", this);
+    butExit = pictureButton("butExit", "Exit", this);
     buttons->addWidget(butOK);
     buttons->addWidget(butExit);
 
@@ -69,8 +70,6 @@ QWidget* SelectionForm::buildFilters()
 {
     fDaily = named(new QGroupBox(this), m_form == ReportForm::SortB ? "fSearch" : "fDaily");
     auto* grid = new QGridLayout(fDaily);
-    dtpDayFrom = named(new ui::DatePicker(fDaily), "dtpDayFrom");
-    dtpDayTo = named(new ui::DatePicker(fDaily), "dtpDayTo");
     if (m_form == ReportForm::SortA) {
         cboRCategory = named(new QComboBox(fDaily), "cboRCategory");
         cboRCategory->addItems({"A - All Jobs", "R - Registered Jobs", "C - CUSERR Jobs"});
@@ -83,14 +82,18 @@ QWidget* SelectionForm::buildFilters()
         grid->addWidget(named(new QLabel("Category", fDaily), "Label2"), 0, 0);
         grid->addWidget(txtLTrader, 0, 1, 1, 2);
         grid->addWidget(ImgLTrader, 0, 3, Qt::AlignLeft);
-        for (ui::DatePicker* picker : {dtpDayFrom, dtpDayTo})
-            picker->setAllowEmpty(true);
     } else {
         Combo1 = named(new QComboBox(fDaily), "Combo1");
         lblCombo1 = named(new QLabel("Type", fDaily), "lblCombo1");
         grid->addWidget(lblCombo1, 0, 0);
         grid->addWidget(Combo1, 0, 1, 1, 3);
     }
+    dtpDayFrom = named(new ui::DatePicker(fDaily), "dtpDayFrom");
+    dtpDayTo = named(new ui::DatePicker(fDaily), "dtpDayTo");
+    // The customised form's dates may be cleared, to list a trader's jobs of every day.
+    if (m_form == ReportForm::Customize)
+        for (ui::DatePicker* picker : {dtpDayFrom, dtpDayTo})
+            picker->setAllowEmpty(true);
     butSearch = named(new ui::PictureButton("Find", {}, fDaily), "butSearch");
     butSearch->setText("Search");
     grid->addWidget(named(new QLabel("From Date", fDaily), "Label4"), 1, 0);

@@ -2,9 +2,11 @@
 
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
+#include "platform/values/units.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTreeView>
 
 namespace darvolex::reports {
 
@@ -26,6 +28,14 @@ ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidg
 void styleSelectionGrid(ui::HierarchicalGrid& grid)
 {
     grid.setColours(0xE3DEC9, 0x000000);
+    // Column headers and the captions of lower bands in the grid's darker teal.
+    QPalette headers = grid.view()->palette();
+    headers.setColor(QPalette::Button, colourFromBgr(0xC9C38D));
+    grid.view()->setPalette(headers);
+    grid.view()->setStyleSheet(
+        QStringLiteral(
+            "QHeaderView::section { background-color: %1; color: black; padding: 2px; border: 1px solid %2; }")
+            .arg(colourFromBgr(0xC9C38D).name(), colourFromBgr(0xE5E9D1).name()));
     grid.setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
         return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
     });

@@ -99,8 +99,9 @@ data::Filter wholeDays(const SelectionForm& form, const char* column)
 data::Filter listFilter(const SelectionForm& form)
 {
     data::Filter filter = wholeDays(form, "OPEN_DATE");
+    // An unknown registration flag is neither registered nor refused.
     if (form.cboRCategory->currentIndex() == 1)
-        filter.push_back({"REGISTED", Op::NotEqual, 0});
+        filter.insert(filter.end(), {{"REGISTED", Op::NotEqual, 0}, {"REGISTED", Op::NotEqual, Value()}});
     else if (form.cboRCategory->currentIndex() == 2)
         filter.push_back({"REGISTED", Op::Equal, 0});
     return filter;
@@ -167,8 +168,11 @@ void loadSelectionList(SelectionForm& form)
 {
     const std::span<const ListColumn> layout = listLayout(form.ReportType);
     form.rsList = newList(layout);
-    form.rsJob.setFilter(listFilter(form));
-    listEveryRow(form, layout, form.rsJob);
+    // Without a category chosen nothing is listed.
+    if (form.cboRCategory->currentIndex() >= 0) {
+        form.rsJob.setFilter(listFilter(form));
+        listEveryRow(form, layout, form.rsJob);
+    }
     formatListGrid(*form.SSUltraGrid1, layout);
 }
 

@@ -42,7 +42,8 @@ void formatListGrid(ui::HierarchicalGrid& grid, std::span<const ListColumn> layo
 /// The list's range on a date column, its last day whole.
 data::Filter wholeDays(const SelectionForm& form, const char* column);
 
-/// Whole days from the list's first date to its last, and the registration state that the category asks for.
+/// Whole days from the list's first date to its last, and the registration state that the category asks for (a
+/// Null flag is neither state). The lists show nothing while no category is chosen.
 data::Filter listFilter(const SelectionForm& form);
 
 /// Opens the rows that the form's type lists, once, for the whole branch.

@@ -112,6 +112,14 @@ TEST_P(CustomDailyJobsTest, DailyJobsTakeTheBillByModeAndTheBranchsDetails)
 
 TEST_P(CustomDailyJobsTest, ItemReportGivesTheBranchsItemsByItemNumber)
 {
+    // Amounts stand in each job's invoice currency: they add up per job, never across jobs.
+    job("KL0005")
+        .openedOn({2026, 1, 2})
+        .invoice("JPY", 500, 0.03)
+        .exporter("T2", "ORCHID")
+        .item({.description = "IN YEN", .amount = 500})
+        .registered("K2-5005", {})
+        .write(jobs);
     SelectionForm& form = open(14, {2026, 1, 2}, {2026, 1, 2});
     form.tickAll(true);
     const PdfReader pdf = print(form);
@@ -120,7 +128,9 @@ TEST_P(CustomDailyJobsTest, ItemReportGivesTheBranchsItemsByItemNumber)
     EXPECT_NE(text.indexOf("FIRST BY NUMBER"), -1);
     EXPECT_FALSE(text.contains("PG ITEM"));
     EXPECT_FALSE(text.contains("KL0002")); // no items
-    EXPECT_THAT(line(pdf, "Total"), testing::HasSubstr("1 jobs, 2 items 30.00"));
+    EXPECT_THAT(line(pdf, "Items of job KL0001"), testing::HasSubstr("Items of job KL0001: 2, amounting to 30.00"));
+    EXPECT_THAT(line(pdf, "Items of job KL0005"), testing::HasSubstr("Items of job KL0005: 1, amounting to 500.00"));
+    EXPECT_EQ(line(pdf, "Total"), "Total: 2 jobs, 3 items");
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
 }
 

@@ -82,6 +82,30 @@ TEST_P(DailyJobFileTest, ListsTheBranchsAnsweredJobsOfWholeDaysByCategory)
     EXPECT_TRUE(form.rsList.isEmpty());
 }
 
+TEST_P(DailyJobFileTest, AnUnknownRegistrationStateOrNoCategoryListsNothingOfThatKind)
+{
+    job("KL0004").openedOn({2026, 1, 2}).goods("FLAG UNKNOWN").registered("K2-77002", {2026, 1, 2}).write(jobs);
+    jobs.execute("UPDATE RESPONSEK2 SET REGISTED = NULL WHERE JOB_NO = 'KL0004'");
+    struct Case {
+        int category;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {0, {"KL0001", "KL0002", "KL0004"}},
+        {1, {"KL0002"}},
+        {2, {"KL0001"}},
+        {-1, {}},
+    };
+    for (const Case& c : cases) {
+        SelectionForm& form = open();
+        form.cboRCategory->setCurrentIndex(c.category);
+        form.RefreshList();
+        QStringList listed = column(form.rsList, "Job_No");
+        listed.sort();
+        EXPECT_EQ(listed, c.listed) << c.category;
+    }
+}
+
 TEST_P(DailyJobFileTest, SelectAllTicksEveryRowAndSearchDropsTheTicks)
 {
     SelectionForm& form = open();

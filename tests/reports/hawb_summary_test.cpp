@@ -31,6 +31,10 @@ protected:
             .write(jobs);
         jobs.execute("UPDATE SMKAIR SET HSE_AWB = 'HAWB-0001' WHERE JOB_NO = 'KL0001'");
         jobs.execute("UPDATE SMKAIR SET EXIT_PORT = 'XXXXX' WHERE JOB_NO = 'KL0002'");
+        // KL0002's local trader stands under a sub job of its own; an import job's party never prints.
+        jobs.execute("DELETE FROM JOBTRD WHERE JOB_NO = 'KL0002' AND CATEGORY = '2'");
+        jobs.execute("INSERT INTO JOBTRD (BRANCH, JOB_NO, SMK_TYPE, SUB_JOB, CATEGORY, NAME) VALUES "
+                     "('KL', 'KL0002', 'K1', '00', '2', 'IMPORTER'), ('KL', 'KL0002', 'K2', '01', '2', 'SUB TRADER')");
     }
 
     SelectionForm& openTicked()
@@ -49,7 +53,7 @@ TEST_P(HawbSummaryTest, PrintsTheRegistrationByJobNumber)
     const PdfReader pdf = print(form);
     EXPECT_THAT(line(pdf, "KL0001"),
                 testing::HasSubstr("KL0001 HAWB-0001 KUALA LUMPUR < MYKUL > TAN & SONS <M> 03/01/2026 14:05 K2-5001"));
-    EXPECT_THAT(line(pdf, "KL0002"), testing::HasSubstr("KL0002 04/01/2026 14:05 K2-5002"));
+    EXPECT_THAT(line(pdf, "KL0002"), testing::HasSubstr("KL0002 SUB TRADER 04/01/2026 14:05 K2-5002"));
     EXPECT_LT(pdf.text().indexOf("KL0001"), pdf.text().indexOf("KL0002"));
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
 }
@@ -67,7 +71,7 @@ TEST_P(HawbSummaryTest, ExportWritesOneEscapedLineAndAnnouncesItOnlyOnceWritten)
               "<TD>Reg. DateTime</TD><TD>Reg. No.</TD></TR>"
               "<TR><TD>KL0001</TD><TD> HAWB-0001</TD><TD>KUALA LUMPUR &lt; MYKUL &gt; </TD>"
               "<TD>TAN &amp; SONS &lt;M&gt;</TD><TD>03/01/2026 14:05</TD><TD>K2-5001</TD></TR>"
-              "<TR><TD>KL0002</TD><TD> </TD><TD></TD><TD></TD><TD>04/01/2026 14:05</TD><TD>K2-5002</TD></TR>"
+              "<TR><TD>KL0002</TD><TD> </TD><TD></TD><TD>SUB TRADER</TD><TD>04/01/2026 14:05</TD><TD>K2-5002</TD></TR>"
               "</TABLE>");
     EXPECT_EQ(script.texts(), QStringList{"Report has been generated."});
     EXPECT_EQ(openForm("frmReportSortA"), &form);

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <QTreeView>
+
 namespace darvolex::test {
 namespace {
 
@@ -104,6 +106,24 @@ TEST_P(LocalTraderListingTest, ListsEachTraderOnceWithItsAnsweredJobsInNameOrder
     form.RefreshList();
     list.moveFirst();
     EXPECT_THAT(column(list.chapter("Detail"), "Job_No"), testing::UnorderedElementsAre("KL0003", "KL0010"));
+
+    form.cboRCategory->setCurrentIndex(-1);
+    form.RefreshList();
+    EXPECT_TRUE(form.rsList.isEmpty());
+}
+
+TEST_P(LocalTraderListingTest, TheJobsBandIsCaptionedInTheHeadersTeal)
+{
+    SelectionForm& form = open();
+    QTreeView* view = form.SSUltraGrid1->view();
+    const QModelIndex trader = view->model()->index(0, 0);
+    view->expand(trader);
+    const QModelIndex band = view->model()->index(0, 0, trader);
+    ASSERT_TRUE(band.isValid());
+    const QRect rect = view->visualRect(band);
+    const QImage image = view->viewport()->grab().toImage();
+    // 0xC9C38D: red 141, green 195, blue 201.
+    EXPECT_EQ(image.pixelColor(rect.left() + 1, rect.center().y()), QColor(141, 195, 201));
 }
 
 TEST_P(LocalTraderListingTest, PrintsEveryJobOfTheTickedTradersUnderTheTickedName)

@@ -1,5 +1,6 @@
 #include "entry/window_table.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
@@ -9,9 +10,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace darvolex::test {
 namespace {
@@ -154,6 +158,35 @@ TEST_P(ReportMenuTest, FormsOpenWithTheirOwnDatesAndChoices)
             EXPECT_EQ(form->cboRCategory->currentText(), "A - All Jobs");
         }
     }
+}
+
+TEST_P(ReportMenuTest, SelectionGridsShowTheirHeadersInTeal)
+{
+    ReportMenu& shown = menu();
+    for (const auto& [form, button] : {std::pair{"frmReportSortA", 0}, {"frmReportSortB", 2}}) {
+        shown.butPrintClick(button);
+        SelectionForm* opened = openForm(form);
+        ASSERT_NE(opened, nullptr);
+        QHeaderView* header = opened->SSUltraGrid1->view()->header();
+        const QImage image = header->grab().toImage();
+        // Inside the first caption, clear of its text: 0xC9C38D is red 141, green 195, blue 201.
+        EXPECT_EQ(image.pixelColor(header->sectionSize(0) - 4, image.height() / 2), QColor(141, 195, 201)) << form;
+    }
+}
+
+TEST_P(ReportMenuTest, TheTabKeyGoesFromTheFiltersThroughTheListToTheButtons)
+{
+    menu().butPrintClick(0);
+    SelectionForm& form = *openForm("frmReportSortA");
+    const std::vector<QWidget*> order{
+        form.cboRCategory, form.dtpDayFrom->editor(), form.dtpDayTo->editor(), form.butSearch,
+        form.optJobNo,     form.SSUltraGrid1->view(), form.chkPrint,           form.butOK,
+        form.butExit};
+    std::vector<QWidget*> chain;
+    for (QWidget* next = form.nextInFocusChain(); next != &form; next = next->nextInFocusChain())
+        if (std::find(order.begin(), order.end(), next) != order.end())
+            chain.push_back(next);
+    EXPECT_EQ(chain, order);
 }
 
 DARVOLEX_ON_BOTH_ENGINES(ReportMenuTest);

@@ -4,6 +4,7 @@
 #include "declaration/editor/field_families.h"
 #include "declaration/editor/pick_buttons.h"
 #include "declaration/lines/line_pages.h"
+#include "declaration/store/declaration_load.h"
 #include "declaration/store/job_discard.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/date_picker.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
+#include "platform/values/numbers.h"
 #include "shared/session_state.h"
 
 #include <QAbstractItemView>
@@ -79,6 +81,8 @@ EditorWindow::EditorWindow(const EditorOpening& opening, QWidget* parent)
         connectControls();
 
         m_context->sets = store::OpenJobRecordsets(m_context->job, m_context->session.Branch, state.StoredJobNo);
+        if (!state.IsNewJob)
+            store::requireStoredHeader(m_context->sets, state.StoredJobNo);
         applyMode(opening);
         LoadJob();
         m_tabs->setCurrentIndex(0);
@@ -191,6 +195,20 @@ void EditorWindow::connectControls()
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { Exit(); });
     ui::connectGuarded(cboTrptMode, &QComboBox::currentIndexChanged, this, [this] { transportModeChosen(); });
     ui::onLeave(txtJobNo, [this] { jobNumberLeft(); });
+    ui::connectGuarded(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { pageChosen(page); });
+}
+
+// The items are valued from the invoice: their page opens on the item lines only while the invoice is complete;
+// otherwise the check has brought the work note forward at the wrong box.
+void EditorWindow::pageChosen(int page)
+{
+    constexpr int kItemPage = 5;
+    if (page != kItemPage || !ValidateInvoice())
+        return;
+    if (auto* lines = qobject_cast<QTabWidget*>(findControl(this, "SSTab2")))
+        lines->setCurrentIndex(0);
+    if (auto* value = qobject_cast<QLabel*>(findControl(this, "lblInvoiceValue")))
+        value->setText(formatNumber(invoiceValueText(), "0.00"));
 }
 
 void EditorWindow::applyMode(const EditorOpening& opening)

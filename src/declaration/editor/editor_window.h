@@ -90,6 +90,7 @@ private:
     void ViewOnly();
     void ViewEdit();
 
+    void pageChosen(int page);
     void LoadJob();
     void ClearJob();
     void showHeader(const store::Declaration& declaration);

@@ -107,6 +107,20 @@ TEST_P(EditorModes, AJobThatCannotBeShownLeavesNoWindow)
     EXPECT_EQ(script.texts().size(), 1);
 }
 
+// A number whose header is not a K2 declaration must not open as a blank job that a save would write over it.
+TEST_P(EditorModes, AJobWithoutItsDeclarationHeaderDoesNotOpen)
+{
+    jobs.execute("UPDATE JOBFILE SET TRX_TYPE = '1' WHERE JOB_NO = 'J1'");
+    const QStringList before = snapshot();
+    for (const auto& open : {editJob, viewJob}) {
+        script.clear();
+        open("J1");
+        EXPECT_FALSE(editor());
+        EXPECT_EQ(script.texts(), QStringList{"Job J1 is not stored as a K2 declaration; it cannot be opened."});
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
 // No button and no line writes from a window without a way to save.
 TEST_P(EditorModes, AViewWindowWritesNothingByAnyRoute)
 {
