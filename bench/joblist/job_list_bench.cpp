@@ -24,7 +24,6 @@
 namespace {
 
 using namespace darvolex;
-using bench::medianSeconds;
 
 const bench::OfficeSize kOffice = bench::officeOf(1);
 const QDate kFirstDay(2026, 3, 1);
@@ -125,11 +124,11 @@ int main(int argc, char** argv)
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
     }
-    const double bare = medianSeconds(bareQuery, bench::runs(11));
+    const int runs = bench::runs(11), rounds = bench::runs(3);
     const bool read =
-        bench::verdict("job list: refresh / bare query", medianSeconds(refresh, bench::runs(11)) / bare, 2.0);
+        bench::verdict("job list: refresh / bare query", bench::timeRatio(refresh, runs, bareQuery, runs, rounds), 2.0);
     const bool filled = bench::verdict("job list: refresh with the list filled / bare query",
-                                       medianSeconds(windowRefresh, bench::runs(11)) / bare, 2.0);
+                                       bench::timeRatio(windowRefresh, runs, bareQuery, runs, rounds), 2.0);
     window.reset();
     modes = {};
     session() = SessionState();
