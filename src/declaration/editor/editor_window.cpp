@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -140,7 +141,11 @@ void EditorWindow::buildPages()
 void EditorWindow::buildButtons()
 {
     butSave = button("butSave", "Sa&ve", "Save", "SaveX");
-    butUpdate = button("butUpdate", "&Update", "Save", "SaveX");
+    // Every letter of "Update" is some page's Alt letter already, so the button that saves and stays has the
+    // editor's usual key for saving instead.
+    butUpdate = button("butUpdate", "Update", "Save", "SaveX");
+    butUpdate->setShortcut(QKeySequence::Save);
+    butUpdate->setToolTip("Update (" + QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) + ")");
     butCancel = button("butCancel", "&Cancel", "Cancel", "CancelX");
     butExit = button("butExit", "E&xit", "Exit", "");
 }
@@ -230,7 +235,24 @@ void EditorWindow::applyMode(const EditorOpening& opening)
         butSave->setEnabled(opening.mode == EditorMode::Edit);
         butUpdate->setEnabled(opening.mode == EditorMode::Edit);
     }
+    if (opening.mode == EditorMode::Browse)
+        lockLineButtons();
     s.ViewOnlyMode = false;
+}
+
+void EditorWindow::lockLineButtons()
+{
+    // Each of these stores the job or one of its lines; without the edit right the boxes stay open to read but
+    // nothing is written, so these are shown out of reach, with the reason, rather than doing nothing when pressed.
+    static const char* const kWriting[] = {"cmdbtnitem(", "cmdbtndoc(", "comContainer(", "ButSaveSCN"};
+    for (QWidget* control : findChildren<QWidget*>()) {
+        for (const char* stem : kWriting) {
+            if (!control->objectName().startsWith(QLatin1String(stem), Qt::CaseInsensitive))
+                continue;
+            control->setEnabled(false);
+            control->setToolTip("You have no right to change this job");
+        }
+    }
 }
 
 void EditorWindow::ViewOnly()

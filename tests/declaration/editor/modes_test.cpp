@@ -51,6 +51,10 @@ TEST_P(EditorModes, TheOpeningDecidesTheCaptionTheNumberBoxAndTheSaves)
         EXPECT_EQ(control<ui::PictureButton>("butUpdate")->isEnabled(), c.savesOpen);
         for (const char* frame : {"Frame3", "Frame4", "Frame5", "cboTrptMode", "cboBillingFrequency", "dtExportDate"})
             EXPECT_EQ(control(QLatin1String(frame))->isEnabled(), c.boxesOpen) << frame;
+        // A button that stores the job or a line is out of reach wherever nothing can be saved.
+        for (const char* button :
+             {"cmdbtnitem(0)", "cmdbtnitem(1)", "cmdbtndoc(0)", "comContainer(0)", "comContainer(2)", "ButSaveSCN"})
+            EXPECT_EQ(control(QLatin1String(button))->isEnabled(), c.savesOpen) << button;
         EXPECT_EQ(editor()->isViewOnly(), !c.savesOpen);
         EXPECT_FALSE(session().ViewOnlyMode);
         EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
