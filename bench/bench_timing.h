@@ -21,4 +21,17 @@ double medianSeconds(Work&& work, int runs)
     return times[runs / 2];
 }
 
+/// How many times as long `large` takes as `small`: each is timed by turns, `rounds` times a median of its runs, so
+/// that a busy moment of the machine weighs on both alike.
+template <class Large, class Small>
+double timeRatio(Large&& large, int largeRuns, Small&& small, int smallRuns, int rounds)
+{
+    double largeSeconds = 0, smallSeconds = 0;
+    for (int round = 0; round < rounds; ++round) {
+        smallSeconds += medianSeconds(small, smallRuns);
+        largeSeconds += medianSeconds(large, largeRuns);
+    }
+    return largeSeconds / smallSeconds;
+}
+
 } // namespace darvolex::bench

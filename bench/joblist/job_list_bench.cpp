@@ -1,5 +1,5 @@
-// A refresh that lists 10,000 of the branch's 100,000 jobs may take at most twice as long as reading the same rows
-// with a bare query. Exits with 1 when it takes longer.
+// A refresh that lists one day's 10,000 of the branch's 100,000 jobs may take at most twice as long as reading the same
+// rows with a bare query. Exits with 1 when it takes longer.
 
 #include "joblist/job_list_window.h"
 #include "joblist/job_listing.h"
@@ -9,6 +9,7 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_office.h"
 #include "../bench_timing.h"
 
 #include <QApplication>
@@ -18,38 +19,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 using namespace darvolex;
-using bench::medianSeconds;
 
-constexpr int kJobs = 100000;
-constexpr int kDays = 10;
+const bench::OfficeSize kOffice = bench::officeOf(1);
 const QDate kFirstDay(2026, 3, 1);
-
-// Ten days of 10,000 jobs each, every job with its details and its exporter, a tenth of them sent.
-void fill(const data::Connection& job)
-{
-    const auto rows = [&](const char* insert) {
-        job.execute(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) %2")
-                        .arg(kJobs)
-                        .arg(insert));
-    };
-    data::Transaction jobs(job);
-    rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRX_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE)"
-         " SELECT 'HQ1', 'J' || i, '2', '2', '1', 'T' || (i % 50),"
-         " date('2026-03-01', '+' || (i % 10) || ' days') || ' 10:00:00' FROM n");
-    rows("INSERT INTO C2DTLS (BRANCH, JOB_NO, SENDING, SEND_COUNT) SELECT 'HQ1', 'J' || i, i % 10 = 0, i % 10 = 0"
-         " FROM n");
-    rows("INSERT INTO JOBTRD (BRANCH, JOB_NO, SMK_TYPE, SUB_JOB, CATEGORY, NAME)"
-         " SELECT 'HQ1', 'J' || i, 'K2', '00', '2', 'Trader ' || i FROM n");
-    rows("INSERT INTO RESPONSEK2 (BRANCH, JOB_NO, DECL_TYPE, REGISTED) SELECT 'HQ1', 'J' || i, 'CD2', 1 FROM n"
-         " WHERE i % 20 = 0");
-    jobs.commit();
-}
 
 std::unique_ptr<test::Office> office;
 data::Recordset modes;
@@ -98,7 +75,7 @@ void bareQuery()
             benchmark::DoNotOptimize(query.value(column));
         ++rows;
     }
-    if (rows != kJobs / kDays)
+    if (rows != kOffice.jobs / kOffice.days)
         std::abort();
 }
 
@@ -131,27 +108,30 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     office = std::make_unique<test::Office>(test::Engine::Sqlite);
-    fill(office->jobConnection());
+    bench::fillOffice(office->jobConnection(), office->masterConnection(), kOffice);
     SessionState& state = session();
     state.Connection = office->jobConnection();
     state.Connection2 = office->masterConnection();
     state.Branch = "HQ1";
     modes = OpenMasterRecordset("SELECT MODENO, MODETYPE FROM SYSPARA WHERE MODENO <> ''");
-    if (joblist::readJobList(kOneDay, modes).size() != kJobs / kDays)
+    if (joblist::readJobList(kOneDay, modes).size() != size_t(kOffice.jobs / kOffice.days))
         return 2;
     openWindow();
     windowRefresh();
-    if (window->form().ctList1->rowCount() != kJobs / kDays)
+    if (window->form().ctList1->rowCount() != kOffice.jobs / kOffice.days)
         return 2;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const double bare = medianSeconds(bareQuery, 11);
-    const double ratio = medianSeconds(refresh, 11) / bare;
-    const double windowRatio = medianSeconds(windowRefresh, 11) / bare;
-    std::printf("refresh / bare query: %.2f, with the list filled: %.2f (each at most 2.00)\n", ratio, windowRatio);
+    if (bench::judged()) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    const int runs = bench::runs(11), rounds = bench::runs(3);
+    const bool read =
+        bench::verdict("job list: refresh / bare query", bench::timeRatio(refresh, runs, bareQuery, runs, rounds), 2.0);
+    const bool filled = bench::verdict("job list: refresh with the list filled / bare query",
+                                       bench::timeRatio(windowRefresh, runs, bareQuery, runs, rounds), 2.0);
     window.reset();
     modes = {};
     session() = SessionState();
     office.reset();
-    return ratio <= 2.0 && windowRatio <= 2.0 ? 0 : 1;
+    return read && filled ? 0 : 1;
 }

@@ -7,13 +7,13 @@
 #include "support/office.h"
 #include "valuation/invoice.h"
 
+#include "../bench_scale.h"
 #include "../bench_timing.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -100,23 +100,20 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     office = std::make_unique<test::Office>(test::Engine::Sqlite);
     auto clerk = std::make_unique<test::ClerkSession>(*office);
-    open(small, "J100", 100);
-    open(large, "J1000", 1000);
+    open(small, "J100", bench::scaled(100));
+    open(large, "J1000", bench::scaled(1000));
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-
-    // Taken in turns, so that a busy moment of the machine weighs on both alike.
-    double hundred = 0, thousand = 0;
-    for (int round = 0; round < 5; ++round) {
-        hundred += bench::medianSeconds([] { small.page->jobLoaded(); }, 11);
-        thousand += bench::medianSeconds([] { large.page->jobLoaded(); }, 3);
+    if (bench::judged()) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
     }
-    const double ratio = thousand / hundred;
-    std::printf("1,000 items take %.1f times as long as 100 (at most 12)\n", ratio);
+
+    const double ratio = bench::timeRatio([] { large.page->jobLoaded(); }, bench::runs(3),
+                                          [] { small.page->jobLoaded(); }, bench::runs(11), bench::runs(5));
+    const bool met = bench::verdict("item page: 1,000 items / 100", ratio, 12);
     small = {};
     large = {};
     clerk.reset();
     office.reset();
-    return ratio <= 12 ? 0 : 1;
+    return met ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // a hundred, and a job of a thousand items at most twelve times one of a hundred. Each run goes the whole way, from
 // the stored rows to the print file. Exits with 1 when either takes longer.
 
+#include "../bench_scale.h"
 #include "../bench_timing.h"
 
 #include "db/schema.h"
@@ -56,12 +57,13 @@ int main(int argc, char** argv)
     master.execute("INSERT INTO STAFF (CODE, NAME, LEVEL, NRIC) VALUES ('D1', 'AMINAH', 'L2', '8001')");
     master.execute("INSERT INTO STATION (CODE, DESC1, K2_LINE1) VALUES ('W01', 'PORT KLANG', 'KASTAM')");
     master.execute("INSERT INTO TARIFF (TC_CODE) VALUES ('0101.10 100')");
+    const int fewJobs = bench::scaled(100), manyJobs = bench::scaled(1000);
     {
         data::Transaction writing(jobs);
-        for (int job = 1; job <= 1000; ++job)
+        for (int job = 1; job <= manyJobs; ++job)
             store(jobs, numbered(job), 5);
-        store(jobs, "SMALL", 100);
-        store(jobs, "LARGE", 1000);
+        store(jobs, "SMALL", bench::scaled(100));
+        store(jobs, "LARGE", bench::scaled(1000));
         jobs.execute("UPDATE C2DTLS SET REC_AMT = 0, WEIGHT = 1, VOLUME = 1");
         jobs.execute("UPDATE C2ITEM SET DUTY_EXP = 0, SPEC_EXP = 0, METHOD = 'E'");
         writing.commit();
@@ -73,11 +75,14 @@ int main(int argc, char** argv)
                 printJob(reports, numbered(job));
         };
     };
-    const double jobRatio = bench::medianSeconds(printJobs(1000), 3) / bench::medianSeconds(printJobs(100), 3);
-    const double itemRatio = bench::medianSeconds([&] { printJob(reports, "LARGE"); }, 3)
-                             / bench::medianSeconds([&] { printJob(reports, "SMALL"); }, 3);
-    std::printf("1000 jobs / 100 jobs: %.2f (at most 12)\n1000 items / 100 items: %.2f (at most 12)\n", jobRatio,
-                itemRatio);
+    const int once = bench::runs(1), thrice = bench::runs(3), rounds = bench::runs(5);
+    const bool jobsMet =
+        bench::verdict("print command: 1,000 jobs / 100",
+                       bench::timeRatio(printJobs(manyJobs), once, printJobs(fewJobs), thrice, rounds), 12);
+    const bool itemsMet = bench::verdict("print command: 1,000 items / 100",
+                                         bench::timeRatio([&] { printJob(reports, "LARGE"); }, thrice,
+                                                          [&] { printJob(reports, "SMALL"); }, thrice, rounds),
+                                         12);
     system::setComponentFolder({});
-    return jobRatio <= 12 && itemRatio <= 12 ? 0 : 1;
+    return jobsMet && itemsMet ? 0 : 1;
 }

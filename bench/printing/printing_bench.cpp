@@ -11,10 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
+#include "../bench_scale.h"
+#include "../bench_timing.h"
+
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -129,18 +129,6 @@ size_t layOutJob(const test::Office& office, int items)
     return size;
 }
 
-double medianSeconds(const std::function<void()>& run, int runs)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 const test::Office* office = nullptr;
 
 void Jobs(benchmark::State& state)
@@ -168,18 +156,21 @@ int main(int argc, char** argv)
         "INSERT INTO TARIFF (TC_CODE, TC_UNIT) WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n "
         "WHERE i < 120) SELECT substr('000' || i, -4), 'KGM' FROM n"));
     office = &sample;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (bench::judged()) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
     const auto jobs = [](int count) {
         return [count] {
             for (int job = 0; job < count; ++job)
                 layOutJob(*office, 5);
         };
     };
-    const double jobRatio = medianSeconds(jobs(1000), 5) / medianSeconds(jobs(100), 5);
-    const double itemRatio =
-        medianSeconds([] { layOutJob(*office, 1000); }, 5) / medianSeconds([] { layOutJob(*office, 100); }, 5);
-    std::printf("1000 jobs / 100 jobs: %.2f (at most 12)\n1000 items / 100 items: %.2f (at most 12)\n", jobRatio,
-                itemRatio);
-    return jobRatio <= 12 && itemRatio <= 12 ? 0 : 1;
+    const int few = bench::scaled(100), many = bench::scaled(1000), runs = bench::runs(3);
+    const bool jobsMet =
+        bench::verdict("form layout: 1,000 jobs / 100", bench::timeRatio(jobs(many), runs, jobs(few), runs, runs), 12);
+    const bool itemsMet = bench::verdict(
+        "form layout: 1,000 items / 100",
+        bench::timeRatio([&] { layOutJob(*office, many); }, runs, [&] { layOutJob(*office, few); }, runs, runs), 12);
+    return jobsMet && itemsMet ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 #include "platform/report/render.h"
 #include "platform/report/report_pages.h"
 
+#include "../bench_scale.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -14,14 +16,14 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
-#include <iostream>
 #include <map>
 
 namespace {
 
 using namespace darvolex;
 
-constexpr int kRows = 10000;
+const int kRows = bench::scaled(10000);
+const double kMinSeconds = bench::judged() ? 2 : 0.01;
 constexpr double kAllowed = 1.5;
 
 const char* const kLayout = R"rpt(title "Job Listing"
@@ -129,8 +131,8 @@ void layoutOnly(benchmark::State& state)
         benchmark::DoNotOptimize(layout::render(fixture().layout, fixture().inputs));
 }
 BENCHMARK(layoutOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(bareLoop)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(reportToPdf)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(bareLoop)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
+BENCHMARK(reportToPdf)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
 
 /// Keeps each case's time for the verdict.
 class Verdict : public benchmark::ConsoleReporter
@@ -159,7 +161,5 @@ int main(int argc, char** argv)
     const double report = verdict.times["reportToPdf"];
     if (bare <= 0 || report <= 0)
         return 0; // a filter left one of them out
-    const double ratio = report / bare;
-    std::cout << "report / bare QPainter loop: " << ratio << " (at most " << kAllowed << ")\n";
-    return ratio <= kAllowed ? 0 : 1;
+    return bench::verdict("report: 10,000 rows to PDF / bare QPainter loop", report / bare, kAllowed) ? 0 : 1;
 }

@@ -11,6 +11,8 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_rows.h"
+#include "../bench_scale.h"
 #include "../bench_timing.h"
 
 #include <QApplication>
@@ -21,7 +23,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -30,16 +31,12 @@ namespace {
 using namespace darvolex;
 using bench::medianSeconds;
 
-constexpr int kJobs = 100000;
+const int kJobs = bench::scaled(100000, 10);
 
 // 100,000 jobs over ten days of March 2026, each with its details, its exporter and one answer.
 void fill(const data::Connection& job)
 {
-    const auto rows = [&](const char* insert) {
-        job.execute(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) %2")
-                        .arg(kJobs)
-                        .arg(insert));
-    };
+    const auto rows = [&](const char* insert) { bench::insertNumbered(job, kJobs, insert); };
     data::Transaction jobs(job);
     rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRX_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE, GOOD_DESC1)"
          " SELECT 'HQ1', 'J' || printf('%06d', i), '2', '2', '1', 'T' || (i % 50),"
@@ -172,18 +169,23 @@ int main(int argc, char** argv)
     form->RefreshList();
     if (form->rsList.count() != kJobs)
         return 2;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const double opening = medianOpening(5) / medianSeconds(bareRead, 5);
+    if (bench::judged()) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    const int runs = bench::runs(5);
+    const bool openMet =
+        bench::verdict("selection form: opening / bare read", medianOpening(runs) / medianSeconds(bareRead, runs), 2.0);
     form->dtpDayFrom->setDate({2026, 3, 1});
     form->dtpDayTo->setDate({2026, 3, 10});
     form->RefreshList();
-    const double ticked = medianSeconds([] { printTicked(10000); }, 5) / medianSeconds([] { printTicked(1000); }, 5);
-    std::printf("opening / bare read: %.2f (at most 2.00); 10,000 / 1,000 ticked jobs: %.2f (at most 12.00)\n", opening,
-                ticked);
+    const bool tickMet = bench::verdict("selection form: 10,000 ticked jobs / 1,000",
+                                        medianSeconds([] { printTicked(kJobs / 10); }, runs)
+                                            / medianSeconds([] { printTicked(kJobs / 100); }, runs),
+                                        12.0);
     closeForm();
     session() = SessionState();
     Clock::setSource({});
     office.reset();
-    return opening <= 2.0 && ticked <= 12.0 ? 0 : 1;
+    return openMet && tickMet ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "transmission/reset_list/reset_list_window.h"
 
 #include "../bench_rows.h"
+#include "../bench_scale.h"
 #include "../bench_timing.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -22,8 +22,8 @@ namespace {
 using namespace darvolex;
 using bench::medianSeconds;
 
-constexpr int kSmall = 1000;
-constexpr int kLarge = 10000;
+const int kSmall = bench::scaled(1000);
+const int kLarge = bench::scaled(10000);
 
 // A branch of `count` sent jobs, each rejected once with one status message of one line, and as many sent jobs
 // that the authority registered.
@@ -90,12 +90,16 @@ int main(int argc, char** argv)
         if (window->tree().count() != jobs)
             return 2;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const double ratio = medianSeconds([] { refresh(kLarge); }, 5) / medianSeconds([] { refresh(kSmall); }, 5);
-    std::printf("10,000 jobs / 1,000 jobs: %.2f (at most 12.00)\n", ratio);
+    if (bench::judged()) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    const int runs = bench::runs(5);
+    const bool met = bench::verdict(
+        "reset list: 10,000 jobs / 1,000",
+        medianSeconds([] { refresh(kLarge); }, runs) / medianSeconds([] { refresh(kSmall); }, runs), 12.0);
     windows.clear();
     session() = SessionState();
     office.reset();
-    return ratio <= 12.0 ? 0 : 1;
+    return met ? 0 : 1;
 }

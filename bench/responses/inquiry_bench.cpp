@@ -6,6 +6,8 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_rows.h"
+#include "../bench_scale.h"
 #include "../bench_timing.h"
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -21,19 +22,14 @@ namespace {
 using namespace darvolex;
 using bench::medianSeconds;
 
-constexpr int kSmall = 1000;
-constexpr int kLarge = 10000;
+const int kSmall = bench::scaled(1000);
+const int kLarge = bench::scaled(10000);
 
 // A branch of `count` jobs: half of them sent, a quarter registered with an "01S" message, every sent one with its
 // send history.
 void fill(const data::Connection& job, const QString& branch, int count)
 {
-    const auto rows = [&](const QString& insert) {
-        job.execute(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) %2")
-                        .arg(count)
-                        .arg(insert),
-                    {});
-    };
+    const auto rows = [&](const QString& insert) { bench::insertNumbered(job, count, insert); };
     const QString b = "'" + branch + "'";
     data::Transaction jobs(job);
     rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE) SELECT " + b
@@ -106,13 +102,16 @@ int main(int argc, char** argv)
     refreshLarge();
     if (small->tree().count() != kSmall || large->tree().count() != kLarge)
         return 2;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const double ratio = medianSeconds(refreshLarge, 5) / medianSeconds(refreshSmall, 5);
-    std::printf("10,000 jobs / 1,000 jobs: %.2f (at most 12.00)\n", ratio);
+    if (bench::judged()) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    const bool met =
+        bench::verdict("inquiry: 10,000 jobs / 1,000",
+                       medianSeconds(refreshLarge, bench::runs(5)) / medianSeconds(refreshSmall, bench::runs(5)), 12.0);
     small.reset();
     large.reset();
     session() = SessionState();
     office.reset();
-    return ratio <= 12.0 ? 0 : 1;
+    return met ? 0 : 1;
 }

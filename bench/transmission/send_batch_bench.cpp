@@ -6,6 +6,9 @@
 #include "transmission/k2_reader.h"
 #include "transmission/k2_writers.h"
 
+#include "../bench_rows.h"
+#include "../bench_scale.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,13 +22,6 @@ using namespace darvolex;
 using namespace darvolex::transmission;
 
 constexpr int kItems = 10;
-
-void rows(const data::Connection& db, int count, const QString& insert)
-{
-    db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) %2")
-                   .arg(count)
-                   .arg(insert));
-}
 
 // The master rows that every job names.
 void fillMaster(const data::Connection& master)
@@ -47,44 +43,51 @@ void fillMaster(const data::Connection& master)
 void fillJobs(const data::Connection& jobs, int count)
 {
     data::Transaction transaction(jobs);
-    rows(jobs, count,
-         "INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, INCOTERM, TOT_INV, TOT_CURR, TOT_RATE, MARKING, "
-         "GOOD_DESC1, L_TRADER) SELECT 'KL1', 'J' || i, '2', '1', 'FOB', 1000, 'USD', 3.5, 'MARKS AND NUMBERS', "
-         "'LIVE HORSES', 'SA1' FROM n");
-    rows(jobs, count,
-         "INSERT INTO C2DTLS (BRANCH, JOB_NO, SEND_COUNT, SENDING, EXP_DATE, SHIPMENT, K2_TYPE, WT_UNIT, WEIGHT, "
-         "VOL_UNIT, VOLUME, ORIGIN, PAY_CTY, PACK_QTY, PACK_TYPE, CARGO_TYPE, OPERATOR, INV_NO, INV_DATE, REC_AMT, "
-         "AMT_CURR, AMT_RATE) SELECT 'KL1', 'J' || i, 0, 0, '2026-03-06 09:30:00', 'F', '1001', 'KGM', 1234.5, "
-         "'MTQ', 2.25, 'MY', 'SG', 12, 'CT', 'G', 'WPT', 'INV-' || i, '2026-03-02 00:00:00', 1234.5, 'USD', 4.25 "
-         "FROM n");
-    rows(jobs, count,
-         "INSERT INTO SMKSEA (BRANCH, JOB_NO, TRX_TYPE, DISC_PORT, LOAD_PORT, FINAL_PORT, ETD, VESSEL_ID, VOYAGE_NO, "
-         "SHIP_AGENT, BK_REF1) SELECT 'KL1', 'J' || i, 'K2', 'SGSIN', 'MYPKG', 'SG', '2026-03-07 18:00:00', 'V1', "
-         "'V012', 'SA1', 'BK-' || i FROM n");
-    rows(jobs, count,
-         "INSERT INTO JWRKNOTE (BRANCH, JOB_NO, SMK_TYPE, FRT_CHGR, FRT_RATE, FRT_CURR, INS_CHGR, INS_CURR, INS_TYPE) "
-         "SELECT 'KL1', 'J' || i, 'K2', 100, 3.5, 'USD', 1, '%', 'FOB' FROM n");
-    rows(jobs, count,
-         "INSERT INTO C2DOC (BRANCH, JOB_NO, LINE_NO, CODE, REF_NO, DATE) "
-         "SELECT 'KL1', 'J' || i, '1', '861', 'CO-' || i, '2026-03-01 00:00:00' FROM n");
-    rows(jobs, count,
-         "INSERT INTO JCONTAINE (BRANCH, JOB_NO, TRX_TYPE, LINE_NO, CT_NO, SIZE, SMK_STATUS, SMK_TYPE) "
-         "SELECT 'KL1', 'J' || i, 'K2', '1', 'ABCU1234567', '20GP', '2', '8' FROM n");
+    bench::insertNumbered(
+        jobs, count,
+        "INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, INCOTERM, TOT_INV, TOT_CURR, TOT_RATE, MARKING, "
+        "GOOD_DESC1, L_TRADER) SELECT 'KL1', 'J' || i, '2', '1', 'FOB', 1000, 'USD', 3.5, 'MARKS AND NUMBERS', "
+        "'LIVE HORSES', 'SA1' FROM n");
+    bench::insertNumbered(
+        jobs, count,
+        "INSERT INTO C2DTLS (BRANCH, JOB_NO, SEND_COUNT, SENDING, EXP_DATE, SHIPMENT, K2_TYPE, WT_UNIT, WEIGHT, "
+        "VOL_UNIT, VOLUME, ORIGIN, PAY_CTY, PACK_QTY, PACK_TYPE, CARGO_TYPE, OPERATOR, INV_NO, INV_DATE, REC_AMT, "
+        "AMT_CURR, AMT_RATE) SELECT 'KL1', 'J' || i, 0, 0, '2026-03-06 09:30:00', 'F', '1001', 'KGM', 1234.5, "
+        "'MTQ', 2.25, 'MY', 'SG', 12, 'CT', 'G', 'WPT', 'INV-' || i, '2026-03-02 00:00:00', 1234.5, 'USD', 4.25 "
+        "FROM n");
+    bench::insertNumbered(
+        jobs, count,
+        "INSERT INTO SMKSEA (BRANCH, JOB_NO, TRX_TYPE, DISC_PORT, LOAD_PORT, FINAL_PORT, ETD, VESSEL_ID, VOYAGE_NO, "
+        "SHIP_AGENT, BK_REF1) SELECT 'KL1', 'J' || i, 'K2', 'SGSIN', 'MYPKG', 'SG', '2026-03-07 18:00:00', 'V1', "
+        "'V012', 'SA1', 'BK-' || i FROM n");
+    bench::insertNumbered(
+        jobs, count,
+        "INSERT INTO JWRKNOTE (BRANCH, JOB_NO, SMK_TYPE, FRT_CHGR, FRT_RATE, FRT_CURR, INS_CHGR, INS_CURR, INS_TYPE) "
+        "SELECT 'KL1', 'J' || i, 'K2', 100, 3.5, 'USD', 1, '%', 'FOB' FROM n");
+    bench::insertNumbered(jobs, count,
+                          "INSERT INTO C2DOC (BRANCH, JOB_NO, LINE_NO, CODE, REF_NO, DATE) "
+                          "SELECT 'KL1', 'J' || i, '1', '861', 'CO-' || i, '2026-03-01 00:00:00' FROM n");
+    bench::insertNumbered(
+        jobs, count,
+        "INSERT INTO JCONTAINE (BRANCH, JOB_NO, TRX_TYPE, LINE_NO, CT_NO, SIZE, SMK_STATUS, SMK_TYPE) "
+        "SELECT 'KL1', 'J' || i, 'K2', '1', 'ABCU1234567', '20GP', '2', '8' FROM n");
     for (const char* category : {"1", "2"})
-        rows(jobs, count,
-             QStringLiteral("INSERT INTO JOBTRD (BRANCH, JOB_NO, SUB_JOB, SMK_TYPE, CATEGORY, ROC_NO, NAME, ADDRESS1, "
-                            "ADDRESS2) SELECT 'KL1', 'J' || i, '00', 'K2', '%1', '123456-A', 'TRADER ' || i, "
-                            "'LOT 5', 'SHAH ALAM' FROM n")
-                 .arg(QLatin1String(category)));
+        bench::insertNumbered(
+            jobs, count,
+            QStringLiteral("INSERT INTO JOBTRD (BRANCH, JOB_NO, SUB_JOB, SMK_TYPE, CATEGORY, ROC_NO, NAME, ADDRESS1, "
+                           "ADDRESS2) SELECT 'KL1', 'J' || i, '00', 'K2', '%1', '123456-A', 'TRADER ' || i, "
+                           "'LOT 5', 'SHAH ALAM' FROM n")
+                .arg(QLatin1String(category)));
     for (int item = 1; item <= kItems; ++item)
-        rows(jobs, count,
-             QStringLiteral(
-                 "INSERT INTO C2ITEM (BRANCH, JOB_NO, LINE_NO, ITEM_NO, HS_TYPE, HS_CODE, ITEM_AMT, DECL_QTY, "
-                 "STAT_QTY, HS_UNIT, DECL_UNIT, ITEM_DESC1, EXTRA_DESC, METHOD, DUTY_RATE) "
-                 "SELECT 'KL1', 'J' || i, '%1', '%2', 'P', '0101.21 000', 100, 10, 10, 'UNT', 'UNT', "
-                 "'PUREBRED HORSES', 'BAY MARE WITH PAPERS FROM THE STUD BOOK OF 2019', '', 10 FROM n")
-                 .arg(item)
-                 .arg(item, 4, 10, QChar(u'0')));
+        bench::insertNumbered(
+            jobs, count,
+            QStringLiteral(
+                "INSERT INTO C2ITEM (BRANCH, JOB_NO, LINE_NO, ITEM_NO, HS_TYPE, HS_CODE, ITEM_AMT, DECL_QTY, "
+                "STAT_QTY, HS_UNIT, DECL_UNIT, ITEM_DESC1, EXTRA_DESC, METHOD, DUTY_RATE) "
+                "SELECT 'KL1', 'J' || i, '%1', '%2', 'P', '0101.21 000', 100, 10, 10, 'UNT', 'UNT', "
+                "'PUREBRED HORSES', 'BAY MARE WITH PAPERS FROM THE STUD BOOK OF 2019', '', 10 FROM n")
+                .arg(item)
+                .arg(item, 4, 10, QChar(u'0')));
     transaction.commit();
 }
 
@@ -154,7 +157,7 @@ qint64 writeBatch(const SessionState& session)
 double fastestSeconds(const std::function<qint64()>& run)
 {
     double best = 1e9;
-    for (int round = 0; round < 7; ++round) {
+    for (int round = 0; round < bench::runs(7); ++round) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(run());
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -167,14 +170,13 @@ double fastestSeconds(const std::function<qint64()>& run)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const auto small = makeOffice(100);
-    const auto large = makeOffice(1000);
+    const auto small = makeOffice(bench::scaled(100));
+    const auto large = makeOffice(bench::scaled(1000));
     const double read = fastestSeconds([&] { return bareRead(large->session); });
     const double written = fastestSeconds([&] { return writeBatch(large->session); });
     const double writtenSmall = fastestSeconds([&] { return writeBatch(small->session); });
 
-    std::printf("bare read of 1,000 jobs: %.3f s\nwriting 1,000 jobs:      %.3f s (%.2f times the read, at most 3)\n"
-                "writing 100 jobs:        %.3f s (1,000 take %.2f times as long, at most 12)\n",
-                read, written, written / read, writtenSmall, written / writtenSmall);
-    return written <= 3 * read && written <= 12 * writtenSmall ? 0 : 1;
+    const bool readMet = bench::verdict("send batch: writing 1,000 jobs / bare read", written / read, 3);
+    const bool sizeMet = bench::verdict("send batch: writing 1,000 jobs / 100", written / writtenSmall, 12);
+    return readMet && sizeMet ? 0 : 1;
 }
