@@ -6,6 +6,7 @@
 #include "transmission/k2_reader.h"
 #include "transmission/k2_writers.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
