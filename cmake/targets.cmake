@@ -28,13 +28,19 @@ function(darvolex_library name)
 endfunction()
 
 # darvolex_test(<name> [LABEL <label>] [LINKS <library>...]): the test program test_<name>, made of every source below
-# the calling folder. Its ctest label is <name> unless another is given.
+# the calling folder but those of a folder below with its own CMakeLists.txt (a helper program, say). Its ctest label
+# is <name> unless another is given.
 function(darvolex_test name)
     cmake_parse_arguments(ARG "" "LABEL" "LINKS" ${ARGN})
     if(NOT ARG_LABEL)
         set(ARG_LABEL ${name})
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS own_lists)
+        cmake_path(GET list PARENT_PATH folder)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE darvolex_test_main ${ARG_LINKS})
     darvolex_configure(test_${name} darvolex_test_pch)

@@ -48,7 +48,9 @@ OfficeFrame::OfficeFrame(cDarvolex& component, const QString& title, const QStri
 
 void OfficeFrame::addWindowMenu()
 {
-    QMenu* declarations = menuBar()->addMenu("&Declarations");
+    // The menus take no Alt letter: every letter belongs to some page of the windows inside the frame, whose
+    // boxes the clerk reaches by them. The entries keep their Ctrl keys.
+    QMenu* declarations = menuBar()->addMenu("Declarations");
     for (const MenuEntry& entry : kEntries) {
         QAction* action = declarations->addAction(entry.caption);
         action->setObjectName(entry.window);
@@ -58,7 +60,7 @@ void OfficeFrame::addWindowMenu()
     declarations->addSeparator();
     declarations->addAction("E&xit", QKeySequence::Quit, this, &QWidget::close);
 
-    QMenu* windows = menuBar()->addMenu("&Window");
+    QMenu* windows = menuBar()->addMenu("Window");
     windows->addAction("&Tile", m_area, &QMdiArea::tileSubWindows);
     windows->addAction("&Cascade", m_area, &QMdiArea::cascadeSubWindows);
     windows->addAction("Close &all", m_area, &QMdiArea::closeAllSubWindows);

@@ -16,7 +16,10 @@ const QString kInvalidData = QStringLiteral("Invalid Data!");
 bool writeFlatFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // Unbuffered, so that a write that the disk refuses fails here: a buffered one would fail only when the file is
+    // put in place, and the file would then stand there cut short.
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit();
     if (!written)
         ui::inform(QStringLiteral("The EDI file %1 could not be written: %2").arg(path, file.errorString()),
                    kInvalidData, ui::Icon::Information);

@@ -79,7 +79,7 @@ void GatewayOffice::setOutcome(const char* outcome) const
 
 void GatewayOffice::storeJob(const Fields& key, const Fields& jobFile, const Fields& details) const
 {
-    insert(jobs, "JOBFILE", with(with(with(fixture.jobFile, key), {{"SMK_TYPE", "2"}}), jobFile));
+    insert(jobs, "JOBFILE", with(with(with(fixture.jobFile, key), {{"SMK_TYPE", "2"}, {"TRX_TYPE", "2"}}), jobFile));
     insert(jobs, "C2DTLS", with(with(fixture.details, key), details));
     insert(jobs, "SMKSEA", with(with(fixture.transport, key), {{"TRX_TYPE", "K2"}}));
     insert(jobs, "JWRKNOTE", with(with(fixture.workNote, key), {{"SMK_TYPE", "K2"}}));

@@ -12,9 +12,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 // Whole batches on real databases, with the gateway stand-in as a real child process.
 
@@ -153,6 +158,48 @@ TEST_P(SendBatch, AFileThatCannotBeWrittenNeverReachesTheGateway)
     EXPECT_TRUE(messages.shown()[0].text.startsWith("The EDI file"));
     EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
     EXPECT_EQ(sentJobs(), 0);
+}
+
+/// While it lives, this program can write no file beyond a few bytes, as on a disk that is full.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = m_before;
+        tiny.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+TEST_P(SendBatch, AFullDiskStopsTheSendBeforeTheGatewayAndRecordsNothing)
+{
+    SendResult result;
+    {
+        const FullDisk full;
+        result = SendK2Declarations(session());
+    }
+    EXPECT_EQ(result.outcome, SendOutcome::NotStarted);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("The EDI file")) << messages.shown()[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(flatFile())) << "cut short at " << fileBytes().size();
+    EXPECT_EQ(QDir(QFileInfo(flatFile()).path()).entryList({"NK2*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_EQ(sentJobs(), 0);
+    EXPECT_EQ(historyRows(), 0);
 }
 
 TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)

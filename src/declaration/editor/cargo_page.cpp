@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <array>
 
 namespace darvolex::declaration {
@@ -108,6 +109,12 @@ public:
     void setViewOnly(bool viewOnly) override { Frame5->setEnabled(!viewOnly); }
 
 private:
+    /// Room for the text in the box, with its frame.
+    static int textWidth(const QLineEdit* box, const char* text)
+    {
+        return box->fontMetrics().horizontalAdvance(QLatin1String(text)) + 14;
+    }
+
     /// A code box with its pick picture and the label of its description.
     QWidget* coded(QLineEdit* box, const char* picture, const char* label, int width)
     {
@@ -116,6 +123,7 @@ private:
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         box->setMaximumWidth(width);
+        box->setMinimumWidth(std::min(width, textWidth(box, "WWW")));
         line->addWidget(box);
         auto* pick = new ui::PickPicture(box, row);
         pick->setObjectName(QLatin1String(picture));
@@ -138,6 +146,7 @@ private:
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         number->setMaximumWidth(110);
+        number->setMinimumWidth(textWidth(number, "9999999.9999"));
         number->setAlignment(Qt::AlignRight);
         line->addWidget(number);
         line->addWidget(unit, 1);

@@ -4,6 +4,7 @@
 #include "declaration/editor/field_families.h"
 #include "declaration/editor/pick_buttons.h"
 #include "declaration/lines/line_pages.h"
+#include "declaration/store/declaration_load.h"
 #include "declaration/store/job_discard.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/date_picker.h"
@@ -13,12 +14,14 @@
 #include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
+#include "platform/values/numbers.h"
 #include "shared/session_state.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -79,6 +82,8 @@ EditorWindow::EditorWindow(const EditorOpening& opening, QWidget* parent)
         connectControls();
 
         m_context->sets = store::OpenJobRecordsets(m_context->job, m_context->session.Branch, state.StoredJobNo);
+        if (!state.IsNewJob)
+            store::requireStoredHeader(m_context->sets, state.StoredJobNo);
         applyMode(opening);
         LoadJob();
         m_tabs->setCurrentIndex(0);
@@ -136,7 +141,11 @@ void EditorWindow::buildPages()
 void EditorWindow::buildButtons()
 {
     butSave = button("butSave", "Sa&ve", "Save", "SaveX");
-    butUpdate = button("butUpdate", "&Update", "Save", "SaveX");
+    // Every letter of "Update" is some page's Alt letter already, so the button that saves and stays has the
+    // editor's usual key for saving instead.
+    butUpdate = button("butUpdate", "Update", "Save", "SaveX");
+    butUpdate->setShortcut(QKeySequence::Save);
+    butUpdate->setToolTip("Update (" + QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) + ")");
     butCancel = button("butCancel", "&Cancel", "Cancel", "CancelX");
     butExit = button("butExit", "E&xit", "Exit", "");
 }
@@ -191,6 +200,20 @@ void EditorWindow::connectControls()
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { Exit(); });
     ui::connectGuarded(cboTrptMode, &QComboBox::currentIndexChanged, this, [this] { transportModeChosen(); });
     ui::onLeave(txtJobNo, [this] { jobNumberLeft(); });
+    ui::connectGuarded(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { pageChosen(page); });
+}
+
+// The items are valued from the invoice: their page opens on the item lines only while the invoice is complete;
+// otherwise the check has brought the work note forward at the wrong box.
+void EditorWindow::pageChosen(int page)
+{
+    constexpr int kItemPage = 5;
+    if (page != kItemPage || !ValidateInvoice())
+        return;
+    if (auto* lines = qobject_cast<QTabWidget*>(findControl(this, "SSTab2")))
+        lines->setCurrentIndex(0);
+    if (auto* value = qobject_cast<QLabel*>(findControl(this, "lblInvoiceValue")))
+        value->setText(formatNumber(invoiceValueText(), "0.00"));
 }
 
 void EditorWindow::applyMode(const EditorOpening& opening)
@@ -212,7 +235,24 @@ void EditorWindow::applyMode(const EditorOpening& opening)
         butSave->setEnabled(opening.mode == EditorMode::Edit);
         butUpdate->setEnabled(opening.mode == EditorMode::Edit);
     }
+    if (opening.mode == EditorMode::Browse)
+        lockLineButtons();
     s.ViewOnlyMode = false;
+}
+
+void EditorWindow::lockLineButtons()
+{
+    // Each of these stores the job or one of its lines; without the edit right the boxes stay open to read but
+    // nothing is written, so these are shown out of reach, with the reason, rather than doing nothing when pressed.
+    static const char* const kWriting[] = {"cmdbtnitem(", "cmdbtndoc(", "comContainer(", "ButSaveSCN"};
+    for (QWidget* control : findChildren<QWidget*>()) {
+        for (const char* stem : kWriting) {
+            if (!control->objectName().startsWith(QLatin1String(stem), Qt::CaseInsensitive))
+                continue;
+            control->setEnabled(false);
+            control->setToolTip("You have no right to change this job");
+        }
+    }
 }
 
 void EditorWindow::ViewOnly()

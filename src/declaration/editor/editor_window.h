@@ -89,7 +89,10 @@ private:
     void applyMode(const EditorOpening& opening);
     void ViewOnly();
     void ViewEdit();
+    /// The buttons that store the job or its lines, out of reach of a user without the edit right.
+    void lockLineButtons();
 
+    void pageChosen(int page);
     void LoadJob();
     void ClearJob();
     void showHeader(const store::Declaration& declaration);

@@ -24,8 +24,10 @@ namespace {
 
 // A name ending in "(*)" stands for every element of a control array.
 const std::array kCapitals{
-    "txtJobNo",     "txtOrigin",       "txtPackage",           "txtPaymentCountry",    "txtUnit1",   "txtUnit2",
-    "txtJKStation", "txtSalesStation", "txtSalesStationTypeR", "txtSalesStationTypeS", "txtport(*)", "txtWCurr(*)"};
+    "txtJobNo", "txtOrigin", "txtPackage", "txtPaymentCountry", "txtUnit1", "txtUnit2", "txtJKStation",
+    "txtSalesStation", "txtSalesStationTypeR", "txtSalesStationTypeS", "txtport(*)", "txtWCurr(*)",
+    // The trader codes too: the trader table holds them in capitals, and the job is joined to it by them.
+    "txtTrader(0)", "txtTrader(6)"};
 
 struct MaxLength {
     const char* box;

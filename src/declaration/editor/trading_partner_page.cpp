@@ -31,7 +31,9 @@ public:
             txtTrader[i] = ui::named<QLineEdit>(QString("txtTrader(%1)").arg(i), this);
         lblOrgType = ui::named<QLineEdit>("lblOrgType", this);
         txtFAgent = ui::named<QLineEdit>("txtFAgent", this);
+        lblFAgentName = ui::named<QLabel>("lblFAgentName", this);
         layOut();
+        ui::connectGuarded(txtFAgent, &QLineEdit::textChanged, this, [this] { forwardingAgentChanged(); });
         for (int i : {kLocalCode, kOverseasCode})
             ui::connectGuarded(txtTrader[i], &QLineEdit::textChanged, this, [this, i] { traderChanged(i); });
         typedByHand(false);
@@ -103,6 +105,7 @@ private:
         fraFAgent->setObjectName("fraFAgent");
         auto* agent = new QGridLayout(fraFAgent);
         addRow(*agent, "&Agent", codeWithPicture(txtFAgent, "imgFAgent"), 0);
+        agent->addWidget(lblFAgentName, 0, 2);
         // The forwarding agent is kept with the job but not offered here.
         fraFAgent->hide();
 
@@ -193,9 +196,20 @@ private:
         }
     }
 
+    // The forwarding agent's name, as the branch's traders of category '5' hold it.
+    void forwardingAgentChanged()
+    {
+        data::Recordset& traders = context().traders.localTraders();
+        traders.requery();
+        using Op = data::Condition::Op;
+        traders.setFilter({{"Trader", Op::Equal, txtFAgent->text()}, {"CATEGORY", Op::Equal, "5"}});
+        lblFAgentName->setText(traders.hasCurrent() ? trim(traders.text("NAME")) : QString());
+    }
+
     std::array<QLineEdit*, kTraderBoxes> txtTrader{};
     QLineEdit* lblOrgType = nullptr;
     QLineEdit* txtFAgent = nullptr;
+    QLabel* lblFAgentName = nullptr;
     QGroupBox* Frame3 = nullptr;
     QGroupBox* Frame4 = nullptr;
     QGroupBox* fraFAgent = nullptr;

@@ -104,6 +104,13 @@ QString modeLetterOfCode(const QString& code)
     return position < 0 ? "O" : kLetters[position];
 }
 
+void requireStoredHeader(JobRecordsets& sets, const QString& jobNo)
+{
+    sets.JobFileTb.moveFirst();
+    if (!sets.JobFileTb.hasCurrent())
+        throw Refusal({"Job " + jobNo + " is not stored as a K2 declaration; it cannot be opened.", "Message"});
+}
+
 LoadedJob loadDeclaration(JobRecordsets& sets, const LoadContext& context, Declaration defaults)
 {
     LoadedJob job{std::move(defaults), {}};

@@ -25,6 +25,10 @@ struct LoadContext {
 /// or an empty number, leaves the defaults. A header without its details row cannot be shown: throws Refusal.
 LoadedJob loadDeclaration(JobRecordsets& sets, const LoadContext& context, Declaration defaults);
 
+/// Refuses to open the stored job `jobNo` when the sets hold no K2 header of it (a deleted job, or a row under that
+/// number of another kind): an editor shown with defaults would overwrite the stored job at its first save.
+void requireStoredHeader(JobRecordsets& sets, const QString& jobNo);
+
 /// The mode letter of a stored TRPT_MODE code.
 QString modeLetterOfCode(const QString& code);
 

@@ -101,6 +101,11 @@ TEST_P(EditorFields, CodeBoxesTakeCapitalsAndShowTheirDescription)
     EXPECT_EQ(control<QLabel>("lblUnit1")->text(), "Tonne");
     type("txtJobNo", "ab'1");
     EXPECT_EQ(box("txtJobNo")->text(), "AB'1");
+    type("txtTrader(0)", "l1");
+    EXPECT_EQ(box("txtTrader(0)")->text(), "L1");
+    EXPECT_EQ(box("txtTrader(1)")->text(), "LOCAL ONE");
+    type("txtTrader(6)", "o1");
+    EXPECT_EQ(box("txtTrader(6)")->text(), "O1");
     EXPECT_EQ(box("txtOrigin")->maxLength(), 2);
     EXPECT_EQ(box("txtTrader(12)")->maxLength(), 17);
 }

@@ -47,6 +47,33 @@ protected:
     }
 };
 
+// The item page opens on the item lines, under the invoice value it was opened with; an incomplete invoice keeps
+// the clerk on the work note.
+TEST_P(EditorLines, TheItemPageOpensOnlyOnACompleteInvoice)
+{
+    storeJobWithItem();
+    master.execute("INSERT INTO CURRENCY (CODE) VALUES ('USD')");
+    master.execute("INSERT INTO CUSTRATE (CURR_CODE, SELLRATE, STDDATE, ENDDATE) VALUES ('USD', 4, '2000-01-01', "
+                   "'2099-12-31')");
+    editJob("J1");
+    QTabWidget* tabs = editor()->tabs();
+    auto* lines = control<QTabWidget>("SSTab2");
+    tabs->setCurrentIndex(3);
+    type("txtInvValue", "0.00");
+    tabs->setCurrentIndex(5);
+    EXPECT_EQ(script.texts(), QStringList{"Invoice Value should be greater than 0..."});
+    EXPECT_EQ(tabs->currentIndex(), 3);
+
+    script.clear();
+    type("txtInvValue", "1234.5");
+    lines->setCurrentIndex(2);
+    tabs->setCurrentIndex(5);
+    EXPECT_EQ(script.texts(), QStringList{});
+    EXPECT_EQ(tabs->currentIndex(), 5);
+    EXPECT_EQ(lines->currentIndex(), 0);
+    EXPECT_EQ(control<QLabel>("lblInvoiceValue")->text(), "1234.50");
+}
+
 // The duty saved with the job is worked out on the invoice as it stands when the clerk saves, whether the item page
 // was shown since or not; opening the page shows the same figure.
 TEST_P(EditorLines, TheDutySavedFollowsTheRateOnTheScreen)

@@ -51,6 +51,10 @@ TEST_P(EditorModes, TheOpeningDecidesTheCaptionTheNumberBoxAndTheSaves)
         EXPECT_EQ(control<ui::PictureButton>("butUpdate")->isEnabled(), c.savesOpen);
         for (const char* frame : {"Frame3", "Frame4", "Frame5", "cboTrptMode", "cboBillingFrequency", "dtExportDate"})
             EXPECT_EQ(control(QLatin1String(frame))->isEnabled(), c.boxesOpen) << frame;
+        // A button that stores the job or a line is out of reach wherever nothing can be saved.
+        for (const char* button :
+             {"cmdbtnitem(0)", "cmdbtnitem(1)", "cmdbtndoc(0)", "comContainer(0)", "comContainer(2)", "ButSaveSCN"})
+            EXPECT_EQ(control(QLatin1String(button))->isEnabled(), c.savesOpen) << button;
         EXPECT_EQ(editor()->isViewOnly(), !c.savesOpen);
         EXPECT_FALSE(session().ViewOnlyMode);
         EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
@@ -105,6 +109,20 @@ TEST_P(EditorModes, AJobThatCannotBeShownLeavesNoWindow)
     addJob();
     EXPECT_FALSE(editor());
     EXPECT_EQ(script.texts().size(), 1);
+}
+
+// A number whose header is not a K2 declaration must not open as a blank job that a save would write over it.
+TEST_P(EditorModes, AJobWithoutItsDeclarationHeaderDoesNotOpen)
+{
+    jobs.execute("UPDATE JOBFILE SET TRX_TYPE = '1' WHERE JOB_NO = 'J1'");
+    const QStringList before = snapshot();
+    for (const auto& open : {editJob, viewJob}) {
+        script.clear();
+        open("J1");
+        EXPECT_FALSE(editor());
+        EXPECT_EQ(script.texts(), QStringList{"Job J1 is not stored as a K2 declaration; it cannot be opened."});
+    }
+    EXPECT_EQ(snapshot(), before);
 }
 
 // No button and no line writes from a window without a way to save.

@@ -68,6 +68,32 @@ TEST_P(EditorSaving, AFailedStatementLosesNothingAndTheNextPressSaves)
     }
 }
 
+// The silent save before a first line goes through the same transaction: whichever statement fails, nothing is
+// stored, the clerk is told, the job stays new, and the next line stores it.
+TEST_P(EditorSaving, AFailedSilentSaveLosesNothingAndTheNextLineStores)
+{
+    enterNewJob("NEW1");
+    const QStringList before = snapshot();
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE(failing);
+        ASSERT_LT(failing, 100);
+        script.clear();
+        editor()->failStatementAt(failing);
+        if (editor()->storeBeforeAddingLine(true))
+            break;
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join("|").toStdString();
+        EXPECT_EQ(script.shown()[0].icon, ui::Icon::Critical);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(editor()->storedJobNo(), "");
+        EXPECT_EQ(box("txtJobNo")->text(), "NEW1");
+        EXPECT_EQ(box("txtDesc1")->text(), "BOLTS");
+    }
+    EXPECT_GT(failing, 3);
+    EXPECT_EQ(editor()->storedJobNo(), "NEW1");
+    EXPECT_EQ(jobs.scalar("SELECT GOOD_DESC1 FROM JOBFILE WHERE JOB_NO = ?", {"NEW1"}).text(), "BOLTS");
+}
+
 TEST_P(EditorSaving, ASaveLeavesTheSessionReadyForTheNextJob)
 {
     QSignalSpy listed(&EditorEvents::instance(), &EditorEvents::jobsChanged);

@@ -143,6 +143,23 @@ TEST_P(EditorWindowTest, TheClerkDeclaresAJobThatNamesNoDeclarant)
 }
 
 // A local partner typed in by hand keeps its organisation type and registration number apart.
+// Only a trader of the forwarding agents' category names the forwarding agent.
+TEST_P(EditorWindowTest, TheForwardingAgentShowsItsName)
+{
+    master.execute("INSERT INTO TRADER (BRANCH, TRADER, CATEGORY, NAME) VALUES ('KL', 'F1', '5', 'FORWARDER ONE  '),"
+                   " ('KL', 'S1', '3', 'SHIPPER ONE')");
+    addJob();
+    auto* agent = box("txtFAgent");
+    auto* name = control<QLabel>("lblFAgentName");
+    agent->setText("F1");
+    EXPECT_EQ(name->text(), "FORWARDER ONE");
+    agent->setText("S1");
+    EXPECT_EQ(name->text(), "");
+    agent->setText("F1");
+    agent->setText("L1");
+    EXPECT_EQ(name->text(), "");
+}
+
 TEST_P(EditorWindowTest, APartnerTypedByHandComesBackWhole)
 {
     addJob();

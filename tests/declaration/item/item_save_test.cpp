@@ -1,6 +1,7 @@
 #include "item_editor_fixture.h"
 
 #include "platform/ui/masked_box.h"
+#include "support/refusing_table.h"
 
 #include <QCheckBox>
 
@@ -125,6 +126,43 @@ TEST_P(ItemSave, ADatabaseErrorRollsBackAndIsReported)
     EXPECT_EQ(vehicleRows(job, "KL", "J1"), QStringList({"9|OTHER"}));
     EXPECT_EQ(rowTexts(job, "SELECT ITEM_AMT, ITEM_CODE FROM C2ITEM"), QStringList({"100.46|1"}));
     EXPECT_EQ(activities(job).size(), 1);
+}
+
+// Whichever of its tables refuses the write, the save stores nothing of the line and says so (a refused item row in
+// the words that every failed row write uses); with none refusing it stores the line.
+TEST_P(ItemSave, AnyRefusedTableRollsTheWholeLineBack)
+{
+    storeLineWithCodes();
+    const darvolex::test::JobTables before = darvolex::test::jobTables(job);
+    const auto save = [&] {
+        return open(editing("1"), [&](QDialog& dialog) {
+            tick(dialog, "chkItemCode", false);
+            tick(dialog, "chkSPart");
+            box(dialog, "txtBrand")->setText("PROTON");
+            type(dialog, "txtAmount", "99");
+            script.clear();
+            press(dialog, "butSave");
+            if (dialog.isVisible())
+                press(dialog, "butCancel");
+        });
+    };
+    for (const char* table : {"C2ITEM", "C2ITEM2", "C2SPART", "ACTIVITY"}) {
+        SCOPED_TRACE(table);
+        {
+            const darvolex::test::RefusingTable refusing(job, table);
+            EXPECT_FALSE(save());
+            ASSERT_EQ(script.shown().size(), 1u);
+            const QString told = script.texts().first();
+            EXPECT_TRUE(told.startsWith(table == QString("C2ITEM") ? "The specified row could not be located"
+                                                                   : "The item line could not be saved"))
+                << told.toStdString();
+        }
+        EXPECT_EQ(darvolex::test::jobTables(job), before);
+        reopenSets();
+    }
+    EXPECT_TRUE(save());
+    EXPECT_EQ(vehicleRows(job, "KL", "J1").size(), 1);
+    EXPECT_EQ(itemCodeRows(job, "KL", "J1"), QStringList());
 }
 
 // A line of a job that may only be viewed opens locked in both variants, whoever asked for the lock.

@@ -61,15 +61,27 @@ TEST_P(Discard, ASavedJobOrOneSentMeanwhileStays)
     EXPECT_EQ(office.count("JOBFILE", "D1"), 1);
 }
 
-TEST_P(Discard, AFailingDeleteLeavesTheJobWhole)
+// Whichever statement of the discard fails, the job stays whole and the clerk is told; once none fails, it goes.
+TEST_P(Discard, AFailingStatementLeavesTheJobWhole)
 {
     const QStringList stored = office.snapshot();
-    Statements statements(office.job);
-    statements.failAt(8);
-    const DiscardResult result = discardAbandonedJob(statements, office.session, state);
-    EXPECT_FALSE(result.discarded);
-    ASSERT_TRUE(result.notice);
-    EXPECT_EQ(office.snapshot(), stored);
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE(failing);
+        ASSERT_LT(failing, 100);
+        Statements statements(office.job);
+        statements.failAt(failing);
+        const DiscardResult result = discardAbandonedJob(statements, office.session, state);
+        if (result.discarded) {
+            EXPECT_LT(statements.count(), failing) << "the discard ran past the failing statement";
+            break;
+        }
+        ASSERT_TRUE(result.notice);
+        EXPECT_TRUE(result.notice->text.contains("failed on purpose")) << result.notice->text.toStdString();
+        EXPECT_EQ(office.snapshot(), stored);
+    }
+    EXPECT_GT(failing, 8);
+    EXPECT_EQ(office.count("JOBFILE", "D1"), 0);
 }
 
 DARVOLEX_ON_BOTH_ENGINES(Discard);

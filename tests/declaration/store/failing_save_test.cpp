@@ -1,5 +1,6 @@
 #include "store_office.h"
 
+#include "declaration/store/job_counter.h"
 #include "platform/values/text.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ struct Scenario {
     Engine engine;
     const char* dbType;
     bool renumber; // an opened job given a new number; otherwise a new, automatically numbered job
+    SaveKind kind = SaveKind::Explicit;
 };
 
 class FailingSave : public testing::TestWithParam<Scenario>
@@ -27,7 +29,8 @@ TEST_P(FailingSave, EveryStatementLeavesTheDatabaseWhole)
     office.session.DBTYPE = scenario.dbType;
     JobState state = newJobState(true);
     Declaration d = filledDeclaration("S");
-    d.jobNo = kAutoNo;
+    // A silent save stores the number as it stands, the one that Save would give.
+    d.jobNo = scenario.kind == SaveKind::Silent ? composeJobNumber(office.master) : kAutoNo;
     if (scenario.renumber) {
         d.jobNo = "OLD1";
         ASSERT_TRUE(office.save(state, d).saved());
@@ -45,7 +48,7 @@ TEST_P(FailingSave, EveryStatementLeavesTheDatabaseWhole)
         statements.failAt(failing);
         Declaration attempt = d;
         JobState attemptState = state;
-        const SaveResult result = office.save(statements, attemptState, attempt, SaveKind::Explicit);
+        const SaveResult result = office.save(statements, attemptState, attempt, scenario.kind);
         if (result.saved()) {
             EXPECT_LT(statements.count(), failing) << "the save ran past the failing statement";
             state = attemptState;
@@ -87,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, FailingSave,
                                          Scenario{"RenumberedOnSqliteRows", Engine::Sqlite, "", true},
                                          Scenario{"NewJobOnPostgresRows", Engine::Postgres, "SQL", false},
                                          Scenario{"RenumberedOnPostgresProcedures", Engine::Postgres, "MSSQL", true},
-                                         Scenario{"NewJobOnPostgresProcedures", Engine::Postgres, "MSSQL", false}),
+                                         Scenario{"NewJobOnPostgresProcedures", Engine::Postgres, "MSSQL", false},
+                                         Scenario{"SilentNewJobOnSqliteRows", Engine::Sqlite, "", false,
+                                                  SaveKind::Silent},
+                                         Scenario{"SilentRenumberedOnPostgresProcedures", Engine::Postgres, "MSSQL",
+                                                  true, SaveKind::Silent}),
                          scenarioName);
 
 } // namespace

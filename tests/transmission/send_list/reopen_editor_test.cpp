@@ -56,6 +56,13 @@ protected:
 TEST_P(ReopenInEditor, EveryNameFindsItsControlOnItsPageFocusedAndMarked)
 {
     store({"J1"});
+    // A local trader typed in by hand, so that its name and address boxes are open to the clerk.
+    jobs.execute("UPDATE JOBFILE SET L_TRADER = '?' WHERE JOB_NO = 'J1'");
+    // Its invoice in US dollars is complete, so that the item page opens.
+    insert(master, "SYSPARA2", {{"TYPE", "IT"}, {"CODE", "FOB"}, {"DESCR", "FOB"}});
+    master.execute("INSERT INTO CURRENCY (CODE) VALUES ('USD')");
+    master.execute("INSERT INTO CUSTRATE (CURR_CODE, SELLRATE, STDDATE, ENDDATE) VALUES ('USD', 3.5, '2000-01-01', "
+                   "'2099-12-31')");
     // Every transport mode, so that each mode's frame can be opened.
     const std::pair<const char*, const char*> modes[]{
         {"2", "2 RAIL"}, {"3", "3 ROAD"}, {"4", "4 AIR"}, {"5", "5 MAIL"}, {"6", "6 OTHER"}};

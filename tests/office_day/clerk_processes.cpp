@@ -1,0 +1,136 @@
+#include "clerk_processes.h"
+
+#include "support/postgres_server.h"
+
+#include <QDeadlineTimer>
+#include <QUrl>
+
+namespace darvolex::test {
+
+namespace {
+
+QString address(const QSqlDatabase& database, Engine engine)
+{
+    if (engine == Engine::Sqlite)
+        return database.databaseName();
+    return QString("postgresql://%1@/%2?host=%3")
+        .arg(PostgresServer::user(), database.databaseName(),
+             QString::fromLatin1(QUrl::toPercentEncoding(PostgresServer::instance().socketFolder())));
+}
+
+} // namespace
+
+SharedOffice::SharedOffice(Engine engine, QString dbType)
+    : office(engine, Contents::Schema)
+    , job(office.jobConnection())
+    , master(office.masterConnection())
+    , jobAddress(address(office.job(), engine))
+    , masterAddress(address(office.master(), engine))
+    , dbType(std::move(dbType))
+{
+    master.execute("INSERT INTO SMKPARA (BRANCH, SYS_ID, NEXT_JOB_NO, STATION) VALUES ('HQ1', 'CD2', 7, 'KLS')");
+}
+
+double SharedOffice::counter() const
+{
+    return master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA WHERE SYS_ID = 'CD2'").number();
+}
+
+Clerk::Clerk(const SharedOffice& office, int clerk, int count)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(CLERK_WORKER,
+                    {"--jobs", office.jobAddress, "--master", office.masterAddress, "--branch", "HQ1", "--clerk",
+                     QString::number(clerk), "--count", QString::number(count), "--dbtype", office.dbType});
+}
+
+QStringList Clerk::lines()
+{
+    m_pending += m_process.readAllStandardOutput();
+    while (true) {
+        const qsizetype end = m_pending.indexOf('\n');
+        if (end < 0)
+            break;
+        m_lines << QString::fromUtf8(m_pending.left(end));
+        m_pending.remove(0, end + 1);
+    }
+    return m_lines;
+}
+
+bool Clerk::finish(int milliseconds)
+{
+    const bool finished = m_process.waitForFinished(milliseconds);
+    lines();
+    return finished;
+}
+
+bool Clerk::waitFor(const QString& prefix, int count, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        const QStringList seen = lines();
+        if (std::ranges::count_if(seen, [&](const QString& line) { return line.startsWith(prefix); }) >= count)
+            return true;
+        if (m_process.state() == QProcess::NotRunning)
+            return false;
+        m_process.waitForReadyRead(100);
+    }
+    return false;
+}
+
+void Clerk::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(10000);
+    lines();
+}
+
+Outcomes outcomes(const QStringList& lines)
+{
+    Outcomes result;
+    for (const QString& line : lines) {
+        if (line == "READY" || line == "DONE")
+            continue;
+        ++result.lines;
+        const QStringList words = line.split(' ');
+        if (words.first() != "SAVED") {
+            result.others << line;
+            continue;
+        }
+        if (result.saved.contains(words.value(1)))
+            result.numbersTwice << words.value(1);
+        result.saved[words.value(1)] = words.value(2);
+    }
+    return result;
+}
+
+std::map<QString, QString> storedJobs(const data::Connection& job)
+{
+    const QStringList sources{"SELECT JOB_NO, GOOD_DESC1 FROM JOBFILE", "SELECT JOB_NO, INV_NO FROM C2DTLS",
+                              "SELECT JOB_NO, NAME FROM JOBTRD", "SELECT JOB_NO, VESSEL_ID FROM SMKSEA",
+                              "SELECT JOB_NO, BRANCH FROM JWRKNOTE"};
+    std::vector<std::map<QString, QStringList>> marks(sources.size());
+    std::map<QString, QString> jobs;
+    for (qsizetype table = 0; table < sources.size(); ++table) {
+        auto rows = job.query(sources[table] + " WHERE BRANCH = 'HQ1' ORDER BY JOB_NO, 2");
+        for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext()) {
+            const QString number = rows.text("JOB_NO").trimmed();
+            marks[table][number] << rows.value(1).text().trimmed();
+            jobs[number];
+        }
+    }
+    for (auto& [number, text] : jobs) {
+        QStringList parts;
+        for (auto& table : marks)
+            parts << table[number].join(',');
+        text = parts.join('|');
+    }
+    return jobs;
+}
+
+QString wholeJob(const QString& mark)
+{
+    return mark + "|" + mark + "|Local " + mark + ",Overseas " + mark + "|" + mark + "|HQ1";
+}
+
+} // namespace darvolex::test

@@ -1,0 +1,139 @@
+#include "support/clerk_session.h"
+#include "support/job_builder.h"
+#include "support/office.h"
+#include "support/refusing_table.h"
+
+#include "declaration/lines/item_deletion.h"
+#include "joblist/job_changes.h"
+#include "platform/values/error.h"
+#include "shared/session_state.h"
+#include "transmission/reset_list/reset_jobs.h"
+#include "transmission/send_recording.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// The writes that go through the job connection itself rather than through the store's statements have no way to
+// make their n-th statement fail; here the database refuses them instead. A trigger makes every write to one table
+// fail, table by table, for each table that the operation changes: the operation must say that it failed and leave
+// every table as it was, and once no trigger stands in its way it must do what it does on an untouched office.
+
+namespace darvolex::test {
+namespace {
+
+/// An operation on the session's office; true when it says that it did what it was asked.
+using Operation = std::function<bool(const data::Connection& job)>;
+
+bool reportsSuccess(const Operation& operation, const data::Connection& job)
+{
+    try {
+        return operation(job);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+struct Case {
+    const char* name;
+    Operation operation;
+};
+
+// Job "J1" is stored with an item line, a container and a document; "J2" is sent.
+void writeJobs(const data::Connection& job)
+{
+    test::job("J1")
+        .item({.description = "CHIPS", .tariffCode = "8542.31 000", .amount = 100})
+        .item({.description = "BOLTS", .tariffCode = "7318.15 000", .amount = 50})
+        .container("MSCU1234565")
+        .document("911", "IP-1")
+        .write(job);
+    test::job("J2").item({.description = "TEA", .amount = 10}).sent(QDate(2026, 3, 10)).write(job);
+}
+
+const std::vector<Case>& cases()
+{
+    static const std::vector<Case> all{
+        {"Delete", [](const data::Connection&) { return joblist::deleteJob("KL", "J1"); }},
+        {"Duplicate",
+         [](const data::Connection&) {
+             joblist::duplicateJob("KL", "J1", "J3", "CLERK");
+             return true;
+         }},
+        {"LineDelete",
+         [](const data::Connection& job) {
+             return declaration::deleteItemLines(job, "KL", "CLERK", "J1", {"1"}) == 1;
+         }},
+        {"Reset", [](const data::Connection&) { return transmission::resetJobs({"J2"}).reset == 1; }},
+        {"SendRecording",
+         [](const data::Connection&) {
+             SessionState& state = session();
+             state.PickedJobs = {"J1"};
+             state.PickedStations = {"", "PKG"};
+             state.PickedDeclarants = {"", "D1"};
+             return transmission::RecordK2SendStatus(state, {"K2CODE"}).isEmpty();
+         }},
+    };
+    return all;
+}
+
+struct Scenario {
+    Engine engine;
+    size_t operation;
+};
+
+class FailingWrite : public testing::TestWithParam<Scenario>
+{
+};
+
+TEST_P(FailingWrite, EveryRefusedTableLeavesTheOfficeWholeAndIsReported)
+{
+    const Case& c = cases().at(GetParam().operation);
+    // What the operation does on an office where nothing fails.
+    JobTables done;
+    {
+        Office office(GetParam().engine);
+        const ClerkSession clerk(office);
+        writeJobs(office.jobConnection());
+        ASSERT_TRUE(reportsSuccess(c.operation, office.jobConnection()));
+        done = jobTables(office.jobConnection());
+    }
+    Office office(GetParam().engine);
+    const ClerkSession clerk(office);
+    const data::Connection job = office.jobConnection();
+    writeJobs(job);
+    const JobTables before = jobTables(job);
+    int refused = 0;
+    for (const QString& table : kEveryJobTable) {
+        if (done.at(table) == before.at(table))
+            continue;
+        SCOPED_TRACE(table.toStdString());
+        ++refused;
+        const RefusingTable refusing(job, table);
+        EXPECT_FALSE(reportsSuccess(c.operation, job));
+        EXPECT_EQ(jobTables(job), before);
+    }
+    EXPECT_GE(refused, 2) << "the operation writes one table only";
+    ASSERT_TRUE(reportsSuccess(c.operation, job));
+    EXPECT_EQ(jobTables(job), done);
+}
+
+std::vector<Scenario> scenarios()
+{
+    std::vector<Scenario> all;
+    for (const Engine engine : {Engine::Sqlite, Engine::Postgres})
+        for (size_t operation = 0; operation < cases().size(); ++operation)
+            all.push_back({engine, operation});
+    return all;
+}
+
+std::string scenarioName(const testing::TestParamInfo<Scenario>& info)
+{
+    return std::string(cases().at(info.param.operation).name)
+           + (info.param.engine == Engine::Postgres ? "OnPostgres" : "OnSqlite");
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, FailingWrite, testing::ValuesIn(scenarios()), scenarioName);
+
+} // namespace
+} // namespace darvolex::test

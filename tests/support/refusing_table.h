@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/data/connection.h"
+
+#include <QStringList>
+
+#include <map>
+
+namespace darvolex::test {
+
+/// Every table that holds a part of a job or of its history, the activity log included.
+extern const QStringList kEveryJobTable;
+
+/// Each of those tables' rows as sorted texts, without their row numbers: two are equal exactly when the job
+/// database holds the same rows.
+using JobTables = std::map<QString, QStringList>;
+JobTables jobTables(const data::Connection& job);
+
+/// Makes the database refuse every write to one table while it lives, as a full disk or a broken server would
+/// refuse it in the middle of an operation.
+class RefusingTable
+{
+public:
+    RefusingTable(const data::Connection& job, const QString& table);
+    ~RefusingTable();
+    RefusingTable(const RefusingTable&) = delete;
+    RefusingTable& operator=(const RefusingTable&) = delete;
+
+private:
+    data::Connection m_job;
+    QString m_table;
+};
+
+} // namespace darvolex::test
