@@ -2,6 +2,7 @@
 
 #include <darvolex/darvolex.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>

@@ -9,6 +9,7 @@
 #include "../bench_rows.h"
 #include "../bench_scale.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>

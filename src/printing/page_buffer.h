@@ -33,9 +33,6 @@ public:
     /// (a buffer that ends early is filled with such lines); nothing for a page outside the range.
     QByteArray flush(int length) const;
 
-    bool inRange() const { return m_inRange; }
-    void setInRange(bool inRange) { m_inRange = inRange; }
-
     int line() const { return m_line; }
     void setLine(int line) { m_line = line; }
     void newLine() { skipLines(1); }

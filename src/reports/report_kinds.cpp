@@ -93,11 +93,6 @@ const std::array<std::span<const int>, 2> kChitColumns{kChitsLeft, kChitsRight};
 
 } // namespace
 
-std::span<const ReportKind> reportKinds()
-{
-    return kKinds;
-}
-
 const ReportKind* reportKind(ReportForm form, int type)
 {
     for (const ReportKind& kind : kKinds)

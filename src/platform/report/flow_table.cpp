@@ -59,7 +59,7 @@ TableParts partsOf(Flow& flow, const Node& table, const Scope& rows, const Style
             bold.bold = true;
             column.boldFont = flow.type().font(bold);
             column.fixed = mm(child.number(QStringLiteral("width"), 0));
-            parts.columns.push_back(std::move(column));
+            parts.columns.push_back(column);
         } else if (child.keyword == u"group") {
             parts.groups.push_back(&child);
         } else if (child.keyword == u"below") {

@@ -133,7 +133,7 @@ ReportViewer::ReportViewer(QWidget* parent)
     connect(m_zoom, &QComboBox::currentTextChanged, this, [this] { refresh(); });
     ui::connectGuarded(m_print, &QToolButton::clicked, this, [this] { print(); });
     ui::connectGuarded(m_save, &QToolButton::clicked, this, [this] { savePdf(); });
-    const auto shortcut = [this](QKeySequence keys, QToolButton* button) {
+    const auto shortcut = [this](const QKeySequence& keys, QToolButton* button) {
         connect(new QShortcut(keys, this), &QShortcut::activated, button, &QToolButton::click);
     };
     shortcut(Qt::Key_Home, m_first);

@@ -273,7 +273,6 @@ QVariant RecordsetModel::rowData(Node* node, int row, int column, int role) cons
             return cells(createIndex(row, 0, node)).join(QStringLiteral("  "));
         return isTick(set, field) ? QVariant() : QVariant(cellText(node->level, set, field));
     case Qt::EditRole:
-        return set.text(field);
     case Qt::ToolTipRole:
         return set.text(field);
     case Qt::CheckStateRole:

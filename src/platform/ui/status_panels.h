@@ -16,7 +16,6 @@ public:
 
     void setText(int panel, const QString& text);
     QString text(int panel) const;
-    int panelCount() const { return int(m_panels.size()); }
 
 private:
     QList<QLabel*> m_panels;

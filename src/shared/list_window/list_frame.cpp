@@ -8,6 +8,8 @@
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/error.h"
+#include "platform/values/numbers.h"
+#include "platform/values/text.h"
 #include "shared/list_window/list_filters.h"
 
 #include <QCheckBox>
@@ -186,6 +188,17 @@ void ListFrame::blankDetails(const std::vector<std::pair<const char*, const char
             label->clear();
     for (const auto& [name, text] : shown)
         detail(name)->setText(text);
+}
+
+void ListFrame::showDetails(const data::Recordset& job, std::span<const DetailField> fields, bool withTips) const
+{
+    for (const DetailField& field : fields) {
+        const Value value = job.value(field.field);
+        QLabel* label = detail(field.label);
+        label->setText(*field.pattern ? formatNumber(value, field.pattern) : trim(value.text()));
+        if (withTips)
+            label->setToolTip(label->text());
+    }
 }
 
 void ListFrame::fillUsers(const QString& user) const

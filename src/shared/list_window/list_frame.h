@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class QCheckBox;
@@ -37,6 +38,14 @@ struct DetailRow {
     std::vector<const char*> values;
     /// Lines of the inner "Packaging && Measurement" box stand apart from the others.
     bool inner = false;
+};
+
+/// A value label of the details panel and the job field that it shows, with its number pattern ("" shows the
+/// trimmed text).
+struct DetailField {
+    const char* label;
+    const char* field;
+    const char* pattern;
 };
 
 /// What sets one list window apart from the others.
@@ -78,6 +87,8 @@ struct ListFrame {
     QLabel* detail(const QString& name) const;
     /// Empties every value label, then gives these their text (a zero that a blank panel shows).
     void blankDetails(const std::vector<std::pair<const char*, const char*>>& shown = {}) const;
+    /// Shows these fields of the job at the current row; `withTips` also puts each text in its label's tool tip.
+    void showDetails(const data::Recordset& job, std::span<const DetailField> fields, bool withTips) const;
 
     /// "All" and the host's user, with All chosen; the filter of a user applies while no box says Show All.
     void fillUsers(const QString& user) const;

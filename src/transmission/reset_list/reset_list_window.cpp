@@ -9,8 +9,6 @@
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
-#include "platform/values/numbers.h"
-#include "platform/values/text.h"
 #include "responses/response_grid.h"
 #include "shared/list_window/list_filters.h"
 #include "shared/recordset_access.h"
@@ -76,11 +74,7 @@ constexpr std::array kColumns{
     ColumnRow{"Item", "Item_No", "Item No", 1000},
 };
 
-struct Detail {
-    const char* label;
-    const char* field;
-    const char* pattern; // "" shows the trimmed text
-};
+using Detail = list_window::DetailField;
 
 constexpr std::array kDetails{
     Detail{"lblLocalTrader", "Consignee", ""},     Detail{"lblOverseaTrader", "Consignor", ""},
@@ -170,12 +164,7 @@ void ResetListWindow::ShowRowDetails()
 {
     if (!m_tree.hasCurrent())
         return;
-    for (const Detail& detail : kDetails) {
-        const Value value = m_tree.value(detail.field);
-        QLabel* label = m_form.detail(detail.label);
-        label->setText(*detail.pattern ? formatNumber(value, detail.pattern) : trim(value.text()));
-        label->setToolTip(label->text());
-    }
+    m_form.showDetails(m_tree, kDetails, true);
 }
 
 void ResetListWindow::searchJobNo()

@@ -9,8 +9,6 @@
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
-#include "platform/values/numbers.h"
-#include "platform/values/text.h"
 #include "shared/grid_dropdown/grid_drop_down.h"
 #include "shared/list_window/list_filters.h"
 #include "shared/recordset_access.h"
@@ -48,11 +46,7 @@ const list_window::ListFrameLayout kLayout{
      {"Volume", {"lblVolume", "lblVOL_Unit"}, true}},
 };
 
-struct Detail {
-    const char* label;
-    const char* field;
-    const char* pattern; // "" shows the trimmed text
-};
+using Detail = list_window::DetailField;
 
 constexpr std::array kDetails{
     Detail{"lblLocalTrader", "Consignee", ""},
@@ -153,11 +147,7 @@ void SendListWindow::ShowRowDetails()
 {
     if (!m_tree.hasCurrent())
         return;
-    for (const Detail& detail : kDetails) {
-        const Value value = m_tree.value(detail.field);
-        m_form.detail(detail.label)
-            ->setText(*detail.pattern ? formatNumber(value, detail.pattern) : trim(value.text()));
-    }
+    m_form.showDetails(m_tree, kDetails, false);
 }
 
 void SendListWindow::searchJobNo()
