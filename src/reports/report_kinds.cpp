@@ -93,6 +93,11 @@ const std::array<std::span<const int>, 2> kChitColumns{kChitsLeft, kChitsRight};
 
 } // namespace
 
+std::span<const ReportKind> reportKinds()
+{
+    return kKinds;
+}
+
 const ReportKind* reportKind(ReportForm form, int type)
 {
     for (const ReportKind& kind : kKinds)

@@ -47,6 +47,9 @@ struct ReportKind {
     ListKind list;
 };
 
+/// Every report type that a form knows.
+std::span<const ReportKind> reportKinds();
+
 /// The kind of this form and type; null for a type that the form does not know.
 const ReportKind* reportKind(ReportForm form, int type);
 
