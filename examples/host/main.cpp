@@ -38,6 +38,8 @@ int main(int argc, char** argv)
     auto* area = new QMdiArea;
     frame.setCentralWidget(area);
     frame.resize(1366, 768);
+    // Shown first: a window opened in the area takes its size from the area's.
+    frame.show();
 
     cDarvolex k2;
     k2.attachFrame(area);
@@ -57,6 +59,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The job list cannot open: %s\n", qPrintable(k2.lastError()));
         return 1;
     }
-    frame.show();
     return QApplication::exec();
 }
