@@ -14,6 +14,10 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+# The installed office program reads its report layouts beside itself.
+if(NOT EXISTS ${prefix}/bin/Report/Heading.inc OR NOT EXISTS ${prefix}/bin/darvolex-office)
+    message(FATAL_ERROR "The installed office program has no report layouts beside it in ${prefix}/bin")
+endif()
 run(${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 
