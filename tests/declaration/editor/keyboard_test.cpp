@@ -56,6 +56,24 @@ QMap<QChar, QStringList> altLetters(QWidget* window)
     return letters;
 }
 
+/// The controls inside `page` that Tab stops at, in the order it stops: each by its own name or, for the inner box
+/// of a composite control, by the name of the control.
+QStringList tabStops(QWidget* page)
+{
+    QStringList names;
+    QWidget* window = page->window();
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || !w->isVisibleTo(page) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        QWidget* named = w;
+        while (named != page && (named->objectName().isEmpty() || named->objectName().startsWith("qt_")))
+            named = named->parentWidget();
+        if (named != page && (names.isEmpty() || names.back() != named->objectName()))
+            names << named->objectName();
+    }
+    return names;
+}
+
 class EditorKeyboardTest : public EditorTest
 {
 };
@@ -127,6 +145,31 @@ TEST_P(EditorKeyboardTest, TheShipmentBoxesAnswerTheirAltLetters)
         QWidget* box = control(QLatin1String(c.box));
         ASSERT_TRUE(focused && box);
         EXPECT_TRUE(focused == box || box->isAncestorOf(focused)) << focused->objectName().toStdString();
+    }
+}
+
+// Tab follows the reading order of each page: frame by frame, left column before right, down each frame.
+TEST_P(EditorKeyboardTest, TabFollowsTheReadingOrderOfEachPage)
+{
+    const std::pair<int, QStringList> pages[] = {
+        {0,
+         {"txtTrader(0)", "txtTrader(1)", "txtTrader(2)", "txtTrader(3)", "txtTrader(4)", "txtTrader(5)",
+          "txtTrader(12)", "lblOrgType", "txtTrader(6)", "txtTrader(7)", "txtTrader(8)", "txtTrader(9)",
+          "txtTrader(10)", "txtTrader(11)"}},
+        {2,
+         {"txtDeclarant", "cboShipment", "cboOperator", "txtSCN", "txtVesselID", "ButSaveSCN", "txtVoyageNo", "dtETD",
+          "txtSalesStationTypeS", "txtExportShipping", "txtSeaManifestNo", "txtBook1", "txtBook2", "txtport(0)",
+          "txtport(1)", "txtport(2)", "txtExportFinal"}},
+        {5,
+         {"SSUltraGrid1", "txtItemDesc1", "txtItemDesc2", "txthscode", "txtHsType", "chkSelectAll", "cmdbtnitem(0)",
+          "cmdbtnitem(1)"}},
+    };
+    addJob();
+    ASSERT_TRUE(editor());
+    for (const auto& [page, order] : pages) {
+        // The item page's lines are on the first page of its own tabs.
+        QWidget* shown = page == 5 ? control<QTabWidget>("SSTab2")->widget(0) : editor()->tabs()->widget(page);
+        EXPECT_EQ(tabStops(shown), order) << "page " << page;
     }
 }
 
