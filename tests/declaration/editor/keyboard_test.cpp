@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 
 #include "declaration/editor/editor_windows.h"
+#include "support/mnemonics.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,24 +55,6 @@ QMap<QChar, QStringList> altLetters(QWidget* window)
                 add(tabs->tabText(tab), "tab of " + tabs->parentWidget()->objectName());
     }
     return letters;
-}
-
-/// The controls inside `page` that Tab stops at, in the order it stops: each by its own name or, for the inner box
-/// of a composite control, by the name of the control.
-QStringList tabStops(QWidget* page)
-{
-    QStringList names;
-    QWidget* window = page->window();
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-        if (!page->isAncestorOf(w) || !w->isVisibleTo(page) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        QWidget* named = w;
-        while (named != page && (named->objectName().isEmpty() || named->objectName().startsWith("qt_")))
-            named = named->parentWidget();
-        if (named != page && (names.isEmpty() || names.back() != named->objectName()))
-            names << named->objectName();
-    }
-    return names;
 }
 
 class EditorKeyboardTest : public EditorTest
@@ -169,7 +152,7 @@ TEST_P(EditorKeyboardTest, TabFollowsTheReadingOrderOfEachPage)
     for (const auto& [page, order] : pages) {
         // The item page's lines are on the first page of its own tabs.
         QWidget* shown = page == 5 ? control<QTabWidget>("SSTab2")->widget(0) : editor()->tabs()->widget(page);
-        EXPECT_EQ(tabStops(shown), order) << "page " << page;
+        EXPECT_EQ(darvolex::test::tabStops(*shown), order) << "page " << page;
     }
 }
 
