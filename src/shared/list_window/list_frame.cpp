@@ -10,8 +10,10 @@
 #include "platform/values/error.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
+#include "shared/list_window/grid_keys.h"
 #include "shared/list_window/list_filters.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -107,6 +109,7 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
     txtSearch->setPlaceholderText("Job No");
     txtSearch->setMaximumWidth(220);
     layOutDetails(Frame3, layout.details);
+    new GridKeys(qobject_cast<QAbstractItemView*>(SSUltraGrid1->focusProxy()));
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(captionFor("lblDate(0)", "Start Date", DTPStartDate));
