@@ -6,6 +6,7 @@
 #include "platform/ui/window_host.h"
 #include "reports/report_kinds.h"
 #include "reports/selection_form.h"
+#include "reports/selection_frame.h"
 #include "shared/session_state.h"
 
 #include <QGridLayout>
@@ -54,6 +55,7 @@ ReportMenu::ReportMenu(QWidget* parent)
     layout->addWidget(frame);
     layout->addWidget(SSTab1, 1);
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
+    useReportKeys(*this, [this] { butExit->click(); });
 }
 
 QWidget* ReportMenu::buildTab(int tab)
