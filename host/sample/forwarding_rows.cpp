@@ -20,14 +20,20 @@ QDateTime at(QDate today, int daysAgo, int hour = 0, int minute = 0)
 
 void describeForwardingJobs(const data::Connection& jobs, QDate today)
 {
-    const std::array<std::array<const char*, 2>, 3> headers = {{
-        {"SERI MAJU ELECTRONICS SDN BHD", "SERI MAJU\r\nSINGAPORE\r\nC/NO. 1-46"},
-        {"PERDANA PALM OIL BHD", "PPO/RTM\r\nFLEXITANK 1-2"},
-        {"PRESISI PLASTIK SDN BHD", "OSAKA MOULD\r\nPORT KLANG\r\nCASE 1-3"},
-    }};
-    for (std::size_t i = 0; i < headers.size(); ++i)
+    struct Header {
+        int counter;
+        const char* customer;
+        const char* marking;
+    };
+    const std::array headers{
+        Header{1, "SERI MAJU ELECTRONICS SDN BHD", "SERI MAJU\r\nSINGAPORE\r\nC/NO. 1-46"},
+        Header{2, "PERDANA PALM OIL BHD", "PPO/RTM\r\nFLEXITANK 1-2"},
+        Header{3, "PRESISI PLASTIK SDN BHD", "OSAKA MOULD\r\nPORT KLANG\r\nCASE 1-3"},
+        Header{6, "PERDANA PALM OIL BHD", "PPO/LCT\r\nBUNDLE 1-24"},
+    };
+    for (const Header& header : headers)
         jobs.execute("UPDATE JOBFILE SET CUST_NAME = ?, MARKING = ? WHERE BRANCH = 'KL' AND JOB_NO = ?",
-                     {headers[i][0], headers[i][1], job(today, static_cast<int>(i) + 1)});
+                     {header.customer, header.marking, job(today, header.counter)});
 }
 
 std::vector<TableRows> sampleForwardingRows(QDate today)
