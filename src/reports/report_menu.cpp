@@ -56,6 +56,8 @@ ReportMenu::ReportMenu(QWidget* parent)
     layout->addWidget(SSTab1, 1);
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
     useReportKeys(*this, [this] { butExit->click(); });
+    // The keyboard starts on the first report, so that Enter opens a report and never closes the menu.
+    butPrint[menuColumns(0)[0][0]]->setFocus();
 }
 
 QWidget* ReportMenu::buildTab(int tab)

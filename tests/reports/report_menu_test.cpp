@@ -197,7 +197,9 @@ TEST_P(ReportMenuTest, TheRowSelectorsOfASelectionListAreTealToo)
 TEST_P(ReportMenuTest, EnterPressesTheFocusedButtonAndEscapeLeavesEachReportWindow)
 {
     ReportMenu& shown = menu();
-    QTest::keyClick(shown.butPrint[1], Qt::Key_Return);
+    // The menu opens on its first report, not on its Exit.
+    ASSERT_EQ(shown.focusWidget(), shown.butPrint[1]);
+    QTest::keyClick(shown.focusWidget(), Qt::Key_Return);
     SelectionForm* form = openForm("frmReportSortA");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->ReportType, 2);
