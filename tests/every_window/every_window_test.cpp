@@ -224,6 +224,8 @@ TEST_P(EveryWindow, TheEditorOpensOnAJobOfEachTransportMode)
         EXPECT_TRUE(editor->isVisible());
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(script.texts(), QStringList{"Exit data entry?"});
+        script.clear();
         ++opened;
     }
     EXPECT_EQ(opened, 5);
@@ -245,6 +247,8 @@ TEST_P(EveryWindow, EveryDialogOpensFromItsWindow)
         EXPECT_TRUE(script.texts().isEmpty()) << shown();
         declaration::defaultEditor()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(script.texts(), QStringList{"Exit data entry?"});
+        script.clear();
     }
     for (const char* jobNo : {"2612280004", "2612280005"})
         EXPECT_FALSE(titleOfDialogFrom([jobNo] { responses::showResponseDetails(jobNo); }).isEmpty()) << jobNo;
