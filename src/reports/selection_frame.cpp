@@ -82,6 +82,14 @@ void useReportKeys(QWidget& window, std::function<void()> exit)
     new EscapeKey(window, std::move(exit));
 }
 
+QLabel* buddyLabel(const QString& caption, QWidget* field, const char* name)
+{
+    auto* label = new QLabel(caption, field->parentWidget());
+    label->setObjectName(QLatin1String(name));
+    label->setBuddy(field);
+    return label;
+}
+
 QDate firstOfPreviousMonth(QDate today)
 {
     return QDate(today.year(), today.month(), 1).addMonths(-1);

@@ -25,6 +25,8 @@ void styleTitle(QLabel& title);
 ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent);
 /// The colours of every selection list: the grid's own, and rows in two alternating greens.
 void styleSelectionGrid(ui::HierarchicalGrid& grid);
+/// A field's caption, whose Alt letter takes the keyboard to `field`.
+QLabel* buddyLabel(const QString& caption, QWidget* field, const char* name);
 /// The first day of the month before `today`'s.
 QDate firstOfPreviousMonth(QDate today);
 /// The keys of a report window, once its controls are made: Enter presses the button that has the keyboard, and

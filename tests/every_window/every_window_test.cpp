@@ -17,6 +17,7 @@
 #include "responses/response_detail_window.h"
 #include "sample/sample_office.h"
 #include "shared/session_state.h"
+#include "support/mnemonics.h"
 #include "support/office.h"
 #include "support/pdf_reader.h"
 
@@ -172,6 +173,7 @@ TEST_P(EveryWindow, EveryReportOfTheSelectionFormsReachesTheViewer)
         ASSERT_NE(opened, nullptr) << what << ": " << shown();
         reports::SelectionForm& form = *opened;
         ASSERT_TRUE(script.texts().isEmpty()) << what << ": " << shown();
+        EXPECT_EQ(test::mnemonicClashes(form), QStringList()) << what;
         form.dtpDayFrom->setDate(kToday.addMonths(-1));
         form.dtpDayTo->setDate(kToday);
         form.RefreshList();
@@ -193,6 +195,7 @@ TEST_P(EveryWindow, EveryForwardingReportReachesTheViewer)
         auto& window = *new reports::forwarding::ForwardingWindow(type);
         window.show();
         ASSERT_TRUE(script.texts().isEmpty()) << type << ": " << shown();
+        EXPECT_EQ(test::mnemonicClashes(window), QStringList()) << type;
         window.dtpDayFrom->setDate(kToday.addMonths(-1));
         window.dtpDayTo->setDate(kToday);
         window.RefreshList();

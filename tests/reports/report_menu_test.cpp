@@ -236,6 +236,17 @@ TEST_P(ReportMenuTest, TheTabKeyGoesFromTheFiltersThroughTheListToTheButtons)
         if (std::find(order.begin(), order.end(), next) != order.end())
             chain.push_back(next);
     EXPECT_EQ(chain, order);
+    // Each caption's Alt letter takes the keyboard to its field.
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.cboRCategory->setFocus();
+    for (const auto& [letter, field] : {std::pair{Qt::Key_T, static_cast<QWidget*>(form.dtpDayTo->editor())},
+                                        {Qt::Key_F, form.dtpDayFrom->editor()},
+                                        {Qt::Key_D, form.optDate},
+                                        {Qt::Key_C, form.cboRCategory}}) {
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), field) << letter;
+    }
 }
 
 DARVOLEX_ON_BOTH_ENGINES(ReportMenuTest);
