@@ -184,6 +184,8 @@ JobRows& JobRows::rejected(const QString& code, const QString& error, QDate date
 JobRows& JobRows::queried(const QString& queryCode, QDate date)
 {
     const int counter = int(m_responses.rows.size()) + 1;
+    // The query stands as the job's answer until it is registered: no registration number, the query's status.
+    m_registrations.rows.push_back(keyed({"CD2", 0, "961", "QUERY", date, "16:20", "Q", Value()}));
     m_responses.rows.push_back(
         keyed({"CD2", counter, date, "16:20", "", "961", "CUSTOMS QUERY", "Q", "Produce the commercial invoice"}));
     m_queries.rows.push_back(keyed({"CD2", QString::number(counter), queryCode}));
