@@ -17,7 +17,9 @@
 #include "responses/response_detail_window.h"
 #include "sample/sample_office.h"
 #include "shared/session_state.h"
+#include "support/mnemonics.h"
 #include "support/office.h"
+#include "support/pdf_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,11 @@ protected:
         const std::shared_ptr<Report> report = std::exchange(reports::ViewerWindow::Report(), nullptr);
         ASSERT_TRUE(report);
         EXPECT_GE(report->pages()->count(), 1);
+        // Every report prints some of the sample's rows, and nothing overlaps or leaves the paper. Each layout
+        // says that no rows "were chosen" when it has none.
+        const test::PdfReader pdf(*report);
+        EXPECT_FALSE(pdf.text().contains(" were chosen")) << pdf.text().toStdString();
+        EXPECT_EQ(pdf.misplacedWords(), QStringList());
         const QList<QWidget*> widgets = QApplication::allWidgets();
         EXPECT_TRUE(std::ranges::any_of(widgets, [](QWidget* widget) {
             return qobject_cast<reports::ViewerWindow*>(widget) && widget->isVisible();
@@ -166,14 +173,11 @@ TEST_P(EveryWindow, EveryReportOfTheSelectionFormsReachesTheViewer)
         ASSERT_NE(opened, nullptr) << what << ": " << shown();
         reports::SelectionForm& form = *opened;
         ASSERT_TRUE(script.texts().isEmpty()) << what << ": " << shown();
+        EXPECT_EQ(test::mnemonicClashes(form), QStringList()) << what;
         form.dtpDayFrom->setDate(kToday.addMonths(-1));
         form.dtpDayTo->setDate(kToday);
         form.RefreshList();
-        // The sample office holds no send without status 87 or 88 and no container status: those two print their
-        // empty listing.
-        const bool sampleHasRows = !(kind.form == reports::ReportForm::SortA && kind.type == 11)
-                                   && !(kind.form == reports::ReportForm::SortB && kind.type == 4);
-        EXPECT_EQ(form.rsList.isEmpty(), !sampleHasRows) << what;
+        EXPECT_FALSE(form.rsList.isEmpty()) << what;
         if (kind.procedure == reports::printJobByContainer)
             tickSeaAndRoadJobs(form);
         else
@@ -191,6 +195,7 @@ TEST_P(EveryWindow, EveryForwardingReportReachesTheViewer)
         auto& window = *new reports::forwarding::ForwardingWindow(type);
         window.show();
         ASSERT_TRUE(script.texts().isEmpty()) << type << ": " << shown();
+        EXPECT_EQ(test::mnemonicClashes(window), QStringList()) << type;
         window.dtpDayFrom->setDate(kToday.addMonths(-1));
         window.dtpDayTo->setDate(kToday);
         window.RefreshList();
@@ -219,6 +224,8 @@ TEST_P(EveryWindow, TheEditorOpensOnAJobOfEachTransportMode)
         EXPECT_TRUE(editor->isVisible());
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(script.texts(), QStringList{"Exit data entry?"});
+        script.clear();
         ++opened;
     }
     EXPECT_EQ(opened, 5);
@@ -240,6 +247,8 @@ TEST_P(EveryWindow, EveryDialogOpensFromItsWindow)
         EXPECT_TRUE(script.texts().isEmpty()) << shown();
         declaration::defaultEditor()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(script.texts(), QStringList{"Exit data entry?"});
+        script.clear();
     }
     for (const char* jobNo : {"2612280004", "2612280005"})
         EXPECT_FALSE(titleOfDialogFrom([jobNo] { responses::showResponseDetails(jobNo); }).isEmpty()) << jobNo;

@@ -18,6 +18,7 @@
 #include "shared/session_state.h"
 
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -288,18 +289,38 @@ void EditorWindow::Cancel()
 
 void EditorWindow::Exit()
 {
-    if (m_numberUnsaved || !m_context->state.IsNewJob) {
-        if (!ui::confirm(kExitQuestion, "Message"))
-            return;
-    } else if (ui::confirm("Job No already exist! Do you want save as another Job No?\n\nClick 'No' to exit data "
-                           "entry...",
-                           "Exit Data Entry")) {
-        ui::setBackColour(txtJobNo, ui::colour::Error);
-        txtJobNo->setFocus();
+    if (!mayLeave())
+        return;
+    discardAbandoned();
+    leave();
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_leaving || m_context->state.ViewOnly) {
+        event->accept();
+        return;
+    }
+    if (!mayLeave()) {
+        event->ignore();
         return;
     }
     discardAbandoned();
-    leave();
+    m_leaving = true;
+    event->accept();
+}
+
+bool EditorWindow::mayLeave()
+{
+    if (m_numberUnsaved || !m_context->state.IsNewJob)
+        return ui::confirm(kExitQuestion, "Message");
+    if (ui::confirm("Job No already exist! Do you want save as another Job No?\n\nClick 'No' to exit data entry...",
+                    "Exit Data Entry")) {
+        ui::setBackColour(txtJobNo, ui::colour::Error);
+        txtJobNo->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void EditorWindow::discardAbandoned()
@@ -316,7 +337,7 @@ void EditorWindow::discardAbandoned()
 
 void EditorWindow::leave()
 {
-
+    m_leaving = true;
     ui::closeChild(this);
 }
 

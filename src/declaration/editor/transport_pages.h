@@ -62,7 +62,7 @@ struct TransportFrameTable {
 std::span<const TransportFrameTable> transportFrames();
 
 /// The captions of the three port boxes of every frame.
-inline constexpr std::array<const char*, 3> kPortCaptions{"Exit Port", "Discharge Port", "Transhipment Port"};
+inline constexpr std::array<const char*, 3> kPortCaptions{"Exit Port", "&Discharge Port", "Transhipment Port"};
 /// The members that the three port boxes show.
 inline constexpr std::array<QString store::TransportFields::*, 3> kPortMembers{
     &store::TransportFields::exitPort, &store::TransportFields::dischargePort, &store::TransportFields::viaPort};

@@ -101,6 +101,12 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event)
             openCalendar();
             return true;
         }
+        // Tab leaves the date instead of stepping through its day, month and year: typing and the arrow keys do that.
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -125,6 +125,23 @@ TEST(DatePicker, F4OpensTheCalendarAndEnterTakesTheDay)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+TEST(DatePicker, TabLeavesTheDateFromAnyOfItsParts)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* picker = new DatePicker(&window);
+    auto* after = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    picker->editor()->setFocus();
+    picker->editor()->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(picker->editor(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    picker->editor()->setFocus();
+    QTest::keyClick(picker->editor(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+}
+
 namespace darvolex {
 void PrintTo(const Moment& moment, std::ostream* out)
 {
