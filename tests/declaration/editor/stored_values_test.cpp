@@ -100,10 +100,13 @@ protected:
             saveDialog([&] { emit rows->rowDoubleClicked(row); }, save);
     }
 
+    /// Closes the window, leaving when it asks, and forgets the messages shown so far.
     void closeEditor()
     {
         ui::closeChild(editor());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(editor());
+        script.clear();
     }
 };
 
