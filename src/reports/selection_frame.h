@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QWidget;
@@ -25,6 +27,9 @@ ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidg
 void styleSelectionGrid(ui::HierarchicalGrid& grid);
 /// The first day of the month before `today`'s.
 QDate firstOfPreviousMonth(QDate today);
+/// The keys of a report window, once its controls are made: Enter presses the button that has the keyboard, and
+/// Escape, when the control that has it does not take it (an open list or a cell being edited does), runs `exit`.
+void useReportKeys(QWidget& window, std::function<void()> exit);
 /// Ticks or clears every row of the list and captions the box for what it will do next; nothing on an empty list.
 void selectAll(data::Recordset& list, bool ticked, QCheckBox& box, ui::HierarchicalGrid& grid);
 

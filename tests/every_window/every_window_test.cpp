@@ -18,6 +18,7 @@
 #include "sample/sample_office.h"
 #include "shared/session_state.h"
 #include "support/office.h"
+#include "support/pdf_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,11 @@ protected:
         const std::shared_ptr<Report> report = std::exchange(reports::ViewerWindow::Report(), nullptr);
         ASSERT_TRUE(report);
         EXPECT_GE(report->pages()->count(), 1);
+        // Every report prints some of the sample's rows, and nothing overlaps or leaves the paper. Each layout
+        // says that no rows "were chosen" when it has none.
+        const test::PdfReader pdf(*report);
+        EXPECT_FALSE(pdf.text().contains(" were chosen")) << pdf.text().toStdString();
+        EXPECT_EQ(pdf.misplacedWords(), QStringList());
         const QList<QWidget*> widgets = QApplication::allWidgets();
         EXPECT_TRUE(std::ranges::any_of(widgets, [](QWidget* widget) {
             return qobject_cast<reports::ViewerWindow*>(widget) && widget->isVisible();
@@ -169,11 +175,7 @@ TEST_P(EveryWindow, EveryReportOfTheSelectionFormsReachesTheViewer)
         form.dtpDayFrom->setDate(kToday.addMonths(-1));
         form.dtpDayTo->setDate(kToday);
         form.RefreshList();
-        // The sample office holds no send without status 87 or 88 and no container status: those two print their
-        // empty listing.
-        const bool sampleHasRows = !(kind.form == reports::ReportForm::SortA && kind.type == 11)
-                                   && !(kind.form == reports::ReportForm::SortB && kind.type == 4);
-        EXPECT_EQ(form.rsList.isEmpty(), !sampleHasRows) << what;
+        EXPECT_FALSE(form.rsList.isEmpty()) << what;
         if (kind.procedure == reports::printJobByContainer)
             tickSeaAndRoadJobs(form);
         else

@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include <utility>
+
 namespace darvolex {
 namespace {
 
@@ -74,12 +76,13 @@ TEST(OfficeFrame, OffersEveryWindowAndOpensItInItsArea)
         names.sort();
         EXPECT_EQ(offered, names);
 
-        entry::windowOpener(entry::Window::Print) = [] { ui::openDefault<PrintWindow>(); };
+        const entry::WindowOpener printing =
+            std::exchange(entry::windowOpener(entry::Window::Print), [] { ui::openDefault<PrintWindow>(); });
         frame.findChild<QAction*>("K2ReportLaser")->trigger();
         frame.findChild<QAction*>("K2Report2")->trigger();
         ASSERT_EQ(frame.area()->subWindowList().size(), 1);
         EXPECT_EQ(frame.area()->subWindowList().front()->widget(), ui::defaultInstance<PrintWindow>());
-        entry::windowOpener(entry::Window::Print) = nullptr;
+        entry::windowOpener(entry::Window::Print) = printing;
     }
     session() = SessionState{};
     database = QSqlDatabase();

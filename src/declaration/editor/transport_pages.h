@@ -21,7 +21,7 @@ struct TransportBox {
     /// Starts light cyan, as every box that a declaration cannot do without.
     bool mandatory = false;
     QString store::TransportFields::*text = nullptr;
-    QDate store::TransportFields::*date = nullptr;
+    Moment store::TransportFields::*date = nullptr;
     /// The pick-list picture beside the box, if any.
     const char* picture = nullptr;
     /// The label beside the box that shows what its code stands for, if any.

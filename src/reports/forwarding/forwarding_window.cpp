@@ -97,6 +97,7 @@ ForwardingWindow::ForwardingWindow(int reportType, QString orderType, QWidget* p
     ui::connectGuarded(chkAll, &QCheckBox::stateChanged, this, [this](int state) { tickAll(state == Qt::Checked); });
     ui::connectGuarded(butOK, &ui::PictureButton::triggered, this, [this] { ok(); });
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
+    useReportKeys(*this, [this] { butExit->click(); });
 }
 
 ForwardingWindow::~ForwardingWindow() = default;
