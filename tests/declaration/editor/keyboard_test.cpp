@@ -133,6 +133,26 @@ TEST_P(EditorKeyboardTest, TheShipmentBoxesAnswerTheirAltLetters)
     }
 }
 
+// A page's Alt letter takes the keyboard from the header to the page's first box.
+TEST_P(EditorKeyboardTest, APagesAltLetterTakesTheKeyboardToItsFirstBox)
+{
+    const std::pair<Qt::Key, const char*> pages[] = {{Qt::Key_G, "cboCargoType"},
+                                                     {Qt::Key_P, "txtDeclarant"},
+                                                     {Qt::Key_A, "txtClause"},
+                                                     {Qt::Key_R, "txtTrader(0)"}};
+    addJob();
+    ASSERT_TRUE(editor());
+    activate();
+    for (const auto& [letter, first] : pages) {
+        SCOPED_TRACE(first);
+        box("txtJobNo")->setFocus();
+        QTest::keyClick(editor(), letter, Qt::AltModifier);
+        QApplication::processEvents();
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(first));
+    }
+}
+
 // Tab leaves a box of several lines rather than typing a tab into it.
 TEST_P(EditorKeyboardTest, TabLeavesTheBoxesOfSeveralLines)
 {
