@@ -25,7 +25,7 @@ namespace {
 
 constexpr auto kFitWidth = "Fit width";
 constexpr auto kWholePage = "Whole page";
-constexpr double kGap = 12; // pixels of grey round the sheet
+constexpr int kGap = 12; // pixels of grey round the sheet
 
 /// The sheet: the current page painted at the viewer's scale.
 class PageCanvas : public QWidget
