@@ -120,6 +120,8 @@ protected:
         insert(master, "CCLASS", {{"CODE", "G"}, {"DESC1", "GENERAL"}});
         insert(master, "STUFFPT", {{"CODE", "WPT"}, {"DESC1", "WESTPORTS"}});
         master.execute("UPDATE SYSPARA SET MODETYPE = '1 SEA' WHERE MODENO = '1'");
+        // The form prints its values with two decimals.
+        master.execute("UPDATE SMKPARA SET TOTAL_VALUE = 2 WHERE BRANCH = 'KL1'");
         // The office's report layouts, as they come with the program.
         const QDir layouts(QCoreApplication::applicationDirPath() + "/Report");
         QDir().mkpath(folder.filePath("Report"));
@@ -413,12 +415,12 @@ void Day::runDay()
         QStringList lines;
         for (const QString& line : printed.split('\n'))
             lines << line.simplified();
-        // The item's line: 10 KGM at RM 450 make RM 4,500 of FOB value and its duty at its rate; then the page's
-        // total.
-        EXPECT_TRUE(lines.contains(QStringLiteral("1) 10.00000/KGM 450 4500 %1.00% %2").arg(item.rate).arg(duty)))
+        // The item's line: 10 KGM at RM 450 make RM 4,500.00 of FOB value and its duty at its rate; then the page's
+        // total. The values take the two decimals of the branch's setting, the unit price none.
+        EXPECT_TRUE(lines.contains(QStringLiteral("1) 10.00000/KGM 450 4500.00 %1.00% %2").arg(item.rate).arg(duty)))
             << printed.toStdString();
-        EXPECT_TRUE(lines.contains("10.00000 4500 " + duty));
-        EXPECT_TRUE(lines.contains("C/NO:MSCU1234566, FOB USD 1000.0000= RM 4500 EXCH: 4.5000"));
+        EXPECT_TRUE(lines.contains("10.00000 4500.00 " + duty));
+        EXPECT_TRUE(lines.contains("C/NO:MSCU1234566, FOB USD 1000.0000= RM 4500.00 EXCH: 4.5000"));
     }
 
     // On the job list the clerk duplicates it under the branch's next automatic number, then deletes the copy.
@@ -498,6 +500,22 @@ protected:
     }
 };
 
+// The newer tariff on a database that stores through its procedures.
+class DayThroughProceduresOnTheNewerTariff : public DayOnTheNewerTariff
+{
+protected:
+    void SetUp() override
+    {
+        DayOnTheNewerTariff::SetUp();
+        session().DBTYPE = "MSSQL";
+    }
+};
+
+TEST_P(DayThroughProceduresOnTheNewerTariff, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
+{
+    runDay();
+}
+
 TEST_P(DayOnTheNewerTariff, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
 {
     runDay();
@@ -519,5 +537,7 @@ DARVOLEX_ON_BOTH_ENGINES(Day);
 DARVOLEX_ON_BOTH_ENGINES(DayOnTheNewerTariff);
 INSTANTIATE_TEST_SUITE_P(Engines, DayThroughProcedures, testing::Values(darvolex::test::Engine::Postgres),
                          darvolex::test::engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, DayThroughProceduresOnTheNewerTariff,
+                         testing::Values(darvolex::test::Engine::Postgres), darvolex::test::engineName);
 
 } // namespace darvolex::transmission::test
