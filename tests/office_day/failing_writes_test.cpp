@@ -34,6 +34,22 @@ bool reportsSuccess(const Operation& operation, const data::Connection& job)
     }
 }
 
+/// The rows that one office holds and the other does not, each with its table, marked "-" or "+".
+QStringList differences(const JobTables& before, const JobTables& after)
+{
+    QStringList found;
+    for (const auto& [table, rows] : after) {
+        const QStringList& earlier = before.at(table);
+        for (const QString& row : earlier)
+            if (!rows.contains(row))
+                found << "- " + table + " " + row;
+        for (const QString& row : rows)
+            if (!earlier.contains(row))
+                found << "+ " + table + " " + row;
+    }
+    return found;
+}
+
 struct Case {
     const char* name;
     Operation operation;
@@ -116,6 +132,41 @@ TEST_P(FailingWrite, EveryRefusedTableLeavesTheOfficeWholeAndIsReported)
     EXPECT_GE(refused, 2) << "the operation writes one table only";
     ASSERT_TRUE(reportsSuccess(c.operation, job));
     EXPECT_EQ(jobTables(job), done);
+}
+
+// The database breaks off the operation at its first written row, then at its second, and so on: each time the
+// operation says that it failed and leaves every table as it was, until it runs past its last write and does what it
+// does on an untouched office.
+TEST_P(FailingWrite, BreakingOffAtAnyWrittenRowLeavesTheOfficeWholeAndIsReported)
+{
+    const Case& c = cases().at(GetParam().operation);
+    JobTables done;
+    {
+        Office office(GetParam().engine);
+        const ClerkSession clerk(office);
+        writeJobs(office.jobConnection());
+        ASSERT_TRUE(reportsSuccess(c.operation, office.jobConnection()));
+        done = jobTables(office.jobConnection());
+    }
+    Office office(GetParam().engine);
+    const ClerkSession clerk(office);
+    const data::Connection job = office.jobConnection();
+    writeJobs(job);
+    const JobTables before = jobTables(job);
+    const FailingNthWrite failing(job);
+    int write = 1;
+    for (;; ++write) {
+        SCOPED_TRACE(write);
+        ASSERT_LT(write, 200);
+        failing.failAt(write);
+        if (reportsSuccess(c.operation, job))
+            break;
+        const QStringList changed = differences(before, jobTables(job));
+        ASSERT_TRUE(changed.isEmpty()) << changed.join('\n').toStdString();
+    }
+    EXPECT_GT(write, 2) << "the operation writes one row only";
+    const QStringList missed = differences(done, jobTables(job));
+    EXPECT_TRUE(missed.isEmpty()) << missed.join('\n').toStdString();
 }
 
 std::vector<Scenario> scenarios()

@@ -31,4 +31,20 @@ private:
     QString m_table;
 };
 
+/// Makes the database refuse the n-th row that is written to any table of kEveryJobTable while it lives, counting
+/// from the last call of failAt(): a write that breaks off at any point of an operation.
+class FailingNthWrite
+{
+public:
+    explicit FailingNthWrite(const data::Connection& job);
+    ~FailingNthWrite();
+    FailingNthWrite(const FailingNthWrite&) = delete;
+    FailingNthWrite& operator=(const FailingNthWrite&) = delete;
+
+    void failAt(int write) const;
+
+private:
+    data::Connection m_job;
+};
+
 } // namespace darvolex::test
