@@ -34,22 +34,6 @@ bool reportsSuccess(const Operation& operation, const data::Connection& job)
     }
 }
 
-/// The rows that one office holds and the other does not, each with its table, marked "-" or "+".
-QStringList differences(const JobTables& before, const JobTables& after)
-{
-    QStringList found;
-    for (const auto& [table, rows] : after) {
-        const QStringList& earlier = before.at(table);
-        for (const QString& row : earlier)
-            if (!rows.contains(row))
-                found << "- " + table + " " + row;
-        for (const QString& row : rows)
-            if (!earlier.contains(row))
-                found << "+ " + table + " " + row;
-    }
-    return found;
-}
-
 struct Case {
     const char* name;
     Operation operation;

@@ -31,6 +31,21 @@ JobTables jobTables(const data::Connection& job)
     return all;
 }
 
+QStringList differences(const JobTables& before, const JobTables& after)
+{
+    QStringList found;
+    for (const auto& [table, rows] : after) {
+        const QStringList& earlier = before.at(table);
+        for (const QString& row : earlier)
+            if (!rows.contains(row))
+                found << "- " + table + " " + row;
+        for (const QString& row : rows)
+            if (!earlier.contains(row))
+                found << "+ " + table + " " + row;
+    }
+    return found;
+}
+
 RefusingTable::RefusingTable(const data::Connection& job, const QString& table)
     : m_job(job)
     , m_table(table)

@@ -16,6 +16,9 @@ extern const QStringList kEveryJobTable;
 using JobTables = std::map<QString, QStringList>;
 JobTables jobTables(const data::Connection& job);
 
+/// The rows that one office holds and the other does not, each with its table, marked "-" or "+".
+QStringList differences(const JobTables& before, const JobTables& after);
+
 /// Makes the database refuse every write to one table while it lives, as a full disk or a broken server would
 /// refuse it in the middle of an operation.
 class RefusingTable
