@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -531,8 +533,49 @@ TEST_P(DayThroughProcedures, AJobTypedInFromTheJobListIsSavedSentAnsweredAndRese
     runDay();
 }
 
+// The job server goes away while a clerk types a new job in: Save says that it failed, stores nothing, and the editor
+// stays open with what was typed.
+class LostServer : public Day
+{
+};
+
+TEST_P(LostServer, SaveWithTheEditorOpenSaysSoAndStoresNothing)
+{
+    joblist::JobListWindow list;
+    list.show();
+    press(list.findChild<ui::PictureButton*>("butAdd"));
+    ASSERT_TRUE(editor());
+    editor()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor()));
+    typeInto(*editor(), "txtJobNo", "D9");
+    enter("txtTrader(0)", "L1");
+    enter("txtDesc1", "BOLTS");
+    QSqlDatabase other = office->secondJobConnection();
+    QSqlQuery stop(other);
+    ASSERT_TRUE(stop.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database()"
+                          " AND pid <> pg_backend_pid()"))
+        << stop.lastError().text().toStdString();
+    messages.clear();
+    press(editor()->findChild<ui::PictureButton*>("butSave"));
+    ASSERT_TRUE(editor()) << messages.texts().join(" / ").toStdString();
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.shown().back().icon, ui::Icon::Critical) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(box("txtDesc1")->text(), "BOLTS");
+    QSqlQuery stored(other);
+    ASSERT_TRUE(stored.exec("SELECT COUNT(*) FROM JOBFILE WHERE JOB_NO = 'D9'") && stored.next());
+    EXPECT_EQ(stored.value(0).toInt(), 0);
+    // The clerk leaves the editor; the job list stays.
+    messages.answer(ui::Answer::Yes);
+    ui::closeChild(editor());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(editor()) << messages.texts().join(" / ").toStdString();
+    EXPECT_TRUE(list.isVisible());
+}
+
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(Engines, LostServer, testing::Values(darvolex::test::Engine::Postgres),
+                         darvolex::test::engineName);
 DARVOLEX_ON_BOTH_ENGINES(Day);
 DARVOLEX_ON_BOTH_ENGINES(DayOnTheNewerTariff);
 INSTANTIATE_TEST_SUITE_P(Engines, DayThroughProcedures, testing::Values(darvolex::test::Engine::Postgres),
