@@ -82,27 +82,35 @@ struct Scenario {
     size_t operation;
 };
 
+/// What the operation does on an office where nothing fails.
+JobTables whatItDoes(const Case& c, Engine engine)
+{
+    Office office(engine);
+    const ClerkSession clerk(office);
+    writeJobs(office.jobConnection());
+    EXPECT_TRUE(reportsSuccess(c.operation, office.jobConnection()));
+    return jobTables(office.jobConnection());
+}
+
+JobTables writtenJobs(const data::Connection& job)
+{
+    writeJobs(job);
+    return jobTables(job);
+}
+
 class FailingWrite : public testing::TestWithParam<Scenario>
 {
+protected:
+    const Case& c = cases().at(GetParam().operation);
+    const JobTables done = whatItDoes(c, GetParam().engine);
+    Office office{GetParam().engine};
+    const ClerkSession clerk{office};
+    const data::Connection job = office.jobConnection();
+    const JobTables before = writtenJobs(job);
 };
 
 TEST_P(FailingWrite, EveryRefusedTableLeavesTheOfficeWholeAndIsReported)
 {
-    const Case& c = cases().at(GetParam().operation);
-    // What the operation does on an office where nothing fails.
-    JobTables done;
-    {
-        Office office(GetParam().engine);
-        const ClerkSession clerk(office);
-        writeJobs(office.jobConnection());
-        ASSERT_TRUE(reportsSuccess(c.operation, office.jobConnection()));
-        done = jobTables(office.jobConnection());
-    }
-    Office office(GetParam().engine);
-    const ClerkSession clerk(office);
-    const data::Connection job = office.jobConnection();
-    writeJobs(job);
-    const JobTables before = jobTables(job);
     int refused = 0;
     for (const QString& table : kEveryJobTable) {
         if (done.at(table) == before.at(table))
@@ -123,20 +131,6 @@ TEST_P(FailingWrite, EveryRefusedTableLeavesTheOfficeWholeAndIsReported)
 // does on an untouched office.
 TEST_P(FailingWrite, BreakingOffAtAnyWrittenRowLeavesTheOfficeWholeAndIsReported)
 {
-    const Case& c = cases().at(GetParam().operation);
-    JobTables done;
-    {
-        Office office(GetParam().engine);
-        const ClerkSession clerk(office);
-        writeJobs(office.jobConnection());
-        ASSERT_TRUE(reportsSuccess(c.operation, office.jobConnection()));
-        done = jobTables(office.jobConnection());
-    }
-    Office office(GetParam().engine);
-    const ClerkSession clerk(office);
-    const data::Connection job = office.jobConnection();
-    writeJobs(job);
-    const JobTables before = jobTables(job);
     const FailingNthWrite failing(job);
     int write = 1;
     for (;; ++write) {
