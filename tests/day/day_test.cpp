@@ -332,6 +332,7 @@ void Day::runDay()
     const QStringList segments = flat.split("\r\n");
     const auto cents = [](int ringgit) { return QStringLiteral("%1").arg(ringgit * 100, 18, 10, QChar('0')); };
     EXPECT_TRUE(segments.contains("MOAA63  " + cents(4500) + " MYR")) << flat.toStdString();
+    EXPECT_TRUE(segments.contains("MOAA128 " + cents(4500) + " MYR"));
     EXPECT_TRUE(segments.contains("MOAB55  " + cents(item.duty) + " MYR 16 "));
     EXPECT_TRUE(segments.contains("MOAC55  " + cents(item.duty) + " MYR 16 "));
     for (const char* typed : {"SGSIN", "MSCU1234566", "PERMIT-1", "BOLTS", "LOCAL ONE", "OVERSEAS ONE", "INV-1"})
