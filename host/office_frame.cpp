@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -71,10 +72,13 @@ void OfficeFrame::addWindowMenu()
 
 void OfficeFrame::closeEvent(QCloseEvent* event)
 {
-    m_area->closeAllSubWindows();
-    const QList<QMdiSubWindow*> windows = m_area->subWindowList();
-    const bool refused =
-        std::any_of(windows.cbegin(), windows.cend(), [](const QMdiSubWindow* w) { return w->isVisible(); });
+    // The window on top is asked first, as the clerk sees them; the first that stays open (an editor whose clerk
+    // answers No) keeps the windows beneath it open too, so that the job list under an editor is not lost.
+    QList<QPointer<QMdiSubWindow>> windows;
+    for (QMdiSubWindow* window : m_area->subWindowList(QMdiArea::StackingOrder))
+        windows.prepend(window);
+    const bool refused = std::any_of(windows.cbegin(), windows.cend(),
+                                     [](const QPointer<QMdiSubWindow>& window) { return window && !window->close(); });
     event->setAccepted(!refused);
 }
 

@@ -22,7 +22,8 @@ public:
     void open(const QString& window);
 
 protected:
-    /// Each window inside is closed as its own close button would; one that stays open keeps the frame open.
+    /// Each window inside is closed as its own close button would, from the top down; one that stays open keeps
+    /// itself, the windows beneath it and the frame open.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -31,8 +31,8 @@ protected:
     void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuse); }
 };
 
-// Closing the office closes each window inside as its own close button would, and one that refuses keeps the
-// office open.
+// Closing the office closes each window inside as its own close button would, from the top down, and one that
+// refuses keeps the office and the windows beneath it open.
 TEST(OfficeFrame, ClosesOnlyWhenEveryWindowInsideLetsGo)
 {
     cDarvolex component;
@@ -46,6 +46,9 @@ TEST(OfficeFrame, ClosesOnlyWhenEveryWindowInsideLetsGo)
     EXPECT_FALSE(frame.close());
     EXPECT_TRUE(frame.isVisible());
     EXPECT_TRUE(refusing->isVisible());
+    // The window beneath the one that stayed open was not closed either.
+    ASSERT_TRUE(quietFrame);
+    EXPECT_TRUE(quietFrame->isVisible());
     refusing->refuse = false;
     EXPECT_TRUE(frame.close());
     EXPECT_FALSE(frame.isVisible());
