@@ -7,6 +7,7 @@
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace darvolex::printing {
@@ -106,6 +107,9 @@ void PrintWindow::buildPreview()
     auto* whole = new QVBoxLayout(Frame2);
     whole->addWidget(txtPreview, 1);
     whole->addLayout(buttonRow({cmdPrevious, cmdNext}, {cmdPrint, cmdClose}));
+    // Escape anywhere in the preview leaves it as Close does.
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), Frame2, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(leave, &QShortcut::activated, cmdClose, &QPushButton::click);
     Frame2->hide();
 }
 

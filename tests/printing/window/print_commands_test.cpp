@@ -62,7 +62,7 @@ TEST_P(PrintCommands, PreviewsTheSelectionInPrintOrderAndPagesThroughIt)
     EXPECT_EQ(storedCount("J2"), -1);
 }
 
-TEST_P(PrintCommands, ThePreviewTakesTheKeyboardAndCloseGivesItBackToPreview)
+TEST_P(PrintCommands, ThePreviewTakesTheKeyboardAndCloseOrEscapeGivesItBackToPreview)
 {
     store("J2");
     auto window = openWithSelected({"J2"});
@@ -73,6 +73,12 @@ TEST_P(PrintCommands, ThePreviewTakesTheKeyboardAndCloseGivesItBackToPreview)
     EXPECT_EQ(shown(script), "");
     EXPECT_TRUE(window->txtPreview->hasFocus());
     QTest::mouseClick(window->cmdClose, Qt::LeftButton);
+    EXPECT_TRUE(window->form().button("butPreview")->hasFocus());
+    // Escape from the preview's text leaves it as Close does.
+    press(*window, "butPreview");
+    ASSERT_TRUE(window->txtPreview->hasFocus());
+    QTest::keyClick(window->txtPreview, Qt::Key_Escape);
+    EXPECT_FALSE(window->Frame2->isVisible());
     EXPECT_TRUE(window->form().button("butPreview")->hasFocus());
 }
 
