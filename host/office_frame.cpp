@@ -67,6 +67,8 @@ void OfficeFrame::addWindowMenu()
     QMenu* windows = menuBar()->addMenu("Window");
     windows->addAction("&Tile", m_area, &QMdiArea::tileSubWindows);
     windows->addAction("&Cascade", m_area, &QMdiArea::cascadeSubWindows);
+    // Ctrl+F4 closes the window in front as its close button does, asking what its Exit asks.
+    windows->addAction("&Close", QKeySequence(Qt::CTRL | Qt::Key_F4), m_area, &QMdiArea::closeActiveSubWindow);
     windows->addAction("Close &all", m_area, &QMdiArea::closeAllSubWindows);
 }
 

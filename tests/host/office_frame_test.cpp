@@ -54,6 +54,30 @@ TEST(OfficeFrame, ClosesOnlyWhenEveryWindowInsideLetsGo)
     EXPECT_FALSE(frame.isVisible());
 }
 
+// Ctrl+F4 closes the window in front by the road of its close button, so that a window that refuses stays.
+TEST(OfficeFrame, CtrlF4ClosesTheWindowInFrontUnlessItRefuses)
+{
+    cDarvolex component;
+    office::OfficeFrame frame(component, "Darvolex office", "Branch KL");
+    auto* refusing = new RefusingWindow;
+    QPointer<QMdiSubWindow> below = frame.area()->addSubWindow(new QWidget);
+    QPointer<QMdiSubWindow> front = frame.area()->addSubWindow(refusing);
+    frame.show();
+    frame.area()->setActiveSubWindow(front);
+    QAction* close = nullptr;
+    for (QAction* action : frame.menuBar()->findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
+            close = action;
+    ASSERT_NE(close, nullptr);
+    close->trigger();
+    EXPECT_TRUE(refusing->isVisible());
+    refusing->refuse = false;
+    close->trigger();
+    EXPECT_FALSE(front && front->isVisible());
+    ASSERT_TRUE(below);
+    EXPECT_TRUE(below->isVisible());
+}
+
 TEST(OfficeFrame, OffersEveryWindowAndOpensItInItsArea)
 {
     session() = SessionState{};
