@@ -2,7 +2,9 @@
 
 #include "platform/ui/pictures.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <utility>
 
@@ -41,6 +43,18 @@ void PictureButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange)
         showPicture();
     QPushButton::changeEvent(event);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the button that has the keyboard, as Space does. A dialog keeps its own rule: there Enter
+    // presses the dialog's default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && !qobject_cast<QDialog*>(window())) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event)

@@ -10,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace darvolex;
 using namespace darvolex::ui;
@@ -67,6 +71,22 @@ TEST(PictureButton, ShowsItsSecondPictureWhileDisabled)
     button.setEnabled(true);
     EXPECT_EQ(shown(), picture("New").pixmap(24).toImage());
     EXPECT_FALSE(button.toolTip().isEmpty()); // a picture alone tells a screen reader nothing
+}
+
+// Enter presses the focused button of a window as Space does; in a dialog it is left to the dialog's default button.
+TEST(PictureButton, EnterPressesItOutsideADialog)
+{
+    for (const bool inDialog : {false, true}) {
+        std::unique_ptr<QWidget> window(inDialog ? new QDialog : new QWidget);
+        auto* button = new PictureButton("New", "NewX", window.get());
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        button->setFocus();
+        QSignalSpy pressed(button, &PictureButton::triggered);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter);
+        EXPECT_EQ(pressed.count(), inDialog ? 0 : 2) << inDialog;
+    }
 }
 
 TEST(DatePicker, ShowsTheShortDateAndSignalsOnlyRealChanges)
