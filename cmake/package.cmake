@@ -7,6 +7,8 @@ set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Darvolex)
 install(TARGETS darvolex EXPORT DarvolexTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES include/darvolex/darvolex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/darvolex)
 install(DIRECTORY Report/ DESTINATION ${CMAKE_INSTALL_LIBDIR}/Report)
+# The component reads its layouts in the folder of the program that loads it: the office program gets its copy.
+install(DIRECTORY Report/ DESTINATION ${CMAKE_INSTALL_BINDIR}/Report)
 install(EXPORT DarvolexTargets NAMESPACE Darvolex:: DESTINATION ${package_dir})
 
 configure_package_config_file(cmake/DarvolexConfig.cmake.in ${PROJECT_BINARY_DIR}/DarvolexConfig.cmake

@@ -2,14 +2,17 @@
 
 #include <darvolex/darvolex.h>
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <array>
 
 namespace darvolex::office {
@@ -64,6 +67,15 @@ void OfficeFrame::addWindowMenu()
     windows->addAction("&Tile", m_area, &QMdiArea::tileSubWindows);
     windows->addAction("&Cascade", m_area, &QMdiArea::cascadeSubWindows);
     windows->addAction("Close &all", m_area, &QMdiArea::closeAllSubWindows);
+}
+
+void OfficeFrame::closeEvent(QCloseEvent* event)
+{
+    m_area->closeAllSubWindows();
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList();
+    const bool refused =
+        std::any_of(windows.cbegin(), windows.cend(), [](const QMdiSubWindow* w) { return w->isVisible(); });
+    event->setAccepted(!refused);
 }
 
 void OfficeFrame::open(const QString& window)

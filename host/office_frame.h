@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class QCloseEvent;
 class QMdiArea;
 class cDarvolex;
 
@@ -19,6 +20,10 @@ public:
     QMdiArea* area() const { return m_area; }
     /// Asks the component for a window; a failure is shown to the clerk.
     void open(const QString& window);
+
+protected:
+    /// Each window inside is closed as its own close button would; one that stays open keeps the frame open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void addWindowMenu();

@@ -20,19 +20,25 @@ QDateTime at(QDate today, int daysAgo, int hour = 0, int minute = 0)
 
 void describeForwardingJobs(const data::Connection& jobs, QDate today)
 {
-    const std::array<std::array<const char*, 2>, 3> headers = {{
-        {"SERI MAJU ELECTRONICS SDN BHD", "SERI MAJU\r\nSINGAPORE\r\nC/NO. 1-46"},
-        {"PERDANA PALM OIL BHD", "PPO/RTM\r\nFLEXITANK 1-2"},
-        {"PRESISI PLASTIK SDN BHD", "OSAKA MOULD\r\nPORT KLANG\r\nCASE 1-3"},
-    }};
-    for (std::size_t i = 0; i < headers.size(); ++i)
+    struct Header {
+        int counter;
+        const char* customer;
+        const char* marking;
+    };
+    const std::array headers{
+        Header{1, "SERI MAJU ELECTRONICS SDN BHD", "SERI MAJU\r\nSINGAPORE\r\nC/NO. 1-46"},
+        Header{2, "PERDANA PALM OIL BHD", "PPO/RTM\r\nFLEXITANK 1-2"},
+        Header{3, "PRESISI PLASTIK SDN BHD", "OSAKA MOULD\r\nPORT KLANG\r\nCASE 1-3"},
+        Header{6, "PERDANA PALM OIL BHD", "PPO/LCT\r\nBUNDLE 1-24"},
+    };
+    for (const Header& header : headers)
         jobs.execute("UPDATE JOBFILE SET CUST_NAME = ?, MARKING = ? WHERE BRANCH = 'KL' AND JOB_NO = ?",
-                     {headers[i][0], headers[i][1], job(today, static_cast<int>(i) + 1)});
+                     {header.customer, header.marking, job(today, header.counter)});
 }
 
 std::vector<TableRows> sampleForwardingRows(QDate today)
 {
-    const QString j1 = job(today, 1), j2 = job(today, 2), j3 = job(today, 3);
+    const QString j1 = job(today, 1), j2 = job(today, 2), j3 = job(today, 3), j6 = job(today, 6);
     return {
         {"JCOMBINE",
          {"BRANCH", "JOB_NO", "SUB_JOB", "DATE", "TRX_TYPE", "TRPT_MODE", "DESC1", "DESC2", "PACK_QTY", "PACK_TYPE",
@@ -42,7 +48,10 @@ std::vector<TableRows> sampleForwardingRows(QDate today)
           {"KL", j1, "02", at(today, 0, 10, 30), "2", "1", "DEVELOPMENT BOARDS", "", 6, "CT", 95, "KGM", 0.6, "M3"},
           {"KL", j2, "01", at(today, 3), "2", "1", "CRUDE PALM OIL", "IN FLEXITANKS", 2, "TK", 42000, "KGM", 46, "M3"},
           {"KL", j3, "01", at(today, 10), "1", "1", "INJECTION MOULDS", "FOR PLASTIC HOUSINGS", 3, "CS", 5400, "KGM",
-           12.5, "M3"}}},
+           12.5, "M3"},
+          // Sub-job "00": the export job's own cargo, neither split nor combined.
+          {"KL", j6, "00", at(today, 7, 15, 0), "2", "1", "MERANTI LOGS", "SQUARE-EDGED, BUNDLED", 24, "BD", 38500,
+           "KGM", 120.5, "M3"}}},
         {"JREPACK",
          {"BRANCH", "JOB_NO", "TPACK_QTY", "TPACK_TYPE", "TWEIGHT", "TVOLUME", "DESC1", "DESC2"},
          {{"KL", j1, 2, "PL", 955.5, 4.8, "MICROCONTROLLERS AND BOARDS", "ON TWO SHRINK-WRAPPED PALLETS"}}},
@@ -57,7 +66,9 @@ std::vector<TableRows> sampleForwardingRows(QDate today)
           {"KL", j2, "FW", "01", "1", "PERDANA PALM OIL BHD", "WISMA PERDANA", "JALAN AMPANG", "50450 KUALA LUMPUR"},
           {"KL", j2, "FW", "01", "2", "ROTTERDAM OILS BV", "WAALHAVEN 12", "3089 ROTTERDAM", "NETHERLANDS"},
           {"KL", j3, "FW", "01", "1", "PRESISI PLASTIK SDN BHD", "12 JALAN PERUSAHAAN", "13600 PERAI", ""},
-          {"KL", j3, "FW", "01", "2", "OSAKA MOULD WORKS KK", "3-1 NANKO", "OSAKA", "JAPAN"}}},
+          {"KL", j3, "FW", "01", "2", "OSAKA MOULD WORKS KK", "3-1 NANKO", "OSAKA", "JAPAN"},
+          {"KL", j6, "FW", "00", "1", "PERDANA PALM OIL BHD", "WISMA PERDANA", "JALAN AMPANG", "50450 KUALA LUMPUR"},
+          {"KL", j6, "FW", "00", "2", "LION CITY TRADING PTE LTD", "8 JURONG PORT ROAD", "SINGAPORE 619090", ""}}},
         {"SEAFILE",
          {"BRANCH", "JOB_NO", "SUB_JOB", "SHIP_AGENT", "OCEAN_BL", "HOUSE_BL", "VESSEL", "VOY_NO", "ETA_DATE",
           "ETA_TIME", "LOAD_PORT", "DISC_PORT", "V_TRIP_ID"},
@@ -68,11 +79,13 @@ std::vector<TableRows> sampleForwardingRows(QDate today)
           {"KL", j3, "01", "SHP001", "MSCUJP2602090", "DVX-KL-0003", "MSC BEATRICE", "JP608E", at(today, -2),
            at(today, -2, 9, 30), "JPTYO", "MYPKG", ""}}},
         {"JCONTAINE",
-         {"BRANCH", "JOB_NO", "SMK_TYPE", "LINE_NO", "CT_NO", "SIZE", "SEAL_NO"},
-         {{"KL", j1, "F", "9001", "MSCU4410021", "40HC", "ML-884201"},
-          {"KL", j2, "F", "9001", "EGHU9004512", "20GP", "EG-550112"},
-          {"KL", j2, "F", "9002", "EGHU9004528", "20GP", "EG-550113"},
-          {"KL", j3, "F", "9001", "MSCU7781234", "20GP", "ML-220876"}}},
+         // The equipment status is a container type of the office's code list: "1" dry cargo, "4" flat rack.
+         {"BRANCH", "JOB_NO", "SMK_TYPE", "LINE_NO", "CT_NO", "SIZE", "SEAL_NO", "EQP_STATUS"},
+         {{"KL", j1, "F", "9001", "MSCU4410021", "40HC", "ML-884201", "1"},
+          {"KL", j2, "F", "9001", "EGHU9004512", "20GP", "EG-550112", "1"},
+          {"KL", j2, "F", "9002", "EGHU9004528", "20GP", "EG-550113", "1"},
+          {"KL", j3, "F", "9001", "MSCU7781234", "20GP", "ML-220876", "1"},
+          {"KL", j6, "F", "9001", "EGHU3000031", "40GP", "EG-771031", "4"}}},
         {"JTRXHDR",
          {"BRANCH", "CSIGN_NO", "TYPE", "ISSUE_DATE", "MFT_NO", "VEHICLE_NO", "JOB_NO", "SUB_JOB", "DRIVER", "SUBCONT",
           "RETURNED"},

@@ -184,6 +184,8 @@ JobRows& JobRows::rejected(const QString& code, const QString& error, QDate date
 JobRows& JobRows::queried(const QString& queryCode, QDate date)
 {
     const int counter = int(m_responses.rows.size()) + 1;
+    // The query stands as the job's answer until it is registered: no registration number, the query's status.
+    m_registrations.rows.push_back(keyed({"CD2", 0, "961", "QUERY", date, "16:20", "Q", Value()}));
     m_responses.rows.push_back(
         keyed({"CD2", counter, date, "16:20", "", "961", "CUSTOMS QUERY", "Q", "Produce the commercial invoice"}));
     m_queries.rows.push_back(keyed({"CD2", QString::number(counter), queryCode}));
@@ -208,35 +210,18 @@ TableRows JobRows::header() const
 
 TableRows JobRows::details() const
 {
-    TableRows rows =
-        table("C2DTLS", {"SENDING",     "SEND_COUNT", "SEND_DATE", "SEND_TIME",  "SEND_STATION", "DECLARANT",
-                         "RESET_COUNT", "INV_NO",     "INV_DATE",  "PACK_QTY",   "PACK_TYPE",    "WEIGHT",
-                         "WT_UNIT",     "VOLUME",     "VOL_UNIT",  "ORIGIN",     "SHIPMENT",     "BY_USER",
-                         "PAY_CTY",     "EXP_DATE",   "K2_TYPE",   "CARGO_TYPE", "OPERATOR"});
+    TableRows rows = table(
+        "C2DTLS", {"SENDING",    "SEND_COUNT", "SEND_DATE", "SEND_TIME", "SEND_STATION", "DECLARANT", "RESET_COUNT",
+                   "INV_NO",     "INV_DATE",   "PACK_QTY",  "PACK_TYPE", "WEIGHT",       "WT_UNIT",   "VOLUME",
+                   "VOL_UNIT",   "ORIGIN",     "SHIPMENT",  "BY_USER",   "PAY_CTY",      "EXP_DATE",  "K2_TYPE",
+                   "CARGO_TYPE", "OPERATOR",   "REC_AMT",   "AMT_CURR",  "AMT_RATE"});
     const bool everSent = m_sendCount > 0;
-    rows.rows.push_back(keyed({m_sending ? 1 : 0,
-                               m_sendCount,
-                               m_sendDate,
-                               m_sendTime.isEmpty() ? Value() : m_sendTime,
-                               "B10",
-                               everSent ? Value("D001") : Value(),
-                               m_resetCount,
-                               "INV-" + m_jobNo.right(8),
-                               m_opened,
-                               10,
-                               "CT",
-                               1250.5,
-                               "KGM",
-                               3.25,
-                               "MTQ",
-                               "MY",
-                               "F",
-                               m_user,
-                               m_destination,
-                               m_opened,
-                               "1000",
-                               "G",
-                               "WPT   "}));
+    rows.rows.push_back(
+        keyed({m_sending ? 1 : 0, m_sendCount, m_sendDate, m_sendTime.isEmpty() ? Value() : m_sendTime, "B10",
+               everSent ? Value("D001") : Value(), m_resetCount, "INV-" + m_jobNo.right(8), m_opened, 10, "CT", 1250.5,
+               "KGM", 3.25, "MTQ", "MY", "F", m_user, m_destination, m_opened, "1000", "G", "WPT   ",
+               // No amount received: stored as 0, as the editor saves the empty boxes.
+               0, "", 0}));
     return rows;
 }
 
@@ -281,7 +266,7 @@ TableRows JobRows::items() const
 {
     TableRows rows = table("C2ITEM", {"LINE_NO", "ITEM_NO", "ITEM_DESC1", "HS_TYPE", "HS_CODE", "AHTN_CODE", "HS_SUB",
                                       "HS_UNIT", "STAT_QTY", "DECL_QTY", "DECL_UNIT", "ITEM_AMT", "CAL_TYPE",
-                                      "DUTY_RATE", "SPEC_RATE", "SPEC_UNIT"});
+                                      "DUTY_RATE", "SPEC_RATE", "SPEC_UNIT", "DUTY_EXP", "SPEC_EXP"});
     int line = 0;
     for (const ItemLine& item : m_items) {
         ++line;
@@ -289,7 +274,9 @@ TableRows JobRows::items() const
         rows.rows.push_back(
             keyed({QString::number(line), formatNumber(line, "0000"), item.description, item.codeType,
                    hs ? item.tariffCode : "", hs ? "" : item.tariffCode, item.subCode, item.unit, item.quantity,
-                   item.quantity, item.unit, item.amount, item.calcType, item.dutyRate, item.specificRate, item.unit}));
+                   item.quantity, item.unit, item.amount, item.calcType, item.dutyRate, item.specificRate, item.unit,
+                   // Nothing exempted: 0, as the item editor saves it.
+                   0, 0}));
     }
     return rows;
 }

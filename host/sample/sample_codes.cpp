@@ -29,6 +29,8 @@ std::vector<TableRows> places()
           {"K01", "BUKIT KAYU HITAM", "KOMPLEKS SEMPADAN BUKIT KAYU HITAM", "K01", 0}}},
         {"VESSEL", {"VSL_ID", "DESC1"}, {{"MSC0419", "MSC ISABELLA"}, {"EVR2201", "EVER GIVEN BAY"}}},
         {"CCLASS", {"CODE", "DESC1"}, {{"G", "GENERAL CARGO"}, {"B", "BULK CARGO"}, {"R", "REEFER CARGO"}}},
+        // The status codes of customs' answers that chits and slips print.
+        {"RESCODE", {"CAT", "ERR_CODE"}, {{"S", "E0231"}}},
     };
 }
 

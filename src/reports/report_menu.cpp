@@ -6,6 +6,7 @@
 #include "platform/ui/window_host.h"
 #include "reports/report_kinds.h"
 #include "reports/selection_form.h"
+#include "reports/selection_frame.h"
 #include "shared/session_state.h"
 
 #include <QGridLayout>
@@ -54,6 +55,9 @@ ReportMenu::ReportMenu(QWidget* parent)
     layout->addWidget(frame);
     layout->addWidget(SSTab1, 1);
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
+    useReportKeys(*this, [this] { butExit->click(); });
+    // The keyboard starts on the first report, so that Enter opens a report and never closes the menu.
+    butPrint[menuColumns(0)[0][0]]->setFocus();
 }
 
 QWidget* ReportMenu::buildTab(int tab)

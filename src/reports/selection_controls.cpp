@@ -43,9 +43,9 @@ void SelectionForm::buildControls()
     chkPrint = named(new QCheckBox("Select All", this), "chkPrint");
     buttons->addWidget(chkPrint);
     if (m_form == ReportForm::SortA) {
-        chkExcel = named(new QCheckBox("Excel", this), "chkExcel");
-        chkLetter = named(new QCheckBox("Letter Size", this), "chkLetter");
-        chkBarCode = named(new QCheckBox("Bar Code", this), "chkBarCode");
+        chkExcel = named(new QCheckBox("&Excel", this), "chkExcel");
+        chkLetter = named(new QCheckBox("&Letter Size", this), "chkLetter");
+        chkBarCode = named(new QCheckBox("&Bar Code", this), "chkBarCode");
         for (QCheckBox* box : {chkExcel, chkLetter, chkBarCode}) {
             box->hide();
             buttons->addWidget(box);
@@ -73,13 +73,13 @@ QWidget* SelectionForm::buildFilters()
     if (m_form == ReportForm::SortA) {
         cboRCategory = named(new QComboBox(fDaily), "cboRCategory");
         cboRCategory->addItems({"A - All Jobs", "R - Registered Jobs", "C - CUSERR Jobs"});
-        grid->addWidget(named(new QLabel("Category", fDaily), "Label2"), 0, 0);
+        grid->addWidget(buddyLabel("&Category", cboRCategory, "Label2"), 0, 0);
         grid->addWidget(cboRCategory, 0, 1, 1, 3);
     } else if (m_form == ReportForm::Customize) {
         txtLTrader = named(new QLineEdit(fDaily), "txtLTrader");
         ImgLTrader = named(new ui::PictureButton("Find", {}, fDaily), "ImgLTrader");
         ImgLTrader->setToolTip("Pick a local trader");
-        grid->addWidget(named(new QLabel("Category", fDaily), "Label2"), 0, 0);
+        grid->addWidget(buddyLabel("&Category", txtLTrader, "Label2"), 0, 0);
         grid->addWidget(txtLTrader, 0, 1, 1, 2);
         grid->addWidget(ImgLTrader, 0, 3, Qt::AlignLeft);
     } else {
@@ -95,10 +95,10 @@ QWidget* SelectionForm::buildFilters()
         for (ui::DatePicker* picker : {dtpDayFrom, dtpDayTo})
             picker->setAllowEmpty(true);
     butSearch = named(new ui::PictureButton("Find", {}, fDaily), "butSearch");
-    butSearch->setText("Search");
-    grid->addWidget(named(new QLabel("From Date", fDaily), "Label4"), 1, 0);
+    butSearch->setText("&Search");
+    grid->addWidget(buddyLabel("&From Date", dtpDayFrom, "Label4"), 1, 0);
     grid->addWidget(dtpDayFrom, 1, 1);
-    grid->addWidget(named(new QLabel("To Date", fDaily), "Label3"), 1, 2);
+    grid->addWidget(buddyLabel("&To Date", dtpDayTo, "Label3"), 1, 2);
     grid->addWidget(dtpDayTo, 1, 3);
     grid->addWidget(butSearch, 1, 4);
     grid->setColumnStretch(5, 1);
@@ -110,8 +110,8 @@ QWidget* SelectionForm::buildOptions()
     auto* box = new QGroupBox(this);
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(named(new QLabel("Report Sort By", box), "Label1"));
-    optJobNo = named(new QRadioButton("Job No", box), "optJobNo");
-    optDate = named(new QRadioButton("Date", box), "optDate");
+    optJobNo = named(new QRadioButton("&Job No", box), "optJobNo");
+    optDate = named(new QRadioButton("&Date", box), "optDate");
     layout->addWidget(optJobNo);
     layout->addWidget(optDate);
     return box;

@@ -107,6 +107,7 @@ SelectionForm::SelectionForm(ReportForm form, int reportType, QWidget* parent)
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
     if (ImgLTrader)
         ui::connectGuarded(ImgLTrader, &ui::PictureButton::triggered, this, [this] { pickTrader(); });
+    useReportKeys(*this, [this] { butExit->click(); });
 }
 
 SelectionForm::~SelectionForm() = default;

@@ -5,10 +5,42 @@
 #include "platform/values/units.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTreeView>
 
 namespace darvolex::reports {
+
+namespace {
+
+/// Sees the Escape key that no control of the window took.
+class EscapeKey : public QObject
+{
+public:
+    EscapeKey(QWidget& window, std::function<void()> exit)
+        : QObject(&window)
+        , m_exit(std::move(exit))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        m_exit();
+        return true;
+    }
+
+private:
+    std::function<void()> m_exit;
+};
+
+} // namespace
 
 void styleTitle(QLabel& title)
 {
@@ -28,7 +60,8 @@ ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidg
 void styleSelectionGrid(ui::HierarchicalGrid& grid)
 {
     grid.setColours(0xE3DEC9, 0x000000);
-    // Column headers and the captions of lower bands in the grid's darker teal.
+    // Column headers, row selectors and the captions of lower bands in the grid's darker teal.
+    grid.setRowSelectorColour(0xC9C38D);
     QPalette headers = grid.view()->palette();
     headers.setColor(QPalette::Button, colourFromBgr(0xC9C38D));
     grid.view()->setPalette(headers);
@@ -39,6 +72,22 @@ void styleSelectionGrid(ui::HierarchicalGrid& grid)
     grid.setRowTint([](const QString&, const data::Recordset& row) -> std::optional<int> {
         return row.position() % 2 == 0 ? 0xDAE0B8 : 0xE5E9D1;
     });
+}
+
+void useReportKeys(QWidget& window, std::function<void()> exit)
+{
+    // Outside a dialog a button presses on Enter only when it is one that may be the default.
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+    new EscapeKey(window, std::move(exit));
+}
+
+QLabel* buddyLabel(const QString& caption, QWidget* field, const char* name)
+{
+    auto* label = new QLabel(caption, field->parentWidget());
+    label->setObjectName(QLatin1String(name));
+    label->setBuddy(field);
+    return label;
 }
 
 QDate firstOfPreviousMonth(QDate today)

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QWidget;
@@ -23,8 +25,13 @@ void styleTitle(QLabel& title);
 ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent);
 /// The colours of every selection list: the grid's own, and rows in two alternating greens.
 void styleSelectionGrid(ui::HierarchicalGrid& grid);
+/// A field's caption, whose Alt letter takes the keyboard to `field`.
+QLabel* buddyLabel(const QString& caption, QWidget* field, const char* name);
 /// The first day of the month before `today`'s.
 QDate firstOfPreviousMonth(QDate today);
+/// The keys of a report window, once its controls are made: Enter presses the button that has the keyboard, and
+/// Escape, when the control that has it does not take it (an open list or a cell being edited does), runs `exit`.
+void useReportKeys(QWidget& window, std::function<void()> exit);
 /// Ticks or clears every row of the list and captions the box for what it will do next; nothing on an empty list.
 void selectAll(data::Recordset& list, bool ticked, QCheckBox& box, ui::HierarchicalGrid& grid);
 

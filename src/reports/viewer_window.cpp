@@ -4,6 +4,7 @@
 #include "platform/report/report_viewer.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/window_host.h"
+#include "reports/selection_frame.h"
 
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@ ViewerWindow::ViewerWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_viewer);
     reload();
+    useReportKeys(*this, [this] { ui::closeChild(this); });
 }
 
 std::shared_ptr<Report>& ViewerWindow::Report()

@@ -31,6 +31,7 @@ list_window::ListFrameLayout inquiryLayout()
                     {"Weight", {"lblWeight", "lblWT_Unit"}, true},
                     {"Volume", {"lblVolume", "lblVOL_Unit"}, true}},
         .userChoice = false,
+        .captionedButtons = false,
     };
 }
 

@@ -71,6 +71,8 @@ void ResponseDetailWindow::buildForm()
     connect(m_expandAll, &QCheckBox::clicked, this, &ResponseDetailWindow::expandAllClicked);
     setTabOrder(m_grid, m_expandAll);
     setTabOrder(m_expandAll, exit);
+    // The arrows work the answers at once; Escape closes the window.
+    m_grid->setFocus();
 }
 
 void ResponseDetailWindow::FormatDetailGrid()

@@ -13,10 +13,12 @@ namespace {
 
 constexpr auto kNumberReset = "0.0000";
 
+/// All that the box shows: a layout's text() leaves its blanks out, and counting that would leave the last places
+/// unmarked.
 void selectWhole(QLineEdit& line)
 {
     line.setFocus();
-    line.setSelection(0, static_cast<int>(line.text().size()));
+    line.selectAll();
 }
 
 /// A click that gives a box the focus places the cursor only after the box has taken the focus, and that would undo

@@ -3,6 +3,8 @@
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
 
+#include <algorithm>
+
 namespace darvolex {
 namespace {
 
@@ -16,6 +18,8 @@ struct RecordsetFill {
 };
 
 constexpr int kPaddedCodeWidth = 6;
+/// Marks the entry that holds a stored code which the list does not offer.
+constexpr int kKeptCodeRole = Qt::UserRole + 1;
 
 void addEntries(QComboBox& combo, const QStringList& entries, bool blankFirst)
 {
@@ -53,6 +57,16 @@ void fill(QComboBox& combo, data::Recordset& records, RecordsetFill how, const Q
         if (how.codeAsItemData)
             combo.setItemData(combo.count() - 1, toWhole(records.value(codeColumn).number()));
     }
+}
+
+/// The first entry whose first `characters` characters, in capitals, are `search`; -1 when none is.
+int findEntry(const QComboBox& combo, const QString& search, int characters)
+{
+    for (int index = 0; index < combo.count(); ++index) {
+        if (combo.itemText(index).toUpper().left(characters) == search)
+            return index;
+    }
+    return -1;
 }
 
 } // namespace
@@ -108,19 +122,31 @@ void FillComboPaddedData(QComboBox& combo, data::Recordset& records, const QStri
 
 int FindComboIndex(const QComboBox& combo, QString& search, const QString& length)
 {
-    const int count = combo.count();
     search = search.toUpper();
-    const int characters = toWhole(toNumber(length));
-    for (int index = 0; index < count; ++index) {
-        if (combo.itemText(index).toUpper().left(characters) == search)
-            return index;
-    }
-    return 0;
+    return std::max(findEntry(combo, search, toWhole(toNumber(length))), 0);
 }
 
 int FindObjComboIndex(const ui::ColumnCombo& combo, QString& search, const QString& length)
 {
     return FindComboIndex(combo, search, length);
+}
+
+void SelectStoredCode(QComboBox& combo, const QString& stored, const QString& search, int length, const QVariant& data)
+{
+    for (int index = combo.count() - 1; index >= 0; --index)
+        if (combo.itemData(index, kKeptCodeRole).toBool())
+            combo.removeItem(index);
+    if (trim(stored).isEmpty()) {
+        combo.setCurrentIndex(0);
+        return;
+    }
+    int index = findEntry(combo, search.toUpper(), length);
+    if (index < 0) {
+        combo.addItem(stored, data);
+        index = combo.count() - 1;
+        combo.setItemData(index, true, kKeptCodeRole);
+    }
+    combo.setCurrentIndex(index);
 }
 
 } // namespace darvolex

@@ -39,4 +39,12 @@ void FillComboPaddedData(QComboBox& combo, data::Recordset& records, const QStri
 int FindComboIndex(const QComboBox& combo, QString& search, const QString& length);
 int FindObjComboIndex(const ui::ColumnCombo& combo, QString& search, const QString& length);
 
+/// Shows a job's stored code: selects the entry whose first `length` characters are `search` (as FindComboIndex
+/// compares them). A stored code that no entry begins with is kept as it is: it becomes an entry of its own after
+/// the list's entries, with `data` as its item data, and stays the value until the clerk picks another, so that a
+/// save writes it back unchanged. Showing the next code removes that entry again. A stored code that is empty or
+/// blank selects the first entry.
+void SelectStoredCode(QComboBox& combo, const QString& stored, const QString& search, int length,
+                      const QVariant& data = {});
+
 } // namespace darvolex

@@ -3,13 +3,19 @@
 #include "declaration/editor/field_families.h"
 #include "joblist/job_list_window.h"
 #include "platform/ui/column_list.h"
+#include "platform/ui/field_events.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/masked_box.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "print_window_office.h"
+#include "reports/report_menu.h"
+#include "reports/selection_form.h"
+#include "reports/viewer_window.h"
 #include "responses/inquiry_window.h"
 #include "send_list/send_list_office.h"
+#include "support/pdf_reader.h"
+#include "support/response_details.h"
 #include "transmission/reset_list/reset_list_window.h"
 #include "transmission/send_list/send_list_window.h"
 
@@ -17,10 +23,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +49,21 @@
 
 namespace darvolex::transmission::test {
 namespace {
+
+constexpr int kIdentificationSlip = 16; // its button on the report menu
+
+/// How the item is classified: its code's type and box, the code, the tariff's ad valorem rate in per cent for it, and
+/// the duty in ringgit that the rate makes of the item's RM 4,500.00 of FOB value.
+struct Classification {
+    const char* type;
+    const char* box;
+    const char* code;
+    int rate;
+    int duty;
+};
+
+constexpr Classification kPdk{"optHSType(0)", "txtCode", "8542.31 000", 10, 450};
+constexpr Classification kAhtn{"optHSType(1)", "txtAHTNCode", "8542.31.00 00", 5, 225};
 
 class Day : public SendListOffice
 {
@@ -72,10 +97,21 @@ protected:
                 {"ENDDATE", QDateTime(QDate(2026, 3, 31), QTime(0, 0))}});
         // The item's tariff line: an ad valorem duty of 10 per cent, without gazette.
         insert(master, "TARIFF",
-               {{"TC_CODE", "8542.31 000"},
+               {{"TC_CODE", kPdk.code},
                 {"TC_DESC1", "CHIPS"},
                 {"EXP_TYPE", "1"},
-                {"TC_EXPDUTY", 10},
+                {"TC_EXPDUTY", kPdk.rate},
+                {"TC_UNIT", "KGM"},
+                {"WITH_GZT", 0},
+                {"WITH_CESS", 0}});
+        // The newer tariff's line of the same goods, at 5 per cent: the newer item editor classifies by it. Its
+        // calculation type stands in both columns, as the tariff carries it; the editor's totals read the second.
+        insert(master, "TARIFF_AHTN",
+               {{"TC_CODE", kAhtn.code},
+                {"TC_DESC1", "CHIPS"},
+                {"EXP_TYPE", "1"},
+                {"TC_CALTYPE", "1"},
+                {"TC_EXPDUTY", kAhtn.rate},
                 {"TC_UNIT", "KGM"},
                 {"WITH_GZT", 0},
                 {"WITH_CESS", 0}});
@@ -86,6 +122,13 @@ protected:
         insert(master, "CCLASS", {{"CODE", "G"}, {"DESC1", "GENERAL"}});
         insert(master, "STUFFPT", {{"CODE", "WPT"}, {"DESC1", "WESTPORTS"}});
         master.execute("UPDATE SYSPARA SET MODETYPE = '1 SEA' WHERE MODENO = '1'");
+        // The form prints its values with two decimals.
+        master.execute("UPDATE SMKPARA SET TOTAL_VALUE = 2 WHERE BRANCH = 'KL1'");
+        // The office's report layouts, as they come with the program.
+        const QDir layouts(QCoreApplication::applicationDirPath() + "/Report");
+        QDir().mkpath(folder.filePath("Report"));
+        for (const QString& name : layouts.entryList(QDir::Files))
+            QFile::copy(layouts.filePath(name), folder.filePath("Report/" + name));
     }
     void TearDown() override
     {
@@ -125,10 +168,12 @@ protected:
         press(qobject_cast<ui::PictureButton*>(declaration::findControl(editor(), button)));
         return shown;
     }
-    /// Types into a box of a window as the clerk does, replacing its text.
+    /// Types into a box of a window as the clerk does, replacing its text; a masked box takes the keys in its line.
     static void typeInto(QWidget& window, const QString& name, const QString& text)
     {
-        auto* target = qobject_cast<QLineEdit*>(declaration::findControl(&window, name));
+        QWidget* control = declaration::findControl(&window, name);
+        ASSERT_TRUE(control) << name.toStdString();
+        auto* target = qobject_cast<QLineEdit*>(ui::focusTarget(control));
         ASSERT_TRUE(target) << name.toStdString();
         target->setFocus();
         target->selectAll();
@@ -160,6 +205,13 @@ protected:
                 rows.setValue("Station", "PKG");
                 rows.update();
             }
+    }
+    static QWidget* shownWindow(const char* objectName)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String(objectName) && window->isVisible())
+                return window;
+        return nullptr;
     }
     /// The day itself, from the job list's Add to the reset.
     void runDay();
@@ -205,28 +257,31 @@ void Day::runDay()
              {"txtVesselID", "V1"}})
         enter(name, text);
     EXPECT_EQ(box("txtTrader(1)")->text(), "LOCAL ONE");
-    // A container and a document through their dialogs; the first line stores the job under its typed number.
-    EXPECT_TRUE(withDialog("cmdbtnitem(0)", [](QDialog& dialog) {
+    // An item, a container and a document through their dialogs; the first line stores the job under its typed
+    // number. The older tariff classifies the item by its PDK code, the newer by its AHTN code.
+    const Classification& item = session().NewAHTN ? kAhtn : kPdk;
+    EXPECT_TRUE(withDialog("cmdbtnitem(0)", [&item](QDialog& dialog) {
         QApplication::setActiveWindow(&dialog); // a box's lookup runs as the focus leaves it
         typeInto(dialog, "txtDesc1", "CHIPS");
-        auto* code = dialog.findChild<ui::MaskedBox*>("txtCode");
-        code->line()->setFocus(Qt::TabFocusReason);
-        code->setText("8542.31 000"); // the masked box takes its text whole
-        dialog.findChild<QLineEdit*>("txtDesc2")->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(dialog.findChild<QRadioButton*>(item.type), Qt::LeftButton);
+        typeInto(dialog, item.box, item.code);
+        EXPECT_EQ(dialog.findChild<ui::MaskedBox*>(item.box)->text(), item.code);
         EXPECT_EQ(dialog.findChild<QLineEdit*>("txtStatUnit")->text(), "KGM"); // from the tariff
         typeInto(dialog, "txtStatQty", "10");
         typeInto(dialog, "txtAmount", "1000.00");
         click(dialog, "butSave");
         EXPECT_FALSE(dialog.isVisible());
     }));
-    // USD 1,000.00 FOB at 4.5000 is RM 4,500.00; 10 per cent of it is RM 450.00 of duty.
+    // USD 1,000.00 FOB at 4.5000 is RM 4,500.00 of FOB value; the PDK code's 10 per cent of it is RM 450.00 of duty,
+    // the AHTN code's 5 per cent RM 225.00.
+    const QString duty = QString::number(item.duty) + ".00";
     const auto figure = [](const char* label) {
         return qobject_cast<QLabel*>(declaration::findControl(editor(), label))->text();
     };
     EXPECT_EQ(figure("lblTotValue"), "1000.00");
     EXPECT_EQ(figure("lblGTotalValue"), "4500.00");
-    EXPECT_EQ(figure("lblTotalDutyAmt"), "450.00");
-    EXPECT_EQ(figure("lblDutyBalance"), "450.00");
+    EXPECT_EQ(figure("lblTotalDutyAmt"), duty);
+    EXPECT_EQ(figure("lblDutyBalance"), duty);
     EXPECT_TRUE(withDialog("comContainer(0)", [](QDialog& dialog) {
         typeInto(dialog, "txtContainer", "MSCU1234566");
         click(dialog, "cmdOK");
@@ -277,8 +332,9 @@ void Day::runDay()
     const QStringList segments = flat.split("\r\n");
     const auto cents = [](int ringgit) { return QStringLiteral("%1").arg(ringgit * 100, 18, 10, QChar('0')); };
     EXPECT_TRUE(segments.contains("MOAA63  " + cents(4500) + " MYR")) << flat.toStdString();
-    EXPECT_TRUE(segments.contains("MOAB55  " + cents(450) + " MYR 16 "));
-    EXPECT_TRUE(segments.contains("MOAC55  " + cents(450) + " MYR 16 "));
+    EXPECT_TRUE(segments.contains("MOAA128 " + cents(4500) + " MYR"));
+    EXPECT_TRUE(segments.contains("MOAB55  " + cents(item.duty) + " MYR 16 "));
+    EXPECT_TRUE(segments.contains("MOAC55  " + cents(item.duty) + " MYR 16 "));
     for (const char* typed : {"SGSIN", "MSCU1234566", "PERMIT-1", "BOLTS", "LOCAL ONE", "OVERSEAS ONE", "INV-1"})
         EXPECT_TRUE(flat.contains(typed)) << typed;
 
@@ -299,23 +355,39 @@ void Day::runDay()
     ASSERT_EQ(listed(inquiry.tree()), QStringList({"D1"}));
     ui::HierarchicalGrid* grid = inquiry.form().SSUltraGrid1;
     grid->setActiveRow(0);
-    QString title;
-    QStringList shown;
-    QTimer::singleShot(0, [&] {
-        QWidget* details = QApplication::activeModalWidget();
-        ASSERT_TRUE(details);
-        title = details->windowTitle();
-        data::Recordset tree = details->findChild<ui::HierarchicalGrid*>("SSUltraGrid1")->recordset().clone();
-        tree.moveFirst();
-        shown << tree.text("AA_REGNo");
-        data::Recordset& message = tree.chapter("CusErr");
-        for (message.moveFirst(); !message.atEnd(); message.moveNext())
-            shown << message.text("Remark1");
-        details->findChild<ui::PictureButton*>("butExit")->click();
-    });
-    QTest::keyClick(grid->view(), Qt::Key_Return);
-    EXPECT_EQ(title, "RESPONSE DETAILS - D1");
-    EXPECT_EQ(shown, QStringList({"B77", "REJECTED", "REGISTERED"}));
+    const darvolex::test::ResponseDetailsShown shown = darvolex::test::openResponseDetails(*grid);
+    EXPECT_EQ(shown.title, "RESPONSE DETAILS - D1");
+    EXPECT_EQ(shown.rows, QStringList({"B77", "REJECTED", "REGISTERED"}));
+
+    // The identification slip, from the chit tab of the report menu, shows the job under its registration number,
+    // as text and as the barcode, with its item; the rejection's number appears nowhere.
+    {
+        reports::ReportMenu menu;
+        menu.show();
+        QTest::mouseClick(menu.butPrint[kIdentificationSlip], Qt::LeftButton);
+        auto* form = qobject_cast<reports::SelectionForm*>(shownWindow("frmReportSortA"));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->lblTitle->text(), "   Identification Slip");
+        // All jobs: a row for each of the job's answers; the registered ones: the registration alone.
+        EXPECT_EQ(listed(form->SSUltraGrid1->recordset()), QStringList({"D1", "D1"}));
+        form->cboRCategory->setCurrentIndex(1);
+        QTest::mouseClick(form->butSearch, Qt::LeftButton);
+        ASSERT_EQ(listed(form->SSUltraGrid1->recordset()), QStringList({"D1"}));
+        ui::RecordsetModel* model = form->SSUltraGrid1->model();
+        ASSERT_TRUE(model->setData(model->index(0, model->column("Tick")), Qt::Checked, Qt::CheckStateRole));
+        messages.clear();
+        QTest::mouseClick(form->butOK, Qt::LeftButton);
+        ASSERT_TRUE(reports::ViewerWindow::Report()) << messages.texts().join(" / ").toStdString();
+        const darvolex::test::PdfReader slip(*reports::ViewerWindow::Report());
+        EXPECT_FALSE(slip.linesWith("D1").isEmpty()) << slip.text().toStdString();
+        EXPECT_FALSE(slip.linesWith("B12345").isEmpty());
+        EXPECT_FALSE(slip.linesWith(item.code).isEmpty()); // its item, under the code it was classified by
+        EXPECT_FALSE(slip.text().contains("B77"));
+        EXPECT_EQ(slip.barcodes(), QStringList({"B12345"}));
+        for (const char* window : {"frmReportSortA", "frmCrystalReport"})
+            ui::closeChild(shownWindow(window));
+        reports::ViewerWindow::Report().reset();
+    }
 
     // The reset list gives it back to the send list.
     ResetListWindow resetList;
@@ -346,11 +418,12 @@ void Day::runDay()
         QStringList lines;
         for (const QString& line : printed.split('\n'))
             lines << line.simplified();
-        // The item's line: 10 KGM at RM 450 make RM 4,500 of FOB value and RM 450.00 of duty at 10 per cent; then
-        // the page's total.
-        EXPECT_TRUE(lines.contains("1) 10.00000/KGM 450 4500 10.00% 450.00")) << printed.toStdString();
-        EXPECT_TRUE(lines.contains("10.00000 4500 450.00"));
-        EXPECT_TRUE(lines.contains("C/NO:MSCU1234566, FOB USD 1000.0000= RM 4500 EXCH: 4.5000"));
+        // The item's line: 10 KGM at RM 450 make RM 4,500.00 of FOB value and its duty at its rate; then the page's
+        // total. The values take the two decimals of the branch's setting, the unit price none.
+        EXPECT_TRUE(lines.contains(QStringLiteral("1) 10.00000/KGM 450 4500.00 %1.00% %2").arg(item.rate).arg(duty)))
+            << printed.toStdString();
+        EXPECT_TRUE(lines.contains("10.00000 4500.00 " + duty));
+        EXPECT_TRUE(lines.contains("C/NO:MSCU1234566, FOB USD 1000.0000= RM 4500.00 EXCH: 4.5000"));
     }
 
     // On the job list the clerk duplicates it under the branch's next automatic number, then deletes the copy.
@@ -368,8 +441,8 @@ void Day::runDay()
     const QString summary = list.findChild<QPlainTextEdit*>("txtSummary")->toPlainText();
     // The preview shows the same item value, duty and FOB value.
     const QStringList previewed = summary.split('\n');
-    for (const char* line : {"Value (RM) : 4500", "Export Duty: 450.00", "FOB : 4500.00"})
-        EXPECT_TRUE(previewed.contains(line)) << line << "\n" << summary.toStdString();
+    for (const QString& line : {QString("Value (RM) : 4500"), "Export Duty: " + duty, QString("FOB : 4500.00")})
+        EXPECT_TRUE(previewed.contains(line)) << line.toStdString() << "\n" << summary.toStdString();
     listTabs->setCurrentIndex(0);
     ASSERT_EQ(rows->currentRow() >= 0 ? rows->cell(rows->currentRow(), 0) : QString(), "D1") << rows->rowCount();
     QTimer::singleShot(0, [] {
@@ -417,7 +490,8 @@ protected:
     }
 };
 
-// The same day with the newer tariff in force.
+// The same day with the newer tariff in force, for a destination in ASEAN, whose goods the item editor classifies by
+// their AHTN code.
 class DayOnTheNewerTariff : public Day
 {
 protected:
@@ -425,8 +499,25 @@ protected:
     {
         Day::SetUp();
         session().NewAHTN = true;
+        insert(master, "COUNTRY", {{"CODE", "SG"}, {"DESC1", "SINGAPORE"}, {"ISASEAN", 1}, {"IS_FTA", 0}});
     }
 };
+
+// The newer tariff on a database that stores through its procedures.
+class DayThroughProceduresOnTheNewerTariff : public DayOnTheNewerTariff
+{
+protected:
+    void SetUp() override
+    {
+        DayOnTheNewerTariff::SetUp();
+        session().DBTYPE = "MSSQL";
+    }
+};
+
+TEST_P(DayThroughProceduresOnTheNewerTariff, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
+{
+    runDay();
+}
 
 TEST_P(DayOnTheNewerTariff, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
 {
@@ -443,11 +534,54 @@ TEST_P(DayThroughProcedures, AJobTypedInFromTheJobListIsSavedSentAnsweredAndRese
     runDay();
 }
 
+// The job server goes away while a clerk types a new job in: Save says that it failed, stores nothing, and the editor
+// stays open with what was typed.
+class LostServer : public Day
+{
+};
+
+TEST_P(LostServer, SaveWithTheEditorOpenSaysSoAndStoresNothing)
+{
+    joblist::JobListWindow list;
+    list.show();
+    press(list.findChild<ui::PictureButton*>("butAdd"));
+    ASSERT_TRUE(editor());
+    editor()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor()));
+    typeInto(*editor(), "txtJobNo", "D9");
+    enter("txtTrader(0)", "L1");
+    enter("txtDesc1", "BOLTS");
+    QSqlDatabase other = office->secondJobConnection();
+    QSqlQuery stop(other);
+    ASSERT_TRUE(stop.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database()"
+                          " AND pid <> pg_backend_pid()"))
+        << stop.lastError().text().toStdString();
+    messages.clear();
+    press(editor()->findChild<ui::PictureButton*>("butSave"));
+    ASSERT_TRUE(editor()) << messages.texts().join(" / ").toStdString();
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.shown().back().icon, ui::Icon::Critical) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(box("txtDesc1")->text(), "BOLTS");
+    QSqlQuery stored(other);
+    ASSERT_TRUE(stored.exec("SELECT COUNT(*) FROM JOBFILE WHERE JOB_NO = 'D9'") && stored.next());
+    EXPECT_EQ(stored.value(0).toInt(), 0);
+    // The clerk leaves the editor; the job list stays.
+    messages.answer(ui::Answer::Yes);
+    ui::closeChild(editor());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(editor()) << messages.texts().join(" / ").toStdString();
+    EXPECT_TRUE(list.isVisible());
+}
+
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(Engines, LostServer, testing::Values(darvolex::test::Engine::Postgres),
+                         darvolex::test::engineName);
 DARVOLEX_ON_BOTH_ENGINES(Day);
 DARVOLEX_ON_BOTH_ENGINES(DayOnTheNewerTariff);
 INSTANTIATE_TEST_SUITE_P(Engines, DayThroughProcedures, testing::Values(darvolex::test::Engine::Postgres),
                          darvolex::test::engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, DayThroughProceduresOnTheNewerTariff,
+                         testing::Values(darvolex::test::Engine::Postgres), darvolex::test::engineName);
 
 } // namespace darvolex::transmission::test

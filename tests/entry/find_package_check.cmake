@@ -1,9 +1,10 @@
-# Installs the build into a fresh prefix, builds a small host against it with find_package(Darvolex) and runs it.
-# Called by ctest with -DBUILD_DIR=... -DWORK_DIR=... -DGENERATOR=...
+# Installs the build into a fresh prefix, builds the example host (examples/host) against it with
+# find_package(Darvolex), as a host's own build would, and runs it offscreen without databases: it must be refused
+# its window with the component's reason, and say so.
+# Called by ctest with -DBUILD_DIR=... -DEXAMPLE_DIR=... -DWORK_DIR=... -DGENERATOR=...
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
-set(source ${WORK_DIR}/host)
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -13,36 +14,19 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-
-file(WRITE ${source}/CMakeLists.txt [[
-cmake_minimum_required(VERSION 3.25)
-project(host LANGUAGES CXX)
-set(CMAKE_CXX_STANDARD 20)
-find_package(Darvolex 1 REQUIRED)
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
-add_executable(host host.cpp)
-target_link_libraries(host PRIVATE Darvolex::darvolex Qt6::Widgets)
-]])
-file(WRITE ${source}/host.cpp [[
-#include <darvolex/darvolex.h>
-
-#include <QApplication>
-#include <cstdio>
-
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    cDarvolex k2;
-    k2.setProperty("Branch", "KL");
-    bool opened = true;
-    QMetaObject::invokeMethod(&k2, "LoadForm", Q_RETURN_ARG(bool, opened), Q_ARG(QString, "K2DataEntry"));
-    std::printf("%s\n", qPrintable(k2.lastError()));
-    // Without connections the window is refused, with a reason; a name of no window is no error.
-    return opened || k2.lastError().isEmpty() || !k2.LoadForm("NoSuchWindow");
-}
-]])
-
-run(${CMAKE_COMMAND} -S ${source} -B ${WORK_DIR}/build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix})
+# The installed office program reads its report layouts beside itself.
+if(NOT EXISTS ${prefix}/bin/Report/Heading.inc OR NOT EXISTS ${prefix}/bin/darvolex-office)
+    message(FATAL_ERROR "The installed office program has no report layouts beside it in ${prefix}/bin")
+endif()
+run(${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${WORK_DIR}/build/host)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${WORK_DIR}/build/k2host
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 120)
+set(expected "The job list cannot open: Assign the job and master connections before opening a window.")
+string(FIND "${output}" "${expected}\n" at)
+if(NOT result EQUAL 1 OR at EQUAL -1)
+    message(FATAL_ERROR "The example host should stop with exit code 1 and say\n  ${expected}\n"
+                        "It ended with ${result} and said:\n${output}")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -2,10 +2,13 @@
 #include "declaration/editor/editor_windows.h"
 #include "declaration/lines/duplicate_dialog.h"
 #include "entry/window_table.h"
+#include "joblist/job_list_window.h"
 #include "platform/report/report.h"
 #include "platform/report/report_pages.h"
+#include "platform/ui/column_list.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/pick_picture.h"
 #include "platform/ui/picture_button.h"
 #include "platform/values/clock.h"
 #include "printing/window/printer_dialog.h"
@@ -17,7 +20,9 @@
 #include "responses/response_detail_window.h"
 #include "sample/sample_office.h"
 #include "shared/session_state.h"
+#include "support/mnemonics.h"
 #include "support/office.h"
+#include "support/pdf_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +133,11 @@ protected:
         const std::shared_ptr<Report> report = std::exchange(reports::ViewerWindow::Report(), nullptr);
         ASSERT_TRUE(report);
         EXPECT_GE(report->pages()->count(), 1);
+        // Every report prints some of the sample's rows, and nothing overlaps or leaves the paper. Each layout
+        // says that no rows "were chosen" when it has none.
+        const test::PdfReader pdf(*report);
+        EXPECT_FALSE(pdf.text().contains(" were chosen")) << pdf.text().toStdString();
+        EXPECT_EQ(pdf.misplacedWords(), QStringList());
         const QList<QWidget*> widgets = QApplication::allWidgets();
         EXPECT_TRUE(std::ranges::any_of(widgets, [](QWidget* widget) {
             return qobject_cast<reports::ViewerWindow*>(widget) && widget->isVisible();
@@ -166,14 +176,11 @@ TEST_P(EveryWindow, EveryReportOfTheSelectionFormsReachesTheViewer)
         ASSERT_NE(opened, nullptr) << what << ": " << shown();
         reports::SelectionForm& form = *opened;
         ASSERT_TRUE(script.texts().isEmpty()) << what << ": " << shown();
+        EXPECT_EQ(test::mnemonicClashes(form), QStringList()) << what;
         form.dtpDayFrom->setDate(kToday.addMonths(-1));
         form.dtpDayTo->setDate(kToday);
         form.RefreshList();
-        // The sample office holds no send without status 87 or 88 and no container status: those two print their
-        // empty listing.
-        const bool sampleHasRows = !(kind.form == reports::ReportForm::SortA && kind.type == 11)
-                                   && !(kind.form == reports::ReportForm::SortB && kind.type == 4);
-        EXPECT_EQ(form.rsList.isEmpty(), !sampleHasRows) << what;
+        EXPECT_FALSE(form.rsList.isEmpty()) << what;
         if (kind.procedure == reports::printJobByContainer)
             tickSeaAndRoadJobs(form);
         else
@@ -191,6 +198,7 @@ TEST_P(EveryWindow, EveryForwardingReportReachesTheViewer)
         auto& window = *new reports::forwarding::ForwardingWindow(type);
         window.show();
         ASSERT_TRUE(script.texts().isEmpty()) << type << ": " << shown();
+        EXPECT_EQ(test::mnemonicClashes(window), QStringList()) << type;
         window.dtpDayFrom->setDate(kToday.addMonths(-1));
         window.dtpDayTo->setDate(kToday);
         window.RefreshList();
@@ -200,6 +208,26 @@ TEST_P(EveryWindow, EveryForwardingReportReachesTheViewer)
         window.ok();
         delete guard.data();
         expectReportWithPages("forwarding type " + std::to_string(type));
+    }
+}
+
+// The order list lists without a report, for delivery and for collection orders: OK says that it has none to print.
+TEST_P(EveryWindow, TheOrderListOpensForEitherKindOfOrder)
+{
+    for (const auto& [orderType, title] : {std::pair{"DO", "   Delivery Order"}, {"CO", "   Collection Order"}}) {
+        SCOPED_TRACE(orderType);
+        reports::forwarding::ForwardingWindow window(9, orderType);
+        window.show();
+        EXPECT_TRUE(script.texts().isEmpty()) << shown();
+        EXPECT_EQ(window.lblTitle->text(), title);
+        window.dtpDayFrom->setDate(kToday.addMonths(-1));
+        window.dtpDayTo->setDate(kToday.addMonths(1));
+        window.RefreshList();
+        EXPECT_FALSE(window.rsList.isEmpty());
+        window.tickAll(true);
+        window.ok();
+        EXPECT_EQ(script.texts(), QStringList{"No record Found In Report..."});
+        script.clear();
     }
 }
 
@@ -219,6 +247,8 @@ TEST_P(EveryWindow, TheEditorOpensOnAJobOfEachTransportMode)
         EXPECT_TRUE(editor->isVisible());
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(script.texts(), QStringList{"Exit data entry?"});
+        script.clear();
         ++opened;
     }
     EXPECT_EQ(opened, 5);
@@ -240,6 +270,26 @@ TEST_P(EveryWindow, EveryDialogOpensFromItsWindow)
         EXPECT_TRUE(script.texts().isEmpty()) << shown();
         declaration::defaultEditor()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(script.texts(), QStringList{"Exit data entry?"});
+        script.clear();
+    }
+    // A pick list of the editor, and the job list's dialog that asks for a duplicate's number.
+    declaration::editJob(seaJob);
+    ASSERT_NE(declaration::defaultEditor(), nullptr) << shown();
+    auto* picture = declaration::defaultEditor()->findChild<ui::PickPicture*>("ImgLTrader");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(titleOfDialogFrom([picture] { emit picture->triggered(); }), "Lookup Table - Trader");
+    delete declaration::defaultEditor();
+    {
+        joblist::JobListWindow list;
+        list.show();
+        list.SetList();
+        auto* rows = list.findChild<ui::ColumnList*>("ctList1");
+        ASSERT_GT(rows->rowCount(), 0);
+        rows->setCurrentRow(0);
+        EXPECT_FALSE(titleOfDialogFrom([&list] {
+                         emit list.findChild<ui::PictureButton*>("butDuplicate")->triggered();
+                     }).isEmpty());
     }
     for (const char* jobNo : {"2612280004", "2612280005"})
         EXPECT_FALSE(titleOfDialogFrom([jobNo] { responses::showResponseDetails(jobNo); }).isEmpty()) << jobNo;

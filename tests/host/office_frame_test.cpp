@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+
+#include <utility>
 
 namespace darvolex {
 namespace {
@@ -17,6 +20,36 @@ namespace {
 class PrintWindow : public QWidget
 {
 };
+
+/// A window that refuses to close while it is told to.
+class RefusingWindow : public QWidget
+{
+public:
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuse); }
+};
+
+// Closing the office closes each window inside as its own close button would, and one that refuses keeps the
+// office open.
+TEST(OfficeFrame, ClosesOnlyWhenEveryWindowInsideLetsGo)
+{
+    cDarvolex component;
+    office::OfficeFrame frame(component, "Darvolex office", "Branch KL");
+    auto* quiet = new QWidget;
+    auto* refusing = new RefusingWindow;
+    QPointer<QMdiSubWindow> quietFrame = frame.area()->addSubWindow(quiet);
+    quietFrame->setAttribute(Qt::WA_DeleteOnClose);
+    frame.area()->addSubWindow(refusing);
+    frame.show();
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(refusing->isVisible());
+    refusing->refuse = false;
+    EXPECT_TRUE(frame.close());
+    EXPECT_FALSE(frame.isVisible());
+}
 
 TEST(OfficeFrame, OffersEveryWindowAndOpensItInItsArea)
 {
@@ -43,12 +76,13 @@ TEST(OfficeFrame, OffersEveryWindowAndOpensItInItsArea)
         names.sort();
         EXPECT_EQ(offered, names);
 
-        entry::windowOpener(entry::Window::Print) = [] { ui::openDefault<PrintWindow>(); };
+        const entry::WindowOpener printing =
+            std::exchange(entry::windowOpener(entry::Window::Print), [] { ui::openDefault<PrintWindow>(); });
         frame.findChild<QAction*>("K2ReportLaser")->trigger();
         frame.findChild<QAction*>("K2Report2")->trigger();
         ASSERT_EQ(frame.area()->subWindowList().size(), 1);
         EXPECT_EQ(frame.area()->subWindowList().front()->widget(), ui::defaultInstance<PrintWindow>());
-        entry::windowOpener(entry::Window::Print) = nullptr;
+        entry::windowOpener(entry::Window::Print) = printing;
     }
     session() = SessionState{};
     database = QSqlDatabase();

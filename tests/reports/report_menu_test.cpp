@@ -1,4 +1,5 @@
 #include "entry/window_table.h"
+#include "platform/report/report_viewer.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
@@ -6,6 +7,8 @@
 #include "platform/values/clock.h"
 #include "report_fixture.h"
 #include "reports/report_menu.h"
+#include "reports/viewer_window.h"
+#include "support/job_builder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeView>
 
 namespace darvolex::test {
@@ -174,6 +178,51 @@ TEST_P(ReportMenuTest, SelectionGridsShowTheirHeadersInTeal)
     }
 }
 
+TEST_P(ReportMenuTest, TheRowSelectorsOfASelectionListAreTealToo)
+{
+    job("KL0001").openedOn({2026, 3, 2}).write(jobs);
+    menu().butPrintClick(2);
+    SelectionForm& form = *openForm("frmReportSortB");
+    ASSERT_FALSE(form.rsList.isEmpty());
+    QTreeView& view = *form.SSUltraGrid1->view();
+    form.resize(1020, 620);
+    const QImage image = view.viewport()->grab().toImage();
+    const QRect firstRow = view.visualRect(view.model()->index(0, 0));
+    // Left of the tick, in the strip where a row's mark stands.
+    EXPECT_EQ(image.pixelColor(2, firstRow.center().y()), QColor(141, 195, 201));
+}
+
+// Enter presses the button that has the keyboard; Escape, where no control takes it, leaves the window. The form
+// closes once the viewer holds its report.
+TEST_P(ReportMenuTest, EnterPressesTheFocusedButtonAndEscapeLeavesEachReportWindow)
+{
+    ReportMenu& shown = menu();
+    // The menu opens on its first report, not on its Exit.
+    ASSERT_EQ(shown.focusWidget(), shown.butPrint[1]);
+    QTest::keyClick(shown.focusWidget(), Qt::Key_Return);
+    SelectionForm* form = openForm("frmReportSortA");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->ReportType, 2);
+    QTest::keyClick(form->butOK, Qt::Key_Enter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openForm("frmReportSortA"), nullptr);
+    ASSERT_NE(ui::defaultInstance<reports::ViewerWindow>(), nullptr);
+
+    QTest::keyClick(ui::defaultInstance<reports::ViewerWindow>()->viewer(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::defaultInstance<reports::ViewerWindow>(), nullptr);
+
+    shown.butPrintClick(2);
+    form = openForm("frmReportSortB");
+    ASSERT_NE(form, nullptr);
+    QTest::keyClick(form->SSUltraGrid1->view(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openForm("frmReportSortB"), nullptr);
+    QTest::keyClick(shown.butPrint[0], Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::defaultInstance<ReportMenu>(), nullptr);
+}
+
 TEST_P(ReportMenuTest, TheTabKeyGoesFromTheFiltersThroughTheListToTheButtons)
 {
     menu().butPrintClick(0);
@@ -187,6 +236,17 @@ TEST_P(ReportMenuTest, TheTabKeyGoesFromTheFiltersThroughTheListToTheButtons)
         if (std::find(order.begin(), order.end(), next) != order.end())
             chain.push_back(next);
     EXPECT_EQ(chain, order);
+    // Each caption's Alt letter takes the keyboard to its field.
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.cboRCategory->setFocus();
+    for (const auto& [letter, field] : {std::pair{Qt::Key_T, static_cast<QWidget*>(form.dtpDayTo->editor())},
+                                        {Qt::Key_F, form.dtpDayFrom->editor()},
+                                        {Qt::Key_D, form.optDate},
+                                        {Qt::Key_C, form.cboRCategory}}) {
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), field) << letter;
+    }
 }
 
 DARVOLEX_ON_BOTH_ENGINES(ReportMenuTest);

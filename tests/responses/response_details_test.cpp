@@ -124,6 +124,9 @@ TEST_P(ResponseDetails, WindowOpensCollapsedAndExpandsEveryLevelOnRequest)
     responses::ResponseDetailWindow window("A1");
     EXPECT_EQ(window.windowTitle(), "RESPONSE DETAILS - A1");
     QTreeView* view = window.grid()->view();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_EQ(QApplication::focusWidget(), view); // the keyboard starts in the answers
     const QModelIndex registration = view->model()->index(0, 0);
     EXPECT_FALSE(view->isExpanded(registration));
     window.findChild<QCheckBox*>("chkExpandAllRows")->click();

@@ -79,11 +79,14 @@ TEST(TextBoxes, SelectAllGivesFocusAndSelectsTheWholeText)
 
     auto* masked = new ui::MaskedBox(&window);
     masked->setMask("####.## ###");
-    masked->setText("1234.56 789");
     other->setFocus();
-    SelectAllMaskText(*masked);
-    EXPECT_TRUE(masked->isAncestorOf(QApplication::focusWidget()));
-    EXPECT_EQ(masked->line()->selectedText(), "1234.56 789");
+    // Blanks inside the code count as well: every place that the box shows is selected.
+    for (const char* code : {"1234.56 789", "12  .56 789"}) {
+        masked->setText(code);
+        SelectAllMaskText(*masked);
+        EXPECT_TRUE(masked->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(masked->line()->selectedText(), code);
+    }
 }
 
 TEST(TextBoxes, BoxEnteredByAClickKeepsItsWholeTextSelected)

@@ -127,5 +127,42 @@ TEST(ComboFinder, EmptyListAndBadLength)
     EXPECT_THROW(FindComboIndex(combo, search, "one"), ConversionError);
 }
 
+// A stored code that the list offers selects its entry; one that it does not is kept as an entry of its own, so
+// that saving the untouched job writes it back; the next code shown drops it again.
+TEST(StoredCodes, AreSelectedOrKeptAsTheyAre)
+{
+    struct Case {
+        const char* what;
+        bool blankFirst;
+        QString before; // a code shown earlier in the same list
+        QString stored, search;
+        int length;
+        QStringList entries;
+        QString current;
+    };
+    const QStringList list{"1 - General", "2 - Dangerous", "FOB"};
+    for (const Case& c : {
+             Case{"offered", false, {}, "2", "2", 1, list, "2 - Dangerous"},
+             Case{"offered, in small letters", false, {}, "fob", "fob", 3, list, "FOB"},
+             Case{"cut for the search only", false, {}, "FOBXYZ", "FOB", 3, list, "FOB"},
+             Case{"not offered", false, {}, "ZZZZZ", "ZZZ", 3, list + QStringList{"ZZZZZ"}, "ZZZZZ"},
+             Case{"empty", false, {}, "", "", 1, list, "1 - General"},
+             Case{"blanks", false, {}, "  ", "  ", 2, list, "1 - General"},
+             Case{"empty, with a blank entry", true, {}, "", "", 2, QStringList{" "} + list, " "},
+             Case{"a second unknown replaces the first", false, "7", "8", "8", 1, list + QStringList{"8"}, "8"},
+             Case{"an offered code drops the unknown", false, "7", "1", "1", 1, list, "1 - General"},
+         }) {
+        SCOPED_TRACE(c.what);
+        QComboBox combo;
+        (c.blankFirst ? FillComboFromArrayBlank : FillComboFromArray)(combo, list);
+        if (!c.before.isEmpty())
+            SelectStoredCode(combo, c.before, c.before, 1);
+        SelectStoredCode(combo, c.stored, c.search, c.length, QStringLiteral("carried"));
+        EXPECT_EQ(entries(combo), c.entries);
+        EXPECT_EQ(combo.currentText(), c.current);
+        EXPECT_EQ(combo.currentData().toString(), c.current == c.stored ? "carried" : "");
+    }
+}
+
 } // namespace
 } // namespace darvolex

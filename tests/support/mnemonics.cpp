@@ -49,4 +49,21 @@ QStringList mnemonicClashes(const QWidget& root)
     return clashes;
 }
 
+QStringList tabStops(const QWidget& page)
+{
+    QStringList names;
+    QWidget* window = page.window();
+    for (QWidget* stop = window->nextInFocusChain(); stop != window; stop = stop->nextInFocusChain()) {
+        if (!page.isAncestorOf(stop) || !stop->isVisibleTo(&page) || !stop->isEnabled()
+            || !(stop->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QWidget* named = stop;
+        while (named != &page && (named->objectName().isEmpty() || named->objectName().startsWith("qt_")))
+            named = named->parentWidget();
+        if (named != &page && (names.isEmpty() || names.back() != named->objectName()))
+            names << named->objectName();
+    }
+    return names;
+}
+
 } // namespace darvolex::test

@@ -10,4 +10,8 @@ namespace darvolex::test {
 /// alphabetical order. Alt and a letter held twice only moves the focus between its holders and presses nothing.
 QStringList mnemonicClashes(const QWidget& root);
 
+/// The controls inside `page` that Tab stops at, in the order that it stops there, while `page` is shown: each by its
+/// own name or, for the inner box of a composite control, by the name of the control.
+QStringList tabStops(const QWidget& page);
+
 } // namespace darvolex::test

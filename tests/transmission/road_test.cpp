@@ -7,6 +7,7 @@
 #include "platform/ui/window_host.h"
 #include "responses/inquiry_window.h"
 #include "send_list/send_list_office.h"
+#include "support/response_details.h"
 #include "transmission/reset_list/reset_list_window.h"
 #include "transmission/send_list/send_list_window.h"
 
@@ -16,8 +17,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
-#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -136,27 +135,9 @@ TEST_P(Road, SentMendedSentAgainAnsweredAndReset)
     ASSERT_EQ(listed(inquiry.tree()), QStringList({"J1"}));
     ui::HierarchicalGrid* grid = inquiry.form().SSUltraGrid1;
     grid->setActiveRow(0);
-    QString title;
-    QStringList shown;
-    QTimer::singleShot(0, [&] {
-        QWidget* details = QApplication::activeModalWidget();
-        ASSERT_TRUE(details);
-        title = details->windowTitle();
-        data::Recordset tree = details->findChild<ui::HierarchicalGrid*>("SSUltraGrid1")->recordset().clone();
-        tree.moveFirst();
-        shown << tree.text("AA_REGNo");
-        data::Recordset& message = tree.chapter("CusErr");
-        message.moveFirst();
-        shown << message.text("Remark1");
-        data::Recordset& line = message.chapter("Item");
-        line.moveFirst();
-        shown << line.text("Line_No") + " " + line.text("Res_Code") + " " + line.text("Desc") + " "
-                     + line.text("Item_No");
-        details->findChild<ui::PictureButton*>("butExit")->click();
-    });
-    QTest::keyClick(grid->view(), Qt::Key_Return);
-    EXPECT_EQ(title, "RESPONSE DETAILS - J1");
-    EXPECT_EQ(shown, QStringList({"B77", "REJECTED", "1 E07 TARIFF CODE UNKNOWN 2"}));
+    const darvolex::test::ResponseDetailsShown shown = darvolex::test::openResponseDetails(*grid);
+    EXPECT_EQ(shown.title, "RESPONSE DETAILS - J1");
+    EXPECT_EQ(shown.rows, QStringList({"B77", "REJECTED", "1 E07 TARIFF CODE UNKNOWN 2"}));
 
     // The reset list offers it; the reset gives it back to the send list.
     ResetListWindow resetList;

@@ -249,9 +249,10 @@ void Page::CheckSTExemption()
     for (QLineEdit* box : {m_claimantName, m_claimantCompany, m_claimantStatus, m_claimantNric})
         box->clear();
 
-    const QString code =
-        m_type->currentIndex() >= 0 ? QString::number(m_type->currentData().toLongLong()) : m_k2Code->text();
-    m_k2Code->setText(trim(PadZero4(code)));
+    const QVariant type = m_type->currentData();
+    const QString code = m_type->currentIndex() >= 0 ? QString::number(type.toLongLong()) : m_k2Code->text();
+    // A stored type that the list does not offer carries its code as text, kept as it is.
+    m_k2Code->setText(type.typeId() == QMetaType::QString ? type.toString() : trim(PadZero4(code)));
     data::Recordset& types = context().lookups[EditorLookup::TrxTypeTb];
     types.setFilter({{"Code", Op::Equal, trim(m_k2Code->text())}});
     bool general = false, salesTax = false, claimant = false;
@@ -363,10 +364,9 @@ void Page::showDeclaration(const store::Declaration& d)
     m_localTrader = d.localTraderCode;
     data::Recordset& types = context().lookups[EditorLookup::TrxTypeTb];
     types.setFilter({{"Code", Op::Equal, d.k2Type}});
-    QString code = d.k2Type;
     {
         const QSignalBlocker quiet(m_type);
-        m_type->setCurrentIndex(types.hasCurrent() ? FindComboIndex(*m_type, code, "4") : 0);
+        SelectStoredCode(*m_type, d.k2Type, types.hasCurrent() ? d.k2Type : QString(), 4, d.k2Type);
     }
     CheckSTExemption();
 
@@ -386,16 +386,14 @@ void Page::showDeclaration(const store::Declaration& d)
     }
 
     if (m_general->isChecked()) {
-        QString type = d.generalExemptionCode.left(2);
-        m_generalType->setCurrentIndex(FindObjComboIndex(*m_generalType, type, "2"));
+        SelectStoredCode(*m_generalType, d.generalExemptionCode, d.generalExemptionCode.left(2), 2);
         m_generalRef->setText(d.generalReferenceNo);
     }
     if (m_salesTax->isChecked()) {
-        QString type = d.salesTaxExemptionCode.left(2);
-        m_salesTaxType->setCurrentIndex(FindComboIndex(*m_salesTaxType, type, "2"));
+        SelectStoredCode(*m_salesTaxType, d.salesTaxExemptionCode, d.salesTaxExemptionCode.left(2), 2);
         m_salesRef->setText(d.salesReferenceNo);
         m_salesStation->setText(d.salesStation);
-        m_registerDate->setDate(d.registerDate);
+        m_registerDate->setMoment(d.registerDate);
     }
     if (m_special->isChecked()) {
         m_steCode->setText(d.specialTreatmentCode);
@@ -419,7 +417,7 @@ void Page::collectDeclaration(store::Declaration& d) const
     d.salesTaxExemptionCode = m_salesTaxType->currentText();
     d.salesReferenceNo = m_salesRef->text();
     d.salesStation = m_salesStation->text();
-    d.registerDate = m_registerDate->date();
+    d.registerDate = m_registerDate->moment();
     d.specialTreatment = m_special->isChecked();
     d.specialTreatmentCode = m_steCode->text();
     d.specialReferenceNo = m_specialRef->text();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -79,6 +80,11 @@ public:
     QString localTraderCode() const override;
     bool isAseanDestination() const override;
 
+protected:
+    /// The title bar's close and the frame's close take the Exit button's road: the same question, and a refusal
+    /// keeps the window open. A view-only window closes without a question.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildHeader();
     void buildPages();
@@ -99,6 +105,8 @@ private:
     void transportModeChosen();
     void defaultDeclarant();
     void jobNumberLeft();
+    /// Asks what Exit asks; true when the clerk lets the window go.
+    bool mayLeave();
     void discardAbandoned();
     void leave();
 
@@ -114,6 +122,8 @@ private:
     /// The number typed for the new job was free when the clerk left the box.
     bool m_numberUnsaved = false;
     bool m_fromSendList = false;
+    /// Set once the window has decided to close, so that its own close asks nothing more.
+    bool m_leaving = false;
     int m_failAt = 0;
 
     QLabel* lblMainMode = nullptr;

@@ -95,10 +95,10 @@ void EditorWindow::ClearJob()
 void EditorWindow::showHeader(const store::Declaration& d)
 {
     txtJobNo->setText(d.jobNo);
-    if (d.openDate.isValid())
-        dtOpenDate->setDate(d.openDate);
-    if (d.exportDate.isValid())
-        dtExportDate->setDate(d.exportDate);
+    if (d.openDate.date.isValid())
+        dtOpenDate->setMoment(d.openDate);
+    if (d.exportDate.date.isValid())
+        dtExportDate->setMoment(d.exportDate);
     selectByCode(*cboBillingFrequency, d.billing, 1);
     const int before = cboTrptMode->currentIndex();
     selectByCode(*cboTrptMode, d.transportMode, 1);
@@ -141,8 +141,8 @@ store::Declaration EditorWindow::collect() const
 {
     store::Declaration d = m_shown;
     d.jobNo = txtJobNo->text();
-    d.openDate = dtOpenDate->date();
-    d.exportDate = dtExportDate->date();
+    d.openDate = dtOpenDate->moment();
+    d.exportDate = dtExportDate->moment();
     d.transportMode = cboTrptMode->currentText();
     d.transportModeLetter = m_context->TransportModeLetter;
     d.billing = cboBillingFrequency->currentText();

@@ -168,7 +168,7 @@ QWidget* findControl(QWidget* root, const QString& name)
 
 void selectByCode(QComboBox& combo, QString code, int length)
 {
-    combo.setCurrentIndex(code.isEmpty() ? 0 : FindComboIndex(combo, code, QString::number(length)));
+    SelectStoredCode(combo, code, code.left(length), length);
 }
 
 void wireFieldFamilies(QWidget* root, EditorContext& context)

@@ -15,8 +15,8 @@ struct EditorContext;
 /// The control under `root` whose object name is `name` in any letter case; null when there is none.
 QWidget* findControl(QWidget* root, const QString& name);
 
-/// Selects the entry that begins with the code's first `length` characters; the first entry for an empty code or
-/// one that no entry begins with.
+/// Selects the entry that begins with the code's first `length` characters; the first entry for an empty code. A
+/// code that no entry begins with is kept as an entry of its own.
 void selectByCode(QComboBox& combo, QString code, int length);
 
 /// Wires the boxes of every family that `root` holds; boxes that are not there are passed over.

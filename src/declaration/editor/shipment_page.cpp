@@ -132,9 +132,10 @@ void ShipmentPage::showDeclaration(const store::Declaration& declaration)
             showDestination(QString::fromLatin1(destination.name), QString::fromLatin1(destination.label));
         }
     // A loaded job holds the codes, a collected one the entries; both begin alike.
-    QString shipment = declaration.shipment.left(1), terminal = declaration.terminalOperator;
-    cboShipment->setCurrentIndex(FindComboIndex(*cboShipment, shipment, "1"));
-    cboOperator->setCurrentIndex(FindComboIndex(*cboOperator, terminal, QString::number(terminal.size())));
+    const QString& shipment = declaration.shipment;
+    const QString& terminal = declaration.terminalOperator;
+    SelectStoredCode(*cboShipment, shipment, shipment.left(1), 1);
+    SelectStoredCode(*cboOperator, terminal, terminal, int(terminal.size()));
     txtDeclarant->setText(declaration.declarant);
 }
 

@@ -68,7 +68,7 @@ void ShipmentPage::fillFromShipCall()
         voyage->setText(calls.text("M_VOYNO"));
         // A number kept without a departure date departs today.
         const Value etd = calls.value("ETD_DATE");
-        departure->setDate(etd.isBlank() ? Clock::today() : etd.date());
+        departure->setMoment(etd.isBlank() ? Moment{Clock::today()} : etd.moment());
         return;
     }
     // A number that the branch does not know is taken for the voyage.

@@ -181,7 +181,7 @@ void TransportFrame::show(const store::TransportFields& fields)
         if (bound.box.text)
             setTextOf(bound.control, fields.*bound.box.text);
         else
-            static_cast<ui::DatePicker*>(bound.control)->setDate(fields.*bound.box.date);
+            static_cast<ui::DatePicker*>(bound.control)->setMoment(fields.*bound.box.date);
     }
 }
 
@@ -191,7 +191,7 @@ void TransportFrame::collect(store::TransportFields& fields) const
         if (bound.box.text)
             fields.*bound.box.text = textOf(bound.control);
         else
-            fields.*bound.box.date = static_cast<ui::DatePicker*>(bound.control)->date();
+            fields.*bound.box.date = static_cast<ui::DatePicker*>(bound.control)->moment();
     }
 }
 

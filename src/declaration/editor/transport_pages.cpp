@@ -10,13 +10,13 @@ using store::TransportPage;
 
 TransportBox station(const char* name, const char* picture)
 {
-    return {.name = name, .caption = "Submission Station", .limit = 3, .text = &T::station, .picture = picture};
+    return {.name = name, .caption = "S&ubmission Station", .limit = 3, .text = &T::station, .picture = picture};
 }
 
 TransportBox destination(const char* name, const char* label, const char* picture)
 {
     return {.name = name,
-            .caption = "Final Destination",
+            .caption = "Final D&estination",
             .limit = 2,
             .mandatory = true,
             .text = &T::finalDestination,
@@ -26,34 +26,34 @@ TransportBox destination(const char* name, const char* label, const char* pictur
 
 const std::array kSeaCall{
     TransportBox{.name = "txtSCN",
-                 .caption = "Ship Call No",
+                 .caption = "S&hip Call No",
                  .kind = Masked,
                  .limit = 6,
                  .mandatory = true,
                  .text = &T::shipCallNo,
                  .picture = "imgSCN"},
     TransportBox{.name = "txtVesselID",
-                 .caption = "Vessel ID",
+                 .caption = "Vessel &ID",
                  .limit = 9,
                  .mandatory = true,
                  .text = &T::vesselId,
                  .picture = "imgVesselID",
                  .label = "lblVesselID"},
-    TransportBox{.name = "txtVoyageNo", .caption = "Voyage No", .limit = 6, .mandatory = true, .text = &T::voyageNo},
+    TransportBox{.name = "txtVoyageNo", .caption = "Vo&yage No", .limit = 6, .mandatory = true, .text = &T::voyageNo},
     TransportBox{.name = "dtETD", .caption = "ETD Date", .kind = Date, .date = &T::etd},
     station("txtSalesStationTypeS", "imgStationS"),
 };
 
 const std::array kSeaDetails{
     TransportBox{.name = "txtExportShipping",
-                 .caption = "Shipping Agent",
+                 .caption = "Shippi&ng Agent",
                  .limit = 6,
                  .mandatory = true,
                  .text = &T::shipAgent,
                  .picture = "imgShippingAgent",
                  .label = "lblExportShipping"},
-    TransportBox{.name = "txtSeaManifestNo", .caption = "Manifest No", .limit = 35, .text = &T::manifestNo},
-    TransportBox{.name = "txtBook1", .caption = "Book Ref No.1", .limit = 15, .text = &T::bookRef1},
+    TransportBox{.name = "txtSeaManifestNo", .caption = "Mani&fest No", .limit = 35, .text = &T::manifestNo},
+    TransportBox{.name = "txtBook1", .caption = "Boo&k Ref No.1", .limit = 15, .text = &T::bookRef1},
     TransportBox{.name = "txtBook2", .caption = "Book Ref No.2", .limit = 15, .text = &T::bookRef2},
 };
 
@@ -65,11 +65,11 @@ const std::array kSea{
 const std::array kAirDetails{
     TransportBox{.name = "MBoxAir(0)", .caption = "UCN Code", .kind = Masked, .limit = 64, .text = &T::ucnCode},
     TransportBox{
-        .name = "txtAir(1)", .caption = "Master AWB No", .limit = 15, .mandatory = true, .text = &T::masterAwb},
-    TransportBox{.name = "txtAir(2)", .caption = "House AWB No", .limit = 15, .text = &T::houseAwb},
+        .name = "txtAir(1)", .caption = "Master AWB &No", .limit = 15, .mandatory = true, .text = &T::masterAwb},
+    TransportBox{.name = "txtAir(2)", .caption = "&House AWB No", .limit = 15, .text = &T::houseAwb},
     TransportBox{.name = "txtAir(4)", .caption = "CoLoad AWB No", .limit = 15, .text = &T::coloadAwb},
     TransportBox{.name = "dtAirETD", .caption = "ETD Date", .kind = Date, .date = &T::etd},
-    TransportBox{.name = "txtAir(3)", .caption = "Flight No", .limit = 17, .mandatory = true, .text = &T::flightNo},
+    TransportBox{.name = "txtAir(3)", .caption = "&Flight No", .limit = 17, .mandatory = true, .text = &T::flightNo},
     TransportBox{.name = "txtAir(5)", .caption = "ARN. Number", .limit = 10, .text = &T::arnNo},
     station("txtSalesStationTypeA", "imgStationA"),
 };
@@ -77,15 +77,15 @@ const std::array kAir{TransportSection{nullptr, "", kAirDetails}};
 
 const std::array kRoadDetails{
     TransportBox{.name = "MRoute(0)",
-                 .caption = "Ship Call No",
+                 .caption = "S&hip Call No",
                  .kind = Masked,
                  .limit = 6,
                  .text = &T::shipCallNo,
                  .picture = "imgMRoute"},
-    TransportBox{.name = "txtLorryNo", .caption = "Vehicle No 1", .limit = 12, .text = &T::vehicleNo1},
-    TransportBox{.name = "txtVehicleNo2", .caption = "Vehicle No 2", .limit = 12, .text = &T::vehicleNo2},
-    TransportBox{.name = "txtInvNo", .caption = "Booking Ref No", .limit = 15, .text = &T::oceanBl},
-    TransportBox{.name = "txtRoadManifestNo", .caption = "Manifest No", .limit = 35, .text = &T::manifestNo},
+    TransportBox{.name = "txtLorryNo", .caption = "Veh&icle No 1", .limit = 12, .text = &T::vehicleNo1},
+    TransportBox{.name = "txtVehicleNo2", .caption = "Vehicle &No 2", .limit = 12, .text = &T::vehicleNo2},
+    TransportBox{.name = "txtInvNo", .caption = "Boo&king Ref No", .limit = 15, .text = &T::oceanBl},
+    TransportBox{.name = "txtRoadManifestNo", .caption = "Mani&fest No", .limit = 35, .text = &T::manifestNo},
     TransportBox{.name = "dtRoadETD", .caption = "ETD Date", .kind = Date, .date = &T::etd},
     station("txtSalesStationTypeL", "imgStationL"),
 };
@@ -93,12 +93,12 @@ const std::array kRoad{TransportSection{nullptr, "", kRoadDetails}};
 
 const std::array kRailDetails{
     TransportBox{.name = "MRoute(1)",
-                 .caption = "Ship Call No",
+                 .caption = "S&hip Call No",
                  .kind = Masked,
                  .limit = 6,
                  .text = &T::shipCallNo,
                  .picture = "imgRSCN"},
-    TransportBox{.name = "txtRail(1)", .caption = "Wagon No", .limit = 15, .mandatory = true, .text = &T::wagonNo},
+    TransportBox{.name = "txtRail(1)", .caption = "Wago&n No", .limit = 15, .mandatory = true, .text = &T::wagonNo},
     TransportBox{.name = "txtRail(0)", .caption = "Master AWB", .limit = 15, .text = &T::masterAwb},
     TransportBox{.name = "txtRail(2)", .caption = "Ocean BL", .limit = 15, .text = &T::oceanBl},
     station("txtSalesStationTypeR", "imgStationR"),
@@ -110,15 +110,15 @@ const std::array kOther{TransportSection{nullptr, "", kOtherDetails}};
 
 const std::array kPostDetails{
     TransportBox{.name = "txtJKStation",
-                 .caption = "Station",
+                 .caption = "Stat&ion",
                  .limit = 3,
                  .mandatory = true,
                  .text = &T::jkStation,
                  .picture = "imgJKStation",
                  .label = "lblJKStation"},
-    TransportBox{.name = "txtJK(0)", .caption = "Reg. Year", .limit = 4, .mandatory = true, .text = &T::jkYear},
-    TransportBox{.name = "txtJK(1)", .caption = "Reg. Month", .limit = 2, .mandatory = true, .text = &T::jkMonth},
-    TransportBox{.name = "txtJK(2)", .caption = "JK78 No", .limit = 6, .mandatory = true, .text = &T::jk78No},
+    TransportBox{.name = "txtJK(0)", .caption = "Reg. &Year", .limit = 4, .mandatory = true, .text = &T::jkYear},
+    TransportBox{.name = "txtJK(1)", .caption = "Reg. Mont&h", .limit = 2, .mandatory = true, .text = &T::jkMonth},
+    TransportBox{.name = "txtJK(2)", .caption = "J&K78 No", .limit = 6, .mandatory = true, .text = &T::jk78No},
 };
 const std::array kPost{TransportSection{nullptr, "", kPostDetails}};
 

@@ -21,7 +21,7 @@ struct TransportBox {
     /// Starts light cyan, as every box that a declaration cannot do without.
     bool mandatory = false;
     QString store::TransportFields::*text = nullptr;
-    QDate store::TransportFields::*date = nullptr;
+    Moment store::TransportFields::*date = nullptr;
     /// The pick-list picture beside the box, if any.
     const char* picture = nullptr;
     /// The label beside the box that shows what its code stands for, if any.
@@ -62,7 +62,7 @@ struct TransportFrameTable {
 std::span<const TransportFrameTable> transportFrames();
 
 /// The captions of the three port boxes of every frame.
-inline constexpr std::array<const char*, 3> kPortCaptions{"Exit Port", "Discharge Port", "Transhipment Port"};
+inline constexpr std::array<const char*, 3> kPortCaptions{"Exit Port", "&Discharge Port", "Transhipment Port"};
 /// The members that the three port boxes show.
 inline constexpr std::array<QString store::TransportFields::*, 3> kPortMembers{
     &store::TransportFields::exitPort, &store::TransportFields::dischargePort, &store::TransportFields::viaPort};

@@ -57,11 +57,10 @@ double numberIn(const QLineEdit* box)
     return parseNumber(box->text()).value_or(0);
 }
 
-/// Finds the entry whose first three characters are those of the stored code; the first entry otherwise.
+/// Finds the entry whose first three characters are those of the stored code; a code that none begins with is kept.
 void selectByCode(QComboBox& combo, const QString& code)
 {
-    QString search = trim(code).left(3);
-    combo.setCurrentIndex(FindComboIndex(combo, search, "3"));
+    SelectStoredCode(combo, code, trim(code).left(3), 3);
 }
 
 class Page : public WorkNotePage
@@ -278,7 +277,7 @@ void Page::clearPage()
 void Page::showDeclaration(const store::Declaration& d)
 {
     m_invoiceNo->setText(d.invoiceNo);
-    m_invoiceDate->setDate(d.invoiceDate);
+    m_invoiceDate->setMoment(d.invoiceDate);
     m_value->setText(d.invoiceValue);
     m_currency->setText(d.invoiceCurrency);
     m_rate->setText(d.exchangeRate);
@@ -300,7 +299,7 @@ void Page::showDeclaration(const store::Declaration& d)
 void Page::collectDeclaration(store::Declaration& d) const
 {
     d.invoiceNo = m_invoiceNo->text();
-    d.invoiceDate = m_invoiceDate->date();
+    d.invoiceDate = m_invoiceDate->moment();
     d.invoiceValue = m_value->text();
     d.invoiceCurrency = m_currency->text();
     d.exchangeRate = m_rate->text();

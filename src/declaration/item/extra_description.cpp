@@ -19,6 +19,8 @@ void editExtraDescription(QWidget* parent, QString& text)
     box->setObjectName("txtExtraDesc");
     box->setPlainText(splitLines(text).join(QLatin1Char('\n')));
     box->setMinimumSize(340, 80);
+    // Enter breaks the line; Tab leaves the text for the buttons.
+    box->setTabChangesFocus(true);
     auto* save = new ui::PictureButton("Save", "SaveX", &dialog);
     save->setObjectName("butSave");
     auto* cancel = new ui::PictureButton("Cancel", "CancelX", &dialog);
@@ -34,9 +36,8 @@ void editExtraDescription(QWidget* parent, QString& text)
     layout->addLayout(buttons);
     QObject::connect(save, &ui::PictureButton::triggered, &dialog, &QDialog::accept);
     QObject::connect(cancel, &ui::PictureButton::triggered, &dialog, &QDialog::reject);
-    // Save stands above Cancel, but Tab reaches Cancel first.
-    QWidget::setTabOrder(box, cancel);
-    QWidget::setTabOrder(cancel, save);
+    QWidget::setTabOrder(box, save);
+    QWidget::setTabOrder(save, cancel);
     box->setFocus();
     if (dialog.exec() == QDialog::Accepted)
         text = toCrLf(box->toPlainText());

@@ -31,6 +31,14 @@ QLabel* caption(const QString& text, QWidget* parent, const QString& name = {})
     return label;
 }
 
+/// A caption whose Alt letter goes to its field.
+QLabel* fieldCaption(const QString& text, QWidget* field, QWidget* parent, const QString& name = {})
+{
+    QLabel* label = caption(text, parent, name);
+    label->setBuddy(field);
+    return label;
+}
+
 /// A label that shows a looked-up description or value.
 QLabel* valueLabel(const QString& name, QWidget* parent, int minimumWidth = 0)
 {
@@ -124,6 +132,8 @@ void ItemDialog::buildControls()
     m_save = new ui::PictureButton("Save", "SaveX", this);
     m_save->setObjectName("butSave");
     m_save->setToolTip("Save");
+    // Enter saves the line, as OK does in the other line dialogs; Escape cancels.
+    m_save->setDefault(true);
     m_cancel = new ui::PictureButton("Cancel", "CancelX", this);
     m_cancel->setObjectName("butCancel");
     m_cancel->setToolTip("Cancel");
@@ -168,9 +178,9 @@ QWidget* ItemDialog::buildUpperPanel()
     optHSTypes[1]->setObjectName("optHSType(1)");
 
     fraPDK = plainFrame("fraPDK", panel);
-    lblPDK = caption("HS Code", fraPDK, "lblPDK");
     txtCode = new ui::MaskedBox(fraPDK);
     txtCode->setObjectName("txtCode");
+    lblPDK = fieldCaption("&HS Code", txtCode, fraPDK, "lblPDK");
     txtCode->setMask("####.## ###");
     ui::setBackColour(txtCode->line(), ui::colour::Mandatory);
     imgHSCode = pickPicture("imgHSCode", txtCode, fraPDK);
@@ -186,10 +196,10 @@ QWidget* ItemDialog::buildUpperPanel()
     pdk->addWidget(lblHSCode, 1);
 
     fraAHTN = plainFrame("fraAHTN", panel);
-    lblAHTNCode = caption("AHTN Code", fraAHTN, "lblAHTNCode");
-    lblAHTNCode->setFixedWidth(80);
     txtAHTNCode = new ui::MaskedBox(fraAHTN);
     txtAHTNCode->setObjectName("txtAHTNCode");
+    lblAHTNCode = fieldCaption("&AHTN Code", txtAHTNCode, fraAHTN, "lblAHTNCode");
+    lblAHTNCode->setFixedWidth(80);
     txtAHTNCode->setMask(m_variant.ahtnMask);
     ui::setBackColour(txtAHTNCode->line(), ui::colour::Mandatory);
     imgAHTN = pickPicture("imgAHTN", txtAHTNCode, fraAHTN);
@@ -198,8 +208,8 @@ QWidget* ItemDialog::buildUpperPanel()
     txtAHTN->hide();
     // The older tariff's sub code belongs to the AHTN entry; the newer one only shows a stored sub code.
     QWidget* subParent = m_variant.newer ? static_cast<QWidget*>(panel) : fraAHTN;
-    lblSub = caption("Sub Code", subParent, "lblSub");
     txtSubCode = box("txtSubCode", 1, true, subParent, 30);
+    lblSub = fieldCaption("S&ub Code", txtSubCode, subParent, "lblSub");
     ui::typeInCapitals(txtSubCode);
     lblSubCode = valueLabel("lblSubCode", subParent, 200);
     if (!m_variant.newer)
@@ -226,40 +236,44 @@ QWidget* ItemDialog::buildUpperPanel()
     if (!m_variant.newer)
         ahtnRows->addLayout(subCode);
 
+    // Made in reading order, which is the order that Tab follows: the button beside the first description line
+    // before the second, and the amount beside the statistical quantity before the declared quantity.
     txtDesc1 = box("txtDesc1", 35, true, panel, 300);
+    Command1 = new QPushButton("E&xtra Description", panel);
+    Command1->setObjectName("Command1");
     txtDesc2 = box("txtDesc2", 35, false, panel, 300);
     for (auto* description : {txtDesc1, txtDesc2})
         ui::typeInCapitals(description);
-    Command1 = new QPushButton("Extra Description", panel);
-    Command1->setObjectName("Command1");
     txtStatQty = numberBox("txtStatQty", 20, true, panel);
     txtStatUnit = box("txtStatUnit", 3, true, panel, 50);
     imgStatUnit = pickPicture("imgStatUnit", txtStatUnit, panel);
+    txtAmount = numberBox("txtAmount", 15, true, panel);
     txtDeclQty = numberBox("txtDeclQty", 20, true, panel);
     txtDeclUnit = box("txtDeclUnit", 3, true, panel, 50);
     imgDeclUnit = pickPicture("imgDeclUnit", txtDeclUnit, panel);
     for (auto* unit : {txtStatUnit, txtDeclUnit})
         ui::typeInCapitals(unit);
-    txtAmount = numberBox("txtAmount", 15, true, panel);
 
     auto* grid = new QGridLayout(panel);
     grid->setColumnMinimumWidth(0, 80);
-    grid->addWidget(caption("Line No", panel), 0, 0);
-    grid->addLayout(
-        row({txtItemNo, lblLineNo, caption("Product ID", panel), txtProductID, imgProductID, imgTraductProduct}), 0, 1);
+    grid->addWidget(fieldCaption("&Line No", txtItemNo, panel), 0, 0);
+    grid->addLayout(row({txtItemNo, lblLineNo, fieldCaption("&Product ID", txtProductID, panel), txtProductID,
+                         imgProductID, imgTraductProduct}),
+                    0, 1);
     grid->addWidget(caption("HS Type", panel, "Label12"), 1, 0);
     grid->addLayout(row({optHSTypes[0], optHSTypes[1]}), 1, 1);
     grid->addWidget(fraPDK, 2, 0, 1, 2);
     grid->addWidget(fraAHTN, 3, 0, 1, 2);
     if (m_variant.newer)
         grid->addLayout(subCode, 4, 0, 1, 2);
-    grid->addWidget(caption("Description", panel), 5, 0);
+    grid->addWidget(fieldCaption("D&escription", txtDesc1, panel), 5, 0);
     grid->addLayout(row({txtDesc1, Command1}), 5, 1);
     grid->addLayout(row({txtDesc2}), 6, 1);
-    grid->addWidget(caption("Stat Qty", panel), 7, 0);
-    grid->addLayout(
-        row({txtStatQty, caption("Unit", panel), txtStatUnit, imgStatUnit, caption("Amount", panel), txtAmount}), 7, 1);
-    grid->addWidget(caption("Decl. Qty", panel), 8, 0);
+    grid->addWidget(fieldCaption("&Stat Qty", txtStatQty, panel), 7, 0);
+    grid->addLayout(row({txtStatQty, caption("Unit", panel), txtStatUnit, imgStatUnit,
+                         fieldCaption("A&mount", txtAmount, panel), txtAmount}),
+                    7, 1);
+    grid->addWidget(fieldCaption("Decl. &Qty", txtDeclQty, panel), 8, 0);
     grid->addLayout(row({txtDeclQty, caption("Unit", panel), txtDeclUnit, imgDeclUnit}), 8, 1);
     return panel;
 }
@@ -286,7 +300,7 @@ QWidget* ItemDialog::buildDutyPage()
     auto* grid = new QGridLayout(frame);
     grid->addWidget(caption("Duty Method", frame), 0, 0);
     grid->addWidget(lblDutyMethod, 0, 1, 1, 4);
-    grid->addWidget(caption("Duty Exp. Method", frame), 1, 0);
+    grid->addWidget(fieldCaption("Duty Exp. Meth&od", cboMethod, frame), 1, 0);
     grid->addWidget(cboMethod, 1, 1, 1, 4);
     grid->addWidget(caption("Export Duty", frame), 2, 0);
     grid->addLayout(row({lblExportDuty, caption("%", frame)}), 2, 1);

@@ -186,6 +186,19 @@ ItemPageForm::ItemPageForm(QWidget* page)
     auto* itemLayout = new QGridLayout(itemTab);
     itemLayout->addWidget(SSUltraGrid1, 0, 0, 1, 4);
 
+    // The boxes below the list show its line, so the keyboard reaches them before the totals beside it.
+    auto* description = new QLabel(QStringLiteral("Description"));
+    description->setBuddy(txtItemDesc1);
+    itemLayout->addWidget(description, 1, 0);
+    itemLayout->addWidget(txtItemDesc1, 1, 1);
+    itemLayout->addWidget(txtItemDesc2, 2, 1);
+    auto* code = new QHBoxLayout;
+    code->addWidget(hscode);
+    code->addWidget(txthscode);
+    code->addWidget(ahtncode);
+    code->addWidget(lblahtncode);
+    code->addWidget(txtHsType);
+    itemLayout->addLayout(code, 1, 2, 1, 2);
     auto* totals = new QGroupBox(QStringLiteral("Items"));
     auto* totalsLayout = new QGridLayout(totals);
     addTotal(totalsLayout, 0, "Item Count", lblItemCount);
@@ -200,18 +213,6 @@ ItemPageForm::ItemPageForm(QWidget* page)
     totalsLayout->setRowStretch(6, 1);
     itemLayout->addWidget(totals, 0, 4, 3, 1);
 
-    auto* description = new QLabel(QStringLiteral("Description"));
-    description->setBuddy(txtItemDesc1);
-    itemLayout->addWidget(description, 1, 0);
-    itemLayout->addWidget(txtItemDesc1, 1, 1);
-    itemLayout->addWidget(txtItemDesc2, 2, 1);
-    auto* code = new QHBoxLayout;
-    code->addWidget(hscode);
-    code->addWidget(txthscode);
-    code->addWidget(ahtncode);
-    code->addWidget(lblahtncode);
-    code->addWidget(txtHsType);
-    itemLayout->addLayout(code, 1, 2, 1, 2);
     itemLayout->setColumnStretch(1, 3);
     itemLayout->setColumnStretch(2, 1);
     itemLayout->setRowStretch(0, 1);

@@ -108,6 +108,11 @@ LineStorePage::LineStorePage(EditorContext& context, LineHost& host, const LineK
     inside->addLayout(m_buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_frame);
+    // Enter opens the chosen line as a double-click does, so the clerk reaches it from the keyboard.
+    ui::connectGuarded(m_list, &ui::ColumnList::keyPressed, this, [this](int key) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_list->currentRow() >= 0)
+            emit m_list->rowDoubleClicked(m_list->currentRow());
+    });
 }
 
 void LineStorePage::addButtons(const QString& arrayName,

@@ -61,7 +61,7 @@ Value convertForStore(Form form, const QString& text, const char* box, int size)
     return stored;
 }
 
-Value convertDate(const QDate& date)
+Value convertDate(const Moment& date)
 {
     return Value(date);
 }
@@ -78,13 +78,13 @@ QString loadedText(Form form, const Value& stored)
     }
 }
 
-QDate loadedDate(const Value& stored)
+Moment loadedDate(const Value& stored)
 {
     try {
-        const QDate date = stored.date();
-        return date.isValid() ? date : Clock::today();
+        const Moment date = stored.moment();
+        return date.date.isValid() ? date : Moment{Clock::today()};
     } catch (const ConversionError&) {
-        return Clock::today();
+        return Moment{Clock::today()};
     }
 }
 

@@ -29,7 +29,7 @@ enum class Form {
 };
 
 template <typename Record>
-using Member = std::variant<QString Record::*, QDate Record::*, bool Record::*>;
+using Member = std::variant<QString Record::*, Moment Record::*, bool Record::*>;
 
 template <typename Record>
 struct Column {
@@ -56,11 +56,12 @@ void loadValue(Record& record, const Column<Record>& column, const Value& stored
 /// The value of a box, converted by its form and refused (naming the box) when it holds no number where one belongs
 /// or is longer than `size`; the tick is the caller's business.
 Value convertForStore(Form form, const QString& text, const char* box, int size);
-Value convertDate(const QDate& date);
+Value convertDate(const Moment& date);
 /// Loading: a box's text from its stored value.
 QString loadedText(Form form, const Value& stored);
-/// Null, or a date that is no date, gives today, so that a date picker always has a value.
-QDate loadedDate(const Value& stored);
+/// The stored date with its time of day. Null, or a date that is no date, gives today, so that a date picker always
+/// has a value.
+Moment loadedDate(const Value& stored);
 bool loadedFlag(Form form, const Value& stored);
 
 template <typename Record>
@@ -69,8 +70,8 @@ Value storedValue(const Record& record, const Column<Record>& column)
     const bool off = column.ticked && !(record.*column.ticked);
     if (auto text = std::get_if<QString Record::*>(&column.member))
         return off ? Value(QString()) : convertForStore(column.form, record.**text, column.box, column.size);
-    if (auto date = std::get_if<QDate Record::*>(&column.member))
-        return convertDate(off ? Clock::today() : record.**date);
+    if (auto date = std::get_if<Moment Record::*>(&column.member))
+        return convertDate(off ? Moment{Clock::today()} : record.**date);
     return Value(record.*std::get<bool Record::*>(column.member) ? 1 : 0);
 }
 
@@ -81,7 +82,7 @@ void loadValue(Record& record, const Column<Record>& column, const Value& stored
         return;
     if (auto text = std::get_if<QString Record::*>(&column.member))
         record.** text = loadedText(column.form, stored);
-    else if (auto date = std::get_if<QDate Record::*>(&column.member))
+    else if (auto date = std::get_if<Moment Record::*>(&column.member))
         record.** date = loadedDate(stored);
     else
         record.*std::get<bool Record::*>(column.member) = loadedFlag(column.form, stored);

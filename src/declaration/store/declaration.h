@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDate>
+#include "platform/values/value.h"
+
 #include <QString>
 
 #include <array>
@@ -10,7 +11,7 @@
 // controls to these members; the store turns them into rows and back.
 //
 // A member that stands for a combo box holds the entry's text when the job is saved and the stored code when it is
-// loaded; the editor finds the entry by that code.
+// loaded; the editor finds the entry by that code. A date keeps the time of day that it was stored with.
 namespace darvolex::declaration::store {
 
 /// The transport pages of the Shipment tab. Post shares the page of the other modes and adds its registration.
@@ -26,7 +27,7 @@ inline constexpr int kTransportPages = 5;
 struct TransportFields {
     QString shipCallNo; // sea, rail and road
     QString vesselId, voyageNo, shipAgent, bookRef1, bookRef2;
-    QDate etd; // sea, road and air
+    Moment etd; // sea, road and air
     QString station;
     QString manifestNo; // sea and road; kept in the details row
     QString exitPort, dischargePort, viaPort, finalDestination;
@@ -59,9 +60,9 @@ struct Charge {
 inline constexpr int kCharges = 6;
 
 struct Declaration {
-    QString jobNo;              // txtJobNo
-    QDate openDate, exportDate; // dtOpenDate, dtExportDate
-    QString transportMode;      // cboTrptMode; the stored code is the entry's first character
+    QString jobNo;               // txtJobNo
+    Moment openDate, exportDate; // dtOpenDate, dtExportDate
+    QString transportMode;       // cboTrptMode; the stored code is the entry's first character
     /// "S", "R", "L", "A", "M" or "O", from the position of the chosen mode; never stored.
     QString transportModeLetter;
     std::array<TransportFields, kTransportPages> transport;
@@ -81,7 +82,7 @@ struct Declaration {
     QString marking;                                                    // txtMarking
 
     QString invoiceNo;                                             // txtInvoiceNo
-    QDate invoiceDate;                                             // dtInvoiceDate
+    Moment invoiceDate;                                            // dtInvoiceDate
     QString invoiceValue, invoiceCurrency, exchangeRate, incoterm; // txtInvValue, txtInvCurr, txtExcRate, cboIncoTerm
     // txtPaymentCountry, txtAmountReceived, txtAmountCurr, txtAmountRate
     QString paymentCountry, amountReceived, amountCurrency, amountRate;
@@ -94,7 +95,7 @@ struct Declaration {
     bool salesTaxExemption = false;                                      // chkSTaxExemption
     QString salesTaxExemptionCode, salesReferenceNo;                     // cboSExemption, txtSalesRefenceNo
     QString salesStation;                                                // txtSalesStation
-    QDate registerDate;                                                  // dtRegisterDate
+    Moment registerDate;                                                 // dtRegisterDate
     bool specialTreatment = false;                                       // chkAseanExemption
     QString specialTreatmentCode, specialReferenceNo;                    // txtSTE, txtSpecialRefenceNo
     bool claimant = false;                                               // chkClaimant

@@ -63,11 +63,29 @@ QDate DatePicker::date() const
 
 void DatePicker::setDate(QDate date)
 {
-    if (!date.isValid()) {
-        if (m_allowEmpty)
+    setMoment(Moment{date});
+}
+
+Moment DatePicker::moment() const
+{
+    return isEmpty() ? Moment{} : Moment{date(), m_time};
+}
+
+void DatePicker::setMoment(const Moment& value)
+{
+    if (!value.date.isValid()) {
+        if (m_allowEmpty) {
+            m_time = QTime(0, 0);
             m_tick->setChecked(false);
+        }
         return;
     }
+    m_time = value.time;
+    showDate(value.date);
+}
+
+void DatePicker::showDate(QDate date)
+{
     const QSignalBlocker blockTick(m_tick);
     m_tick->setChecked(true);
     showBlank(false);
@@ -81,6 +99,12 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier)) {
             openCalendar();
+            return true;
+        }
+        // Tab leaves the date instead of stepping through its day, month and year: typing and the arrow keys do that.
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
     }
@@ -97,7 +121,7 @@ void DatePicker::openCalendar()
     calendar->setMinimumDate(m_edit->minimumDate());
     calendar->setSelectedDate(m_edit->date());
     connect(calendar, &QCalendarWidget::activated, this, [this, calendar](QDate day) {
-        setDate(day);
+        showDate(day);
         calendar->close();
         m_edit->setFocus(Qt::PopupFocusReason);
     });

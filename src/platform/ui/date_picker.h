@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/values/value.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -10,6 +12,9 @@ namespace darvolex::ui {
 
 /// A date as dd/MM/yyyy with a calendar (Alt+Down or F4). One that may be empty carries a tick box in front: no tick,
 /// no date, and the date field shows nothing; Space ticks it and brings back the date last shown.
+///
+/// A stored value may carry a time of day, which the picker does not show but keeps: changing the day, by typing or
+/// in the calendar, keeps the time of day, and only a new value from the program replaces it.
 class DatePicker : public QWidget
 {
     Q_OBJECT
@@ -28,6 +33,12 @@ public:
     /// when the value is different afterwards.
     void setDate(QDate date);
 
+    /// The date with the time of day that came with it; the time is 00:00 for a plain date, and the whole value is
+    /// the empty Moment while the picker is empty.
+    Moment moment() const;
+    /// As setDate(), and keeps the value's time of day.
+    void setMoment(const Moment& value);
+
     QDateEdit* editor() const { return m_edit; }
     QCheckBox* tick() const { return m_tick; }
 
@@ -42,6 +53,7 @@ protected:
 
 private:
     void announce();
+    void showDate(QDate date);
     void showBlank(bool blank);
 
     QCheckBox* m_tick;
@@ -50,6 +62,7 @@ private:
     QDate m_last;
     bool m_blank = false;
     QDate m_lastShown;
+    QTime m_time{0, 0};
 };
 
 } // namespace darvolex::ui

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -25,8 +26,17 @@ public:
     }
 
     BandDelegate* bands = nullptr;
+    /// The strip left of the rows, where a row's branch mark stands; invalid leaves it in the rows' colours.
+    QColor selectorColour;
 
 protected:
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override
+    {
+        if (selectorColour.isValid())
+            painter->fillRect(QRect(rect.left(), rect.top(), indentation(), rect.height()), selectorColour);
+        QTreeView::drawBranches(painter, rect, index);
+    }
+
     // A lower level's columns may reach beyond the top level's: the view scrolls far enough to show them.
     void updateGeometries() override
     {
@@ -170,6 +180,12 @@ void HierarchicalGrid::setColours(int back, int text)
     colours.setColor(QPalette::Base, colourFromBgr(back));
     colours.setColor(QPalette::Text, colourFromBgr(text));
     m_view->setPalette(colours);
+}
+
+void HierarchicalGrid::setRowSelectorColour(int back)
+{
+    static_cast<GridView*>(m_view)->selectorColour = colourFromBgr(back);
+    m_view->viewport()->update();
 }
 
 void HierarchicalGrid::setCaption(const QString& caption, int back, int text, int pointSize)

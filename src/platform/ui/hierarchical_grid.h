@@ -37,6 +37,8 @@ public:
 
     /// Back and text colour of the grid, 0xBBGGRR.
     void setColours(int back, int text);
+    /// Back colour of the row-selector strip at the left of every row, 0xBBGGRR.
+    void setRowSelectorColour(int back);
     /// A title strip above the grid; empty hides it.
     void setCaption(const QString& caption, int back = 0xFF0000, int text = 0xFFFFFF, int pointSize = 14);
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <array>
@@ -24,34 +25,49 @@ constexpr std::array kPlaces{
 /// Characters that Qt's masks read as places or commands, and which stand for themselves here.
 constexpr QStringView kQtSpecials = u"AaNnXx90DdHhBb#><!{}[]\\;";
 
-QString toQtMask(const QString& mask)
+/// A layout in Qt's terms, and the literal that stands at each place of it (a null character where the clerk types).
+struct QtLayout {
+    QString mask;
+    QString literals;
+};
+
+QtLayout toQtLayout(const QString& mask)
 {
     if (mask.isEmpty())
         return {};
-    QString qt;
+    QtLayout qt;
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask[i];
         if (c == QLatin1Char('\\') && i + 1 < mask.size()) {
-            qt += QLatin1Char('\\') + mask[++i];
+            qt.mask += QLatin1Char('\\') + mask[++i];
+            qt.literals += mask[i];
             continue;
         }
         const auto* place = std::ranges::find(kPlaces, c, &PlaceRow::layout);
-        if (place != kPlaces.end())
-            qt += place->qt;
-        else if (kQtSpecials.contains(c))
-            qt += QLatin1Char('\\') + c;
-        else
-            qt += c;
+        if (place != kPlaces.end()) {
+            qt.mask += place->qt;
+            qt.literals += QChar();
+            continue;
+        }
+        qt.mask += kQtSpecials.contains(c) ? QLatin1Char('\\') + c : QString(c);
+        qt.literals += c;
     }
-    return qt + QStringLiteral("; ");
+    qt.mask += QStringLiteral("; ");
+    return qt;
 }
 
 /// Qt puts the caret on a layout's first blank when the keyboard arrives by Tab; a selection that an enter
 /// handler made just before (select-all on entering) stays.
+///
+/// The caret steps over a literal by itself once the place before it is filled, so a clerk who types the literal
+/// too ("8542.31 000") would otherwise have it land in the next place: a blank, for a space, in place of a digit.
+/// A typed character that matches the literal just behind the caret is taken as that literal.
 class LayoutLine : public QLineEdit
 {
 public:
     using QLineEdit::QLineEdit;
+
+    void setLiterals(const QString& literals) { m_literals = literals; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override
@@ -62,6 +78,24 @@ protected:
         if (start >= 0 && length > 0)
             setSelection(start, length);
     }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (typesLiteralBehindCaret(event->text())) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    bool typesLiteralBehindCaret(const QString& typed) const
+    {
+        const int behind = cursorPosition() - 1;
+        return typed.size() == 1 && !hasSelectedText() && behind >= 0 && behind < m_literals.size()
+               && !m_literals[behind].isNull() && m_literals[behind] == typed[0];
+    }
+
+    QString m_literals;
 };
 
 } // namespace
@@ -88,7 +122,9 @@ MaskedBox::MaskedBox(QWidget* parent)
 void MaskedBox::setMask(const QString& mask)
 {
     m_mask = mask;
-    m_line->setInputMask(toQtMask(mask));
+    const QtLayout qt = toQtLayout(mask);
+    m_line->setInputMask(qt.mask);
+    static_cast<LayoutLine*>(m_line)->setLiterals(qt.literals);
     // The places of a layout line up only in letters of one width.
     m_line->setFont(mask.isEmpty() ? font() : QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setSizePolicy(mask.isEmpty() ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Fixed);

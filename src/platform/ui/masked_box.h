@@ -9,7 +9,7 @@ namespace darvolex::ui {
 
 /// A box that shows a layout such as "####.## ###": "#" and "9" take a digit, "?" a letter, "A" and "a" a letter or
 /// digit, "&" and "C" any character; "\" makes the next character literal and every other character is a literal
-/// that the clerk types over. Unfilled places show as blanks.
+/// that the caret steps over, whether or not the clerk types it too. Unfilled places show as blanks.
 ///
 /// text() always has the layout's full length, literals and blanks included ("    .      " when empty). Without a
 /// layout it is a plain line of at most maxLength() characters.

@@ -92,6 +92,7 @@ public:
 
 private:
     void buildControls();
+    void orderTabs();
     QWidget* selectedTab();
     void buildPreview();
     void buildFormChoices();

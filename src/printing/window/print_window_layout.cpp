@@ -71,6 +71,7 @@ void PrintWindow::buildControls()
     SSTab1->addTab(selectedTab(), "Selected Job");
     buildPreview();
     buildFormChoices();
+    orderTabs();
 
     const bool mayPrint = session().K2Print;
     m_form.button("butPrint")->setEnabled(mayPrint);
@@ -125,6 +126,32 @@ void PrintWindow::buildFormChoices()
     for (QWidget* control :
          {static_cast<QWidget*>(butExcel), static_cast<QWidget*>(chkA4), static_cast<QWidget*>(formFrame)})
         bar->insertWidget(stretch, control);
+}
+
+// Reading order: the lists and the preview below them, then the button bar from left to right.
+void PrintWindow::orderTabs()
+{
+    const std::initializer_list<QWidget*> order{m_form.cmdSearch,
+                                                SSTab1,
+                                                m_form.SSUltraGrid1,
+                                                SSGridSelected,
+                                                cmdSelectedRemove,
+                                                cmdSelectedRemoveAll,
+                                                txtPreview,
+                                                cmdPrevious,
+                                                cmdNext,
+                                                cmdPrint,
+                                                cmdClose,
+                                                m_form.button("butPreview"),
+                                                m_form.button("butPrint"),
+                                                m_form.button("butClear"),
+                                                MnlFormOpt,
+                                                EDIFormOpt,
+                                                chkA4,
+                                                butExcel,
+                                                m_form.butExit};
+    for (auto before = order.begin(), after = std::next(before); after != order.end(); ++before, ++after)
+        QWidget::setTabOrder(*before, *after);
 }
 
 } // namespace darvolex::printing

@@ -97,6 +97,7 @@ ForwardingWindow::ForwardingWindow(int reportType, QString orderType, QWidget* p
     ui::connectGuarded(chkAll, &QCheckBox::stateChanged, this, [this](int state) { tickAll(state == Qt::Checked); });
     ui::connectGuarded(butOK, &ui::PictureButton::triggered, this, [this] { ok(); });
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });
+    useReportKeys(*this, [this] { butExit->click(); });
 }
 
 ForwardingWindow::~ForwardingWindow() = default;
@@ -119,11 +120,9 @@ void ForwardingWindow::buildControls()
     dtpDayTo->setObjectName("dtpDayTo");
     butSearch = new ui::PictureButton("Find", {}, range);
     butSearch->setObjectName("butSearch");
-    butSearch->setText("Search");
-    auto* fromLabel = new QLabel("From Date", range);
-    fromLabel->setObjectName("Label4");
-    auto* toLabel = new QLabel("To Date", range);
-    toLabel->setObjectName("Label1");
+    butSearch->setText("&Search");
+    QLabel* fromLabel = buddyLabel("&From Date", dtpDayFrom, "Label4");
+    QLabel* toLabel = buddyLabel("&To Date", dtpDayTo, "Label1");
     dates->addWidget(fromLabel, 0, 0);
     dates->addWidget(dtpDayFrom, 0, 1);
     dates->addWidget(toLabel, 0, 2);

@@ -10,13 +10,16 @@
 #include "platform/values/error.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
+#include "shared/list_window/grid_keys.h"
 #include "shared/list_window/list_filters.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -28,11 +31,18 @@ using ui::named;
 
 const QString kAllUsers = QStringLiteral("All");
 
-ui::PictureButton* pictureButton(const ButtonRow& row)
+ui::PictureButton* pictureButton(const ButtonRow& row, bool captioned)
 {
     auto* control = named<ui::PictureButton>(row.name, row.picture, row.greyedPicture);
-    control->setText(QLatin1String(row.caption));
-    control->setToolTip(QString(row.caption).remove('&'));
+    const QString caption = QLatin1String(row.caption);
+    control->setToolTip(QString(caption).remove('&'));
+    control->setAccessibleName(control->toolTip());
+    if (captioned) {
+        control->setText(caption);
+    } else {
+        control->setShortcut(QKeySequence::mnemonic(caption));
+        control->setMinimumSize(45, 37);
+    }
     return control;
 }
 
@@ -94,10 +104,10 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
     , chkSelectAll(named<QCheckBox>("chkSelectAll", "Select &All"))
     , txtSearch(named<QLineEdit>("txtSearch"))
     , cmdSearch(named<QPushButton>("cmdSearch", "Search"))
-    , butSearch(pictureButton({"butSearch", "&Refresh", "Filter", ""}))
+    , butSearch(pictureButton({"butSearch", "&Refresh", "Filter", ""}, layout.captionedButtons))
     , SSUltraGrid1(named<ui::HierarchicalGrid>("SSUltraGrid1"))
     , Frame3(named<QGroupBox>("Frame3", "Details Information"))
-    , butExit(pictureButton({"butExit", "E&xit", "Exit", ""}))
+    , butExit(pictureButton({"butExit", "E&xit", "Exit", ""}, layout.captionedButtons))
 {
     window->setObjectName(layout.windowName);
     window->setWindowTitle(layout.windowTitle);
@@ -107,6 +117,7 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
     txtSearch->setPlaceholderText("Job No");
     txtSearch->setMaximumWidth(220);
     layOutDetails(Frame3, layout.details);
+    new GridKeys(qobject_cast<QAbstractItemView*>(SSUltraGrid1->focusProxy()));
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(captionFor("lblDate(0)", "Start Date", DTPStartDate));
@@ -133,7 +144,7 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
     auto* bar = new QHBoxLayout;
     bar->setObjectName("Frame2");
     for (const ButtonRow& row : layout.buttons) {
-        buttons.push_back(pictureButton(row));
+        buttons.push_back(pictureButton(row, layout.captionedButtons));
         bar->addWidget(buttons.back());
     }
     bar->addStretch();

@@ -57,6 +57,8 @@ struct ListFrameLayout {
     std::vector<DetailRow> details;
     /// The "By User" choice between All and the host's user.
     bool userChoice = true;
+    /// Without, every picture button shows its picture alone; its caption is its tip, its Alt letter stays.
+    bool captionedButtons = true;
 };
 
 /// The controls that the send list, the reset list, the inquiry and the print window share: a title, the user,

@@ -33,7 +33,7 @@ const list_window::ListFrameLayout kLayout{
     "Reset: K2 Declarations",
     "     K2 - Reset List",
     {{"butView", "&View", "View", "ViewX"},
-     {"butReset", "&Reset", "Reset", "ResetX"},
+     {"butReset", "Rese&t", "Reset", "ResetX"},
      {"butClear", "&Clear", "Clear", "ClearX"}},
     {{"Local Trader", {"lblLocalTrader"}},
      {"Oversea Trader", {"lblOverseaTrader"}},

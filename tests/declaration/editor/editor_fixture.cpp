@@ -70,6 +70,11 @@ void EditorTest::type(const QString& name, const QString& text) const
     QTest::keyClicks(target, text);
 }
 
+void EditorTest::closeEditor() const
+{
+    delete editor();
+}
+
 void EditorTest::press(const char* button) const
 {
     emit control<ui::PictureButton>(QLatin1String(button))->triggered();

@@ -45,6 +45,8 @@ protected:
     void activate() const;
     /// Types the text into a box as the clerk would replace its text.
     void type(const QString& name, const QString& text) const;
+    /// Puts the default editor away without the questions that its close asks, once a case is done with it.
+    void closeEditor() const;
     /// Presses a button of the default editor.
     void press(const char* button) const;
 

@@ -2,7 +2,13 @@
 
 #include "declaration/editor/editor_windows.h"
 #include "platform/ui/colours.h"
+#include "platform/ui/window_host.h"
 #include "shared/session_state.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 
 namespace darvolex::declaration::test {
 
@@ -119,6 +125,61 @@ TEST_P(EditorExit, ANewJobWithATakenOrUntouchedNumberAsksAboutTheNumber)
         EXPECT_FALSE(editor());
     }
     EXPECT_EQ(snapshot(), before);
+}
+
+// The close button of the window's title bar asks what Exit asks: a refusal keeps the window and what was typed.
+TEST_P(EditorExit, ClosingTheWindowAsksAsExitDoes)
+{
+    darvolex::test::job("J1").write(jobs);
+    editJob("J1");
+    const QStringList before = snapshot();
+    type("txtDesc1", "CHANGED");
+    script.answer(ui::Answer::No);
+    EXPECT_FALSE(editor()->close());
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(box("txtDesc1")->text(), "CHANGED");
+    script.answer(ui::Answer::Yes);
+    EXPECT_TRUE(editor()->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(script.texts(), (QStringList{kExitQuestion, kExitQuestion}));
+    EXPECT_FALSE(editor());
+    EXPECT_EQ(snapshot(), before);
+
+    viewJob("J1");
+    script.clear();
+    EXPECT_TRUE(editor()->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(script.texts(), QStringList{});
+    EXPECT_FALSE(editor());
+}
+
+// Closed by its frame in the host, a window that stored its new job only silently discards it as Exit does.
+TEST_P(EditorExit, ClosingTheFrameDiscardsASilentlyStoredJob)
+{
+    QMdiArea area;
+    ui::setMdiArea(&area);
+    area.show();
+    addJob();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    box("txtJobNo")->setFocus();
+    box("txtJobNo")->selectAll();
+    QTest::keyClicks(box("txtJobNo"), "J5");
+    box("txtDesc1")->setFocus();
+    ASSERT_TRUE(editor()->storeBeforeAddingLine(true));
+    auto* frame = qobject_cast<QMdiSubWindow*>(editor()->parentWidget());
+    ASSERT_TRUE(frame);
+    script.clear();
+    script.answer(ui::Answer::No);
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(editor());
+    EXPECT_EQ(count("JOBFILE", "J5"), 1);
+    script.answer(ui::Answer::Yes);
+    EXPECT_TRUE(frame->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(script.texts(), (QStringList{kExitQuestion, kExitQuestion}));
+    EXPECT_FALSE(editor());
+    EXPECT_EQ(count("JOBFILE", "J5"), 0);
+    ui::setMdiArea(nullptr);
 }
 
 } // namespace

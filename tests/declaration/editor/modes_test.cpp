@@ -58,8 +58,7 @@ TEST_P(EditorModes, TheOpeningDecidesTheCaptionTheNumberBoxAndTheSaves)
         EXPECT_EQ(editor()->isViewOnly(), !c.savesOpen);
         EXPECT_FALSE(session().ViewOnlyMode);
         EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
-        ui::closeChild(editor());
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeEditor();
     }
 }
 

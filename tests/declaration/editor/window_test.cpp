@@ -137,8 +137,7 @@ TEST_P(EditorWindowTest, TheClerkDeclaresAJobThatNamesNoDeclarant)
         EXPECT_EQ(control<QLabel>("lblDeclarant")->text(), QLatin1String(c.name));
         EXPECT_EQ(box("txtDeclarant")->isEnabled(), !declared);
         EXPECT_EQ(control("ImgDeclarant")->isEnabled(), !declared);
-        ui::closeChild(editor());
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeEditor();
     }
 }
 

@@ -257,7 +257,7 @@ TEST_F(WorkNote, ShowsAStoredJobAsItWasCollected)
     script.clear();
     store::Declaration entered;
     page->collectDeclaration(entered);
-    EXPECT_EQ(entered.invoiceDate, QDate(2026, 3, 2));
+    EXPECT_EQ(entered.invoiceDate.date, QDate(2026, 3, 2));
     EXPECT_EQ(entered.charges[2], (store::Charge{"12.00", "%", "3.2500"}));
 
     auto* fresh = office.place(makeWorkNotePage(*office.context, nullptr), 4);
@@ -289,7 +289,7 @@ TEST_F(WorkNote, ClearingGivesANewInvoice)
     EXPECT_EQ(cleared.invoiceValue, "0.00");
     EXPECT_EQ(cleared.exchangeRate, "0.0000");
     EXPECT_EQ(cleared.invoiceCurrency, "");
-    EXPECT_EQ(cleared.invoiceDate, QDate(2026, 3, 14));
+    EXPECT_EQ(cleared.invoiceDate.date, QDate(2026, 3, 14));
     EXPECT_EQ(cleared.charges[0], (store::Charge{"0.00", "MYR", "1.0000"}));
     EXPECT_EQ(cleared.charges[1], (store::Charge{"0.00", "", "0.0000"}));
     EXPECT_EQ(cleared.charges[2], (store::Charge{"0.0000", "", "0.0000"}));

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace darvolex::declaration::test {
 
@@ -129,6 +130,19 @@ TEST_P(ContainerPageTest, ChangesAndDeletesLinesAndRenumbersTheRest)
     // The new line follows the highest number.
     add("MSCU1234566");
     EXPECT_EQ(stored().last(), "J1|0003|MSCU1234566|1||2|CLERK|K2");
+}
+
+// Enter on the list opens the chosen line, as a double-click does; the keyboard alone reaches every line.
+TEST_P(ContainerPageTest, EnterOpensTheChosenLine)
+{
+    storeContainers("KL", "J1", {"CSQU3054383", "MSCU1234566"});
+    reopen("J1");
+    page->jobLoaded();
+    list().setCurrentRow(1);
+    QString opened;
+    EXPECT_TRUE(withDialog([&] { QTest::keyClick(&list(), Qt::Key_Return); },
+                           [&](QDialog& dialog) { opened = dialog.findChild<QLineEdit*>("txtContainer")->text(); }));
+    EXPECT_EQ(opened, "MSCU1234566");
 }
 
 TEST_P(ContainerPageTest, RefusesAnEntryBeforeWritingAnything)

@@ -100,7 +100,7 @@ TEST(TransportFrames, EveryStoredBoxFillsTheMemberTheStoreKeeps)
             office.find<ui::DatePicker>(column.box)->setDate(date);
             store::Declaration collected;
             office.page().collectDeclaration(collected);
-            EXPECT_EQ(collected.page(table.page).*std::get<QDate TransportFields::*>(column.member), date)
+            EXPECT_EQ(collected.page(table.page).*std::get<Moment TransportFields::*>(column.member), Moment{date})
                 << column.box;
         }
     for (const Box& box : boxes) {

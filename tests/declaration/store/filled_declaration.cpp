@@ -11,8 +11,8 @@ QString storedValueText(const Record& record, const Column<Record>& column)
 {
     if (auto text = std::get_if<QString Record::*>(&column.member))
         return record.**text;
-    if (auto date = std::get_if<QDate Record::*>(&column.member))
-        return (record.**date).toString(Qt::ISODate);
+    if (auto date = std::get_if<Moment Record::*>(&column.member))
+        return (record.**date).date.toString(Qt::ISODate);
     return record.*std::get<bool Record::*>(column.member) ? "ticked" : "unticked";
 }
 
@@ -29,7 +29,7 @@ void fillPage(TransportFields& page, const QString& letter)
         page.shipCallNo = "SCN01";
         page.vesselId = "VSL001";
         page.voyageNo = "V123";
-        page.etd = QDate(2026, 12, 20);
+        page.etd = Moment{QDate(2026, 12, 20)};
         page.shipAgent = "SA001";
         page.manifestNo = "MAN-SEA-1";
         page.bookRef1 = "BK1";
@@ -46,13 +46,13 @@ void fillPage(TransportFields& page, const QString& letter)
         page.vehicleNo2 = "WXY 5678";
         page.oceanBl = "BOOK-77";
         page.manifestNo = "MAN-ROAD-1";
-        page.etd = QDate(2026, 12, 21);
+        page.etd = Moment{QDate(2026, 12, 21)};
     } else if (letter == "A") {
         page.ucnCode = "UCN-AIR-0001";
         page.masterAwb = "MAWB-1";
         page.houseAwb = "HAWB-1";
         page.coloadAwb = "CAWB-1";
-        page.etd = QDate(2026, 12, 22);
+        page.etd = Moment{QDate(2026, 12, 22)};
         page.flightNo = "MH 601";
         page.arnNo = "ARN1";
     } else if (letter == "M") {
@@ -69,8 +69,8 @@ Declaration filledDeclaration(const QString& modeLetter)
 {
     Declaration d;
     d.jobNo = " K2'001 ";
-    d.openDate = QDate(2026, 12, 1);
-    d.exportDate = QDate(2026, 12, 5);
+    d.openDate = Moment{QDate(2026, 12, 1)};
+    d.exportDate = Moment{QDate(2026, 12, 5)};
     d.transportMode = QString::number(kLetters.indexOf(modeLetter) + 1) + " - BY MODE";
     d.transportModeLetter = modeLetter;
     fillPage(d.page(*pageOfMode(modeLetter)), modeLetter);
@@ -103,7 +103,7 @@ Declaration filledDeclaration(const QString& modeLetter)
     d.marked = true;
     d.marking = "MARKS\r\nNO 1-12";
     d.invoiceNo = "INV-77";
-    d.invoiceDate = QDate(2026, 11, 30);
+    d.invoiceDate = Moment{QDate(2026, 11, 30)};
     d.invoiceValue = "1000.5";
     d.invoiceCurrency = "USD";
     d.exchangeRate = "4.4567";
@@ -124,7 +124,7 @@ Declaration filledDeclaration(const QString& modeLetter)
     d.salesTaxExemptionCode = "02-Sales Tax";
     d.salesReferenceNo = "ST-REF";
     d.salesStation = "KLS";
-    d.registerDate = QDate(2026, 10, 1);
+    d.registerDate = Moment{QDate(2026, 10, 1)};
     d.specialTreatment = true;
     d.specialTreatmentCode = "A";
     d.specialReferenceNo = "SP-REF";

@@ -25,7 +25,7 @@ Declaration markedJob(const QString& mark)
 {
     Declaration d;
     d.jobNo = kAutoNo;
-    d.openDate = QDate::currentDate();
+    d.openDate = darvolex::Moment{QDate::currentDate()};
     d.exportDate = d.openDate;
     d.transportMode = "1 - BY SEA";
     d.transportModeLetter = "S";

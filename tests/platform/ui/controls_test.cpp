@@ -125,6 +125,83 @@ TEST(DatePicker, F4OpensTheCalendarAndEnterTakesTheDay)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+TEST(DatePicker, TabLeavesTheDateFromAnyOfItsParts)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* picker = new DatePicker(&window);
+    auto* after = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    picker->editor()->setFocus();
+    picker->editor()->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(picker->editor(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    picker->editor()->setFocus();
+    QTest::keyClick(picker->editor(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+}
+
+namespace darvolex {
+void PrintTo(const Moment& moment, std::ostream* out)
+{
+    *out << moment.date.toString(Qt::ISODate).toStdString() << ' ' << moment.time.toString().toStdString();
+}
+} // namespace darvolex
+
+// A stored value's time of day stays while the clerk leaves the date alone or picks another day; a plain date from
+// the program is a day at 00:00.
+TEST(DatePicker, KeepsTheTimeOfDayOfTheValueItWasGiven)
+{
+    const Moment stored{QDate(2026, 3, 5), QTime(14, 30, 15)};
+    const auto pickInCalendar = [](DatePicker& picker) {
+        picker.show();
+        QApplication::setActiveWindow(&picker);
+        picker.openCalendar();
+        auto* calendar = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
+        ASSERT_NE(calendar, nullptr);
+        emit calendar->activated(QDate(2026, 3, 9));
+    };
+    struct Case {
+        const char* what;
+        bool allowEmpty;
+        std::function<void(DatePicker&)> act;
+        Moment expected;
+    };
+    for (const Case& c : {
+             Case{"untouched", false, [](DatePicker&) {}, stored},
+             Case{"another day typed", false,
+                  [](DatePicker& picker) {
+                      picker.show();
+                      QApplication::setActiveWindow(&picker);
+                      picker.editor()->setFocus();
+                      picker.editor()->setCurrentSection(QDateTimeEdit::DaySection);
+                      QTest::keyClick(picker.editor(), Qt::Key_Up);
+                  },
+                  Moment{QDate(2026, 3, 6), QTime(14, 30, 15)}},
+             Case{"another day from the calendar", false, pickInCalendar, Moment{QDate(2026, 3, 9), QTime(14, 30, 15)}},
+             Case{"a plain date from the program", false, [](DatePicker& picker) { picker.setDate(QDate(2026, 4, 1)); },
+                  Moment{QDate(2026, 4, 1)}},
+             Case{"no date, where one is required", false, [](DatePicker& picker) { picker.setMoment({}); }, stored},
+             Case{"untouched, may be empty", true, [](DatePicker&) {}, stored},
+             Case{"emptied", true, [](DatePicker& picker) { picker.setMoment({}); }, Moment{}},
+             Case{"unticked and ticked again", true,
+                  [](DatePicker& picker) {
+                      picker.tick()->setChecked(false);
+                      picker.tick()->setChecked(true);
+                  },
+                  stored},
+         }) {
+        SCOPED_TRACE(c.what);
+        DatePicker picker;
+        picker.setAllowEmpty(c.allowEmpty);
+        picker.setMoment(stored);
+        c.act(picker);
+        EXPECT_EQ(picker.moment(), c.expected);
+        EXPECT_EQ(picker.date(), c.expected.date);
+    }
+}
+
 TEST(ColumnCombo, EntriesAreTheirFirstColumn)
 {
     ColumnCombo combo;

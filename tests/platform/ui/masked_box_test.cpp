@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,15 +45,68 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MaskedText,
                                          MaskCase{"####.## ###", "8471.30 1009", "8471.30 100"},
                                          MaskCase{"AA-9999", "my-0012", "my-0012"}));
 
-TEST(MaskedBox, TypingFillsThePlacesAndStepsOverTheLiterals)
+struct TypedCase {
+    const char* mask;
+    const char* typed;
+    const char* text;
+};
+
+class TypedText : public testing::TestWithParam<TypedCase>
+{
+};
+
+TEST_P(TypedText, FillsThePlacesAndStepsOverTheLiterals)
+{
+    MaskedBox box;
+    box.setMask(GetParam().mask);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.selectAll();
+    QTest::keyClicks(box.line(), GetParam().typed);
+    EXPECT_EQ(box.text(), GetParam().text) << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypedText,
+    testing::Values(TypedCase{"####.## ###", "847130100", "8471.30 100"},
+                    // The literals typed as well, as the code is printed: each stands in its own place.
+                    TypedCase{"####.## ###", "8471.30 100", "8471.30 100"},
+                    TypedCase{"####.##.## ##", "8542.31.00 00", "8542.31.00 00"},
+                    TypedCase{"AA-9999", "my-0012", "my-0012"},
+                    // A literal typed early jumps to its place and leaves the places before it blank.
+                    TypedCase{"####.## ###", "84.30 1", "84  .30 1  "},
+                    // A letter is refused where a digit belongs.
+                    TypedCase{"####.## ###", "84x71", "8471.      "}));
+
+TEST(MaskedBox, BackspaceDeleteAndPasteEditThePlacesAndKeepTheLiterals)
 {
     MaskedBox box;
     box.setMask("####.## ###");
+    box.setText("8471.30 100");
     box.show();
-    box.line()->setFocus();
-    box.line()->home(false);
-    QTest::keyClicks(box.line(), "847130100");
-    EXPECT_EQ(box.text(), "8471.30 100");
+    QApplication::setActiveWindow(&box);
+    QLineEdit* line = box.line();
+    line->setFocus();
+    line->end(false);
+    // Backspace blanks the place behind the caret and steps back over a literal.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "8471.3     ");
+    QTest::keyClicks(line, "9 1");
+    EXPECT_EQ(box.text(), "8471.39 1  ");
+    // Delete blanks the place under the caret, which stays.
+    line->home(false);
+    QTest::keyClick(line, Qt::Key_Delete);
+    EXPECT_EQ(box.text(), " 471.39 1  ");
+    QTest::keyClicks(line, "5");
+    EXPECT_EQ(box.text(), "5471.39 1  ");
+    // A pasted code replaces the whole selected text, whether or not it holds the literals.
+    for (const auto& [pasted, text] : {std::pair{"0901.20 000", "0901.20 000"}, std::pair{"090120", "0901.20    "}}) {
+        QApplication::clipboard()->setText(pasted);
+        box.selectAll();
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), text) << pasted;
+    }
 }
 
 TEST(MaskedBox, SignalsAChangeOnlyWhenTheTextIsDifferent)

@@ -1,14 +1,19 @@
 #include "platform/ui/date_picker.h"
+#include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
 #include "platform/values/error.h"
 #include "shared/fabricated.h"
 #include "shared/list_window/list_filters.h"
 #include "shared/list_window/list_frame.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +117,64 @@ TEST(ListFrame, BuildsTheSharedControlsAndTheWindowsOwn)
     EXPECT_EQ(frame.detail("lblLocalTrader")->text(), "");
     EXPECT_EQ(frame.detail("lblDescription(1)")->text(), "");
     EXPECT_EQ(frame.detail("lblWeight")->text(), "0.0000");
+}
+
+// The grid shows the active row, not a cell: Space and typing reach the row's tick and edit boxes from any cell, and
+// F2 walks its editable cells.
+TEST(ListFrame, TheGridTicksAndOpensItsCellsByKeyboard)
+{
+    QWidget window;
+    ListFrame frame(&window, kLayout);
+    ui::HierarchicalGrid* grid = frame.SSUltraGrid1;
+    grid->setColumn("", "Pick", {.editable = true});
+    grid->setColumn("", "Declarant", {.editable = true});
+    grid->setColumn("", "Station", {.editable = true});
+    data::Recordset jobs = test::fabricated({{"Key", ColumnType::Number},
+                                             {"Pick", ColumnType::Boolean},
+                                             {"Job_No", ColumnType::Text, 15},
+                                             {"Declarant", ColumnType::Text, 8},
+                                             {"Station", ColumnType::Text, 3}},
+                                            {{1, 0, "A1", "", "B10"}, {2, 0, "A2", "", "B10"}});
+    grid->setRecordset(jobs);
+    window.show();
+    grid->setActiveRow(1);
+    auto* view = qobject_cast<QAbstractItemView*>(grid->focusProxy());
+    ASSERT_NE(view, nullptr);
+    const auto press = [](QWidget* target, int key, const QString& text = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &event);
+    };
+    const auto editor = [view] { return view->viewport()->findChild<QLineEdit*>(); };
+    struct Step {
+        const char* what;
+        int key;
+        const char* text;
+        const char* field;  // the current cell afterwards
+        double pick;        // the active row's tick afterwards
+        const char* edited; // the open editor's text; null for none
+    };
+    const std::vector<Step> steps{
+        {"Space ticks from the first cell", Qt::Key_Space, " ", "Key", 1, nullptr},
+        {"and unticks", Qt::Key_Space, " ", "Key", 0, nullptr},
+        {"typing opens the first edit box with the letter", Qt::Key_D, "D", "Declarant", 0, "D"},
+        {"F2 opens the next edit box", Qt::Key_F2, "", "Station", 0, "B10"},
+        {"and comes round past the tick", Qt::Key_F2, "", "Declarant", 0, ""},
+        {"Space ticks from an edit box too", Qt::Key_Space, " ", "Declarant", 1, nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (QLineEdit* open = editor())
+            press(open, Qt::Key_Escape);
+        QApplication::processEvents();
+        press(view, step.key, step.text);
+        QApplication::processEvents();
+        EXPECT_EQ(jobs.columnName(view->currentIndex().column()), step.field);
+        EXPECT_EQ(view->currentIndex().row(), 1);
+        jobs.moveTo(1);
+        EXPECT_EQ(jobs.value("Pick").number(), step.pick);
+        QLineEdit* open = editor();
+        EXPECT_EQ(open && open->isVisible() ? open->text() : QString(), step.edited ? step.edited : QString());
+    }
 }
 
 } // namespace
