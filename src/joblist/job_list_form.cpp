@@ -58,8 +58,8 @@ JobListForm::JobListForm(QWidget* window)
     , butEdit(button("butEdit", "&Edit", "Edit", "EditX"))
     , butDelete(button("butDelete", "&Delete", "Delete", "DeleteX"))
     , butDuplicate(button("butDuplicate", "D&uplicate", "Duplicate", "DuplicateX"))
-    , butExcel(button("butExcel", "E&xcel", "Report", {}))
-    , butExit(button("butExit", "Exit", "Exit", {}))
+    , butExcel(button("butExcel", "Exce&l", "Report", {}))
+    , butExit(button("butExit", "E&xit", "Exit", {}))
     , StatusBar1(named<ui::StatusPanels>("StatusBar1", 3))
 {
     window->setObjectName("frmJobLst");

@@ -114,7 +114,8 @@ SendResult SendK2Declarations(SessionState& session)
     session.FailedJobIndex = -1;
     const K2Tables tables = readTables(session);
     const K2Settings& settings = tables.batch.settings;
-    if (!QDir(localPath(session.SMKSend + u'\\')).exists()) {
+    // An unset send folder is no folder: the file would otherwise land at the root of the file system.
+    if (session.SMKSend.trimmed().isEmpty() || !QDir(localPath(session.SMKSend + u'\\')).exists()) {
         ui::inform(QStringLiteral("Path not found..."), kInvalidData, ui::Icon::Information);
         return {};
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -87,8 +88,18 @@ protected:
     ui::Script script;
 };
 
+/// The buttons of `window` that Alt+X presses.
+QStringList closedByAltX(const QWidget& window)
+{
+    QStringList holders;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->shortcut() == QKeySequence("Alt+X"))
+            holders << button->objectName();
+    return holders;
+}
+
 // Tab follows what the clerk reads: the range at the top, the search, the list, then the buttons from left to
-// right; and no two controls of a window answer the same Alt letter.
+// right; no two controls of a window answer the same Alt letter, and Alt+X closes every one of them.
 TEST_F(WindowKeys, TabFollowsReadingOrderAndNoAltLetterIsHeldTwice)
 {
     struct Case {
@@ -121,6 +132,7 @@ TEST_F(WindowKeys, TabFollowsReadingOrderAndNoAltLetterIsHeldTwice)
         QWidget* window = open(item.window);
         EXPECT_EQ(tabRound().join(' ').toStdString(), item.round.join(' ').toStdString());
         EXPECT_EQ(test::mnemonicClashes(*window), QStringList());
+        EXPECT_EQ(closedByAltX(*window), QStringList{"butExit"});
     }
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
 }

@@ -246,12 +246,17 @@ TEST_P(SendBatch, ACheckWithoutControlLeavesTheEarlierName)
 
 TEST_P(SendBatch, AMissingFolderStartsNothing)
 {
-    session().SMKSend = folder.filePath("nowhere");
-    session().FailedJobIndex = 7;
-    const SendResult result = SendK2Declarations(session());
-    EXPECT_EQ(result.outcome, SendOutcome::NotStarted);
-    EXPECT_EQ(session().FailedJobIndex, -1);
-    EXPECT_EQ(messages.texts(), QStringList{"Path not found..."});
+    // No send folder at all would otherwise put the file at the root of the file system.
+    for (const QString& sendFolder : {folder.filePath("nowhere"), QString(), QStringLiteral("  ")}) {
+        SCOPED_TRACE(sendFolder.toStdString());
+        session().SMKSend = sendFolder;
+        session().FailedJobIndex = 7;
+        const SendResult result = SendK2Declarations(session());
+        EXPECT_EQ(result.outcome, SendOutcome::NotStarted);
+        EXPECT_EQ(session().FailedJobIndex, -1);
+        EXPECT_EQ(messages.texts(), QStringList{"Path not found..."});
+        messages.clear();
+    }
 }
 
 TEST_P(SendBatch, AJobDeletedSincePickingStopsTheBatch)

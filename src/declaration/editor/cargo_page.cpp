@@ -48,6 +48,8 @@ public:
         chkMark->setText("Mar&king");
         Frame10 = ui::named<QGroupBox>("Frame10", Frame5);
         txtMarking = ui::named<QPlainTextEdit>("txtMarking", Frame10);
+        // Enter breaks the marks into lines; Tab goes on to the next box.
+        txtMarking->setTabChangesFocus(true);
         FillComboCodeDesc(*cboCargoType, context.lookups[EditorLookup::ClassTb], "Code", "Desc1");
         layOut();
         ui::connectGuarded(chkMark, &QCheckBox::toggled, this, [this] { Frame10->setEnabled(chkMark->isChecked()); });

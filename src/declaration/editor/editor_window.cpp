@@ -18,6 +18,7 @@
 #include "shared/session_state.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,6 +26,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -56,6 +58,48 @@ std::unique_ptr<EditorContext> openContext()
     store::EditorSettings settings = store::readEditorSettings(s.Connection2, s.Branch);
     return std::make_unique<EditorContext>(std::move(settings), storeSession(), s.Connection2, s.Connection, s.NewAHTN);
 }
+
+/// A page chosen by its Alt letter takes the keyboard to its first box, where the clerk goes on typing; a page that
+/// already holds the keyboard (a check that brought its box forward) keeps it where it is.
+class PageLetterFocus : public QObject
+{
+public:
+    explicit PageLetterFocus(QTabWidget* tabs)
+        : QObject(tabs)
+        , m_tabs(tabs)
+    {
+        tabs->tabBar()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The page changes and checks itself once the tab bar has taken the letter.
+        if (event->type() == QEvent::Shortcut)
+            QMetaObject::invokeMethod(
+                this, [this] { focusPage(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void focusPage() const
+    {
+        QWidget* page = m_tabs->currentWidget();
+        const QWidget* focused = QApplication::focusWidget();
+        if (!page || (focused && page->isAncestorOf(focused)))
+            return;
+        QWidget* window = page->window();
+        for (QWidget* stop = window->nextInFocusChain(); stop != window; stop = stop->nextInFocusChain()) {
+            if (page->isAncestorOf(stop) && stop->isVisibleTo(page) && stop->isEnabled() && !stop->focusProxy()
+                && (stop->focusPolicy() & Qt::TabFocus)) {
+                stop->setFocus(Qt::ShortcutFocusReason);
+                return;
+            }
+        }
+    }
+
+    QTabWidget* m_tabs;
+};
 
 } // namespace
 
@@ -191,6 +235,7 @@ void EditorWindow::layOut()
     setTabOrder(dtExportDate, cboTrptMode);
     setTabOrder(cboTrptMode, cboBillingFrequency);
     setTabOrder(cboBillingFrequency, m_tabs);
+    new PageLetterFocus(m_tabs);
 }
 
 void EditorWindow::connectControls()

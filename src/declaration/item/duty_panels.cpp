@@ -90,7 +90,7 @@ void ItemDialog::setCessMethodPosition(int position)
 void ItemDialog::cessMethodSelected()
 {
     const int position = cboCessMethod->currentIndex();
-    if (position != 0 && position != 1)
+    if (position < 0)
         return;
     const bool flat = position == 0;
     data::Recordset* item = itemRow();
@@ -110,7 +110,8 @@ void ItemDialog::cessMethodSelected()
         txtCESSExp->setText("0.0000");
         txtFlatRate->setText(fromItem("FLAT_RATE", "0.0000"));
     } else {
-        txtFlatRate->setText("0.0000");
+        // A stored method that the list does not offer keeps every rate that the line was stored with.
+        txtFlatRate->setText(position == 1 ? QString("0.0000") : fromItem("FLAT_RATE", "0.0000"));
         txtContentRate->setText(fromItem("CONTENT_RATE", "0.0000"));
         txtResearchDuty->setText(fromItem("RESEARCH_RATE", cessPattern));
         txtReplantDuty->setText(fromItem("REPLANT_RATE", cessPattern));
@@ -125,8 +126,7 @@ void ItemDialog::cessSwitched()
         data::Recordset* item = itemRow();
         if (item == nullptr)
             return;
-        QString method = item->text("CessMethod");
-        setCessMethodPosition(FindComboIndex(*cboCessMethod, method, "1"));
+        selectStored(cboCessMethod, item->text("CessMethod"), [this] { cessMethodSelected(); });
         return;
     }
     m_cessFrame->setEnabled(false);

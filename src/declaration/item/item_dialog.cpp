@@ -186,8 +186,7 @@ void ItemDialog::LoadItemFields()
     txtDeclQty->setText(patterned(item.value("Decl_qty"), m_variant.quantityPattern));
     txtDeclUnit->setText(item.text("Decl_unit"));
     txtAmount->setText(patterned(item.value("Item_Amt"), "0.00"));
-    QString method = item.text("Method");
-    setMethodPosition(FindComboIndex(*cboMethod, method, "1"));
+    selectStored(cboMethod, item.text("Method"), [this] { methodSelected(); });
     lblExportDuty->setText(patterned(item.value("Duty_rate"), "0.0000"));
     txtExportRateExempted->setText(patterned(item.value("Duty_exp"), "0.0000"));
     lblSpecDuty->setText(patterned(item.value("Spec_rate"), "0.0000"));

@@ -3,8 +3,10 @@
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
 #include "platform/values/value.h"
+#include "shared/combo_filling.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QSignalBlocker>
 
 #include <functional>
@@ -52,6 +54,16 @@ inline void setTicked(QAbstractButton* box, bool ticked, const std::function<voi
         box->setChecked(ticked);
     }
     clicked();
+}
+
+/// Shows a stored one-letter code in a list, as SelectStoredCode does, and runs its selection behaviour once.
+inline void selectStored(QComboBox* list, const QString& code, const std::function<void()>& selected)
+{
+    {
+        const QSignalBlocker quiet(list);
+        SelectStoredCode(*list, code, code, 1);
+    }
+    selected();
 }
 
 } // namespace darvolex::declaration::item

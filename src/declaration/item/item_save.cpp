@@ -143,7 +143,8 @@ void ItemDialog::writeVehicle()
     m_spareParts.setValue("Engine_no", trimmedText(txtEngineNo));
     m_spareParts.setValue("Chassis_no", trimmedText(txtChasisNo));
     m_spareParts.setValue("CC", toNumber(trimmedText(txtCC)));
-    m_spareParts.setValue("M_year", dtManufacturedDate->isEmpty() ? QString() : shortDate(dtManufacturedDate->date()));
+    m_spareParts.setValue("M_year",
+                          dtManufacturedDate->isEmpty() ? QString() : shortDateTime(dtManufacturedDate->moment()));
     m_spareParts.update();
 }
 

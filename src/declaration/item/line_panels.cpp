@@ -82,7 +82,7 @@ void ItemDialog::vehicleSwitched()
     txtChasisNo->setText(m_spareParts.text("Chassis_no"));
     txtCC->setText(m_spareParts.text("CC"));
     if (const auto made = parseMoment(m_spareParts.text("M_year")))
-        dtManufacturedDate->setDate(made->date);
+        dtManufacturedDate->setMoment(*made);
 }
 
 void ItemDialog::pickUnit(QLineEdit* box)

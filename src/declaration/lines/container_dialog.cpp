@@ -28,8 +28,7 @@ QString entryCode(const QComboBox& combo)
 
 void selectCode(QComboBox& combo, const QString& code)
 {
-    QString search = code;
-    combo.setCurrentIndex(FindComboIndex(combo, search, "1"));
+    SelectStoredCode(combo, code, code, 1);
 }
 
 } // namespace

@@ -152,16 +152,16 @@ void DocumentDialog::ShowDocument()
         return;
     const data::Recordset& row = m_lines.rows();
     const QString code = row.text("CODE"), station = row.text("STATION"), reference = row.text("REF_NO");
-    QString dateType = row.text("DATE_TYPE");
+    const QString dateType = row.text("DATE_TYPE");
     const Value date = row.value("DATE");
     // The code's rules run first; the stored values then replace what they filled in.
     box(CodeBox).setText(code);
     if (box(StationBox).isEnabled())
         box(StationBox).setText(station);
     box(ReferenceBox).setText(reference);
-    Combo2->setCurrentIndex(FindComboIndex(*Combo2, dateType, "1"));
+    SelectStoredCode(*Combo2, dateType, dateType, 1);
     if (Combo2->isEnabled())
-        dtDate->setDate(date.isNull() ? QDate() : date.date());
+        dtDate->setMoment(date.isNull() ? Moment{} : date.moment());
 }
 
 bool DocumentDialog::ValidateDocument()
@@ -196,7 +196,7 @@ bool DocumentDialog::SaveDocument()
     if (!oldCode)
         return false;
     const bool dated = Combo2->isEnabled();
-    const QDate date = dtDate->date();
+    const Moment date = dtDate->moment();
     const auto change = [&](data::Recordset& row) {
         if (m_line.add) {
             row.addNew();
@@ -211,7 +211,7 @@ bool DocumentDialog::SaveDocument()
         row.setValue("STATION", trim(box(StationBox).text()));
         row.setValue("REF_NO", reference);
         row.setValue("DATE_TYPE", dated ? trim(Combo2->currentText()).left(1) : QString());
-        row.setValue("DATE", dated && date.isValid() ? Value(date) : Value());
+        row.setValue("DATE", dated && date.date.isValid() ? Value(date) : Value());
         row.update();
     };
     if (!m_lines.write(change, lineActivity(m_line.jobNo, "Document Code",

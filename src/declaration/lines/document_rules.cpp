@@ -95,10 +95,10 @@ void DocumentDialog::fillFromTraderDocument(bool picked)
     if (!picked && !Combo2->isEnabled())
         return;
     if (Combo2->currentIndex() == kExpiryEntry) {
-        dtDate->setDate(expiry.isNull() ? Clock::today() : expiry.date());
+        dtDate->setMoment(expiry.isNull() ? Moment{Clock::today()} : expiry.moment());
         checkExpiry(warningDays);
     } else if (Combo2->currentIndex() > kExpiryEntry && Combo2->currentIndex() <= kTraderDateTypes.size()) {
-        dtDate->setDate(issue.isNull() ? Clock::today() : issue.date());
+        dtDate->setMoment(issue.isNull() ? Moment{Clock::today()} : issue.moment());
     }
 }
 

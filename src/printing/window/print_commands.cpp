@@ -6,6 +6,7 @@
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/picture_button.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
 #include "shared/list_window/list_filters.h"
@@ -196,10 +197,13 @@ void PrintWindow::preview()
         if (!run.path.isEmpty())
             m_previewFiles << run.path;
     }
-    if (m_previewFiles.isEmpty())
+    if (m_previewFiles.isEmpty()) {
         ui::inform(QStringLiteral("No Document Be Previewed..."), "Preview Status", ui::Icon::Information);
-    else
+    } else {
         ShowPreviewFile(0);
+        // The clerk reads the form with the arrows and Page Down at once.
+        txtPreview->setFocus();
+    }
     m_selected.moveFirst();
 }
 
@@ -222,6 +226,7 @@ void PrintWindow::closePreview()
     list_window::tickAll(m_listing, "Print", false);
     m_form.SSUltraGrid1->refresh();
     SSTab1->show();
+    m_form.button("butPreview")->setFocus();
 }
 
 void PrintWindow::exportItems()

@@ -5,10 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -128,6 +130,46 @@ TEST_P(EditorKeyboardTest, TheShipmentBoxesAnswerTheirAltLetters)
         QWidget* box = control(QLatin1String(c.box));
         ASSERT_TRUE(focused && box);
         EXPECT_TRUE(focused == box || box->isAncestorOf(focused)) << focused->objectName().toStdString();
+    }
+}
+
+// A page's Alt letter takes the keyboard from the header to the page's first box.
+TEST_P(EditorKeyboardTest, APagesAltLetterTakesTheKeyboardToItsFirstBox)
+{
+    const std::pair<Qt::Key, const char*> pages[] = {{Qt::Key_G, "cboCargoType"},
+                                                     {Qt::Key_P, "txtDeclarant"},
+                                                     {Qt::Key_A, "txtClause"},
+                                                     {Qt::Key_R, "txtTrader(0)"}};
+    addJob();
+    ASSERT_TRUE(editor());
+    activate();
+    for (const auto& [letter, first] : pages) {
+        SCOPED_TRACE(first);
+        box("txtJobNo")->setFocus();
+        QTest::keyClick(editor(), letter, Qt::AltModifier);
+        QApplication::processEvents();
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(first));
+    }
+}
+
+// Tab leaves a box of several lines rather than typing a tab into it.
+TEST_P(EditorKeyboardTest, TabLeavesTheBoxesOfSeveralLines)
+{
+    const std::pair<int, const char*> boxes[] = {{1, "txtMarking"}, {8, "txtClauseDtls"}};
+    addJob();
+    ASSERT_TRUE(editor());
+    activate();
+    control<QCheckBox>("chkMark")->setChecked(true);
+    for (const auto& [page, name] : boxes) {
+        SCOPED_TRACE(name);
+        editor()->tabs()->setCurrentIndex(page);
+        auto* box = control<QPlainTextEdit>(QLatin1String(name));
+        box->setFocus();
+        QTest::keyClicks(box, "A");
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->toPlainText(), "A");
+        EXPECT_NE(QApplication::focusWidget(), box);
     }
 }
 

@@ -1,10 +1,22 @@
 #include "editor_fixture.h"
 
 #include "declaration/editor/editor_windows.h"
+#include "platform/ui/column_list.h"
+#include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/masked_box.h"
+#include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
+#include "platform/values/clock.h"
+#include "platform/values/dates.h"
 #include "shared/session_state.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace darvolex::declaration::test {
 
@@ -21,8 +33,12 @@ protected:
         script.clear();
         press("butUpdate");
         EXPECT_TRUE(script.texts().contains("Record Updated...")) << script.texts().join("|").toStdString();
-        ui::closeChild(editor());
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeEditor();
+    }
+
+    static QString cell(const Value& value)
+    {
+        return value.isDate() ? value.dateTime().toString("yyyy-MM-dd HH:mm:ss") : value.text();
     }
 
     /// The columns' values of the job's row, each as "COLUMN=value" with a date's time of day.
@@ -32,11 +48,65 @@ protected:
                               {jobNo});
         row.moveFirst();
         QStringList texts;
-        for (const QString& name : names) {
-            const Value value = row.value(name);
-            texts << name + "=" + (value.isDate() ? value.dateTime().toString("yyyy-MM-dd HH:mm:ss") : value.text());
+        for (const QString& name : names)
+            texts << name + "=" + cell(row.value(name));
+        return texts;
+    }
+
+    /// The columns of each of the job's lines in the order of their numbers, joined by "|".
+    QStringList lines(const QString& table, const QString& names, const QString& jobNo) const
+    {
+        auto rows = jobs.query(
+            "SELECT " + names + " FROM " + table + " WHERE BRANCH = 'KL' AND JOB_NO = ? ORDER BY LINE_NO", {jobNo});
+        QStringList texts;
+        for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext()) {
+            QStringList cells;
+            for (int column = 0; column < rows.columnCount(); ++column)
+                cells << cell(rows.value(column));
+            texts << cells.join("|");
         }
         return texts;
+    }
+
+    /// Runs `open`, which shows a line's dialog; `fill` acts on the dialog, then its button `save` is pressed, which
+    /// must close it.
+    void saveDialog(const std::function<void()>& open, const QString& save,
+                    const std::function<void(QDialog&)>& fill = {})
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            shown = true;
+            if (fill)
+                fill(*dialog);
+            dialog->findChild<ui::PictureButton*>(save)->click();
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << dialog->windowTitle().toStdString() << " stays open";
+                dialog->reject();
+            }
+        });
+        open();
+        EXPECT_TRUE(shown);
+    }
+
+    /// Opens each stored line of a list page by a double-click and saves it untouched.
+    void saveListedLines(int page, const char* list, int count, const QString& save)
+    {
+        editor()->tabs()->setCurrentIndex(page);
+        auto* rows = control<ui::ColumnList>(list);
+        for (int row = 0; row < count; ++row)
+            saveDialog([&] { emit rows->rowDoubleClicked(row); }, save);
+    }
+
+    /// Closes the window, leaving when it asks, and forgets the messages shown so far.
+    void closeEditor()
+    {
+        ui::closeChild(editor());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(editor());
+        script.clear();
     }
 };
 
@@ -105,6 +175,116 @@ TEST_P(EditorStoredValues, OfferedCodesShowTheirEntriesAndAChoiceReplacesAKeptCo
     press("butUpdate");
     EXPECT_TRUE(script.texts().contains("Record Updated...")) << script.texts().join("|").toStdString();
     EXPECT_EQ(columns("C2DTLS", {"SHIPMENT", "CARGO_TYPE"}, "J1"), QStringList({"SHIPMENT=P", "CARGO_TYPE=2"}));
+}
+
+// Containers and documents stored by another program with codes that the dialogs' lists do not offer, and dates
+// with a time of day, are saved untouched as they were stored; a new line still starts from the lists' defaults.
+TEST_P(EditorStoredValues, UntouchedContainersAndDocumentsAreSavedAsStored)
+{
+    master.execute("INSERT INTO DOCUMENT (CODE, DESC1, STATION, TYPE, CTRL_CODE) VALUES ('DD', 'Dated', 0, 'G', 1)");
+    darvolex::test::job("J1").exporter("L1", "LOCAL ONE").write(jobs);
+    // Container types are 1 to 5 and statuses 2, 3 and 6; date types are E, I and R.
+    const QStringList containers{"0001|MSKU1234565|9|7", "0002|TGHU7654320|2|6"};
+    const QStringList documents{"1|DD|X|2026-12-05 14:30:00", "2|DD|I|2026-11-01 00:00:00", "3|DD||"};
+    for (const QString& line : containers) {
+        const QStringList cells = line.split('|');
+        jobs.execute("INSERT INTO JCONTAINE (BRANCH, JOB_NO, TRX_TYPE, LINE_NO, CT_NO, SMK_TYPE, SMK_STATUS)"
+                     " VALUES ('KL', 'J1', 'K2', ?, ?, ?, ?)",
+                     {cells[0], cells[1], cells[2], cells[3]});
+    }
+    for (const QString& line : documents) {
+        const QStringList cells = line.split('|');
+        const Value date = cells[3].isEmpty() ? Value() : Value(*parseMoment(cells[3]));
+        jobs.execute(
+            "INSERT INTO C2DOC (BRANCH, JOB_NO, LINE_NO, CODE, DATE_TYPE, DATE) VALUES ('KL', 'J1', ?, ?, ?, ?)",
+            {cells[0], cells[1], cells[2], date});
+    }
+
+    editJob("J1");
+    ASSERT_TRUE(editor());
+    saveListedLines(6, "ctList1", 2, "cmdOK");
+    saveListedLines(7, "ctList2", 3, "butSave");
+    saveDialog([&] { press("comContainer(0)"); }, "cmdOK",
+               [](QDialog& dialog) { dialog.findChild<QLineEdit*>("txtContainer")->setText("CSQU3054383"); });
+    saveDialog([&] { press("cmdbtndoc(0)"); }, "butSave",
+               [](QDialog& dialog) { dialog.findChild<QLineEdit*>("Text(4)")->setText("DD"); });
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
+
+    EXPECT_EQ(lines("JCONTAINE", "LINE_NO, CT_NO, SMK_TYPE, SMK_STATUS", "J1"),
+              containers + QStringList{"0003|CSQU3054383|1|2"});
+    const QString today = Clock::today().toString("yyyy-MM-dd") + " 00:00:00";
+    EXPECT_EQ(lines("C2DOC", "LINE_NO, CODE, DATE_TYPE, DATE", "J1"), documents + QStringList{"4|DD||" + today});
+}
+
+// Item lines with an exemption method and a cess method that the lists do not offer, and a manufactured date with a
+// time of day, are saved untouched as they were stored, in both tariff variants; a new line starts from the first
+// method of each list and writes no vehicle row.
+TEST_P(EditorStoredValues, UntouchedItemsAreSavedAsStored)
+{
+    master.execute("INSERT INTO TARIFF (TC_CODE, TC_DESC1, EXP_TYPE, TC_EXPDUTY, TC_UNIT, WITH_GZT, WITH_CESS)"
+                   " VALUES ('0101.10 100', 'LIVE HORSES', '1', 10, 'KGM', 0, 0)");
+    master.execute("INSERT INTO CUSTRATE (CURR_CODE, SELLRATE, STDDATE, ENDDATE) VALUES ('USD', 4, '2000-01-01', "
+                   "'2099-12-31')");
+    const office::ItemLine line{.description = "HORSES", .tariffCode = "0101.10 100", .amount = 100};
+    // Exemption methods are N, E, D and O; cess methods F and C.
+    const QStringList stored{"1|Z|1.25|1|X|1.5|2.25|0.125|0.25|3.5", "2|E|2|1|C|0|4.5|0.5|0.75|1"};
+    const QStringList made{"1|15/03/2019 10:30:00", "2|01/02/2020"};
+    const QString columns = "LINE_NO, METHOD, DUTY_EXP, WITH_CESS, CESSMETHOD, FLAT_RATE, CONTENT_RATE, RESEARCH_RATE,"
+                            " REPLANT_RATE, CESS_EXP";
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer ? "newer" : "older");
+        session().NewAHTN = newer;
+        const QString jobNo = newer ? "N1" : "O1";
+        darvolex::test::job(jobNo)
+            .exporter("L1", "LOCAL ONE")
+            .consignee("BUYER", "US")
+            .invoice("USD", 200, 4)
+            .item(line)
+            .item(line)
+            .write(jobs);
+        for (const QString& row : stored) {
+            const QStringList cells = row.split('|');
+            const auto number = [&cells](int cell) { return Value(cells[cell].toDouble()); };
+            jobs.execute("UPDATE C2ITEM SET METHOD = ?, DUTY_EXP = ?, WITH_CESS = ?, CESSMETHOD = ?, FLAT_RATE = ?,"
+                         " CONTENT_RATE = ?, RESEARCH_RATE = ?, REPLANT_RATE = ?, CESS_EXP = ?, WITH_SPART = 1"
+                         " WHERE JOB_NO = ? AND LINE_NO = ?",
+                         {cells[1], number(2), number(3), cells[4], number(5), number(6), number(7), number(8),
+                          number(9), jobNo, cells[0]});
+        }
+        for (const QString& row : made)
+            jobs.execute("INSERT INTO C2SPART (BRANCH, JOB_NO, LINE_NO, BRAND, M_YEAR) VALUES ('KL', ?, ?, 'B', ?)",
+                         {jobNo, row.section('|', 0, 0), row.section('|', 1)});
+
+        editJob(jobNo);
+        ASSERT_TRUE(editor());
+        editor()->tabs()->setCurrentIndex(5);
+        auto* grid = control<ui::HierarchicalGrid>("SSUltraGrid1");
+        for (int row = 0; row < stored.size(); ++row)
+            saveDialog(
+                [&] {
+                    grid->setActiveRow(row);
+                    QTest::keyClick(grid->view(), Qt::Key_Return);
+                },
+                "butSave");
+        saveDialog([&] { press("cmdbtnitem(0)"); }, "butSave",
+                   [](QDialog& dialog) {
+                       QApplication::setActiveWindow(&dialog);
+                       auto* code = dialog.findChild<ui::MaskedBox*>("txtCode");
+                       code->line()->setFocus(Qt::TabFocusReason);
+                       code->setText("0101.10 100");
+                       auto* description = dialog.findChild<QLineEdit*>("txtDesc1");
+                       description->setFocus(Qt::TabFocusReason); // leaving the code looks it up
+                       description->setText("FOALS");
+                       for (const auto& [name, text] :
+                            {std::pair{"txtStatQty", "2"}, {"txtDeclQty", "2"}, {"txtAmount", "50"}})
+                           dialog.findChild<QLineEdit*>(name)->setText(text);
+                   });
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
+
+        EXPECT_EQ(lines("C2ITEM", columns, jobNo), stored + QStringList{"3|N|0|0|F|0|0|0|0|0"});
+        EXPECT_EQ(lines("C2SPART", "LINE_NO, M_YEAR", jobNo), made);
+        closeEditor();
+    }
 }
 
 } // namespace

@@ -113,7 +113,8 @@ TEST_P(ItemFields, ANewLineStartsFromTheLastOne)
 }
 
 // A stored code that does not fit its box shows the empty box; a classification that is neither PDK nor AHTN loads
-// no code at all; an unknown exemption method shows the first entry. The rest of the line loads as stored.
+// no code at all; an exemption method that the list does not offer is shown as it is. The rest of the line loads as
+// stored.
 TEST_P(ItemFields, StoredValuesThatFitNoBoxAreNotShown)
 {
     job.execute("INSERT INTO C2ITEM (BRANCH, JOB_NO, LINE_NO, ITEM_NO, ITEM_DESC1, HS_TYPE, AHTN_CODE, METHOD, "
@@ -123,7 +124,7 @@ TEST_P(ItemFields, StoredValuesThatFitNoBoxAreNotShown)
     reopenSets();
     open(editing("1"), [&](QDialog& dialog) {
         EXPECT_EQ(masked(dialog, "txtAHTNCode")->text(), "    .  .     ");
-        EXPECT_EQ(dialog.findChild<QComboBox*>("cboMethod")->currentIndex(), 0);
+        EXPECT_EQ(dialog.findChild<QComboBox*>("cboMethod")->currentText(), "Q");
         EXPECT_EQ(box(dialog, "txtDesc1")->text(), "BAD CODE");
     });
     open(editing("2"), [&](QDialog& dialog) {

@@ -185,7 +185,8 @@ TEST_P(DocumentPageTest, APickedTraderDocumentFillsTheLine)
         EXPECT_TRUE(date(dialog).isEnabled());
     });
     EXPECT_EQ(script.pickTitles(), (QStringList{"Lookup Table - Trader Document", "Lookup Table - Trader Document"}));
-    EXPECT_EQ(stored(), QStringList{"J1|1|ISS|KLA|ISS-5|I|05/01/2026|CLERK"});
+    // The standing document's date is taken with its time of day.
+    EXPECT_EQ(stored(), QStringList{"J1|1|ISS|KLA|ISS-5|I|05/01/2026 09:30:00|CLERK"});
 }
 
 TEST_P(DocumentPageTest, RefusesWhatTheCodeAsksForButLetsUnknownCodesPass)

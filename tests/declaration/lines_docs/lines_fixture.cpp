@@ -43,7 +43,7 @@ LinesTest::LinesTest()
                    "DAYS) VALUES "
                    "('KL', 'T001', 'PER', ' PER-77 ', 'PKL', 'E', '2026-03-20 00:00:00', NULL, 10), "
                    "('KL', 'T001', 'EXP', 'EXP-1', NULL, 'E', '2026-03-01 00:00:00', NULL, 10), "
-                   "('KL', 'T001', 'ISS', 'ISS-5', 'KLA', 'I', NULL, '2026-01-05 00:00:00', NULL), "
+                   "('KL', 'T001', 'ISS', 'ISS-5', 'KLA', 'I', NULL, '2026-01-05 09:30:00', NULL), "
                    "('KL', 'T001', 'NUL', 'NUL-0', NULL, 'E', NULL, NULL, 0), "
                    "('PJ', 'T001', 'CO', 'OTHER-BRANCH', NULL, 'E', NULL, NULL, 5)");
     host.jobNo = "J1";

@@ -3,6 +3,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,20 @@ TEST_P(PrintCommands, PreviewsTheSelectionInPrintOrderAndPagesThroughIt)
         EXPECT_EQ(listing.value("Print").integer(), 0) << listing.text("Job_No").toStdString();
     EXPECT_TRUE(spooler->documents.empty());
     EXPECT_EQ(storedCount("J2"), -1);
+}
+
+TEST_P(PrintCommands, ThePreviewTakesTheKeyboardAndCloseGivesItBackToPreview)
+{
+    store("J2");
+    auto window = openWithSelected({"J2"});
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ui::Script script;
+    press(*window, "butPreview");
+    EXPECT_EQ(shown(script), "");
+    EXPECT_TRUE(window->txtPreview->hasFocus());
+    QTest::mouseClick(window->cmdClose, Qt::LeftButton);
+    EXPECT_TRUE(window->form().button("butPreview")->hasFocus());
 }
 
 TEST_P(PrintCommands, SkipsAJobWhoseRunWroteNoFileEvenWhenAnEarlierPreviewLeftOne)
