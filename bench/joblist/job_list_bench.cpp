@@ -9,6 +9,7 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_cases.h"
 #include "../bench_office.h"
 #include "../bench_timing.h"
 
@@ -120,10 +121,7 @@ int main(int argc, char** argv)
     windowRefresh();
     if (window->form().ctList1->rowCount() != kOffice.jobs / kOffice.days)
         return 2;
-    if (bench::judged()) {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-    }
+    bench::runBenchmarkCases(argc, argv);
     const int runs = bench::runs(11), rounds = bench::runs(3);
     const bool read =
         bench::verdict("job list: refresh / bare query", bench::timeRatio(refresh, runs, bareQuery, runs, rounds), 2.0);

@@ -7,6 +7,7 @@
 #include "support/office.h"
 #include "valuation/invoice.h"
 
+#include "../bench_cases.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
 
@@ -103,10 +104,7 @@ int main(int argc, char** argv)
     open(small, "J100", bench::scaled(100));
     open(large, "J1000", bench::scaled(1000));
 
-    if (bench::judged()) {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-    }
+    bench::runBenchmarkCases(argc, argv);
 
     const double ratio = bench::timeRatio([] { large.page->jobLoaded(); }, bench::runs(3),
                                           [] { small.page->jobLoaded(); }, bench::runs(11), bench::runs(5));

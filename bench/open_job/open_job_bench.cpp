@@ -5,6 +5,7 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_cases.h"
 #include "../bench_office.h"
 #include "../bench_timing.h"
 
@@ -67,10 +68,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     small = std::make_unique<BenchOffice>(bench::officeOf(100));
     large = std::make_unique<BenchOffice>(bench::officeOf(1));
-    if (bench::judged()) {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-    }
+    bench::runBenchmarkCases(argc, argv);
     const auto opening = [](const BenchOffice& office) {
         return bench::medianSeconds([&] { openJob(office); }, bench::runs(101));
     };

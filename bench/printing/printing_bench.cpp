@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../bench_cases.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
 
@@ -156,10 +157,7 @@ int main(int argc, char** argv)
         "INSERT INTO TARIFF (TC_CODE, TC_UNIT) WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n "
         "WHERE i < 120) SELECT substr('000' || i, -4), 'KGM' FROM n"));
     office = &sample;
-    if (bench::judged()) {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-    }
+    bench::runBenchmarkCases(argc, argv);
     const auto jobs = [](int count) {
         return [count] {
             for (int job = 0; job < count; ++job)

@@ -11,6 +11,7 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_cases.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
@@ -169,10 +170,7 @@ int main(int argc, char** argv)
     form->RefreshList();
     if (form->rsList.count() != kJobs)
         return 2;
-    if (bench::judged()) {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-    }
+    bench::runBenchmarkCases(argc, argv);
     const int runs = bench::runs(5);
     const bool openMet =
         bench::verdict("selection form: opening / bare read", medianOpening(runs) / medianSeconds(bareRead, runs), 2.0);

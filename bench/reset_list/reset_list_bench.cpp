@@ -5,6 +5,7 @@
 #include "support/office.h"
 #include "transmission/reset_list/reset_list_window.h"
 
+#include "../bench_cases.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
@@ -90,10 +91,7 @@ int main(int argc, char** argv)
         if (window->tree().count() != jobs)
             return 2;
     }
-    if (bench::judged()) {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-    }
+    bench::runBenchmarkCases(argc, argv);
     const int runs = bench::runs(5);
     const bool met = bench::verdict(
         "reset list: 10,000 jobs / 1,000",

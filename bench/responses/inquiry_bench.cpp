@@ -6,6 +6,7 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_cases.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
@@ -102,10 +103,7 @@ int main(int argc, char** argv)
     refreshLarge();
     if (small->tree().count() != kSmall || large->tree().count() != kLarge)
         return 2;
-    if (bench::judged()) {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-    }
+    bench::runBenchmarkCases(argc, argv);
     const bool met =
         bench::verdict("inquiry: 10,000 jobs / 1,000",
                        medianSeconds(refreshLarge, bench::runs(5)) / medianSeconds(refreshSmall, bench::runs(5)), 12.0);

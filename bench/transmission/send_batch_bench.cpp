@@ -33,10 +33,10 @@ void fillMaster(const data::Connection& master)
           "INSERT INTO VESSEL (VSL_ID, DESC1) VALUES ('V1', 'MV SEA STAR')",
           "INSERT INTO TRADER (BRANCH, TRADER, AUTH_CODE, NAME, ORG_TYPE) VALUES ('KL1', 'SA1', 'SA-99', 'LINES', 'C')",
           "INSERT INTO STAFF (CODE, LEVEL, NRIC, NAME) VALUES ('D1', 'SENIOR', '800101-01-1234', 'AHMAD ALI')",
-          "INSERT INTO TARIFF (TC_CODE, EXP_TYPE) VALUES ('0101.21 000', '1')",
-          "INSERT INTO PROFILE (BRANCH, AGENT_CODE, CTRL_CHAR, ADDRESS1, ADDRESS2) "
-          "VALUES ('KL1', 'AG01', 'KL FORWARDERS', '1 JALAN', 'PORT KLANG')"})
+          "INSERT INTO TARIFF (TC_CODE, EXP_TYPE) VALUES ('0101.21 000', '1')"})
         master.execute(QString::fromLatin1(insert));
+    master.execute("INSERT INTO PROFILE (BRANCH, AGENT_CODE, CTRL_CHAR, ADDRESS1, ADDRESS2)"
+                   " VALUES ('KL1', 'AG01', 'KL FORWARDERS', '1 JALAN', 'PORT KLANG')");
 }
 
 // Sea jobs J1 to Jn that pass every check: ten items of 100 on an invoice of 1000, a container, a document and both

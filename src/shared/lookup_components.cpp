@@ -26,6 +26,7 @@ public:
     void SetColName(const std::vector<LookupColumn>& columns) override
     {
         std::vector<ui::PickColumn> shown;
+        shown.reserve(columns.size());
         for (const LookupColumn& column : columns)
             shown.push_back({column.field, column.caption, column.width});
         dialog().setColumns(std::move(shown));
@@ -77,7 +78,7 @@ void LookupComponent::SetCountry(data::Recordset&) {}
 
 void lookup_components::add(const QString& name, LookupFactory factory)
 {
-    components().insert(name, std::move(factory));
+    components().emplace(name, std::move(factory));
 }
 
 void lookup_components::remove(const QString& name)

@@ -47,10 +47,12 @@
 namespace darvolex::test {
 namespace {
 
-const QStringList kTables{"JOBFILE",  "C2DTLS", "JOBTRD", "SMKSEA",    "SMKAIR",   "SMKLAND",    "SMKRAIL",
-                          "SMKOTHER", "C2ITEM", "C2DOC",  "JCONTAINE", "JWRKNOTE", "RESPONSEK2", "RESPK2"};
+const QStringList kTables{"JOBFILE",    "C2DTLS",   "JOBTRD",    "SMKSEA",     "SMKAIR",    "SMKLAND",
+                          "SMKRAIL",    "SMKOTHER", "C2ITEM",    "C2DOC",      "JCONTAINE", "JWRKNOTE",
+                          "RESPONSEK2", "RESPK2",   "RESPSTTK2", "RESPQUERYK2"};
 // The job's key, and the codes that make it a K2 export job at all: a job without them is in none of the lists.
-const QSet<QString> kKeys{"ROW_ID", "BRANCH", "JOB_NO", "SMK_TYPE", "TRX_TYPE", "DECL_TYPE", "SUB_JOB", "CATEGORY"};
+const QSet<QString> kKeys{"ROW_ID",    "BRANCH",  "JOB_NO",   "SMK_TYPE", "TRX_TYPE",
+                          "DECL_TYPE", "SUB_JOB", "CATEGORY", "SYS_ID"};
 
 // The table's rows of a branch's job, every field with its kind, in a fixed order.
 QByteArray snapshot(const data::Connection& jobs, const QString& table, const QString& branch)
@@ -169,6 +171,15 @@ protected:
                 .rejected("E1", "TARIFF CODE UNKNOWN", {2026, 3, 14})
                 .write(jobs);
         jobs.execute("UPDATE C2DTLS SET DECLARANT = 'D1', SEND_STATION = 'W01'");
+        // The rejection's status lines and the authority's query.
+        for (const char* branch : {"KL", "PG"}) {
+            jobs.execute("INSERT INTO RESPSTTK2 (BRANCH, JOB_NO, DECL_TYPE, COUNTER, LINE_NO, RES_CODE, REMARK, ERROR,"
+                         " MSG_TYPE) VALUES (?, 'J1', 'CD2', 1, 1, 'E1', 'CHECK TARIFF', 'TARIFF', '963')",
+                         {branch});
+            jobs.execute(
+                "INSERT INTO RESPQUERYK2 (BRANCH, JOB_NO, SYS_ID, JOB_CNT, CODE) VALUES (?, 'J1', 'CD2', '1', 'Q01')",
+                {branch});
+        }
         // A row in each of the other transport tables too, as a job whose mode was changed leaves them: a mode
         // that is no known code reads the table of other modes.
         for (const char* table : {"SMKAIR", "SMKLAND", "SMKRAIL", "SMKOTHER"})

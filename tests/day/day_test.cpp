@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +122,8 @@ protected:
         insert(master, "CCLASS", {{"CODE", "G"}, {"DESC1", "GENERAL"}});
         insert(master, "STUFFPT", {{"CODE", "WPT"}, {"DESC1", "WESTPORTS"}});
         master.execute("UPDATE SYSPARA SET MODETYPE = '1 SEA' WHERE MODENO = '1'");
+        // The form prints its values with two decimals.
+        master.execute("UPDATE SMKPARA SET TOTAL_VALUE = 2 WHERE BRANCH = 'KL1'");
         // The office's report layouts, as they come with the program.
         const QDir layouts(QCoreApplication::applicationDirPath() + "/Report");
         QDir().mkpath(folder.filePath("Report"));
@@ -328,6 +332,7 @@ void Day::runDay()
     const QStringList segments = flat.split("\r\n");
     const auto cents = [](int ringgit) { return QStringLiteral("%1").arg(ringgit * 100, 18, 10, QChar('0')); };
     EXPECT_TRUE(segments.contains("MOAA63  " + cents(4500) + " MYR")) << flat.toStdString();
+    EXPECT_TRUE(segments.contains("MOAA128 " + cents(4500) + " MYR"));
     EXPECT_TRUE(segments.contains("MOAB55  " + cents(item.duty) + " MYR 16 "));
     EXPECT_TRUE(segments.contains("MOAC55  " + cents(item.duty) + " MYR 16 "));
     for (const char* typed : {"SGSIN", "MSCU1234566", "PERMIT-1", "BOLTS", "LOCAL ONE", "OVERSEAS ONE", "INV-1"})
@@ -413,12 +418,12 @@ void Day::runDay()
         QStringList lines;
         for (const QString& line : printed.split('\n'))
             lines << line.simplified();
-        // The item's line: 10 KGM at RM 450 make RM 4,500 of FOB value and its duty at its rate; then the page's
-        // total.
-        EXPECT_TRUE(lines.contains(QStringLiteral("1) 10.00000/KGM 450 4500 %1.00% %2").arg(item.rate).arg(duty)))
+        // The item's line: 10 KGM at RM 450 make RM 4,500.00 of FOB value and its duty at its rate; then the page's
+        // total. The values take the two decimals of the branch's setting, the unit price none.
+        EXPECT_TRUE(lines.contains(QStringLiteral("1) 10.00000/KGM 450 4500.00 %1.00% %2").arg(item.rate).arg(duty)))
             << printed.toStdString();
-        EXPECT_TRUE(lines.contains("10.00000 4500 " + duty));
-        EXPECT_TRUE(lines.contains("C/NO:MSCU1234566, FOB USD 1000.0000= RM 4500 EXCH: 4.5000"));
+        EXPECT_TRUE(lines.contains("10.00000 4500.00 " + duty));
+        EXPECT_TRUE(lines.contains("C/NO:MSCU1234566, FOB USD 1000.0000= RM 4500.00 EXCH: 4.5000"));
     }
 
     // On the job list the clerk duplicates it under the branch's next automatic number, then deletes the copy.
@@ -498,6 +503,22 @@ protected:
     }
 };
 
+// The newer tariff on a database that stores through its procedures.
+class DayThroughProceduresOnTheNewerTariff : public DayOnTheNewerTariff
+{
+protected:
+    void SetUp() override
+    {
+        DayOnTheNewerTariff::SetUp();
+        session().DBTYPE = "MSSQL";
+    }
+};
+
+TEST_P(DayThroughProceduresOnTheNewerTariff, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
+{
+    runDay();
+}
+
 TEST_P(DayOnTheNewerTariff, AJobTypedInFromTheJobListIsSavedSentAnsweredAndReset)
 {
     runDay();
@@ -513,11 +534,54 @@ TEST_P(DayThroughProcedures, AJobTypedInFromTheJobListIsSavedSentAnsweredAndRese
     runDay();
 }
 
+// The job server goes away while a clerk types a new job in: Save says that it failed, stores nothing, and the editor
+// stays open with what was typed.
+class LostServer : public Day
+{
+};
+
+TEST_P(LostServer, SaveWithTheEditorOpenSaysSoAndStoresNothing)
+{
+    joblist::JobListWindow list;
+    list.show();
+    press(list.findChild<ui::PictureButton*>("butAdd"));
+    ASSERT_TRUE(editor());
+    editor()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor()));
+    typeInto(*editor(), "txtJobNo", "D9");
+    enter("txtTrader(0)", "L1");
+    enter("txtDesc1", "BOLTS");
+    QSqlDatabase other = office->secondJobConnection();
+    QSqlQuery stop(other);
+    ASSERT_TRUE(stop.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database()"
+                          " AND pid <> pg_backend_pid()"))
+        << stop.lastError().text().toStdString();
+    messages.clear();
+    press(editor()->findChild<ui::PictureButton*>("butSave"));
+    ASSERT_TRUE(editor()) << messages.texts().join(" / ").toStdString();
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.shown().back().icon, ui::Icon::Critical) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(box("txtDesc1")->text(), "BOLTS");
+    QSqlQuery stored(other);
+    ASSERT_TRUE(stored.exec("SELECT COUNT(*) FROM JOBFILE WHERE JOB_NO = 'D9'") && stored.next());
+    EXPECT_EQ(stored.value(0).toInt(), 0);
+    // The clerk leaves the editor; the job list stays.
+    messages.answer(ui::Answer::Yes);
+    ui::closeChild(editor());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(editor()) << messages.texts().join(" / ").toStdString();
+    EXPECT_TRUE(list.isVisible());
+}
+
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(Engines, LostServer, testing::Values(darvolex::test::Engine::Postgres),
+                         darvolex::test::engineName);
 DARVOLEX_ON_BOTH_ENGINES(Day);
 DARVOLEX_ON_BOTH_ENGINES(DayOnTheNewerTariff);
 INSTANTIATE_TEST_SUITE_P(Engines, DayThroughProcedures, testing::Values(darvolex::test::Engine::Postgres),
                          darvolex::test::engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, DayThroughProceduresOnTheNewerTariff,
+                         testing::Values(darvolex::test::Engine::Postgres), darvolex::test::engineName);
 
 } // namespace darvolex::transmission::test

@@ -2,10 +2,13 @@
 #include "declaration/editor/editor_windows.h"
 #include "declaration/lines/duplicate_dialog.h"
 #include "entry/window_table.h"
+#include "joblist/job_list_window.h"
 #include "platform/report/report.h"
 #include "platform/report/report_pages.h"
+#include "platform/ui/column_list.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/pick_picture.h"
 #include "platform/ui/picture_button.h"
 #include "platform/values/clock.h"
 #include "printing/window/printer_dialog.h"
@@ -208,6 +211,26 @@ TEST_P(EveryWindow, EveryForwardingReportReachesTheViewer)
     }
 }
 
+// The order list lists without a report, for delivery and for collection orders: OK says that it has none to print.
+TEST_P(EveryWindow, TheOrderListOpensForEitherKindOfOrder)
+{
+    for (const auto& [orderType, title] : {std::pair{"DO", "   Delivery Order"}, {"CO", "   Collection Order"}}) {
+        SCOPED_TRACE(orderType);
+        reports::forwarding::ForwardingWindow window(9, orderType);
+        window.show();
+        EXPECT_TRUE(script.texts().isEmpty()) << shown();
+        EXPECT_EQ(window.lblTitle->text(), title);
+        window.dtpDayFrom->setDate(kToday.addMonths(-1));
+        window.dtpDayTo->setDate(kToday.addMonths(1));
+        window.RefreshList();
+        EXPECT_FALSE(window.rsList.isEmpty());
+        window.tickAll(true);
+        window.ok();
+        EXPECT_EQ(script.texts(), QStringList{"No record Found In Report..."});
+        script.clear();
+    }
+}
+
 TEST_P(EveryWindow, TheEditorOpensOnAJobOfEachTransportMode)
 {
     data::Recordset modes = jobs.query("SELECT MIN(JOB_NO), TRPT_MODE FROM JOBFILE WHERE BRANCH = ? GROUP BY TRPT_MODE"
@@ -249,6 +272,24 @@ TEST_P(EveryWindow, EveryDialogOpensFromItsWindow)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(script.texts(), QStringList{"Exit data entry?"});
         script.clear();
+    }
+    // A pick list of the editor, and the job list's dialog that asks for a duplicate's number.
+    declaration::editJob(seaJob);
+    ASSERT_NE(declaration::defaultEditor(), nullptr) << shown();
+    auto* picture = declaration::defaultEditor()->findChild<ui::PickPicture*>("ImgLTrader");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(titleOfDialogFrom([picture] { emit picture->triggered(); }), "Lookup Table - Trader");
+    delete declaration::defaultEditor();
+    {
+        joblist::JobListWindow list;
+        list.show();
+        list.SetList();
+        auto* rows = list.findChild<ui::ColumnList*>("ctList1");
+        ASSERT_GT(rows->rowCount(), 0);
+        rows->setCurrentRow(0);
+        EXPECT_FALSE(titleOfDialogFrom([&list] {
+                         emit list.findChild<ui::PictureButton*>("butDuplicate")->triggered();
+                     }).isEmpty());
     }
     for (const char* jobNo : {"2612280004", "2612280005"})
         EXPECT_FALSE(titleOfDialogFrom([jobNo] { responses::showResponseDetails(jobNo); }).isEmpty()) << jobNo;

@@ -82,27 +82,35 @@ struct Scenario {
     size_t operation;
 };
 
+/// What the operation does on an office where nothing fails.
+JobTables whatItDoes(const Case& c, Engine engine)
+{
+    Office office(engine);
+    const ClerkSession clerk(office);
+    writeJobs(office.jobConnection());
+    EXPECT_TRUE(reportsSuccess(c.operation, office.jobConnection()));
+    return jobTables(office.jobConnection());
+}
+
+JobTables writtenJobs(const data::Connection& job)
+{
+    writeJobs(job);
+    return jobTables(job);
+}
+
 class FailingWrite : public testing::TestWithParam<Scenario>
 {
+protected:
+    const Case& c = cases().at(GetParam().operation);
+    const JobTables done = whatItDoes(c, GetParam().engine);
+    Office office{GetParam().engine};
+    const ClerkSession clerk{office};
+    const data::Connection job = office.jobConnection();
+    const JobTables before = writtenJobs(job);
 };
 
 TEST_P(FailingWrite, EveryRefusedTableLeavesTheOfficeWholeAndIsReported)
 {
-    const Case& c = cases().at(GetParam().operation);
-    // What the operation does on an office where nothing fails.
-    JobTables done;
-    {
-        Office office(GetParam().engine);
-        const ClerkSession clerk(office);
-        writeJobs(office.jobConnection());
-        ASSERT_TRUE(reportsSuccess(c.operation, office.jobConnection()));
-        done = jobTables(office.jobConnection());
-    }
-    Office office(GetParam().engine);
-    const ClerkSession clerk(office);
-    const data::Connection job = office.jobConnection();
-    writeJobs(job);
-    const JobTables before = jobTables(job);
     int refused = 0;
     for (const QString& table : kEveryJobTable) {
         if (done.at(table) == before.at(table))
@@ -116,6 +124,27 @@ TEST_P(FailingWrite, EveryRefusedTableLeavesTheOfficeWholeAndIsReported)
     EXPECT_GE(refused, 2) << "the operation writes one table only";
     ASSERT_TRUE(reportsSuccess(c.operation, job));
     EXPECT_EQ(jobTables(job), done);
+}
+
+// The database breaks off the operation at its first written row, then at its second, and so on: each time the
+// operation says that it failed and leaves every table as it was, until it runs past its last write and does what it
+// does on an untouched office.
+TEST_P(FailingWrite, BreakingOffAtAnyWrittenRowLeavesTheOfficeWholeAndIsReported)
+{
+    const FailingNthWrite failing(job);
+    int write = 1;
+    for (;; ++write) {
+        SCOPED_TRACE(write);
+        ASSERT_LT(write, 200);
+        failing.failAt(write);
+        if (reportsSuccess(c.operation, job))
+            break;
+        const QStringList changed = differences(before, jobTables(job));
+        ASSERT_TRUE(changed.isEmpty()) << changed.join('\n').toStdString();
+    }
+    EXPECT_GT(write, 2) << "the operation writes one row only";
+    const QStringList missed = differences(done, jobTables(job));
+    EXPECT_TRUE(missed.isEmpty()) << missed.join('\n').toStdString();
 }
 
 std::vector<Scenario> scenarios()

@@ -16,6 +16,9 @@ extern const QStringList kEveryJobTable;
 using JobTables = std::map<QString, QStringList>;
 JobTables jobTables(const data::Connection& job);
 
+/// The rows that one office holds and the other does not, each with its table, marked "-" or "+".
+QStringList differences(const JobTables& before, const JobTables& after);
+
 /// Makes the database refuse every write to one table while it lives, as a full disk or a broken server would
 /// refuse it in the middle of an operation.
 class RefusingTable
@@ -29,6 +32,22 @@ public:
 private:
     data::Connection m_job;
     QString m_table;
+};
+
+/// Makes the database refuse the n-th row that is written to any table of kEveryJobTable while it lives, counting
+/// from the last call of failAt(): a write that breaks off at any point of an operation.
+class FailingNthWrite
+{
+public:
+    explicit FailingNthWrite(const data::Connection& job);
+    ~FailingNthWrite();
+    FailingNthWrite(const FailingNthWrite&) = delete;
+    FailingNthWrite& operator=(const FailingNthWrite&) = delete;
+
+    void failAt(int write) const;
+
+private:
+    data::Connection m_job;
 };
 
 } // namespace darvolex::test

@@ -36,10 +36,11 @@ int deleteItemLines(const data::Connection& job, const QString& branch, const QS
             store::writeActivity(statements, user, line + "Item No : " + lineNo + " is successfully deleted.");
             ++deleted;
         }
+        // The lines that stay close up in the same transaction: a deletion that cannot renumber them is undone.
+        if (deleted > 0)
+            item::renumberLinesWithin(job, branch, jobNo);
         transaction.commit();
     }
-    if (deleted > 0)
-        item::renumberLines(job, branch, jobNo);
     return deleted;
 }
 

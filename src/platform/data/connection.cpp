@@ -25,8 +25,8 @@ void requireIdentifier(const QString& name)
 
 } // namespace
 
-Connection::Connection(QSqlDatabase database)
-    : m_database(std::move(database))
+Connection::Connection(const QSqlDatabase& database)
+    : m_database(database)
 {
     if (!m_database.isOpen())
         throw Error(QStringLiteral("The database %1 is not open").arg(m_database.databaseName()), "Database");

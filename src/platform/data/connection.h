@@ -39,7 +39,7 @@ public:
     /// Unset: every call throws.
     Connection() = default;
     /// Throws darvolex::Error when the database is not open or its driver is neither SQLite nor PostgreSQL.
-    explicit Connection(QSqlDatabase database);
+    explicit Connection(const QSqlDatabase& database);
 
     bool isSet() const;
     Engine engine() const;

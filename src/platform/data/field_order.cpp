@@ -58,7 +58,7 @@ std::weak_ordering compareKeys(QStringView left, QStringView right)
             const qsizetype leftEnd = digitRunEnd(left, i);
             const qsizetype rightEnd = digitRunEnd(right, j);
             if (const auto order = compareDigits(left.sliced(i, leftEnd - i), right.sliced(j, rightEnd - j));
-                order != 0)
+                std::is_neq(order))
                 return order;
             i = leftEnd;
             j = rightEnd;

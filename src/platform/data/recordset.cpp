@@ -34,13 +34,13 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;
 
-Recordset Recordset::fabricate(std::vector<ColumnDef> columns)
+Recordset Recordset::fabricate(const std::vector<ColumnDef>& columns)
 {
     return Recordset(
         std::make_shared<Data>(std::make_shared<RowStore>(RowStore::Kind::Fabricated, toColumns(columns))));
 }
 
-void Recordset::addChapter(const QString& name, std::vector<ColumnDef> columns)
+void Recordset::addChapter(const QString& name, const std::vector<ColumnDef>& columns)
 {
     RowStore& store = m_data->store();
     if (store.kind() != RowStore::Kind::Fabricated)

@@ -18,7 +18,7 @@ class RowStore;
 enum class ColumnType { Text, Number, Integer, Date, Memo, Boolean };
 
 struct ColumnDef {
-    const char* name;
+    const char* name = nullptr;
     ColumnType type = ColumnType::Text;
     int size = 0;
 };
@@ -59,9 +59,9 @@ public:
     ~Recordset();
 
     /// A set of these columns and no rows; nothing is written anywhere.
-    static Recordset fabricate(std::vector<ColumnDef> columns);
+    static Recordset fabricate(const std::vector<ColumnDef>& columns);
     /// Declares a chapter: each row of this set gets an empty child set of these columns under this name.
-    void addChapter(const QString& name, std::vector<ColumnDef> columns);
+    void addChapter(const QString& name, const std::vector<ColumnDef>& columns);
     /// The child rows of the current row in this chapter, any letter case. The set belongs to that row: after a
     /// move, ask again for the new row's. Throws without a current row or for an unknown chapter.
     Recordset& chapter(const QString& name);

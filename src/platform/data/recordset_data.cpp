@@ -14,8 +14,9 @@ bool holds(const Value& field, const Condition& condition)
 {
     using Op = Condition::Op;
     if (condition.op == Op::Equal || condition.op == Op::NotEqual) {
-        const bool equal = field.isNull() || condition.value.isNull() ? field.isNull() && condition.value.isNull()
-                                                                      : compareFields(field, condition.value) == 0;
+        const bool equal = field.isNull() || condition.value.isNull()
+                               ? field.isNull() && condition.value.isNull()
+                               : std::is_eq(compareFields(field, condition.value));
         return equal == (condition.op == Op::Equal);
     }
     if (field.isNull() || condition.value.isNull())
@@ -25,13 +26,13 @@ bool holds(const Value& field, const Condition& condition)
     const auto order = compareFields(field, condition.value);
     switch (condition.op) {
     case Op::Less:
-        return order < 0;
+        return std::is_lt(order);
     case Op::LessOrEqual:
-        return order <= 0;
+        return std::is_lteq(order);
     case Op::Greater:
-        return order > 0;
+        return std::is_gt(order);
     default:
-        return order >= 0;
+        return std::is_gteq(order);
     }
 }
 
@@ -217,8 +218,8 @@ void Recordset::Data::rebuildOrder()
     std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
         for (std::size_t key = 0; key < m_sortKeys.size(); ++key) {
             const auto order = compareComparable(keys[key][left], keys[key][right]);
-            if (order != 0)
-                return m_sortKeys[key].second ? order > 0 : order < 0;
+            if (std::is_neq(order))
+                return m_sortKeys[key].second ? std::is_gt(order) : std::is_lt(order);
         }
         return false;
     });

@@ -76,10 +76,10 @@ private:
 
 } // namespace
 
-ReportPages::ReportPages(QString title, QPageLayout page, std::vector<QFont> fonts,
+ReportPages::ReportPages(QString title, const QPageLayout& page, std::vector<QFont> fonts,
                          std::vector<std::vector<PageItem>> pages)
     : m_title(std::move(title))
-    , m_page(std::move(page))
+    , m_page(page)
     , m_fonts(std::move(fonts))
     , m_pages(std::move(pages))
 {

@@ -35,7 +35,8 @@ public:
     static constexpr double kDotsPerInch = 1200;
     static constexpr double dotsFromMm(double mm) { return mm * kDotsPerInch / 25.4; }
 
-    ReportPages(QString title, QPageLayout page, std::vector<QFont> fonts, std::vector<std::vector<PageItem>> pages);
+    ReportPages(QString title, const QPageLayout& page, std::vector<QFont> fonts,
+                std::vector<std::vector<PageItem>> pages);
 
     const QString& title() const { return m_title; }
     int count() const { return static_cast<int>(m_pages.size()); }

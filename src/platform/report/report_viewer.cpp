@@ -2,12 +2,13 @@
 
 #include "platform/report/report.h"
 #include "platform/report/report_pages.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -24,7 +25,7 @@ namespace {
 
 constexpr auto kFitWidth = "Fit width";
 constexpr auto kWholePage = "Whole page";
-constexpr double kGap = 12; // pixels of grey round the sheet
+constexpr int kGap = 12; // pixels of grey round the sheet
 
 /// The sheet: the current page painted at the viewer's scale.
 class PageCanvas : public QWidget
@@ -64,14 +65,6 @@ protected:
 
 private:
     ReportViewer& m_viewer;
-};
-
-/// The busy pointer for as long as it lives, also when the work fails.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& tip)
@@ -201,7 +194,7 @@ void ReportViewer::print()
 
 void ReportViewer::printTo(QPrinter& printer)
 {
-    const BusyPointer busy;
+    const ui::BusyPointer busy(Qt::BusyCursor);
     const bool range = printer.printRange() == QPrinter::PageRange;
     m_pages->print(printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1);
 }
@@ -214,7 +207,7 @@ void ReportViewer::savePdf()
     const QString path = ui::saveFileName(tr("Save the report as PDF"), suggested, tr("PDF Files (*.pdf)"));
     if (path.isEmpty())
         return;
-    const BusyPointer busy;
+    const ui::BusyPointer busy(Qt::BusyCursor);
     m_pages->savePdf(path);
 }
 

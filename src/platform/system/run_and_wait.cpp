@@ -1,40 +1,15 @@
 #include "platform/system/run_and_wait.h"
 
+#include "platform/ui/busy_pointer.h"
+
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QProcess>
 
 namespace darvolex::system {
 
-namespace {
-
-// The busy pointer for as long as the clerk has to wait.
-class BusyPointer
-{
-public:
-    BusyPointer()
-        : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyPointer()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    bool m_shown;
-};
-
-} // namespace
-
 RunResult runAndWait(const QString& program, const QStringList& arguments)
 {
-    const BusyPointer busy;
+    const ui::BusyPointer busy; // for as long as the clerk has to wait
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     QEventLoop loop;

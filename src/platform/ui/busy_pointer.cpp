@@ -1,19 +1,22 @@
 #include "platform/ui/busy_pointer.h"
 
-#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace darvolex::ui {
 
-BusyPointer::BusyPointer()
+BusyPointer::BusyPointer(Qt::CursorShape shape)
+    : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_shown)
+        QGuiApplication::setOverrideCursor(shape);
 }
 
 BusyPointer::~BusyPointer()
 {
     // A failure report may already have taken every pointer off.
-    if (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    if (m_shown && QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace darvolex::ui

@@ -3,6 +3,7 @@
 #include "platform/values/units.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace darvolex::ui {
 
@@ -14,7 +15,7 @@ constexpr double kDesignedDigitWidth = 6.0;
 
 int pixelsForFont(int pixels, int digitWidth)
 {
-    return int(pixels * std::max(1.0, digitWidth / kDesignedDigitWidth) + 0.5);
+    return int(std::lround(pixels * std::max(1.0, digitWidth / kDesignedDigitWidth)));
 }
 
 int columnPixels(int twips, int digitWidth)

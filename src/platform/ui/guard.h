@@ -12,17 +12,27 @@ namespace darvolex::ui {
 /// clerk as a critical message titled with its source, and the window stays usable. Returns false when it threw.
 bool guarded(const std::function<void()>& handler);
 
+namespace detail {
+
+// A function template of its own, so that the branch not taken is never compiled: a lambda nested in the generic
+// lambda below would be compiled with both.
+template <typename Handler, typename... Arguments>
+void callGuarded(const Handler& handler, Arguments&&... arguments)
+{
+    if constexpr (std::is_invocable_v<const Handler&, Arguments...>)
+        guarded([&] { handler(std::forward<Arguments>(arguments)...); });
+    else
+        guarded([&] { handler(); }); // a handler may ignore what the signal carries
+}
+
+} // namespace detail
+
 /// QObject::connect through guarded(). The handler takes all of the signal's arguments or none.
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const QObject* context, Handler handler)
 {
     return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... arguments) {
-        guarded([&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)...>)
-                handler(std::forward<decltype(arguments)>(arguments)...);
-            else
-                handler(); // a handler may ignore what the signal carries
-        });
+        detail::callGuarded(handler, std::forward<decltype(arguments)>(arguments)...);
     });
 }
 

@@ -46,7 +46,7 @@ constexpr std::array kPictures{
 
 constexpr auto kDisabledColour = "#9e9e9e";
 
-const PictureRow* findRow(QString key, bool* disabled)
+const PictureRow* findRow(const QString& key, bool* disabled)
 {
     *disabled = key.size() > 1 && key.endsWith(QLatin1Char('X'), Qt::CaseInsensitive);
     for (const bool asDisabled : {false, *disabled}) {

@@ -165,6 +165,40 @@ TEST_P(ItemSave, AnyRefusedTableRollsTheWholeLineBack)
     EXPECT_EQ(itemCodeRows(job, "KL", "J1"), QStringList());
 }
 
+// Broken off at any row that it writes, the save stores nothing of the line and says so; once it runs past its last
+// write it stores the line.
+TEST_P(ItemSave, BreakingOffAtAnyWrittenRowRollsTheWholeLineBack)
+{
+    storeLineWithCodes();
+    const darvolex::test::JobTables before = darvolex::test::jobTables(job);
+    const darvolex::test::FailingNthWrite failing(job);
+    int write = 1;
+    for (;; ++write) {
+        SCOPED_TRACE(write);
+        ASSERT_LT(write, 100);
+        failing.failAt(write);
+        const bool saved = open(editing("1"), [&](QDialog& dialog) {
+            tick(dialog, "chkItemCode", false);
+            tick(dialog, "chkSPart");
+            box(dialog, "txtBrand")->setText("PROTON");
+            type(dialog, "txtAmount", "99");
+            script.clear();
+            press(dialog, "butSave");
+            if (dialog.isVisible())
+                press(dialog, "butCancel");
+        });
+        if (saved)
+            break;
+        EXPECT_EQ(script.shown().size(), 1u);
+        const QStringList changed = darvolex::test::differences(before, darvolex::test::jobTables(job));
+        ASSERT_TRUE(changed.isEmpty()) << changed.join('\n').toStdString();
+        reopenSets();
+    }
+    EXPECT_GT(write, 3);
+    EXPECT_EQ(vehicleRows(job, "KL", "J1").size(), 1);
+    EXPECT_EQ(itemCodeRows(job, "KL", "J1"), QStringList());
+}
+
 // A line of a job that may only be viewed opens locked in both variants, whoever asked for the lock.
 TEST_P(ItemSave, AViewedLineWritesNothing)
 {
