@@ -17,7 +17,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QTabWidget>
 
 namespace darvolex::joblist {
@@ -42,6 +44,41 @@ bool showTodayJobs()
     parameters.moveFirst();
     return parameters.value("SHOW_TODAY_JOBS").number() != 0;
 }
+
+// A list opened while the office's frame is still small gets only the room there was, and cuts its controls; as
+// soon as the frame has more room, the list takes at least the size at which nothing is cut.
+class GrowWithRoom : public QObject
+{
+public:
+    GrowWithRoom(QWidget* window, QWidget* room)
+        : QObject(window)
+        , m_window(window)
+    {
+        setObjectName(QStringLiteral("growWithRoom"));
+        room->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            grow(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    }
+
+private:
+    void grow(const QSize& room) const
+    {
+        QWidget* frame = m_window->parentWidget();
+        if (!frame || frame->isMaximized() || frame->isMinimized())
+            return;
+        const QSize wanted = frame->size().expandedTo(frame->minimumSizeHint().boundedTo(room));
+        if (wanted != frame->size())
+            frame->resize(wanted);
+    }
+
+    QWidget* m_window;
+};
 
 } // namespace
 
@@ -221,7 +258,10 @@ void JobListWindow::tabChanged(int tab)
 
 void openJobList()
 {
-    ui::openDefault<JobListWindow>();
+    JobListWindow& window = ui::openDefault<JobListWindow>();
+    if (QMdiArea* area = ui::mdiArea();
+        area && !window.findChild<QObject*>(QStringLiteral("growWithRoom"), Qt::FindDirectChildrenOnly))
+        new GrowWithRoom(&window, area->viewport());
 }
 
 } // namespace darvolex::joblist

@@ -65,7 +65,7 @@ void ResponseDetailWindow::buildForm()
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(details, 1);
     layout->addWidget(buttons, 0, Qt::AlignTop);
-    resize(1000, 540);
+    resize(1240, 560);
 
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_expandAll, &QCheckBox::clicked, this, &ResponseDetailWindow::expandAllClicked);

@@ -1,5 +1,6 @@
 #include "responses/response_grid.h"
 
+#include "platform/ui/column_widths.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "responses/response_levels.h"
 
@@ -8,6 +9,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <map>
 
 namespace darvolex::responses {
 
@@ -29,6 +31,37 @@ void hideAll(ui::HierarchicalGrid& grid, const Level& level, const QString& name
     hideLevel(grid, name, openTree(level));
     for (const Level* chapter : level.chapters)
         hideAll(grid, *chapter, QString::fromUtf8(chapter->name));
+}
+
+// The widest text of each field, by level and field in capitals, over every row of the tree.
+using TextWidths = std::map<std::pair<QString, QString>, int>;
+
+void measure(data::Recordset& set, const Level& level, const QFontMetrics& metrics, TextWidths& widths)
+{
+    const QString name = QString::fromUtf8(level.name).toUpper();
+    for (int row = 0; row < set.count(); ++row) {
+        set.moveTo(row);
+        for (const data::ColumnDef& column : level.columns) {
+            if (column.type != data::ColumnType::Text && column.type != data::ColumnType::Memo)
+                continue;
+            int& widest = widths[{name, QString::fromUtf8(column.name).toUpper()}];
+            widest = std::max(widest, metrics.horizontalAdvance(set.text(column.name)));
+        }
+        for (const Level* chapter : level.chapters)
+            measure(set.chapter(QString::fromUtf8(chapter->name)), *chapter, metrics, widths);
+    }
+}
+
+// A code or text column is widened to its widest value, up to a wide message line, so that the clerk reads the
+// authority's codes and reasons whole; a column never becomes narrower than laid out.
+constexpr int kWidestTwips = 9000;
+constexpr int kCellMargins = 8;
+
+int fittedTwips(int twips, int textPixels, int digitWidth)
+{
+    while (twips < kWidestTwips && ui::columnPixels(twips, digitWidth) < textPixels + kCellMargins)
+        twips += 15;
+    return twips;
 }
 
 // The authority's codes and texts often outgrow their columns; resting the pointer on a cut cell shows it whole.
@@ -114,12 +147,26 @@ void applyResponseLook(ui::HierarchicalGrid& grid)
 void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<const ColumnRow> rows)
 {
     hideAll(grid, root, {});
-    for (const ColumnRow& row : rows)
-        grid.setColumn(QString::fromUtf8(row.level), QString::fromUtf8(row.field),
+    data::Recordset tree = grid.recordset();
+    const int current = tree.position();
+    const QFontMetrics metrics = grid.view()->fontMetrics();
+    TextWidths widths;
+    measure(tree, root, metrics, widths);
+    if (current >= 0 && current < tree.count())
+        tree.moveTo(current);
+    const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (const ColumnRow& row : rows) {
+        const QString level = QString::fromUtf8(row.level);
+        const QString field = QString::fromUtf8(row.field);
+        const auto widest = widths.find({level.toUpper(), field.toUpper()});
+        const int width =
+            row.width > 0 && widest != widths.end() ? fittedTwips(row.width, widest->second, digitWidth) : row.width;
+        grid.setColumn(level, field,
                        ui::GridColumn{.caption = QString::fromUtf8(row.caption),
-                                      .width = row.width,
+                                      .width = width,
                                       .format = QString::fromUtf8(row.format),
                                       .editable = row.editable});
+    }
     // The open and close marks stand in the first shown column, since the first field of a level is hidden.
     const auto top = std::ranges::find_if(rows, [](const ColumnRow& row) { return *row.level == '\0'; });
     if (top != rows.end())

@@ -36,8 +36,8 @@ void applyResponseLook(ui::HierarchicalGrid& grid);
 
 struct Level;
 
-/// Hides every field of the levels from `root` down, then shows those of `rows` as they say. The grid must already
-/// show its tree.
+/// Hides every field of the levels from `root` down, then shows those of `rows` as they say, a text column widened
+/// where a value of the tree is longer than its width. The grid must already show its tree.
 void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<const ColumnRow> rows);
 
 /// Back colour of a row by its message type: rejected ("963") light red, accepted ("961") light yellow.

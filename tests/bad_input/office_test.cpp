@@ -9,6 +9,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/picture_button.h"
 #include "platform/values/error.h"
 #include "printing/window/print_run.h"
 #include "reports/report_kinds.h"
@@ -23,6 +24,7 @@
 #include "transmission/k2_fields.h"
 #include "transmission/k2_reader.h"
 #include "transmission/k2_writers.h"
+#include "transmission/send_list/send_list_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -437,6 +439,12 @@ TEST_P(HostileOffice, EveryTextColumnThroughEveryWindowLeavesTheTwinAndTheFolder
         run("print", [&] { throughPrint(); });
         run("reports", [&] { throughReports(); });
         run("inquiry", [&] { throughInquiry(text); });
+        run("send list", [&] {
+            transmission::SendListWindow send;
+            send.show();
+            QTest::mouseClick(send.form().butSearch, Qt::LeftButton);
+            EXPECT_EQ(send.tree().count(), 1);
+        });
 
         EXPECT_EQ(snapshot(jobs, "PG"), twin);
         EXPECT_EQ(strayFiles(before), QStringList());

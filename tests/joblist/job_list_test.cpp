@@ -10,7 +10,10 @@
 #include "platform/ui/window_host.h"
 #include "shared/session_state.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -137,6 +140,34 @@ TEST_P(JobListWindowTest, OpensFromTheHostByItsWindowName)
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), "Data Entry: K2 Declarations");
     ui::closeChild(window);
+}
+
+TEST_P(JobListWindowTest, OpenedInASmallFrameGrowsUncutWhenTheFrameDoes)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // no list is left open from before
+    QMdiArea area;
+    area.resize(500, 350);
+    area.show();
+    ui::setMdiArea(&area);
+    session().UserName = "Administrator";
+    joblist::openJobList();
+    auto* window = ui::defaultInstance<joblist::JobListWindow>();
+    ASSERT_TRUE(window);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_TRUE(frame);
+    EXPECT_LE(frame->width(), 500); // it keeps to the room it had
+
+    area.resize(1366, 740);
+    QApplication::processEvents();
+    const QSize uncut = window->minimumSizeHint();
+    EXPECT_GE(window->width(), uncut.width());
+    EXPECT_GE(window->height(), uncut.height());
+    auto* user = window->findChild<QLabel*>("lblGUser");
+    ASSERT_TRUE(user);
+    EXPECT_GE(user->width(), user->fontMetrics().horizontalAdvance("User: Administrator"));
+    ui::closeChild(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::setMdiArea(nullptr);
 }
 
 TEST(ListSearch, MovesToTheNextMatchingRowRoundFromTheTop)

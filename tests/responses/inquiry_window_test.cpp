@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,7 +134,7 @@ TEST_P(Inquiry, SummarisesEachJobsAnswer)
     EXPECT_TRUE(tree.value("User").isNull());
 }
 
-TEST_P(Inquiry, ACutCellShowsItsWholeTextUnderThePointer)
+TEST_P(Inquiry, ALongAnswerWidensItsColumnAndACutCellShowsItWholeUnderThePointer)
 {
     const QDate day(2026, 3, 14);
     const QString answer = QStringLiteral("REJECTED AT THE PORT OF LOADING");
@@ -143,6 +144,9 @@ TEST_P(Inquiry, ACutCellShowsItsWholeTextUnderThePointer)
     range(day, day);
     control<QPushButton>("butSearch")->click();
     QTreeView* view = m_window->form().SSUltraGrid1->view();
+    EXPECT_GT(view->visualRect(cell(0, "Status")).width(), view->fontMetrics().horizontalAdvance(answer));
+    // Narrowed by the clerk, the column cuts the answer.
+    view->header()->resizeSection(cell(0, "Status").column(), 40);
     for (const auto& [field, tip] : {std::pair{"Job_No", QString()}, std::pair{"Status", answer}}) {
         const QPoint point = view->visualRect(cell(0, field)).center();
         QHelpEvent help(QEvent::ToolTip, point, view->viewport()->mapToGlobal(point));

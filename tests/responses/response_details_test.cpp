@@ -1,3 +1,4 @@
+#include "platform/ui/column_widths.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/values/error.h"
 #include "responses/response_detail_window.h"
@@ -133,6 +134,23 @@ TEST_P(ResponseDetails, WindowOpensCollapsedAndExpandsEveryLevelOnRequest)
     EXPECT_TRUE(view->isExpanded(registration));
     window.findChild<QCheckBox*>("chkExpandAllRows")->click();
     EXPECT_FALSE(view->isExpanded(registration));
+}
+
+TEST_P(ResponseDetails, CodeAndTextColumnsWidenToTheirLongestValueAndNoOtherChanges)
+{
+    const QString error = QStringLiteral("TARIFF CODE NOT VALID FOR EXPORT OF THIS GOODS");
+    addRegistration({.jobNo = "A1"});
+    addMessage({.jobNo = "A1"});
+    addLine("A1", 1, 1, "E0213", "Item 1", error);
+    addLine("A1", 1, 2, "E01", "Item 2", "Short");
+    responses::ResponseDetailWindow window("A1");
+    const ui::HierarchicalGrid& grid = *window.grid();
+    const QFontMetrics metrics = grid.view()->fontMetrics();
+    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (const auto& [field, text] : {std::pair{"Res_Code", QString("E0213")}, std::pair{"Error", error}})
+        EXPECT_GE(ui::columnPixels(grid.column("Item", field).width, digit), metrics.horizontalAdvance(text)) << field;
+    EXPECT_EQ(grid.column("Item", "Desc").width, 2500);   // "Item 1" fits the laid-out width
+    EXPECT_EQ(grid.column("Item", "Line_No").width, 350); // numbers keep theirs
 }
 
 TEST_P(ResponseDetails, AnswersThatCannotBeReadAreReportedAndNoWindowStays)

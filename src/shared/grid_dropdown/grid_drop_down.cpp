@@ -361,6 +361,30 @@ void GridDropDown::typedAhead()
     m_editor->setSelection(m_editor->text().size(), caret - int(m_editor->text().size()));
 }
 
+bool GridDropDown::leaveGrid(bool forward)
+{
+    // Between rows Tab goes to the same cell of the next one; past the last row (or before the first) it takes the
+    // value and goes on to the window's next control, so that the keyboard never gets stuck in the grid.
+    QTreeView* view = m_grid->view();
+    const QModelIndex beyond = forward ? view->indexBelow(m_editedCell) : view->indexAbove(m_editedCell);
+    if (beyond.isValid())
+        return false;
+    QWidget* next = forward ? view->nextInFocusChain() : view->previousInFocusChain();
+    auto reachable = [&](const QWidget* widget) {
+        return widget != m_grid && !m_grid->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus)
+               && widget->isEnabled() && widget->isVisible();
+    };
+    while (next != view && !reachable(next))
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    if (next == view)
+        return false;
+    QLineEdit* editor = m_editor;
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 bool GridDropDown::cellKey(QKeyEvent* key)
 {
     switch (key->key()) {
@@ -374,7 +398,7 @@ bool GridDropDown::cellKey(QKeyEvent* key)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         HideDropDown();
-        return false;
+        return leaveGrid(key->key() == Qt::Key_Tab);
     case Qt::Key_Down:
     case Qt::Key_Up:
     case Qt::Key_PageDown:

@@ -97,6 +97,7 @@ private:
     void CommitListValue();
     void step(int rows);
     bool cellKey(QKeyEvent* key);
+    bool leaveGrid(bool forward);
     void typedAhead();
     QRect buttonRect(const QRect& cell) const;
 

@@ -153,6 +153,33 @@ TEST_F(DropDownFixture, ArrowsStepThroughTheListAndEnterTakesTheRow)
     EXPECT_EQ(stored(1), "C%D");
 }
 
+TEST_F(DropDownFixture, TabGoesDownTheColumnAndLeavesTheGridPastEitherEnd)
+{
+    auto* before = new QLineEdit(&window);
+    auto* after = new QLineEdit(&window);
+    before->move(10, 320);
+    after->move(10, 350);
+    before->show();
+    after->show();
+    QWidget::setTabOrder(before, grid->view());
+    QWidget::setTabOrder(grid->view(), after);
+
+    QTest::keyClick(editRow(0), Qt::Key_Tab);
+    EXPECT_EQ(grid->view()->currentIndex().row(), 1);
+    ASSERT_TRUE(dropDown.editor());
+    dropDown.editor()->selectAll();
+    QTest::keyClicks(dropDown.editor(), "AN");
+    QTest::keyClick(dropDown.editor(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(stored(1), "ANN");
+
+    editRow(0);
+    QTest::keyClick(dropDown.editor(), Qt::Key_Backtab);
+    QApplication::processEvents();
+    EXPECT_TRUE(before->hasFocus());
+}
+
 TEST_F(DropDownFixture, AClickOnARowTakesIt)
 {
     QLineEdit* editor = editRow(0);
