@@ -30,7 +30,7 @@ int printSheets(SheetForm& form, const QStringList& rows, int firstSheet)
             continue;
         form.page.clear(true);
         form.startSheet(sheet);
-        const QStringList body = rows.mid(index * kSheetRows, kSheetRows);
+        const QStringList body = rows.mid(qsizetype(index) * kSheetRows, kSheetRows);
         for (qsizetype row = 0; row < body.size(); ++row) {
             if (row == kBlockRows)
                 form.page.skipLines(2);

@@ -79,7 +79,7 @@ MarkBox markBox(const MarkSource& source)
     }
 
     if (!source.containers.isEmpty()) {
-        const double filled = source.containers.size() / 2.0 + (box.markingOnSheet ? 0 : markCount) + 1;
+        const double filled = double(source.containers.size()) / 2.0 + (box.markingOnSheet ? 0 : markCount) + 1;
         if (filled > kBoxMarkLines)
             box.containersOnSheet = true;
         else

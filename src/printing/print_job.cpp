@@ -47,7 +47,7 @@ valuation::JobValues valuesOf(PrintJobRows& rows, PrintErrors& errors)
     try {
         rows.header.moveFirst();
         rows.workNote.moveFirst();
-        const valuation::JobValues values =
+        valuation::JobValues values =
             valuation::valueJob(readJobInvoice(rows.header, rows.workNote), valuation::kPrintedForm);
         if (values.insuranceError)
             errors.add(u"PGetInsRate", *values.insuranceError);

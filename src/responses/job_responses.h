@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/data/recordset.h"
-#include "responses/job_details.h"
+#include "shared/job_details.h"
 
 #include <QHash>
 

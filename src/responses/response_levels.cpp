@@ -1,6 +1,6 @@
 #include "responses/response_levels.h"
 
-#include "responses/job_details.h"
+#include "shared/job_details.h"
 
 #include <algorithm>
 #include <iterator>

@@ -111,7 +111,7 @@ std::vector<PickField> shownFields(const PickListRow& row, const std::vector<Pic
     }
     if (fields.empty())
         throw Error(QStringLiteral("%1 needs a field").arg(row.wrapper));
-    const auto last = fields.begin() + std::min<qsizetype>(fields.size(), kMostCountedColumns);
+    const auto last = fields.begin() + std::min(qsizetype(fields.size()), qsizetype(kMostCountedColumns));
     const auto firstEmpty = std::find_if(fields.begin() + 1, last, [](const PickField& f) { return f.name.isEmpty(); });
     return {fields.begin(), firstEmpty};
 }

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <gmock/gmock.h>
 
 namespace darvolex::test {
 namespace {

@@ -9,9 +9,11 @@
 #include "support/job_builder.h"
 #include "support/pdf_reader.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <gmock/gmock.h>
 
 namespace darvolex::test {
 namespace {

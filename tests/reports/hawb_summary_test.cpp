@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 namespace darvolex::test {
 namespace {

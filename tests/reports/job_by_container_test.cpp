@@ -3,6 +3,8 @@
 #include "reports/viewer_window.h"
 #include "support/job_builder.h"
 
+#include <gmock/gmock.h>
+
 namespace darvolex::test {
 namespace {
 

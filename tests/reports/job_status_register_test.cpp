@@ -5,6 +5,8 @@
 #include "support/job_builder.h"
 #include "support/pdf_reader.h"
 
+#include <gmock/gmock.h>
+
 namespace darvolex::test {
 namespace {
 

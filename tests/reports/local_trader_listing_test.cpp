@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include <QTreeView>
+#include <gmock/gmock.h>
 
 namespace darvolex::test {
 namespace {

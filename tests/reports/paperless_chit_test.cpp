@@ -1,6 +1,8 @@
 #include "report_fixture.h"
 #include "support/job_builder.h"
 
+#include <gmock/gmock.h>
+
 namespace darvolex::test {
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <gmock/gmock.h>
 
 namespace darvolex::test {
 namespace {

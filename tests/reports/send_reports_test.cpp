@@ -7,6 +7,7 @@
 #include "support/pdf_reader.h"
 
 #include <QRadioButton>
+#include <gmock/gmock.h>
 
 namespace darvolex::test {
 namespace {

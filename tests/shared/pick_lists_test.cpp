@@ -6,6 +6,7 @@
 #include "shared/pick_lists.h"
 #include "shared/session_state.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 

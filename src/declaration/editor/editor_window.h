@@ -2,7 +2,7 @@
 
 #include "declaration/editor/editor_pages.h"
 #include "declaration/frame/editor_context.h"
-#include "declaration/lines/line_host.h"
+#include "declaration/frame/line_host.h"
 #include "declaration/store/declaration_save.h"
 
 #include <QWidget>

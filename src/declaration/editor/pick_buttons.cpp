@@ -247,7 +247,7 @@ const std::array kPickButtons{
 /// The index of an array element's name: 3 for "imgWCurr(3)".
 int elementIndex(const QString& name)
 {
-    const int open = name.indexOf('(');
+    const qsizetype open = name.indexOf('(');
     return open < 0 ? -1 : name.mid(open + 1).chopped(1).toInt();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "declaration/frame/editor_context.h"
-#include "declaration/lines/line_host.h"
+#include "declaration/frame/line_host.h"
 
 #include <QString>
 

@@ -6,6 +6,8 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/picture_button.h"
 
+#include <QBoxLayout>
+
 namespace darvolex::declaration {
 
 namespace {

@@ -100,7 +100,7 @@ void loadCharges(Declaration& d, data::Recordset& notes)
 QString modeLetterOfCode(const QString& code)
 {
     static const QStringList kLetters{"S", "R", "L", "A", "M"};
-    const int position = QStringList{"1", "2", "3", "4", "5"}.indexOf(code.left(1));
+    const qsizetype position = QStringList{"1", "2", "3", "4", "5"}.indexOf(code.left(1));
     return position < 0 ? "O" : kLetters[position];
 }
 

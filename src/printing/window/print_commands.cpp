@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <QCheckBox>
 #include <map>
 
 namespace darvolex::printing {

@@ -55,7 +55,7 @@ data::Recordset queryPrintJobs()
         {session().Branch});
 }
 
-data::Recordset fillJobListing(data::Recordset& jobs, responses::JobLookups& lookups)
+data::Recordset fillJobListing(data::Recordset& jobs, JobLookups& lookups)
 {
     data::Recordset listing = makeJobList();
     const auto name = [&](const char* code) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/data/recordset.h"
-#include "responses/job_details.h"
+#include "shared/job_details.h"
 
 #include <QDate>
 
@@ -18,7 +18,7 @@ data::Recordset queryPrintJobs();
 
 /// The list of the jobs from the current row of `jobs` to its end: unticked, pages 1 to 999, with the names of
 /// their traders and transport mode.
-data::Recordset fillJobListing(data::Recordset& jobs, responses::JobLookups& lookups);
+data::Recordset fillJobListing(data::Recordset& jobs, JobLookups& lookups);
 
 /// Adds the current row of `listing` to `selected` with this sort number, unless the job is there already; true
 /// when it was added.

@@ -14,6 +14,10 @@
 #include "shared/list_window/list_filters.h"
 #include "shared/session_state.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace darvolex::printing {
 
 namespace {
@@ -44,7 +48,7 @@ PrintWindow::PrintWindow(QWidget* parent)
     buildControls();
     const SessionState& state = session();
     m_codes = CodeLists::read();
-    m_names = responses::JobLookups::read();
+    m_names = JobLookups::read();
     m_form.lblGUser->setText("User: " + state.UserName);
     m_form.fillUsers(state.User);
     m_form.DTPStartDate->setDate(Clock::today());

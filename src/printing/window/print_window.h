@@ -111,7 +111,7 @@ private:
 
     list_window::ListFrame m_form;
     CodeLists m_codes;
-    responses::JobLookups m_names;
+    JobLookups m_names;
     data::Recordset m_jobs;
     bool m_queried = false;
     data::Recordset m_listing;

@@ -5,6 +5,9 @@
 #include "platform/ui/picture_button.h"
 #include "shared/session_state.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QShortcut>

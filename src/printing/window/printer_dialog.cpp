@@ -3,7 +3,11 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/pictures.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace darvolex::printing {
 

@@ -358,7 +358,8 @@ void GridDropDown::typedAhead()
     const int caret = m_editor->cursorPosition();
     CommitListValue();
     // What the clerk typed stays; the completed rest is selected, so that the next key replaces it.
-    m_editor->setSelection(m_editor->text().size(), caret - int(m_editor->text().size()));
+    const int typed = int(m_editor->text().size());
+    m_editor->setSelection(typed, caret - typed);
 }
 
 bool GridDropDown::leaveGrid(bool forward)

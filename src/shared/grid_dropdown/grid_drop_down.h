@@ -3,13 +3,13 @@
 #include "platform/data/recordset.h"
 #include "platform/ui/hierarchical_grid.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <QTreeView>
 
 #include <memory>
 
-class QLineEdit;
-class QTreeView;
 class QStandardItemModel;
 
 namespace darvolex::grid_dropdown {

@@ -17,7 +17,7 @@ std::vector<data::ColumnDef> rootColumns()
     std::vector<data::ColumnDef> columns{
         {"Reset", ColumnType::Boolean}, {"Job_No"},  {"Open_Date"}, {"Send_Date"}, {"Send_Time"}, {"Status"},
         {"Duty", ColumnType::Number},   {"Msg_Type"}};
-    std::ranges::copy(responses::jobDetailColumns(), std::back_inserter(columns));
+    std::ranges::copy(jobDetailColumns(), std::back_inserter(columns));
     return columns;
 }
 
@@ -55,7 +55,7 @@ bool awaitsResubmission(data::Recordset& responses, const Value& jobNo)
     return !responses.atEnd();
 }
 
-void addJob(data::Recordset& tree, data::Recordset& job, responses::JobLookups& lookups)
+void addJob(data::Recordset& tree, data::Recordset& job, JobLookups& lookups)
 {
     responses::addRow(tree, resetListLevel());
     tree.setValue("Reset", false);
@@ -66,7 +66,7 @@ void addJob(data::Recordset& tree, data::Recordset& job, responses::JobLookups& 
     tree.setValue("Status", "AWAITING");
     tree.setValue("Duty", 0);
     tree.setValue("Msg_Type", "963");
-    responses::fillJobDetails(tree, job, lookups);
+    fillJobDetails(tree, job, lookups);
     tree.update();
 }
 
@@ -158,7 +158,7 @@ data::Recordset makeResetListTree()
     return responses::openTree(resetListLevel());
 }
 
-data::Recordset loadResetList(ResetQueries& queries, responses::JobLookups& lookups)
+data::Recordset loadResetList(ResetQueries& queries, JobLookups& lookups)
 {
     data::Recordset tree = makeResetListTree();
     for (data::Recordset& job = queries.jobs; !job.atEnd(); job.moveNext())

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/data/recordset.h"
-#include "responses/job_details.h"
 #include "responses/response_levels.h"
+#include "shared/job_details.h"
 
 // What the reset list shows: the branch's sent K2 jobs that the authority answered with an unregistered "963", each
 // over its registration, the status messages below that and each message's response lines.
@@ -26,6 +26,6 @@ const responses::Level& resetListLevel();
 data::Recordset makeResetListTree();
 
 /// The tree of the jobs from the current row of `queries.jobs` to its end that have an unregistered "963" response.
-data::Recordset loadResetList(ResetQueries& queries, responses::JobLookups& lookups);
+data::Recordset loadResetList(ResetQueries& queries, JobLookups& lookups);
 
 } // namespace darvolex::transmission

@@ -92,7 +92,7 @@ const QString kEndOfRecord = QStringLiteral("End of Record...");
 ResetListWindow::ResetListWindow(QWidget* parent)
     : QWidget(parent)
     , m_form(this, kLayout)
-    , m_lookups(responses::JobLookups::read())
+    , m_lookups(JobLookups::read())
     , m_tree(makeResetListTree())
 {
     m_form.lblGUser->setText("User:" + session().UserName);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/data/recordset.h"
-#include "responses/job_details.h"
+#include "shared/job_details.h"
 #include "shared/list_window/list_frame.h"
 #include "transmission/reset_list/reset_list_tree.h"
 
@@ -43,7 +43,7 @@ private:
     void reset();
 
     list_window::ListFrame m_form;
-    responses::JobLookups m_lookups;
+    JobLookups m_lookups;
     ResetQueries m_queries;
     bool m_queried = false;
     data::Recordset m_tree;

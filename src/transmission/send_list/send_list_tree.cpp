@@ -23,7 +23,7 @@ std::vector<data::ColumnDef> sendListColumns()
         {"Key", ColumnType::Integer},       {"Pick", ColumnType::Boolean},    {"Job_No"}, {"Open_Date"},
         {"Declarant", ColumnType::Text, 8}, {"Station", ColumnType::Text, 3}, {"Status"}, {"Msg_Type"},
     };
-    std::ranges::copy(responses::jobDetailColumns(), std::back_inserter(columns));
+    std::ranges::copy(jobDetailColumns(), std::back_inserter(columns));
     columns.push_back({"Duty", ColumnType::Number});
     return columns;
 }
@@ -49,7 +49,7 @@ void fillRow(data::Recordset& tree, const data::Recordset& jobs, const QHash<QSt
         tree.setValue("Open_Date", shortDate(opened));
     tree.setValue("Status", jobs.value("SEND_COUNT").number() > 0 ? "Reset" : "New");
     tree.setValue("Msg_Type", responseTypes.value(jobs.text("JOB_NO")));
-    responses::fillJobDetails(tree, jobs, lookups.names);
+    fillJobDetails(tree, jobs, lookups.names);
     tree.setValue("Duty", jobs.value("DUTY_PAYABLE").number());
 }
 
@@ -58,7 +58,7 @@ void fillRow(data::Recordset& tree, const data::Recordset& jobs, const QHash<QSt
 SendListLookups readSendListLookups()
 {
     SendListLookups lookups;
-    lookups.names = responses::JobLookups::read();
+    lookups.names = JobLookups::read();
     data::Recordset defaults =
         OpenMasterRecordset("SELECT STATION FROM SMKPARA WHERE SYS_ID = 'CD3' AND BRANCH = ?", {session().Branch});
     if (!defaults.isEmpty()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/data/recordset.h"
-#include "responses/job_details.h"
+#include "shared/job_details.h"
 
 #include <QHash>
 #include <QString>
@@ -13,7 +13,7 @@ namespace darvolex::transmission {
 
 /// Names, modes and the default station that the rows are filled from, read once while the window is open.
 struct SendListLookups {
-    responses::JobLookups names;
+    JobLookups names;
     QString defaultStation;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/ui/messages.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSignalSpy>
 
 namespace darvolex::declaration::test {

@@ -1,6 +1,7 @@
 #include "layout_fixture.h"
 #include "support/pdf_reader.h"
 
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 namespace darvolex::test {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 namespace darvolex::test {
 namespace {

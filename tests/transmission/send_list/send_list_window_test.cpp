@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 // The send list on real databases: what it lists, how it narrows the list, and the road from ticking a job to the

@@ -1,10 +1,10 @@
-#include "responses/job_details.h"
+#include "shared/job_details.h"
 
 #include "platform/values/dates.h"
 #include "shared/code_lookups.h"
 #include "shared/recordset_access.h"
 
-namespace darvolex::responses {
+namespace darvolex {
 
 namespace {
 
@@ -54,4 +54,4 @@ void fillJobDetails(data::Recordset& tree, const data::Recordset& job, JobLookup
         tree.setValue(column, job.value(column));
 }
 
-} // namespace darvolex::responses
+} // namespace darvolex

@@ -7,7 +7,7 @@
 // A job's parties, transport and goods as every job list shows them in its details panel: the local and the
 // overseas trader by name, the transport mode by its type, the export date and the packaging.
 
-namespace darvolex::responses {
+namespace darvolex {
 
 /// The lookups that turn a job's codes into names, read once per window.
 struct JobLookups {
@@ -24,4 +24,4 @@ const std::vector<data::ColumnDef>& jobDetailColumns();
 /// Fills those columns of the tree's current row from the current job row (JOBFILE with its C2DTLS columns).
 void fillJobDetails(data::Recordset& tree, const data::Recordset& job, JobLookups& lookups);
 
-} // namespace darvolex::responses
+} // namespace darvolex
