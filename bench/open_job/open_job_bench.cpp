@@ -1,8 +1,12 @@
 // Opening a job must not grow with the office: the large office, a hundred times the small one, may take at most
-// half as long again. Exits with 1 when it takes longer.
+// half as long again. Exits with 1 when it takes longer. Beside it, the time of one Update of an opened job on each
+// engine, the proof that nobody changed the job since it was read included.
 
 #include "declaration/editor/editor_window.h"
+#include "declaration/store/declaration_load.h"
+#include "declaration/store/declaration_save.h"
 #include "shared/session_state.h"
+#include "support/job_builder.h"
 #include "support/office.h"
 
 #include "../bench_cases.h"
@@ -13,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -59,6 +64,43 @@ void OpenLargeOffice(benchmark::State& state)
 
 BENCHMARK(OpenSmallOffice)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenLargeOffice)->Unit(benchmark::kMillisecond);
+
+// One stored job as an editor holds it after opening: its record and the state that its saves share.
+struct OpenedJob {
+    explicit OpenedJob(test::Engine engine)
+        : office(engine)
+    {
+        test::job("J1").exporter("L1", "LOCAL ONE").write(office.jobConnection());
+        declaration::store::JobRecordsets sets = declaration::store::OpenJobRecordsets(job, "KL", "J1");
+        declaration::store::LoadedJob loaded = declaration::store::loadDeclaration(sets, {"KLS", {}}, {});
+        declaration = loaded.declaration;
+        state.StoredJobNo = "J1";
+        state.Stored = loaded.stored;
+    }
+    test::Office office;
+    data::Connection job = office.jobConnection(), master = office.masterConnection();
+    declaration::store::Declaration declaration;
+    declaration::store::JobState state;
+};
+
+bool saveOpenedJob(OpenedJob& opened)
+{
+    declaration::store::Statements statements(opened.job);
+    return declaration::store::storeDeclaration(statements, opened.master, {"KL", "CLERK", ""}, opened.state,
+                                                opened.declaration, declaration::store::SaveKind::Explicit)
+        .saved();
+}
+
+void SaveOnEngine(benchmark::State& state, test::Engine engine)
+{
+    OpenedJob opened(engine);
+    for (auto _ : state)
+        if (!saveOpenedJob(opened))
+            state.SkipWithError("the job was not saved");
+}
+
+BENCHMARK_CAPTURE(SaveOnEngine, Sqlite, test::Engine::Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveOnEngine, Postgres, test::Engine::Postgres)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

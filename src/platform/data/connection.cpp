@@ -25,6 +25,13 @@ void requireIdentifier(const QString& name)
 
 } // namespace
 
+UpdateConflict::UpdateConflict()
+    : Error(QStringLiteral("The specified row could not be located for updating: Some values may have been changed "
+                           "since it was last read."),
+            "Database")
+{
+}
+
 Connection::Connection(const QSqlDatabase& database)
     : m_database(database)
 {
@@ -96,6 +103,24 @@ Value Connection::scalar(const QString& sql, const Params& params) const
 {
     const Recordset result = query(sql, params);
     return result.isEmpty() || result.columnCount() == 0 ? Value() : result.value(0);
+}
+
+QString Connection::unchangedCondition(const Fields& asRead, Params& params) const
+{
+    // SQLite keeps a date as the text that its writer gave, which other programs may write as "2026-01-02" or
+    // "2026-01-02T08:30:00": it is compared in the form that this layer binds.
+    const bool datesAsText = engine() == Engine::Sqlite;
+    QStringList conditions;
+    for (const auto& [column, value] : asRead) {
+        if (value.isNull()) {
+            conditions << column + QStringLiteral(" IS NULL");
+            continue;
+        }
+        conditions << (value.isDate() && datesAsText ? QStringLiteral("datetime(%1) = ?").arg(column)
+                                                     : column + QStringLiteral(" = ?"));
+        params.push_back(value);
+    }
+    return conditions.join(QStringLiteral(" AND "));
 }
 
 Transaction::Transaction(const Connection& connection)
