@@ -237,6 +237,7 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
     declaration.jobNo = plan.number;
     declaration.jobSendStation = sendStation(declaration);
     state.StoredJobNo = plan.number;
+    stored.committed();
     state.Stored = std::move(stored);
     state.JobSaved = true;
     state.StoredSilently = kind == SaveKind::Silent && (plan.newJob || state.StoredSilently);

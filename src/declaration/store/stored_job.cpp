@@ -9,15 +9,15 @@ namespace darvolex::declaration::store {
 
 namespace {
 
-Row fieldsOf(const data::Recordset& rows)
+StoredJob::Fields fieldsOf(const data::Recordset& rows)
 {
-    Row fields;
+    StoredJob::Fields fields;
     for (int column = 0; column < rows.columnCount(); ++column)
-        fields.set(rows.columnName(column).toUpper(), rows.value(column));
+        fields.insert(rows.columnName(column).toUpper(), rows.value(column));
     return fields;
 }
 
-bool sameKey(const Row& fields, const Row& key)
+bool sameKey(const StoredJob::Fields& fields, const Row& key)
 {
     for (const auto& [column, value] : key.cells())
         if (column != "JOB_NO" && !sameText(trim(fields.value(column).text()), trim(value.text())))
@@ -63,15 +63,21 @@ StoredJob StoredJob::of(const JobRecordsets& sets)
     return stored;
 }
 
-const Row* StoredJob::find(const QString& table, const Row& key) const
+template <class Rows>
+auto StoredJob::findIn(Rows& rows, const QString& table, const Row& key) -> decltype(&rows.front().fields)
 {
-    for (const Entry& entry : m_rows)
+    for (auto& entry : rows)
         if (entry.table == table && sameKey(entry.fields, key))
             return &entry.fields;
     return nullptr;
 }
 
-QString StoredJob::asReadCondition(const Statements& statements, const Row* asRead, const Row& values,
+const StoredJob::Fields* StoredJob::find(const QString& table, const Row& key) const
+{
+    return findIn(m_rows, table, key);
+}
+
+QString StoredJob::asReadCondition(const Statements& statements, const Fields* asRead, const Row& values,
                                    data::Params& params) const
 {
     if (!asRead)
@@ -86,33 +92,31 @@ QString StoredJob::asReadCondition(const Statements& statements, const Row* asRe
 
 void StoredJob::write(Statements& statements, const QString& table, const Row& key, const Row& values)
 {
-    const Row* asRead = find(table, key);
+    const Fields* asRead = find(table, key);
     data::Params params;
     const QString set = assignments(values, params);
     QString where = keyCondition(key, params);
     where += asReadCondition(statements, asRead, values, params);
-    const data::Recordset stored =
-        statements.query(QString("UPDATE %1 SET %2 WHERE %3 RETURNING *").arg(table, set, where), params);
-    if (stored.isEmpty() ? asRead != nullptr : asRead == nullptr && m_known)
+    const bool found = statements.execute(QString("UPDATE %1 SET %2 WHERE %3").arg(table, set, where), params) > 0;
+    if (found ? asRead == nullptr && m_known : asRead != nullptr)
         throw data::UpdateConflict();
-    if (stored.isEmpty())
-        insert(statements, table, key, values);
+    if (found)
+        keepWritten(table, key, values);
     else
-        keep(table, key, stored);
+        insert(statements, table, key, values);
 }
 
 void StoredJob::insert(Statements& statements, const QString& table, const Row& key, const Row& values)
 {
-    data::Params params;
-    const QString sql = insertStatement(table, key, values, params);
-    keep(table, key, statements.query(sql + " RETURNING *", params));
+    insertRow(statements, table, key, values);
+    keepWritten(table, key, values);
 }
 
 void StoredJob::requireUnchanged(Statements& statements, const QString& table, const Row& key, const Row& values) const
 {
     if (!m_known)
         return;
-    const Row* asRead = find(table, key);
+    const Fields* asRead = find(table, key);
     data::Params params;
     const QString touch = key.cells().front().first;
     QString where = keyCondition(key, params);
@@ -129,13 +133,26 @@ void StoredJob::reread(Statements& statements, const QString& table, const Row& 
     keep(table, key, statements.query(QString("SELECT * FROM %1 WHERE %2").arg(table, where), params));
 }
 
+void StoredJob::keepWritten(const QString& table, const Row& key, const Row& values)
+{
+    // The database holds what was bound: compared with the same values, the row is found again.
+    Fields* fields = findIn(m_rows, table, key);
+    if (!fields) {
+        m_rows.push_back({table, {}});
+        fields = &m_rows.back().fields;
+        for (const auto& [column, value] : key.cells())
+            fields->insert(column, value);
+    }
+    for (const auto& [column, value] : values.cells())
+        fields->insert(column, value);
+}
+
 void StoredJob::keep(const QString& table, const Row& key, const data::Recordset& stored)
 {
     std::erase_if(m_rows, [&](const Entry& entry) { return entry.table == table && sameKey(entry.fields, key); });
     data::Recordset rows = stored.clone();
     for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext())
         m_rows.push_back({table, fieldsOf(rows)});
-    m_known = true;
 }
 
 } // namespace darvolex::declaration::store

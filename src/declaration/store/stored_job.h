@@ -2,6 +2,7 @@
 
 #include "declaration/store/statements.h"
 
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -16,6 +17,9 @@ struct JobRecordsets;
 class StoredJob
 {
 public:
+    /// A row's columns, in capitals, with their values.
+    using Fields = QHash<QString, Value>;
+
     /// Nothing read: a new job, whose rows are written as they come.
     StoredJob() = default;
     /// The job's rows that a window's sets hold: header, details, traders, charges and every transport table.
@@ -25,7 +29,7 @@ public:
     bool known() const { return m_known; }
     /// The row of `table` whose key columns other than the job number hold the key's values, as read; null when the
     /// job had no such row.
-    const Row* find(const QString& table, const Row& key) const;
+    const Fields* find(const QString& table, const Row& key) const;
 
     /// Writes the values over the row as read, or adds the row when the job had none, and keeps the row as stored.
     /// Throws data::UpdateConflict when another has changed or deleted the row since, or added it.
@@ -37,16 +41,21 @@ public:
     void requireUnchanged(Statements& statements, const QString& table, const Row& key, const Row& values) const;
     /// Reads the row again, as another writer (the database's procedures) left it.
     void reread(Statements& statements, const QString& table, const Row& key);
+    /// After the commit: the rows kept are the job as stored, which the next save proves.
+    void committed() { m_known = true; }
 
 private:
     struct Entry {
         QString table;
-        Row fields; // every column, in capitals
+        Fields fields;
     };
     /// The condition " AND A = ? ..." that the row as read adds to the key's; empty for a row not read.
-    QString asReadCondition(const Statements& statements, const Row* asRead, const Row& values,
+    QString asReadCondition(const Statements& statements, const Fields* asRead, const Row& values,
                             data::Params& params) const;
+    template <class Rows>
+    static auto findIn(Rows& rows, const QString& table, const Row& key) -> decltype(&rows.front().fields);
     void keep(const QString& table, const Row& key, const data::Recordset& stored);
+    void keepWritten(const QString& table, const Row& key, const Row& values);
 
     std::vector<Entry> m_rows;
     bool m_known = false;

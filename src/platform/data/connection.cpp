@@ -1,5 +1,6 @@
 #include "platform/data/connection.h"
 
+#include "platform/data/kept_statements.h"
 #include "platform/data/recordset_data.h"
 #include "platform/data/result_reader.h"
 #include "platform/data/sql_values.h"
@@ -37,6 +38,8 @@ Connection::Connection(const QSqlDatabase& database)
 {
     if (!m_database.isOpen())
         throw Error(QStringLiteral("The database %1 is not open").arg(m_database.databaseName()), "Database");
+    // The host may have opened the database again since statements were kept for it.
+    forgetStatements(m_database);
     if (engine() != Engine::Sqlite)
         return;
     // Other programs write to the same file: wait for their locks instead of failing, and let readers go on
@@ -79,7 +82,7 @@ Recordset Connection::openForEdit(const QString& table, const QString& tail, con
 int Connection::execute(const QString& sql, const Params& params) const
 {
     engine();
-    return runStatement(m_database, sql, params).numRowsAffected();
+    return runChange(m_database, sql, params);
 }
 
 void Connection::callProcedure(const QString& name, const Params& params) const
