@@ -60,6 +60,15 @@ TEST_P(HawbSummaryTest, PrintsTheRegistrationByJobNumber)
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
 }
 
+// Letters that the report's own fonts lack are drawn from a fallback font, so that they reach the page.
+TEST_P(HawbSummaryTest, PrintsATraderNameInChineseLetters)
+{
+    jobs.execute("UPDATE JOBTRD SET NAME = '茶叶贸易公司' WHERE JOB_NO = 'KL0001' AND CATEGORY = '2'");
+    const PdfReader pdf = print(openTicked());
+    EXPECT_THAT(line(pdf, "KL0001"), testing::HasSubstr("K2-5001")); // the line itself is there
+    EXPECT_THAT(line(pdf, "KL0001"), testing::HasSubstr("茶叶贸易公司"));
+}
+
 // The sheet is read back by a spreadsheet program: a name that looks like a formula, punctuation beyond ASCII and
 // Chinese letters all show as stored.
 TEST_P(HawbSummaryTest, ExportWritesTheLinesAsTextAndAnnouncesThemOnlyOnceWritten)
