@@ -5,6 +5,7 @@
 #include "declaration/store/job_counter.h"
 #include "declaration/store/job_discard.h"
 #include "declaration/store/job_recordsets.h"
+#include "declaration/store/job_tables.h"
 #include "platform/values/clock.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,31 @@ TEST_P(Numbering, TheFirstSilentStoreGivesTheNewJobItsNumber)
     EXPECT_EQ(office.rows("SELECT DESC1 FROM ACTIVITY").mid(0, 2),
               QStringList({"DESC1=Job No : 2612280007 is successfully created.",
                            "DESC1=Job No : 2612280008 is successfully created."}));
+}
+
+// A job that an earlier version left stored under "<Auto No>" takes a number, with all its rows, when it is saved.
+TEST_P(Numbering, AJobLeftUnderAutoNoTakesANumberWhenSaved)
+{
+    StoreOffice office(GetParam(), 7);
+    Declaration d = filledDeclaration("L");
+    d.jobNo = "OLD";
+    JobState typed = newJobState();
+    ASSERT_TRUE(office.save(typed, d).saved());
+    addLines(office.job, "HQ1", "OLD");
+    Statements statements(office.job);
+    moveJobRows(statements, "HQ1", "OLD", kAutoNo);
+
+    JobState opened;
+    opened.AutoJobNo = true;
+    opened.StoredJobNo = kAutoNo;
+    d.jobNo = kAutoNo;
+    ASSERT_TRUE(office.save(opened, d).saved());
+    EXPECT_EQ(opened.StoredJobNo, "2612280007");
+    for (const char* table : {"JOBFILE", "C2DTLS", "JCONTAINE", "C2DOC", "C2ITEM", "C2ITEM2", "C2SPART", "SMKLAND"}) {
+        EXPECT_EQ(office.count(table, "2612280007"), 1) << table;
+        EXPECT_EQ(office.count(table, kAutoNo), 0) << table;
+    }
+    EXPECT_EQ(office.counter(), 8);
 }
 
 // Two clerks press Save at the same moment: each gets a number of its own from the counter.
