@@ -25,6 +25,15 @@ protected:
 
 const auto kNoneTaken = [](const QString&) { return false; };
 
+/// A new job on the road page saved under a number typed by hand, as another clerk saves it.
+bool saveTyped(StoreOffice& office, const QString& number)
+{
+    Declaration d = filledDeclaration("L");
+    d.jobNo = number;
+    JobState state = newJobState();
+    return office.save(state, d).saved();
+}
+
 TEST_P(Numbering, TheCounterPadsToFourDigitsAndNeverCuts)
 {
     StoreOffice office(GetParam(), 7);
@@ -80,10 +89,7 @@ TEST_P(Numbering, TheFirstSilentStoreGivesTheNewJobItsNumber)
 TEST_P(Numbering, AJobLeftUnderAutoNoTakesANumberWhenSaved)
 {
     StoreOffice office(GetParam(), 7);
-    Declaration d = filledDeclaration("L");
-    d.jobNo = "OLD";
-    JobState typed = newJobState();
-    ASSERT_TRUE(office.save(typed, d).saved());
+    ASSERT_TRUE(saveTyped(office, "OLD"));
     addLines(office.job, "HQ1", "OLD");
     Statements statements(office.job);
     moveJobRows(statements, "HQ1", "OLD", kAutoNo);
@@ -91,6 +97,7 @@ TEST_P(Numbering, AJobLeftUnderAutoNoTakesANumberWhenSaved)
     JobState opened;
     opened.AutoJobNo = true;
     opened.StoredJobNo = kAutoNo;
+    Declaration d = filledDeclaration("L");
     d.jobNo = kAutoNo;
     ASSERT_TRUE(office.save(opened, d).saved());
     EXPECT_EQ(opened.StoredJobNo, "2612280007");
@@ -124,20 +131,14 @@ TEST_P(Numbering, ClerksSavingAtOnceGetNumbersOfTheirOwn)
 TEST_P(Numbering, ATakenNumberFromTheCounterIsPassedOver)
 {
     StoreOffice office(GetParam(), 7);
-    const auto typedByAnotherClerk = [&office](const QString& number) {
-        Declaration typed = filledDeclaration("A");
-        typed.jobNo = number;
-        JobState typedState = newJobState();
-        return office.save(typedState, typed).saved();
-    };
-    ASSERT_TRUE(typedByAnotherClerk("2612280007"));
+    ASSERT_TRUE(saveTyped(office, "2612280007"));
     Declaration d = filledDeclaration("S");
     d.jobNo = kAutoNo;
     JobState state = newJobState(true);
     EXPECT_FALSE(assignJobNumber(d, office.job, office.master, office.session, state));
     EXPECT_EQ(d.jobNo, "2612280008");
     // The clerk answers No to the question; meanwhile another clerk types that number and saves.
-    ASSERT_TRUE(typedByAnotherClerk("2612280008"));
+    ASSERT_TRUE(saveTyped(office, "2612280008"));
     ASSERT_TRUE(office.save(state, d).saved());
     EXPECT_EQ(d.jobNo, "2612280009");
     EXPECT_EQ(office.reload("2612280009").transportModeLetter, "S");
