@@ -231,6 +231,7 @@ bool EditorWindow::storeJob(store::SaveKind kind, store::Declaration& d)
     session().CurrentJobNo = c.state.StoredJobNo;
     m_shown = d;
     txtJobNo->setText(d.jobNo);
+    showJobInTitle();
     return true;
 }
 
