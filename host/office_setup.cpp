@@ -42,9 +42,12 @@ void prepareDatabases(const OfficeOptions& options, const QSqlDatabase& jobs, co
         if (database.empty && !options.create)
             throw Error(QString("\"%1\" holds no tables yet: --create makes them.").arg(database.name));
     }
-    for (const Database& database : databases)
+    for (const Database& database : databases) {
         if (database.empty)
             create(database);
+        else
+            db::addMissingTables(database.connection, database.part); // an office made by an earlier version
+    }
     const data::Connection& jobConnection = databases.front().connection;
     const Database& masterDatabase = databases.back();
     if (options.sample) {

@@ -42,6 +42,10 @@ public:
     /// Another connection to the job database, as a second clerk or another program has.
     QSqlDatabase secondJobConnection();
 
+    /// How a program of its own names one of these databases: the SQLite file, or a PostgreSQL URL on the test
+    /// server's socket.
+    QString address(const QSqlDatabase& database) const;
+
 private:
     QSqlDatabase open(const QString& database, const QString& connection);
     QString connectionName(const char* role) const;
