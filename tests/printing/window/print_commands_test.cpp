@@ -2,6 +2,7 @@
 
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
+#include "support/sheet_reader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,9 @@
 
 namespace darvolex::printing::test {
 namespace {
+
+using darvolex::test::readSheet;
+using darvolex::test::SheetCells;
 
 using PrintCommands = PrintWindowSuite;
 
@@ -288,10 +292,10 @@ TEST_P(PrintCommands, TellsThePageTotalWhenTheBranchAsksAndPrintsWithDefaultsWit
     EXPECT_EQ(storedCount("J1"), 2);
 }
 
-TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetWithItsTextsEscaped)
+TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetThatShowsItsTextsAsStored)
 {
     office::JobRows job = darvolex::test::job("J1").invoice("MYR", 150, 1);
-    job.item({.description = "NUTS & BOLTS <M8>", .tariffCode = "7318.15 100", .amount = 150, .quantity = 2.5});
+    job.item({.description = "NUTS & BOLTS <M8>", .tariffCode = "07318151", .amount = 150, .quantity = 2.5});
     job.write(jobs);
     jobs.execute("UPDATE C2DTLS SET DECLARANT = 'D1', SEND_STATION = 'W01'");
     store("J2");
@@ -303,13 +307,10 @@ TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetWithItsTextsEscaped)
     script.savePath({}); // Cancel for the second job
     QTest::mouseClick(window->butExcel, Qt::LeftButton);
 
-    QFile sheet(path + ".xls");
-    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-    EXPECT_EQ(sheet.readAll(),
-              QByteArray("<TABLE><TR><TD>Description of Goods to be purchased</TD><TD Colspan=2>Quantity</TD>"
-                         "<TD>Approximate Value</TD><TD>Classification Under Customs Duties Order</TD>"
-                         "<TD>Suppliers` Name</TD></TR><TR><TD>NUTS &amp; BOLTS &lt;M8&gt;</TD><TD>2.5</TD>"
-                         "<TD>KGM</TD><TD>150</TD><TD>7318.15 100</TD><TD>ACME &amp; SONS</TD></TR></TABLE>"));
+    EXPECT_EQ(readSheet(path + ".xls"),
+              (SheetCells{{"Description of Goods to be purchased", "Quantity", "", "Approximate Value",
+                           "Classification Under Customs Duties Order", "Suppliers` Name"},
+                          {"NUTS & BOLTS <M8>", "2.5", "KGM", "150", "07318151", "ACME & SONS"}}));
     EXPECT_EQ(shown(script), "");
     EXPECT_EQ(QDir(folder.path()).entryList({"*.xls"}), QStringList{"goods.xls"});
 
