@@ -35,7 +35,6 @@ WaitWindow::WaitWindow(const QString& title, const QString& text, QWidget* paren
     auto* cancel = new PictureButton(QStringLiteral("Cancel"), QStringLiteral("CancelX"), this);
     cancel->setObjectName(QStringLiteral("butCancel"));
     cancel->setText(QStringLiteral("&Cancel"));
-    cancel->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -38,10 +38,8 @@ int main(int argc, char** argv)
     darvolex::ui::Script messages;
     try {
         darvolex::SessionState& state = darvolex::session();
-        state.Connection =
-            darvolex::data::Connection(darvolex::office::openDatabase(parser.value("jobs"), "jobs", false));
-        state.Connection2 =
-            darvolex::data::Connection(darvolex::office::openDatabase(parser.value("master"), "master", false));
+        state.Connection = darvolex::office::openDatabase(parser.value("jobs"), "jobs", false);
+        state.Connection2 = darvolex::office::openDatabase(parser.value("master"), "master", false);
         state.Branch = parser.value("branch");
         state.User = parser.value("user");
         state.SystemId = "CD2";
