@@ -52,6 +52,8 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
         {{"--jobs", "postgresql://clerk:secret@local host:99999/k2", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=disable&password=secret", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk@localhost:99999/k2", "--setup-only"}, "is no PostgreSQL URL"},
+        {{"--jobs", "postgresql://clerk:pa/secret@localhost/k2", "--setup-only"},
+         "\"postgresql://clerk:*****@localhost/k2\" is no PostgreSQL URL: Invalid port"},
         {{"--jobs", "postgresql://clerk@localhost:1/k2", "--setup-only"}, "cannot be opened"},
         {{"--jobs", "postgresql://clerk@localhost", "--setup-only"}, "names no database"},
         {{"--jobs", "postgresql://clerk@localhost/k2?PASSWORD=secret", "--setup-only"}, "PGPASSWORD"},
