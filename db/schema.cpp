@@ -3,6 +3,9 @@
 #include "db/sql_texts.h"
 #include "platform/values/error.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 namespace darvolex::db {
 
 namespace {
@@ -28,13 +31,16 @@ void createProcedures(const Connection& connection)
 
 } // namespace
 
-bool isEmpty(const Connection& connection)
+bool isEmpty(const QSqlDatabase& database)
 {
-    const QString sql = connection.engine() == Engine::Sqlite
+    const QString sql = database.driverName() == u"QSQLITE"
                             ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'view')")
                             : QStringLiteral("SELECT count(*) FROM information_schema.tables "
                                              "WHERE table_schema = current_schema()");
-    return connection.scalar(sql).number() == 0;
+    QSqlQuery query(database);
+    if (!query.exec(sql) || !query.next())
+        throw Error(query.lastError().text(), "Database");
+    return query.value(0).toInt() == 0;
 }
 
 void createCollation(const Connection& connection)
@@ -60,7 +66,7 @@ void applySchema(const Connection& connection, const QString& text)
 
 void createSchema(const Connection& connection, Part part)
 {
-    if (!isEmpty(connection))
+    if (!isEmpty(connection.database()))
         throw Error(QStringLiteral("The database %1 already holds tables; nothing was created in it")
                         .arg(connection.database().databaseName()),
                     "Database");

@@ -9,8 +9,9 @@ namespace darvolex::db {
 /// Which tables a database holds: the job tables, the master tables, or both in one database.
 enum class Part { Job, Master, Both };
 
-/// True when the database holds no table or view at all.
-bool isEmpty(const data::Connection& connection);
+/// True when the database holds no table or view at all. Only reads: an SQLite file is not even given its journal
+/// mode, so that a file found empty and refused stays as it was.
+bool isEmpty(const QSqlDatabase& database);
 
 /// Creates the `nocase` collation that the schema's texts use (PostgreSQL; SQLite has it built in). Part of
 /// createSchema(); on its own for a database that receives only a few tables of its own.

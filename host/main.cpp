@@ -1,6 +1,7 @@
 // darvolex-office: the office's own host for the component. It opens the two databases, prepares them when asked,
 // hands the session to the component and offers its windows in an MDI frame.
 
+#include "database_address.h"
 #include "office_database.h"
 #include "office_frame.h"
 #include "office_options.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -70,13 +72,13 @@ int main(int argc, char** argv)
                                                               ? std::make_unique<QCoreApplication>(argc, argv)
                                                               : std::make_unique<QApplication>(argc, argv);
 
-    QSqlDatabase jobs, master;
+    std::optional<darvolex::data::Connection> jobs, master;
     try {
         jobs = darvolex::office::openDatabase(options->jobDatabase, "jobs", options->create);
         master = options->masterDatabase == options->jobDatabase
-                     ? jobs
+                     ? *jobs
                      : darvolex::office::openDatabase(options->masterDatabase, "master", options->create);
-        darvolex::office::prepareDatabases(*options, jobs, master);
+        darvolex::office::prepareDatabases(*options, *jobs, *master);
     } catch (const std::exception& error) {
         return fail(QString::fromUtf8(error.what()));
     }
@@ -84,11 +86,13 @@ int main(int argc, char** argv)
         return 0;
 
     cDarvolex component;
-    const QString where = QString("Branch %1 | %2 | jobs: %3 | master: %4")
-                              .arg(options->branch, options->userName, options->jobDatabase, options->masterDatabase);
+    const QString where =
+        QString("Branch %1 | %2 | jobs: %3 | master: %4")
+            .arg(options->branch, options->userName, darvolex::office::shownAddress(options->jobDatabase),
+                 darvolex::office::shownAddress(options->masterDatabase));
     darvolex::office::OfficeFrame frame(component, "Darvolex office", where);
     component.attachFrame(frame.area());
-    assignSession(component, *options, jobs, master);
+    assignSession(component, *options, jobs->database(), master->database());
     if (!component.lastError().isEmpty())
         return fail(component.lastError());
     frame.show();

@@ -85,8 +85,11 @@ void JobListWindow::duplicateCurrentJob()
 
 void JobListWindow::exportItems()
 {
-    if (m_form.ctList1->currentRow() < 0)
+    if (m_form.ctList1->currentRow() < 0) {
+        ui::inform("No job is chosen. Choose one in the list, then press Excel.", "Export Excel",
+                   ui::Icon::Information);
         return;
+    }
     session().CurrentJobNo = currentJobNo();
     exportJobItems(session().Branch, session().CurrentJobNo);
 }

@@ -112,7 +112,7 @@ TEST_P(Schema, NothingIsCreatedOrSeededWhereDataLies)
 {
     Office office(GetParam(), Contents::Schema);
     const Connection master = office.masterConnection();
-    EXPECT_FALSE(db::isEmpty(master));
+    EXPECT_FALSE(db::isEmpty(master.database()));
     EXPECT_THROW(db::createSchema(master, db::Part::Master), Error);
     db::insertBaseRows(master, db::Part::Master);
     EXPECT_THROW(db::insertBaseRows(master, db::Part::Master), Error);
@@ -125,7 +125,7 @@ TEST_P(Schema, BothPartsFitInOneDatabase)
 {
     Office office(GetParam(), Contents::Empty);
     const Connection both = office.jobConnection();
-    EXPECT_TRUE(db::isEmpty(both));
+    EXPECT_TRUE(db::isEmpty(both.database()));
     db::createSchema(both, db::Part::Both);
     db::insertBaseRows(both, db::Part::Both);
     EXPECT_EQ(objects(both, "table"), 64);

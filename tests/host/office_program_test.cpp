@@ -1,38 +1,21 @@
+#include "office_program.h"
 #include "support/office.h"
 
 #include <gtest/gtest.h>
 
-#include <QUrl>
-#include <QUrlQuery>
-
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString output;
-};
-
-/// Runs the office program as a clerk would start it, without a display unless one is asked for.
-Outcome office(const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(DARVOLEX_OFFICE_PROGRAM, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAll())};
-}
+using darvolex::test::office;
+using darvolex::test::Outcome;
+using darvolex::test::postgresUrl;
 
 class OfficeProgram : public testing::Test
 {
@@ -68,8 +51,20 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
         {{"--jobs", "postgresql://clerk:secret@local host:99999/k2", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=disable&password=secret", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk@localhost:99999/k2", "--setup-only"}, "is no PostgreSQL URL"},
+        {{"--jobs", "postgresql://clerk:pa/secret@localhost/k2", "--setup-only"},
+         "\"postgresql://clerk:*****@localhost/k2\" is no PostgreSQL URL: Invalid port"},
         {{"--jobs", "postgresql://clerk@localhost:1/k2", "--setup-only"}, "cannot be opened"},
         {{"--jobs", "postgresql://clerk@localhost", "--setup-only"}, "names no database"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?PASSWORD=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?%70assword=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=require&PassWord=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "POSTGRES://clerk@localhost/k2?Pa%2573sword=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?sslmod=require", "--setup-only"},
+         "parameter \"sslmod\" is unknown"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?options=-c%20a=1;b", "--setup-only"}, "cannot hold a \";\""},
+        {{"--jobs", "postgressql://clerk:secret@localhost/k2", "--setup-only"}, "\"postgressql://\" is no known kind"},
+        {{"--setup-only", "postgresql://clerk:secret@localhost/k2?password=secret"},
+         "\"postgresql://clerk:*****@localhost/k2?password=*****\" is no option"},
         {{"--rights", "add,sign", "--setup-only"}, "Unknown right"},
     };
     for (const Case& c : cases) {
@@ -114,17 +109,106 @@ TEST_F(OfficeProgram, AnEmptyDatabaseNeedsToBeCreatedFirst)
     EXPECT_TRUE(run.output.contains("--create")) << run.output.toStdString();
 }
 
-/// The URL by which a clerk names a database of the test's PostgreSQL server, on its socket.
-QString postgresUrl(const QSqlDatabase& database)
+TEST_F(OfficeProgram, AStartThatCannotGoOnSaysWhatIsWrongAndWhatToDo)
 {
-    QUrl url;
-    url.setScheme("postgresql");
-    url.setUserName(database.userName());
-    url.setPath("/" + database.databaseName());
-    QUrlQuery query;
-    query.addQueryItem("host", database.hostName());
-    url.setQuery(query);
-    return url.toString();
+    const QString jobs = path("jobs.sqlite");
+    ASSERT_EQ(office({"--jobs", jobs, "--create", "--setup-only"}).exitCode, 0);
+    QFile junk(path("junk.sqlite"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    const QString junkPath = junk.fileName();
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {{"--jobs", jobs, "--master-flag", "maybe", "--setup-only"},
+         2,
+         "--master-flag is True or False (in any letter case) or a number, not \"maybe\"."},
+        {{"--jobs", jobs, "--open", "NoSuchWindow", "--setup-only"},
+         2,
+         "--open names no window \"NoSuchWindow\": the windows are K2DataEntry, SendK2, StatusK2, K2Report2, Reset2, "
+         "ReportK2, K2ReportLaser."},
+        {{"--jobs", jobs, "--branch", "XX", "--setup-only"},
+         1,
+         "The branch \"XX\" has no parameter row (SMKPARA, SYS_ID \"CD2\") in \"" + jobs + "\": its branches are KL."},
+        {{"--jobs", "postgressql://clerk@dbhost/k2jobs", "--setup-only"},
+         1,
+         "\"postgressql://\" is no known kind of database: a PostgreSQL URL begins with postgresql:// or postgres://, "
+         "and an SQLite database is named by its file's path."},
+        {{"--jobs", path("gone/jobs.sqlite"), "--create", "--setup-only"},
+         1,
+         "The database \"" + path("gone/jobs.sqlite") + "\" cannot be opened: the folder \"" + path("gone")
+             + "\" does not exist (SQLite: unable to open database file)"},
+        {{"--jobs", junkPath, "--setup-only"},
+         1,
+         "The database \"" + junkPath
+             + "\" cannot be opened: the file is no SQLite database (SQLite: file is not a database)"},
+        {{"--jobs", jobs, "--setup-only", "--bogus"}, 2, "Unknown option 'bogus'. See darvolex-office --help."},
+        {{"--jobs", jobs, "stray", "--setup-only"},
+         2,
+         "\"stray\" is no option: options begin with \"--\". See darvolex-office --help."},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = office(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.output.trimmed().toStdString(), ("darvolex-office: " + c.message).toStdString());
+    }
+}
+
+TEST_F(OfficeProgram, ARefusedFileStaysExactlyAsItWas)
+{
+    {
+        // A database file with no tables: only its header page.
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "headerOnly");
+        database.setDatabaseName(path("header-only.sqlite"));
+        ASSERT_TRUE(database.open());
+        QSqlQuery(database).exec("PRAGMA user_version = 7");
+    }
+    QSqlDatabase::removeDatabase("headerOnly");
+    QFile(path("empty.sqlite")).open(QIODevice::WriteOnly);
+    QFile junk(path("junk.sqlite"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    const auto bytes = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray("(unreadable)");
+    };
+    for (const char* name : {"empty.sqlite", "header-only.sqlite", "junk.sqlite"}) {
+        const QByteArray before = bytes(path(name));
+        const Outcome run = office({"--jobs", path(name), "--setup-only"});
+        EXPECT_NE(run.exitCode, 0) << name;
+        EXPECT_EQ(bytes(path(name)), before) << name;
+        EXPECT_EQ(QDir(folder.path()).entryList({QString(name) + "-*"}, QDir::Files), QStringList()) << name;
+    }
+}
+
+TEST_F(OfficeProgram, AFolderThatCannotBeWrittenIsNamed)
+{
+    // Root writes anywhere: the office then runs as an ordinary user.
+    const passwd* account = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (geteuid() == 0 && !account)
+        GTEST_SKIP() << "running as root, the test needs the user nobody";
+    const QString shelf = path("shelf");
+    const QString jobs = shelf + "/jobs.sqlite";
+    ASSERT_TRUE(QDir().mkpath(shelf));
+    ASSERT_EQ(office({"--jobs", jobs, "--create", "--setup-only"}).exitCode, 0);
+    const auto open = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                      | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), open | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(shelf, open));
+    ASSERT_TRUE(QFile::setPermissions(jobs, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther));
+    const Outcome run = office({"--jobs", jobs, "--setup-only"}, account);
+    QFile::setPermissions(shelf, open | QFileDevice::WriteOwner);
+    EXPECT_EQ(run.exitCode, 1);
+    const QString expected = "darvolex-office: The database \"" + jobs + "\" cannot be opened: the folder \"" + shelf
+                             + "\" cannot be written (SQLite: attempt to write a readonly database)";
+    EXPECT_EQ(run.output.trimmed().toStdString(), expected.toStdString());
 }
 
 TEST_F(OfficeProgram, CreatesAndRefusesOnPostgreSqlOverASocket)

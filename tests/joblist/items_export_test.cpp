@@ -1,5 +1,6 @@
 #include "job_list_fixture.h"
 
+#include "platform/ui/column_list.h"
 #include "platform/ui/picture_button.h"
 #include "shared/session_state.h"
 #include "support/sheet_reader.h"
@@ -74,6 +75,23 @@ TEST_P(ItemsExportTest, CancelWritesNothingAndAFailedWriteIsReported)
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].icon, ui::Icon::Critical);
     EXPECT_TRUE(script.shown()[0].text.contains("goods.xls")) << script.shown()[0].text.toStdString();
+}
+
+// With no job chosen, in a list of rows or an empty one, the button says so and asks for no file.
+TEST_P(ItemsExportTest, SaysSoWhenNoJobIsChosen)
+{
+    job("J1").item({.description = "CHIPS", .amount = 1}).write(jobs);
+    for (const int listType : {3, 1}) { // all jobs, and the registered jobs, of which there are none
+        SCOPED_TRACE(listType);
+        open(listType);
+        control<ui::ColumnList>("ctList1")->setCurrentRow(-1);
+        script.savePath(folder.filePath("goods"));
+        QTest::mouseClick(control<ui::PictureButton>("butExcel"), Qt::LeftButton);
+        EXPECT_EQ(script.texts().join(" | ").toStdString(),
+                  "No job is chosen. Choose one in the list, then press Excel.");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
+        script.clear();
+    }
 }
 
 DARVOLEX_ON_BOTH_ENGINES(ItemsExportTest);

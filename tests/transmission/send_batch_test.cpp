@@ -4,6 +4,7 @@
 #include "platform/system/components.h"
 #include "platform/ui/messages.h"
 #include "platform/values/clock.h"
+#include "support/every_charge.h"
 #include "support/office.h"
 #include "transmission/flat_file.h"
 #include "transmission/send_batch.h"
@@ -67,6 +68,37 @@ TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)
     const QStringList expected = first + writeJob(second, "J0002").lines;
     EXPECT_EQ(fileBytes(), (expected.join("\r\n") + "\r\n").toLatin1());
     EXPECT_TRUE(fileBytes().contains("K2DPKGAG012603051407BJ0002"));
+}
+
+TEST_P(SendBatch, SendsItemValuesThatCountEveryStoredCharge)
+{
+    jobs.execute("UPDATE JOBFILE SET INCOTERM = 'CIF', TOT_CURR = 'USD', TOT_INV = 1000, TOT_RATE = 4"
+                 " WHERE JOB_NO = 'J0001'");
+    jobs.execute("UPDATE C2ITEM SET ITEM_AMT = 250, DECL_QTY = 5, STAT_QTY = 5 WHERE JOB_NO = 'J0001'");
+    insert(jobs, "C2ITEM",
+           with(fixture.items.front(), {{"BRANCH", "KL1"},
+                                        {"JOB_NO", "J0001"},
+                                        {"LINE_NO", 2},
+                                        {"ITEM_NO", "0002"},
+                                        {"ITEM_AMT", 750},
+                                        {"DECL_QTY", 10},
+                                        {"STAT_QTY", 10}}));
+    darvolex::test::fillEveryCharge(jobs, "J0001");
+    ASSERT_TRUE(SendK2Declarations(session())) << messages.texts().join(" / ").toStdString();
+
+    // Shares of the invoice total 1,000: FOB 3,680.50, insurance 19.50, freight 200, CIF 3,900 and added charges
+    // 60 for 250 and 750 of it, to the cent; the unit price over 5 and 10 units to 5 decimals.
+    QStringList values;
+    for (const QString& line : QString::fromLatin1(fileBytes()).split("\r\n"))
+        if (line.startsWith("MOAA") && values.size() < 14)
+            values << line;
+    EXPECT_EQ(values, (QStringList{"MOAA63  000000000000092013 MYR", "MOAA70  000000000000000488 MYR",
+                                   "MOAA64  000000000000005000 MYR", "MOAA68  000000000000097500 MYR",
+                                   "MOAA500 000000000000001500 MYR", "MOAA146 000000000018402500 MYR",
+                                   "MOAA128 000000000000092013 MYR", "MOAA63  000000000000276038 MYR",
+                                   "MOAA70  000000000000001463 MYR", "MOAA64  000000000000015000 MYR",
+                                   "MOAA68  000000000000292500 MYR", "MOAA500 000000000000004500 MYR",
+                                   "MOAA146 000000000027603750 MYR", "MOAA128 000000000000276038 MYR"}));
 }
 
 TEST_P(SendBatch, RecordsEachJobOnlyAfterTheGatewayAccepted)

@@ -153,14 +153,37 @@ PrintWindow::CopyOutcome PrintWindow::printCopy(const QDir& folder, bool pageAle
 
 void PrintWindow::dropFullySent(const std::map<data::Bookmark, int>& sentCopies, int copies)
 {
+    QStringList printed;
+    QStringList printedWhole;
     for (const auto& [mark, sent] : sentCopies) {
+        m_selected.moveToBookmark(mark);
+        printed << m_selected.text("Job_No");
         if (sent < copies)
             continue;
-        m_selected.moveToBookmark(mark);
+        printedWhole << printed.back();
         m_selected.deleteCurrent();
     }
     m_selected.moveFirst();
     SSGridSelected->refresh();
+    showPrinted(printed, printedWhole);
+}
+
+void PrintWindow::showPrinted(const QStringList& printed, const QStringList& printedWhole)
+{
+    // The list shows what is stored now, so that a clerk sees a job printed before printing it again; a job that
+    // has left the selection is no longer ticked for it.
+    data::Recordset rows = m_listing.clone();
+    for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext()) {
+        const QString jobNo = rows.text("Job_No");
+        if (!printed.contains(jobNo))
+            continue;
+        if (const Value stored = storedCopies(trim(jobNo)); !stored.isNull())
+            rows.setValue("Copies", stored.number());
+        if (printedWhole.contains(jobNo))
+            rows.setValue("Print", false);
+        rows.update();
+    }
+    m_form.SSUltraGrid1->refresh();
 }
 
 void PrintWindow::print()

@@ -70,10 +70,10 @@ int main(int argc, char** argv)
         parser.addOption({name, name, "value"});
     parser.process(application);
     try {
-        const QSqlDatabase jobs = darvolex::office::openDatabase(parser.value("jobs"), "jobs", false);
-        const QSqlDatabase masterDatabase = darvolex::office::openDatabase(parser.value("master"), "master", false);
-        const darvolex::data::Connection master(masterDatabase);
-        Statements statements{darvolex::data::Connection(jobs)};
+        const darvolex::data::Connection jobs = darvolex::office::openDatabase(parser.value("jobs"), "jobs", false);
+        const darvolex::data::Connection master =
+            darvolex::office::openDatabase(parser.value("master"), "master", false);
+        Statements statements{jobs};
         const StoreSession session{parser.value("branch"), "CLERK" + parser.value("clerk"), parser.value("dbtype")};
         const int count = parser.value("count").toInt();
         report("READY");

@@ -1,7 +1,9 @@
 #include "print_window_office.h"
 
+#include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/recordset_model.h"
 #include "support/sheet_reader.h"
 
 #include <QApplication>
@@ -163,6 +165,18 @@ TEST_P(PrintCommands, SendsEachCopyAsItIsBuiltAndCountsOnlyTheCopiesThatWereSent
     selected.moveFirst();
     EXPECT_EQ(selected.value("Copies").integer(), 1);
     EXPECT_TRUE(printFiles().isEmpty());
+    // The job list shows the counts now stored; the job printed whole is no longer ticked, the other stays ticked
+    // with its selection.
+    ui::RecordsetModel* list = window->form().SSUltraGrid1->model();
+    const int copies = window->jobListing().columnIndex("Copies");
+    const int print = window->jobListing().columnIndex("Print");
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row)
+        rows << QStringList{list->index(row, window->jobListing().columnIndex("Job_No")).data().toString(),
+                            list->index(row, copies).data().toString(),
+                            list->index(row, print).data(Qt::CheckStateRole).toInt() == Qt::Checked ? "ticked" : "-"}
+                    .join(' ');
+    EXPECT_EQ(rows.join(" | ").toStdString(), "J1 2 - | J2 1 ticked");
 }
 
 TEST_P(PrintCommands, PrintsTheChosenPagesOnTheChosenPaper)

@@ -49,6 +49,22 @@ protected:
     }
 };
 
+// Another branch may give the same trader code to another company; its row, read first, names nobody here.
+TEST_P(SendList, NamesEachTraderByTheBranchsOwnRow)
+{
+    store({"J1"});
+    master.execute("UPDATE TRADER SET BRANCH = 'PJ1', NAME = 'PETALING CO' WHERE TRADER = 'LT1'");
+    insert(master, "TRADER", {{"BRANCH", "KL1"}, {"TRADER", "LT1"}, {"NAME", "KLANG CO"}});
+    showTodayJobs(true);
+
+    SendListWindow window;
+    data::Recordset rows = window.tree();
+    rows.moveFirst();
+    EXPECT_EQ(rows.text("Consignee"), "KLANG CO");
+    window.form().SSUltraGrid1->setActiveRow(0);
+    EXPECT_EQ(window.form().detail("lblLocalTrader")->text(), "KLANG CO");
+}
+
 TEST_P(SendList, ListsTheBranchsUnsentJobsWithTheirNamesAndResponses)
 {
     store({"J1"});
