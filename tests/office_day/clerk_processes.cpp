@@ -36,12 +36,12 @@ double SharedOffice::counter() const
     return master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA WHERE SYS_ID = 'CD2'").number();
 }
 
-Clerk::Clerk(const SharedOffice& office, int clerk, int count)
+Clerk::Clerk(const SharedOffice& office, int clerk, int count, const QString& mode)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(CLERK_WORKER,
-                    {"--jobs", office.jobAddress, "--master", office.masterAddress, "--branch", "HQ1", "--clerk",
-                     QString::number(clerk), "--count", QString::number(count), "--dbtype", office.dbType});
+    m_process.start(CLERK_WORKER, {"--jobs", office.jobAddress, "--master", office.masterAddress, "--branch", "HQ1",
+                                   "--clerk", QString::number(clerk), "--count", QString::number(count), "--dbtype",
+                                   office.dbType, "--mode", mode});
 }
 
 QStringList Clerk::lines()
@@ -91,8 +91,12 @@ Outcomes outcomes(const QStringList& lines)
     for (const QString& line : lines) {
         if (line == "READY" || line == "DONE")
             continue;
-        ++result.lines;
         const QStringList words = line.split(' ');
+        if (words.first() == "STORED") {
+            result.stored[words.value(1)] = words.value(2);
+            continue;
+        }
+        ++result.lines;
         if (words.first() != "SAVED") {
             result.others << line;
             continue;

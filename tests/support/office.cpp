@@ -134,9 +134,18 @@ QSqlDatabase Office::master() const
 
 QSqlDatabase Office::secondJobConnection()
 {
-    const QString name = connectionName("job") + QString::number(m_connections.size());
-    return m_engine == Engine::Postgres ? open(jobDatabase(m_name), name)
-                                        : open(m_folder.filePath(QStringLiteral("job.db")), name);
+    return another("job", jobDatabase(m_name), QStringLiteral("job.db"));
+}
+
+QSqlDatabase Office::secondMasterConnection()
+{
+    return another("master", masterDatabase(m_name), QStringLiteral("master.db"));
+}
+
+QSqlDatabase Office::another(const char* role, const QString& database, const QString& file)
+{
+    const QString name = connectionName(role) + QString::number(m_connections.size());
+    return m_engine == Engine::Postgres ? open(database, name) : open(m_folder.filePath(file), name);
 }
 
 QSqlDatabase Office::open(const QString& database, const QString& connection)

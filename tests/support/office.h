@@ -41,9 +41,13 @@ public:
 
     /// Another connection to the job database, as a second clerk or another program has.
     QSqlDatabase secondJobConnection();
+    /// Another connection to the master database.
+    QSqlDatabase secondMasterConnection();
 
 private:
     QSqlDatabase open(const QString& database, const QString& connection);
+    /// One more connection in `role`, to the server's `database` or to the folder's `file`.
+    QSqlDatabase another(const char* role, const QString& database, const QString& file);
     QString connectionName(const char* role) const;
 
     Engine m_engine;
