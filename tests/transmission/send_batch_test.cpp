@@ -261,6 +261,22 @@ TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
     EXPECT_TRUE(fileBytes().endsWith("GIS 01  105\r\n"));
 }
 
+// The file is Windows-1252: a name in Chinese letters would reach the authority as "?".
+TEST_P(SendBatch, ALetterTheFileCannotCarryStopsTheBatchAtItsField)
+{
+    jobs.execute("UPDATE JOBTRD SET NAME = '香港貿易 LTD' WHERE JOB_NO = ? AND CATEGORY = '1'", {"J0002"});
+    const SendResult result = SendK2Declarations(session());
+    EXPECT_EQ(result.outcome, SendOutcome::CheckFailed);
+    EXPECT_EQ(session().FailedJobIndex, 2);
+    EXPECT_EQ(session().FocusControlName, "txtTrader(7)");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "J0002 Oversea Trader Name holds \"香\" (U+9999), which cannot be sent...");
+    EXPECT_EQ(messages.shown()[0].title, "Invalid Data!");
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_EQ(sentJobs(), 0);
+    EXPECT_FALSE(fileBytes().contains('?'));
+}
+
 TEST_P(SendBatch, AValueThatNoFieldCanCarryStopsTheBatchAtItsJob)
 {
     jobs.execute("UPDATE C2DTLS SET WEIGHT = -1 WHERE JOB_NO = ?", {"J0002"});
