@@ -121,6 +121,18 @@ QString connectOption(const QString& name, const QString& value)
     return name + u'=' + quoted(value);
 }
 
+// A URL that cannot be read may hold a password with a "/", "?" or "#" of its own: all from the first ":" after the
+// scheme to the last "@" is hidden, unless an "@" comes before that ":".
+QString unreadableShown(QString address)
+{
+    const qsizetype start = address.indexOf(QLatin1String("://")) + 3;
+    const qsizetype colon = address.indexOf(u':', start);
+    const qsizetype at = address.lastIndexOf(u'@');
+    if (colon < 0 || at < colon || address.indexOf(u'@', start) < colon)
+        return address;
+    return address.replace(colon + 1, at - colon - 1, kStars);
+}
+
 } // namespace
 
 AddressKind addressKind(const QString& address)
@@ -161,7 +173,8 @@ PostgresAddress readPostgresAddress(const QString& address)
             QStringLiteral("A password does not belong on the command line: give it through PGPASSWORD or ~/.pgpass."));
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid())
-        throw Error(QStringLiteral("\"%1\" is no PostgreSQL URL: %2").arg(address, url.errorString()));
+        throw Error(QStringLiteral("\"%1\" is no PostgreSQL URL: %2.")
+                        .arg(unreadableShown(address), url.errorString().section(QLatin1String("; source was"), 0, 0)));
     PostgresAddress result{.host = url.host(QUrl::FullyDecoded),
                            .port = url.port(),
                            .user = url.userName(QUrl::FullyDecoded),
