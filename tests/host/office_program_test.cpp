@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <pwd.h>
@@ -329,4 +330,43 @@ TEST_F(OfficeProgram, TheSampleOfficeSendsThroughTheSimulatorAndNothingElseDoes)
     EXPECT_TRUE(QFile::exists(api));
     for (const QString& row : gatewayOf(path("plain.sqlite")))
         EXPECT_FALSE(row.contains("darvolex_gateway")) << row.toStdString();
+}
+
+TEST_F(OfficeProgram, GivesAnOfficeOfAnEarlierVersionTheHandOverTableAndChangesNothingElse)
+{
+    const QStringList databases{"--jobs", path("jobs.sqlite"), "--master", path("master.sqlite")};
+    ASSERT_EQ(office(databases + QStringList{"--sample", "--setup-only"}).exitCode, 0);
+    // Every table of the job database with its rows, in a form that a change to any of them alters.
+    const auto contents = [&](const char* before) {
+        QStringList tables;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "earlier");
+            database.setDatabaseName(path("jobs.sqlite"));
+            EXPECT_TRUE(database.open());
+            if (before)
+                QSqlQuery(before, database);
+            QSqlQuery names("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", database);
+            while (names.next()) {
+                QSqlQuery rows("SELECT * FROM " + names.value(0).toString(), database);
+                QStringList values;
+                while (rows.next())
+                    for (int column = 0; column < rows.record().count(); ++column)
+                        values << rows.value(column).toString();
+                tables << names.value(0).toString() + ": " + values.join('|');
+            }
+        }
+        QSqlDatabase::removeDatabase("earlier");
+        return tables;
+    };
+    const QStringList earlier = contents("DROP TABLE K2_HANDOVER");
+    ASSERT_FALSE(earlier.join('\n').contains("K2_HANDOVER"));
+
+    const Outcome run = office(databases + QStringList{"--setup-only"});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    QStringList expected = earlier;
+    expected << "K2_HANDOVER: ";
+    expected.sort();
+    QStringList now = contents(nullptr);
+    now.sort();
+    EXPECT_EQ(now, expected);
 }

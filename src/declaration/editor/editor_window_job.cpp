@@ -236,6 +236,7 @@ bool EditorWindow::storeJob(store::SaveKind kind, store::Declaration& d)
     clearSavedItemTexts();
     session().CurrentJobNo = c.state.StoredJobNo;
     m_shown = d;
+    showJobInTitle();
     return true;
 }
 
