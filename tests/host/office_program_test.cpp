@@ -196,6 +196,12 @@ TEST_F(OfficeProgram, AStartThatCannotGoOnSaysWhatIsWrongAndWhatToDo)
          "The database \"" + foreign
              + "\" is no office database: it holds tables, but not the office's table SMKPARA (SQLite: no such table: "
                "SMKPARA)"},
+        {{"--jobs", "--create", "--setup-only"},
+         2,
+         "--jobs needs a value, but the option \"--create\" follows it. See darvolex-office --help."},
+        {{"--jobs", jobs, "--setup-only", "--branch", "--user=KL"},
+         2,
+         "--branch needs a value, but the option \"--user=KL\" follows it. See darvolex-office --help."},
         {{"--jobs", jobs, "--setup-only", "--bogus"}, 2, "Unknown option 'bogus'. See darvolex-office --help."},
         {{"--jobs", jobs, "stray", "--setup-only"},
          2,
