@@ -42,12 +42,6 @@ private:
 
 } // namespace
 
-void styleTitle(QLabel& title)
-{
-    title.setAutoFillBackground(true);
-    title.setStyleSheet("background: #000080; color: white; font: bold 14pt 'Arial'; padding: 4px");
-}
-
 ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent)
 {
     auto* button = new ui::PictureButton(picture, {}, parent);

@@ -18,10 +18,9 @@ class PictureButton;
 
 namespace darvolex::reports {
 
-// What the report windows with a tick list share: the title band, the OK and Exit buttons, the grid's colours, the
-// default range and the Select All box.
+// What the report windows with a tick list share: the OK and Exit buttons, the grid's colours, the default range
+// and the Select All box.
 
-void styleTitle(QLabel& title);
 ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent);
 /// The colours of every selection list: the grid's own, and rows in two alternating greens.
 void styleSelectionGrid(ui::HierarchicalGrid& grid);

@@ -106,10 +106,10 @@ void writeJob(Statements& job, const StoreSession& session, const Plan& plan, De
     transaction.commit();
 }
 
-bool takenMeanwhile(const Statements& job, const StoreSession& session, const QString& number)
+bool numberInUse(const data::Connection& job, const StoreSession& session, const QString& number)
 {
     try {
-        Statements check(job.connection());
+        Statements check(job);
         return jobExists(check, session.Branch, number);
     } catch (const Error&) {
         return false;
@@ -136,13 +136,14 @@ SaveResult failed(const Plan& plan, SaveKind kind, const Error& error)
                error.source(), ui::Icon::Critical}};
 }
 
-std::optional<Notice> advanceCounter(const data::Connection& master, const JobState& state, const Plan& plan)
+// A new job numbered by hand in an office that numbers automatically still moves the counter on: the clerk may
+// have typed the number that it was to give next.
+std::optional<Notice> advancePastTypedNumber(const data::Connection& master, const JobState& state, const Plan& plan)
 {
-    const bool firstRealNumber = plan.storedNo.isEmpty() || plan.storedNo == kAutoNo;
-    if (!state.AutoJobNo || plan.number == kAutoNo || !firstRealNumber)
+    if (!state.AutoJobNo || !plan.newJob || plan.number == state.ComposedJobNo)
         return std::nullopt;
     try {
-        IncrementJobCounter(master);
+        claimJobCounter(master);
         return std::nullopt;
     } catch (const Error& error) {
         return Notice{"The job was saved, but the job counter could not be advanced: " + error.description(),
@@ -152,10 +153,22 @@ std::optional<Notice> advanceCounter(const data::Connection& master, const JobSt
 
 } // namespace
 
-void assignJobNumber(Declaration& declaration, const data::Connection& master)
+std::optional<Notice> assignJobNumber(Declaration& declaration, const data::Connection& job,
+                                      const data::Connection& master, const StoreSession& session, JobState& state)
 {
-    if (declaration.jobNo == kAutoNo)
-        declaration.jobNo = composeJobNumber(master);
+    auto taken = [&](const QString& number) { return numberInUse(job, session, number); };
+    const QString number = trim(declaration.jobNo);
+    const bool composedUnstored = !number.isEmpty() && number == state.ComposedJobNo && number != state.StoredJobNo;
+    if (declaration.jobNo != kAutoNo && !(composedUnstored && taken(number)))
+        return std::nullopt;
+    try {
+        declaration.jobNo = claimJobNumber(master, taken);
+    } catch (const Error& error) {
+        return Notice{"No job number could be given: " + error.description() + "\n\nNothing was saved.", error.source(),
+                      ui::Icon::Critical};
+    }
+    state.ComposedJobNo = declaration.jobNo;
+    return std::nullopt;
 }
 
 CheckResult checkDeclaration(const Declaration& d, const CheckInputs& inputs, SaveKind kind)
@@ -185,6 +198,8 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
 {
     if (state.ViewOnly)
         return refused({"This job is open for viewing only.", "Message"});
+    if (std::optional<Notice> failure = assignJobNumber(declaration, job.connection(), master, session, state))
+        return {SaveResult::Outcome::Failed, failure};
     const Plan plan{trim(declaration.jobNo), state.StoredJobNo, state.IsNewJob || state.StoredJobNo.isEmpty(),
                     session.usesProcedures() ? SavePath::Procedures : SavePath::Recordsets};
     if (plan.number.isEmpty())
@@ -205,13 +220,14 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return refused(refusal.notice());
     } catch (const Error& error) {
         // A clerk who took the number meanwhile is refused by the unique key; tell it as a taken number.
-        if ((plan.newJob || plan.number != plan.storedNo) && takenMeanwhile(job, session, plan.number))
+        if ((plan.newJob || plan.number != plan.storedNo) && numberInUse(job.connection(), session, plan.number))
             return refused(numberTaken());
         return failed(plan, kind, error);
     } catch (const std::exception& error) {
         return failed(plan, kind, Error(QString::fromUtf8(error.what())));
     }
-    SaveResult result{SaveResult::Outcome::Saved, advanceCounter(master, state, plan)};
+    SaveResult result{SaveResult::Outcome::Saved, advancePastTypedNumber(master, state, plan)};
+    state.ComposedJobNo.clear();
     declaration.jobNo = plan.number;
     declaration.jobSendStation = sendStation(declaration);
     state.StoredJobNo = plan.number;

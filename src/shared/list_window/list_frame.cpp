@@ -6,6 +6,7 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_body.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/error.h"
 #include "platform/values/numbers.h"
@@ -111,8 +112,7 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
 {
     window->setObjectName(layout.windowName);
     window->setWindowTitle(layout.windowTitle);
-    lblMainMode->setAutoFillBackground(true);
-    lblMainMode->setStyleSheet("QLabel { background: #1f4e79; color: white; font-weight: bold; padding: 4px; }");
+    ui::styleBanner(*lblMainMode);
     ui::typeInCapitals(txtSearch);
     txtSearch->setPlaceholderText("Job No");
     txtSearch->setMaximumWidth(220);
@@ -154,16 +154,12 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
     middle->addWidget(SSUltraGrid1, 3);
     middle->addWidget(Frame3, 2);
 
-    auto* whole = new QVBoxLayout(window);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(lblMainMode);
-    auto* body = new QVBoxLayout;
+    QVBoxLayout* body = ui::scrollingBody(*window, lblMainMode);
     body->setContentsMargins(8, 4, 8, 8);
     body->addLayout(filters);
     body->addLayout(search);
     body->addLayout(middle, 1);
     body->addLayout(bar);
-    whole->addLayout(body, 1);
 
     // Reading order: the range, then the list, then what acts on it.
     std::vector<QWidget*> order{DTPStartDate, DTPEndDate};
