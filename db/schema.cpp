@@ -29,6 +29,16 @@ void createProcedures(const Connection& connection)
             connection.execute(QString::fromUtf8(text.text));
 }
 
+bool hasTable(const Connection& connection, const QString& table)
+{
+    const QString sql = connection.engine() == Engine::Sqlite
+                            ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
+                                             "COLLATE nocase")
+                            : QStringLiteral("SELECT count(*) FROM information_schema.tables "
+                                             "WHERE table_schema = current_schema() AND upper(table_name) = upper(?)");
+    return connection.scalar(sql, {table}).number() > 0;
+}
+
 } // namespace
 
 bool isEmpty(const QSqlDatabase& database)
@@ -71,11 +81,33 @@ void createSchema(const Connection& connection, Part part)
                         .arg(connection.database().databaseName()),
                     "Database");
     data::Transaction transaction(connection);
-    for (const PartFiles& files : filesOf(part))
+    for (const PartFiles& files : filesOf(part)) {
         applySchema(connection, sqlText(files.tables));
+        if (files.addedTables)
+            applySchema(connection, sqlText(files.addedTables));
+    }
     if (connection.engine() == Engine::Postgres)
         createProcedures(connection);
     transaction.commit();
+}
+
+QStringList addMissingTables(const Connection& connection, Part part)
+{
+    QStringList created;
+    data::Transaction transaction(connection);
+    for (const PartFiles& files : filesOf(part)) {
+        if (!files.addedTables)
+            continue;
+        // The text's tables came together, so an office has all of them or none.
+        const QString text = sqlText(files.addedTables);
+        const QStringList tables = tablesOf(text);
+        if (!tables.isEmpty() && !hasTable(connection, tables.first())) {
+            applySchema(connection, text);
+            created << tables;
+        }
+    }
+    transaction.commit();
+    return created;
 }
 
 } // namespace darvolex::db

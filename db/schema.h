@@ -25,6 +25,11 @@ void applySchema(const data::Connection& connection, const QString& text);
 /// too. Refuses a database that is not empty, so that nothing is ever overwritten.
 void createSchema(const data::Connection& connection, Part part);
 
+/// Creates in a database of this part the tables that the part gained after offices were already at work
+/// (K2_HANDOVER in the job database), with their indexes, where they are missing; no other table is touched. Returns
+/// the tables created.
+QStringList addMissingTables(const data::Connection& connection, Part part);
+
 /// Inserts the rows that a fresh office needs (code lists, units, currencies, countries) in one transaction.
 /// Refuses when any table of this part already holds a row.
 void insertBaseRows(const data::Connection& connection, Part part);

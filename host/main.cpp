@@ -74,10 +74,13 @@ int main(int argc, char** argv)
 
     std::optional<darvolex::data::Connection> jobs, master;
     try {
-        jobs = darvolex::office::openDatabase(options->jobDatabase, "jobs", options->create);
-        master = options->masterDatabase == options->jobDatabase
-                     ? *jobs
-                     : darvolex::office::openDatabase(options->masterDatabase, "master", options->create);
+        const bool oneDatabase = options->masterDatabase == options->jobDatabase;
+        using darvolex::db::Part;
+        jobs = darvolex::office::openDatabase(options->jobDatabase, "jobs",
+                                              {oneDatabase ? Part::Both : Part::Job, options->create});
+        master = oneDatabase ? *jobs
+                             : darvolex::office::openDatabase(options->masterDatabase, "master",
+                                                              {Part::Master, options->create});
         darvolex::office::prepareDatabases(*options, *jobs, *master);
     } catch (const std::exception& error) {
         return fail(QString::fromUtf8(error.what()));

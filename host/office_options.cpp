@@ -114,7 +114,8 @@ QString problem(const QCommandLineParser& parser, OfficeOptions& options)
                    .arg(shownAddress(parser.positionalArguments().constFirst()))
                + kSeeHelp;
     if (!readRights(parser.value("rights"), options))
-        return QString("Unknown right in \"%1\": use add, edit, delete and print.").arg(parser.value("rights"));
+        return QString("--rights is a comma list of add, edit, delete and print, not \"%1\".")
+            .arg(parser.value("rights"));
     try {
         toFlag(options.master);
     } catch (const ConversionError&) {

@@ -58,9 +58,12 @@ void prepareDatabases(const OfficeOptions& options, const data::Connection& jobs
             throw Error(QString("\"%1\" already holds tables: the sample office goes only into new, empty databases.")
                             .arg(database.name));
     }
-    for (const Database& database : databases)
+    for (const Database& database : databases) {
         if (database.empty)
             create(database);
+        else
+            db::addMissingTables(database.connection, database.part); // an office made by an earlier version
+    }
     const Database& masterDatabase = databases.back();
     if (options.sample) {
         writeSampleOffice(jobs, master);

@@ -30,7 +30,7 @@ protected:
 TEST_P(Schema, EachDatabaseHoldsItsOwnTablesAndTheView)
 {
     Office office(GetParam(), Contents::Schema);
-    EXPECT_EQ(objects(office.jobConnection(), "table"), 32);
+    EXPECT_EQ(objects(office.jobConnection(), "table"), 33);
     EXPECT_EQ(objects(office.jobConnection(), "view"), 1);
     EXPECT_EQ(objects(office.masterConnection(), "table"), 32);
     EXPECT_EQ(objects(office.masterConnection(), "view"), 0);
@@ -121,6 +121,29 @@ TEST_P(Schema, NothingIsCreatedOrSeededWhereDataLies)
     EXPECT_EQ(master.scalar(QStringLiteral("SELECT count(*) FROM SMKPARA")), Value(1));
 }
 
+TEST_P(Schema, AJobDatabaseOfAnEarlierVersionGainsOnlyTheHandOverTable)
+{
+    Office office(GetParam(), Contents::BaseRows);
+    const Connection jobs = office.jobConnection();
+    const Connection master = office.masterConnection();
+    jobs.execute(QStringLiteral("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE) VALUES ('KL', 'J1', '2')"));
+    jobs.execute(QStringLiteral("DROP TABLE K2_HANDOVER")); // as the office was before the table existed
+    const int masterTables = objects(master, "table");
+
+    EXPECT_EQ(db::addMissingTables(jobs, db::Part::Job), QStringList{"K2_HANDOVER"});
+    EXPECT_EQ(objects(jobs, "table"), 33);
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM JOBFILE")), Value(1));
+    // Rows are numbered by themselves, as in every table.
+    const QString mark = QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT) VALUES (?, ?, ?)");
+    jobs.execute(mark, {"KL", "J1", QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9))});
+    EXPECT_THROW(jobs.execute(mark, {"kl", "j1", QDate(2026, 3, 6)}), Error) << "one mark a job";
+
+    EXPECT_TRUE(db::addMissingTables(jobs, db::Part::Job).isEmpty());
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM K2_HANDOVER")), Value(1));
+    EXPECT_TRUE(db::addMissingTables(master, db::Part::Master).isEmpty());
+    EXPECT_EQ(objects(master, "table"), masterTables);
+}
+
 TEST_P(Schema, BothPartsFitInOneDatabase)
 {
     Office office(GetParam(), Contents::Empty);
@@ -128,7 +151,7 @@ TEST_P(Schema, BothPartsFitInOneDatabase)
     EXPECT_TRUE(db::isEmpty(both.database()));
     db::createSchema(both, db::Part::Both);
     db::insertBaseRows(both, db::Part::Both);
-    EXPECT_EQ(objects(both, "table"), 64);
+    EXPECT_EQ(objects(both, "table"), 65);
     EXPECT_EQ(both.scalar(QStringLiteral("SELECT count(*) FROM JOBFILE")), Value(0));
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <pwd.h>
@@ -16,6 +17,21 @@ namespace {
 using darvolex::test::office;
 using darvolex::test::Outcome;
 using darvolex::test::postgresUrl;
+
+// An SQLite database of another program: a table with a row, in the rollback journal's mode.
+bool someoneElsesDatabase(const QString& file)
+{
+    bool made = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "someoneElses");
+        database.setDatabaseName(file);
+        QSqlQuery query(database);
+        made = database.open() && query.exec("CREATE TABLE notes (line TEXT)")
+               && query.exec("INSERT INTO notes VALUES ('kept')");
+    }
+    QSqlDatabase::removeDatabase("someoneElses");
+    return made;
+}
 
 class OfficeProgram : public testing::Test
 {
@@ -51,7 +67,7 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
         {{"--jobs", "postgresql://clerk:secret@local host:99999/k2", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=disable&password=secret", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk@localhost:99999/k2", "--setup-only"}, "is no PostgreSQL URL"},
-        {{"--jobs", "postgresql://clerk:pa/secret@localhost/k2", "--setup-only"},
+        {{"--jobs", "postgresql://clerk:pa?secret@localhost/k2", "--setup-only"},
          "\"postgresql://clerk:*****@localhost/k2\" is no PostgreSQL URL: Invalid port"},
         {{"--jobs", "postgresql://clerk@localhost:1/k2", "--setup-only"}, "cannot be opened"},
         {{"--jobs", "postgresql://clerk@localhost", "--setup-only"}, "names no database"},
@@ -65,7 +81,28 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
         {{"--jobs", "postgressql://clerk:secret@localhost/k2", "--setup-only"}, "\"postgressql://\" is no known kind"},
         {{"--setup-only", "postgresql://clerk:secret@localhost/k2?password=secret"},
          "\"postgresql://clerk:*****@localhost/k2?password=*****\" is no option"},
-        {{"--rights", "add,sign", "--setup-only"}, "Unknown right"},
+        // The driver would take an encoded ":" as part of the user's name, and a "/" in the password as the end of
+        // the server's name and port: either way the password would travel as a name.
+        {{"--jobs", "postgresql://clerk%3Asecret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        {{"--setup-only", "postgresql://clerk%3asecret@localhost/k2"},
+         "\"postgresql://clerk%3a*****@localhost/k2\" is no option"},
+        {{"--jobs", "postgresql://clerk:5432/secret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        {{"--setup-only", "postgresql://clerk:5432/secret@localhost/k2"},
+         "\"postgresql://clerk:*****@localhost/k2\" is no option"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?password%00=secret", "--setup-only"}, "cannot hold \"%00\""},
+        {{"--jobs", "postgresql://clerk@localhost/k2?application_name=a%00&sslmode=verify-full", "--setup-only"},
+         "cannot hold \"%00\""},
+        {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=require#password=secret", "--setup-only"},
+         "ends before any \"#\""},
+        {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=verify-full&sslmode=disable", "--setup-only"},
+         "parameter \"sslmode\" more than once"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?&sslmode=require", "--setup-only"}, "parameter without a name"},
+        // SQLite keeps a database of these names in memory only.
+        {{"--jobs", "", "--create", "--setup-only"}, "\"\" names no database file"},
+        {{"--jobs", path("jobs.sqlite"), "--master", ":memory:", "--create", "--setup-only"},
+         "\":memory:\" names no database file"},
+        {{"--rights", "add,sign", "--setup-only"},
+         "--rights is a comma list of add, edit, delete and print, not \"add,sign\"."},
     };
     for (const Case& c : cases) {
         const Outcome run = office(c.arguments);
@@ -118,6 +155,8 @@ TEST_F(OfficeProgram, AStartThatCannotGoOnSaysWhatIsWrongAndWhatToDo)
     junk.write(QByteArray(4096, 'x'));
     junk.close();
     const QString junkPath = junk.fileName();
+    const QString foreign = path("foreign.sqlite");
+    ASSERT_TRUE(someoneElsesDatabase(foreign));
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -146,6 +185,16 @@ TEST_F(OfficeProgram, AStartThatCannotGoOnSaysWhatIsWrongAndWhatToDo)
          1,
          "The database \"" + junkPath
              + "\" cannot be opened: the file is no SQLite database (SQLite: file is not a database)"},
+        {{"--jobs", foreign, "--create", "--setup-only"},
+         1,
+         "The database \"" + foreign
+             + "\" is no office database: it holds tables, but not the office's table JOBFILE (SQLite: no such table: "
+               "JOBFILE)"},
+        {{"--jobs", jobs, "--master", foreign, "--setup-only"},
+         1,
+         "The database \"" + foreign
+             + "\" is no office database: it holds tables, but not the office's table SMKPARA (SQLite: no such table: "
+               "SMKPARA)"},
         {{"--jobs", jobs, "--setup-only", "--bogus"}, 2, "Unknown option 'bogus'. See darvolex-office --help."},
         {{"--jobs", jobs, "stray", "--setup-only"},
          2,
@@ -177,12 +226,18 @@ TEST_F(OfficeProgram, ARefusedFileStaysExactlyAsItWas)
         QFile read(file);
         return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray("(unreadable)");
     };
-    for (const char* name : {"empty.sqlite", "header-only.sqlite", "junk.sqlite"}) {
+    ASSERT_TRUE(someoneElsesDatabase(path("foreign.sqlite")));
+    const std::vector<std::pair<QString, QStringList>> refused{{"empty.sqlite", {}},
+                                                               {"header-only.sqlite", {}},
+                                                               {"junk.sqlite", {}},
+                                                               {"foreign.sqlite", {}},
+                                                               {"foreign.sqlite", {"--create"}}};
+    for (const auto& [name, more] : refused) {
         const QByteArray before = bytes(path(name));
-        const Outcome run = office({"--jobs", path(name), "--setup-only"});
-        EXPECT_NE(run.exitCode, 0) << name;
-        EXPECT_EQ(bytes(path(name)), before) << name;
-        EXPECT_EQ(QDir(folder.path()).entryList({QString(name) + "-*"}, QDir::Files), QStringList()) << name;
+        const Outcome run = office(QStringList{"--jobs", path(name), "--setup-only"} + more);
+        EXPECT_NE(run.exitCode, 0) << name.toStdString();
+        EXPECT_EQ(bytes(path(name)), before) << name.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList({name + "-*"}, QDir::Files), QStringList()) << name.toStdString();
     }
 }
 
@@ -222,6 +277,14 @@ TEST_F(OfficeProgram, CreatesAndRefusesOnPostgreSqlOverASocket)
     const Outcome again = office(databases + QStringList{"--sample", "--setup-only"});
     EXPECT_NE(again.exitCode, 0);
     EXPECT_TRUE(again.output.contains("already holds tables")) << again.output.toStdString();
+
+    const darvolex::test::Office other(darvolex::data::Engine::Postgres, darvolex::test::Contents::Empty);
+    ASSERT_TRUE(QSqlQuery(other.job()).exec("CREATE TABLE notes (line TEXT)"));
+    const Outcome foreign = office({"--jobs", postgresUrl(other.job()), "--create", "--setup-only"});
+    EXPECT_EQ(foreign.exitCode, 1);
+    EXPECT_TRUE(foreign.output.contains("is no office database: it holds tables, but not the office's table JOBFILE "
+                                        "(PostgreSQL: ERROR:  relation \"jobfile\" does not exist"))
+        << foreign.output.toStdString();
 }
 
 TEST_F(OfficeProgram, WithoutADisplayItSaysSoInOneLine)
@@ -267,4 +330,43 @@ TEST_F(OfficeProgram, TheSampleOfficeSendsThroughTheSimulatorAndNothingElseDoes)
     EXPECT_TRUE(QFile::exists(api));
     for (const QString& row : gatewayOf(path("plain.sqlite")))
         EXPECT_FALSE(row.contains("darvolex_gateway")) << row.toStdString();
+}
+
+TEST_F(OfficeProgram, GivesAnOfficeOfAnEarlierVersionTheHandOverTableAndChangesNothingElse)
+{
+    const QStringList databases{"--jobs", path("jobs.sqlite"), "--master", path("master.sqlite")};
+    ASSERT_EQ(office(databases + QStringList{"--sample", "--setup-only"}).exitCode, 0);
+    // Every table of the job database with its rows, in a form that a change to any of them alters.
+    const auto contents = [&](const char* before) {
+        QStringList tables;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "earlier");
+            database.setDatabaseName(path("jobs.sqlite"));
+            EXPECT_TRUE(database.open());
+            if (before)
+                QSqlQuery(before, database);
+            QSqlQuery names("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", database);
+            while (names.next()) {
+                QSqlQuery rows("SELECT * FROM " + names.value(0).toString(), database);
+                QStringList values;
+                while (rows.next())
+                    for (int column = 0; column < rows.record().count(); ++column)
+                        values << rows.value(column).toString();
+                tables << names.value(0).toString() + ": " + values.join('|');
+            }
+        }
+        QSqlDatabase::removeDatabase("earlier");
+        return tables;
+    };
+    const QStringList earlier = contents("DROP TABLE K2_HANDOVER");
+    ASSERT_FALSE(earlier.join('\n').contains("K2_HANDOVER"));
+
+    const Outcome run = office(databases + QStringList{"--setup-only"});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    QStringList expected = earlier;
+    expected << "K2_HANDOVER: ";
+    expected.sort();
+    QStringList now = contents(nullptr);
+    now.sort();
+    EXPECT_EQ(now, expected);
 }

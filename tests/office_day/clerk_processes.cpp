@@ -1,31 +1,15 @@
 #include "clerk_processes.h"
 
-#include "support/postgres_server.h"
-
 #include <QDeadlineTimer>
-#include <QUrl>
 
 namespace darvolex::test {
-
-namespace {
-
-QString address(const QSqlDatabase& database, Engine engine)
-{
-    if (engine == Engine::Sqlite)
-        return database.databaseName();
-    return QString("postgresql://%1@/%2?host=%3")
-        .arg(PostgresServer::user(), database.databaseName(),
-             QString::fromLatin1(QUrl::toPercentEncoding(PostgresServer::instance().socketFolder())));
-}
-
-} // namespace
 
 SharedOffice::SharedOffice(Engine engine, QString dbType)
     : office(engine, Contents::Schema)
     , job(office.jobConnection())
     , master(office.masterConnection())
-    , jobAddress(address(office.job(), engine))
-    , masterAddress(address(office.master(), engine))
+    , jobAddress(office.address(office.job()))
+    , masterAddress(office.address(office.master()))
     , dbType(std::move(dbType))
 {
     master.execute("INSERT INTO SMKPARA (BRANCH, SYS_ID, NEXT_JOB_NO, STATION) VALUES ('HQ1', 'CD2', 7, 'KLS')");

@@ -7,6 +7,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <atomic>
 
@@ -146,6 +147,15 @@ QSqlDatabase Office::another(const char* role, const QString& database, const QS
 {
     const QString name = connectionName(role) + QString::number(m_connections.size());
     return m_engine == Engine::Postgres ? open(database, name) : open(m_folder.filePath(file), name);
+}
+
+QString Office::address(const QSqlDatabase& database) const
+{
+    if (m_engine == Engine::Sqlite)
+        return database.databaseName();
+    return QString("postgresql://%1@/%2?host=%3")
+        .arg(PostgresServer::user(), database.databaseName(),
+             QString::fromLatin1(QUrl::toPercentEncoding(PostgresServer::instance().socketFolder())));
 }
 
 QSqlDatabase Office::open(const QString& database, const QString& connection)

@@ -44,6 +44,10 @@ public:
     /// Another connection to the master database.
     QSqlDatabase secondMasterConnection();
 
+    /// How a program of its own names one of these databases: the SQLite file, or a PostgreSQL URL on the test
+    /// server's socket.
+    QString address(const QSqlDatabase& database) const;
+
 private:
     QSqlDatabase open(const QString& database, const QString& connection);
     /// One more connection in `role`, to the server's `database` or to the folder's `file`.

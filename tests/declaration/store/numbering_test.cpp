@@ -5,6 +5,7 @@
 #include "declaration/store/job_counter.h"
 #include "declaration/store/job_discard.h"
 #include "declaration/store/job_recordsets.h"
+#include "declaration/store/job_tables.h"
 #include "platform/values/clock.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,15 @@ protected:
 };
 
 const auto kNoneTaken = [](const QString&) { return false; };
+
+/// A new job on the road page saved under a number typed by hand, as another clerk saves it.
+bool saveTyped(StoreOffice& office, const QString& number)
+{
+    Declaration d = filledDeclaration("L");
+    d.jobNo = number;
+    JobState state = newJobState();
+    return office.save(state, d).saved();
+}
 
 TEST_P(Numbering, TheCounterPadsToFourDigitsAndNeverCuts)
 {
@@ -75,6 +85,29 @@ TEST_P(Numbering, TheFirstSilentStoreGivesTheNewJobItsNumber)
                            "DESC1=Job No : 2612280008 is successfully created."}));
 }
 
+// A job stored under "<Auto No>", as the silent store once left new jobs, takes a number with all its rows when saved.
+TEST_P(Numbering, AJobLeftUnderAutoNoTakesANumberWhenSaved)
+{
+    StoreOffice office(GetParam(), 7);
+    ASSERT_TRUE(saveTyped(office, "OLD"));
+    addLines(office.job, "HQ1", "OLD");
+    Statements statements(office.job);
+    moveJobRows(statements, "HQ1", "OLD", kAutoNo);
+
+    JobState opened;
+    opened.AutoJobNo = true;
+    opened.StoredJobNo = kAutoNo;
+    Declaration d = filledDeclaration("L");
+    d.jobNo = kAutoNo;
+    ASSERT_TRUE(office.save(opened, d).saved());
+    EXPECT_EQ(opened.StoredJobNo, "2612280007");
+    for (const char* table : {"JOBFILE", "C2DTLS", "JCONTAINE", "C2DOC", "C2ITEM", "C2ITEM2", "C2SPART", "SMKLAND"}) {
+        EXPECT_EQ(office.count(table, "2612280007"), 1) << table;
+        EXPECT_EQ(office.count(table, kAutoNo), 0) << table;
+    }
+    EXPECT_EQ(office.counter(), 8);
+}
+
 // Two clerks press Save at the same moment: each gets a number of its own from the counter.
 TEST_P(Numbering, ClerksSavingAtOnceGetNumbersOfTheirOwn)
 {
@@ -98,20 +131,14 @@ TEST_P(Numbering, ClerksSavingAtOnceGetNumbersOfTheirOwn)
 TEST_P(Numbering, ATakenNumberFromTheCounterIsPassedOver)
 {
     StoreOffice office(GetParam(), 7);
-    const auto typedByAnotherClerk = [&office](const QString& number) {
-        Declaration typed = filledDeclaration("A");
-        typed.jobNo = number;
-        JobState typedState = newJobState();
-        return office.save(typedState, typed).saved();
-    };
-    ASSERT_TRUE(typedByAnotherClerk("2612280007"));
+    ASSERT_TRUE(saveTyped(office, "2612280007"));
     Declaration d = filledDeclaration("S");
     d.jobNo = kAutoNo;
     JobState state = newJobState(true);
     EXPECT_FALSE(assignJobNumber(d, office.job, office.master, office.session, state));
     EXPECT_EQ(d.jobNo, "2612280008");
     // The clerk answers No to the question; meanwhile another clerk types that number and saves.
-    ASSERT_TRUE(typedByAnotherClerk("2612280008"));
+    ASSERT_TRUE(saveTyped(office, "2612280008"));
     ASSERT_TRUE(office.save(state, d).saved());
     EXPECT_EQ(d.jobNo, "2612280009");
     EXPECT_EQ(office.reload("2612280009").transportModeLetter, "S");

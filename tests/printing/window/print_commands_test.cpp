@@ -306,6 +306,28 @@ TEST_P(PrintCommands, TellsThePageTotalWhenTheBranchAsksAndPrintsWithDefaultsWit
     EXPECT_EQ(storedCount("J1"), 2);
 }
 
+// The printer's code page has no Chinese: the form prints "?" in their place, and the clerk learns which jobs.
+TEST_P(PrintCommands, NamesTheJobsWhoseTextsThePrinterCannotPrint)
+{
+    store("J1");
+    store("J2");
+    store("J3");
+    jobs.execute("UPDATE C2ITEM SET ITEM_DESC1 = '茶叶 TEA' WHERE JOB_NO IN ('J1', 'J3')");
+    const QString notice = "These jobs hold letters that the printer cannot print, which come out as \"?\": J1, J3";
+    auto window = openWithSelected({"J1", "J2", "J3"});
+    ui::Script script;
+    press(*window, "butPreview");
+    EXPECT_EQ(shown(script), notice.toStdString());
+    QTest::mouseClick(window->cmdClose, Qt::LeftButton);
+
+    script.clear();
+    press(*window, "butPrint");
+    EXPECT_EQ(shown(script), (QStringList{"Documents has been sent to printer!", notice}).join(" | ").toStdString());
+    ASSERT_EQ(spooler->documents.size(), 3u);
+    EXPECT_TRUE(spooler->documents[0].bytes.contains("?? TEA"));
+    EXPECT_FALSE(spooler->documents[1].bytes.contains("?? TEA"));
+}
+
 TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetThatShowsItsTextsAsStored)
 {
     office::JobRows job = darvolex::test::job("J1").invoice("MYR", 150, 1);

@@ -136,6 +136,19 @@ TEST_P(ChitReportsTest, BarcodePictureNamesKeepToTheirWorkFolder)
     EXPECT_TRUE(QDir(work.path()).isEmpty());
 }
 
+// Code 128 carries ASCII: the euro sign has no code at all, and letters such as Ä need a shift that scanners
+// ignore ("K2-ÄÖÜ-01" scans as "K2-DV\\-01"). Such a slip has no barcode, and the run says so.
+TEST_P(ChitReportsTest, ANumberThatABarcodeCannotCarryIsToldAndItsSlipHasNone)
+{
+    jobs.execute("UPDATE RESPONSEK2 SET AA_REGNO = 'K2€5' WHERE JOB_NO = 'CH0001'");
+    jobs.execute("UPDATE RESPONSEK2 SET AA_REGNO = 'K2-ÄÖÜ-01' WHERE JOB_NO = 'CH0002'");
+    const PdfReader pdf = print(kIdentificationSlip, {"CH0001", "CH0002", "CH0003"});
+    EXPECT_EQ(pdf.barcodes().join(" | ").toStdString(), "K2/CH0003 A");
+    EXPECT_TRUE(pdf.text().contains("Registration No K2€5")); // the slip itself is printed
+    EXPECT_EQ(script.texts().join(" | ").toStdString(),
+              "These registration numbers cannot be printed as a barcode, so their slips have none: K2€5, K2-ÄÖÜ-01");
+}
+
 TEST_P(ChitReportsTest, ABarcodeDoesNotDependOnWritingIntoTheReportFolder)
 {
     // The Report folder cannot take the picture's name: a folder stands there, as another clerk's picture or a
