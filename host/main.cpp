@@ -12,6 +12,7 @@
 #include "platform/values/error.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <memory>
@@ -45,6 +46,9 @@ void assignSession(cDarvolex& component, const OfficeOptions& options, const QSq
 int fail(const QString& message)
 {
     std::fprintf(stderr, "darvolex-office: %s\n", qPrintable(message));
+    // Started from the desktop's menu, the office has no terminal that would show the reason.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::critical(nullptr, "Darvolex office", message);
     return 1;
 }
 

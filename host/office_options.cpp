@@ -106,9 +106,29 @@ QString knownWindows()
     return names.join(", ");
 }
 
+// An option that takes a value swallows the next word even when that is an option: "--jobs --create" would name a
+// database "--create". The option whose value is missing so, or nothing.
+QString missingValue(const QCommandLineParser& parser)
+{
+    const QList<QCommandLineOption> options = officeOptions();
+    const auto isOption = [&](const QString& word) {
+        return word == u"--help" || std::ranges::any_of(options, [&](const QCommandLineOption& option) {
+                   return word.startsWith(u"--") && option.names().contains(word.mid(2).section(u'=', 0, 0));
+               });
+    };
+    for (const QCommandLineOption& option : options) {
+        const QString name = option.names().constFirst();
+        if (!option.valueName().isEmpty() && parser.isSet(name) && isOption(parser.value(name)))
+            return QString("--%1 needs a value, but the option \"%2\" follows it.").arg(name, parser.value(name));
+    }
+    return {};
+}
+
 // Why the options cannot be used, or nothing when they can.
 QString problem(const QCommandLineParser& parser, OfficeOptions& options)
 {
+    if (const QString option = missingValue(parser); !option.isEmpty())
+        return option + kSeeHelp;
     if (!parser.positionalArguments().isEmpty())
         return QString("\"%1\" is no option: options begin with \"--\".")
                    .arg(shownAddress(parser.positionalArguments().constFirst()))

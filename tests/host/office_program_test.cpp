@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -195,6 +196,12 @@ TEST_F(OfficeProgram, AStartThatCannotGoOnSaysWhatIsWrongAndWhatToDo)
          "The database \"" + foreign
              + "\" is no office database: it holds tables, but not the office's table SMKPARA (SQLite: no such table: "
                "SMKPARA)"},
+        {{"--jobs", "--create", "--setup-only"},
+         2,
+         "--jobs needs a value, but the option \"--create\" follows it. See darvolex-office --help."},
+        {{"--jobs", jobs, "--setup-only", "--branch", "--user=KL"},
+         2,
+         "--branch needs a value, but the option \"--user=KL\" follows it. See darvolex-office --help."},
         {{"--jobs", jobs, "--setup-only", "--bogus"}, 2, "Unknown option 'bogus'. See darvolex-office --help."},
         {{"--jobs", jobs, "stray", "--setup-only"},
          2,
@@ -285,6 +292,25 @@ TEST_F(OfficeProgram, CreatesAndRefusesOnPostgreSqlOverASocket)
     EXPECT_TRUE(foreign.output.contains("is no office database: it holds tables, but not the office's table JOBFILE "
                                         "(PostgreSQL: ERROR:  relation \"jobfile\" does not exist"))
         << foreign.output.toStdString();
+}
+
+// Started from the desktop's menu, the office has no terminal: a start that cannot go on waits on a message box
+// until the clerk has read why.
+TEST_F(OfficeProgram, WithADisplayAStartThatCannotGoOnWaitsForTheClerkToReadWhy)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(DARVOLEX_OFFICE_PROGRAM, {"--jobs", path("missing.sqlite")});
+    ASSERT_TRUE(process.waitForStarted());
+    const bool ended = process.waitForFinished(3000);
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    process.kill();
+    process.waitForFinished();
+    EXPECT_FALSE(ended) << "ended without waiting for the clerk: " << output.toStdString();
+    EXPECT_TRUE(output.contains("does not exist (--create makes a new one)")) << output.toStdString();
 }
 
 TEST_F(OfficeProgram, WithoutADisplayItSaysSoInOneLine)
