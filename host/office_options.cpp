@@ -107,19 +107,23 @@ QString knownWindows()
 }
 
 // An option that takes a value swallows the next word even when that is an option: "--jobs --create" would name a
-// database "--create". The option whose value is missing so, or nothing.
+// database "--create". The option whose value is missing so, or nothing. The option that follows is named without
+// its value, which may be a URL with a password.
 QString missingValue(const QCommandLineParser& parser)
 {
     const QList<QCommandLineOption> options = officeOptions();
-    const auto isOption = [&](const QString& word) {
-        return word == u"--help" || std::ranges::any_of(options, [&](const QCommandLineOption& option) {
-                   return word.startsWith(u"--") && option.names().contains(word.mid(2).section(u'=', 0, 0));
-               });
+    const auto optionNamed = [&](const QString& word) {
+        const QString name = word.mid(2).section(u'=', 0, 0);
+        const auto named = [&](const QCommandLineOption& option) { return option.names().contains(name); };
+        const bool known = name == u"help" || std::ranges::any_of(options, named);
+        return word.startsWith(u"--") && known ? "--" + name : QString();
     };
     for (const QCommandLineOption& option : options) {
         const QString name = option.names().constFirst();
-        if (!option.valueName().isEmpty() && parser.isSet(name) && isOption(parser.value(name)))
-            return QString("--%1 needs a value, but the option \"%2\" follows it.").arg(name, parser.value(name));
+        if (option.valueName().isEmpty() || !parser.isSet(name))
+            continue;
+        if (const QString next = optionNamed(parser.value(name)); !next.isEmpty())
+            return QString("--%1 needs a value, but the option \"%2\" follows it.").arg(name, next);
     }
     return {};
 }

@@ -102,6 +102,8 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
         {{"--jobs", "", "--create", "--setup-only"}, "\"\" names no database file"},
         {{"--jobs", path("jobs.sqlite"), "--master", ":memory:", "--create", "--setup-only"},
          "\":memory:\" names no database file"},
+        {{"--jobs", "--master=postgresql://clerk:secret@localhost/k2", "--setup-only"},
+         "--jobs needs a value, but the option \"--master\" follows it."},
         {{"--rights", "add,sign", "--setup-only"},
          "--rights is a comma list of add, edit, delete and print, not \"add,sign\"."},
     };
@@ -201,7 +203,7 @@ TEST_F(OfficeProgram, AStartThatCannotGoOnSaysWhatIsWrongAndWhatToDo)
          "--jobs needs a value, but the option \"--create\" follows it. See darvolex-office --help."},
         {{"--jobs", jobs, "--setup-only", "--branch", "--user=KL"},
          2,
-         "--branch needs a value, but the option \"--user=KL\" follows it. See darvolex-office --help."},
+         "--branch needs a value, but the option \"--user\" follows it. See darvolex-office --help."},
         {{"--jobs", jobs, "--setup-only", "--bogus"}, 2, "Unknown option 'bogus'. See darvolex-office --help."},
         {{"--jobs", jobs, "stray", "--setup-only"},
          2,
