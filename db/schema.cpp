@@ -3,6 +3,9 @@
 #include "db/sql_texts.h"
 #include "platform/values/error.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 namespace darvolex::db {
 
 namespace {
@@ -26,15 +29,28 @@ void createProcedures(const Connection& connection)
             connection.execute(QString::fromUtf8(text.text));
 }
 
-} // namespace
-
-bool isEmpty(const Connection& connection)
+bool hasTable(const Connection& connection, const QString& table)
 {
     const QString sql = connection.engine() == Engine::Sqlite
+                            ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
+                                             "COLLATE nocase")
+                            : QStringLiteral("SELECT count(*) FROM information_schema.tables "
+                                             "WHERE table_schema = current_schema() AND upper(table_name) = upper(?)");
+    return connection.scalar(sql, {table}).number() > 0;
+}
+
+} // namespace
+
+bool isEmpty(const QSqlDatabase& database)
+{
+    const QString sql = database.driverName() == u"QSQLITE"
                             ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'view')")
                             : QStringLiteral("SELECT count(*) FROM information_schema.tables "
                                              "WHERE table_schema = current_schema()");
-    return connection.scalar(sql).number() == 0;
+    QSqlQuery query(database);
+    if (!query.exec(sql) || !query.next())
+        throw Error(query.lastError().text(), "Database");
+    return query.value(0).toInt() == 0;
 }
 
 void createCollation(const Connection& connection)
@@ -60,16 +76,38 @@ void applySchema(const Connection& connection, const QString& text)
 
 void createSchema(const Connection& connection, Part part)
 {
-    if (!isEmpty(connection))
+    if (!isEmpty(connection.database()))
         throw Error(QStringLiteral("The database %1 already holds tables; nothing was created in it")
                         .arg(connection.database().databaseName()),
                     "Database");
     data::Transaction transaction(connection);
-    for (const PartFiles& files : filesOf(part))
+    for (const PartFiles& files : filesOf(part)) {
         applySchema(connection, sqlText(files.tables));
+        if (files.addedTables)
+            applySchema(connection, sqlText(files.addedTables));
+    }
     if (connection.engine() == Engine::Postgres)
         createProcedures(connection);
     transaction.commit();
+}
+
+QStringList addMissingTables(const Connection& connection, Part part)
+{
+    QStringList created;
+    data::Transaction transaction(connection);
+    for (const PartFiles& files : filesOf(part)) {
+        if (!files.addedTables)
+            continue;
+        // The text's tables came together, so an office has all of them or none.
+        const QString text = sqlText(files.addedTables);
+        const QStringList tables = tablesOf(text);
+        if (!tables.isEmpty() && !hasTable(connection, tables.first())) {
+            applySchema(connection, text);
+            created << tables;
+        }
+    }
+    transaction.commit();
+    return created;
 }
 
 } // namespace darvolex::db

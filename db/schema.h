@@ -9,8 +9,9 @@ namespace darvolex::db {
 /// Which tables a database holds: the job tables, the master tables, or both in one database.
 enum class Part { Job, Master, Both };
 
-/// True when the database holds no table or view at all.
-bool isEmpty(const data::Connection& connection);
+/// True when the database holds no table or view at all. Only reads: an SQLite file is not even given its journal
+/// mode, so that a file found empty and refused stays as it was.
+bool isEmpty(const QSqlDatabase& database);
 
 /// Creates the `nocase` collation that the schema's texts use (PostgreSQL; SQLite has it built in). Part of
 /// createSchema(); on its own for a database that receives only a few tables of its own.
@@ -23,6 +24,11 @@ void applySchema(const data::Connection& connection, const QString& text);
 /// Creates the tables, indexes and views of this part in one transaction; on PostgreSQL, the stored procedures
 /// too. Refuses a database that is not empty, so that nothing is ever overwritten.
 void createSchema(const data::Connection& connection, Part part);
+
+/// Creates in a database of this part the tables that the part gained after offices were already at work
+/// (K2_HANDOVER in the job database), with their indexes, where they are missing; no other table is touched. Returns
+/// the tables created.
+QStringList addMissingTables(const data::Connection& connection, Part part);
 
 /// Inserts the rows that a fresh office needs (code lists, units, currencies, countries) in one transaction.
 /// Refuses when any table of this part already holds a row.

@@ -30,7 +30,7 @@ QStringList statementsOf(const QString& text)
 
 std::vector<PartFiles> filesOf(Part part)
 {
-    const PartFiles job{"job_tables.sql", "job_rows.sql"};
+    const PartFiles job{"job_tables.sql", "job_rows.sql", "job_added_tables.sql"};
     const PartFiles master{"master_tables.sql", "master_rows.sql"};
     switch (part) {
     case Part::Job:

@@ -17,10 +17,11 @@ struct SqlText {
 /// The schema, the base rows and the stored procedures (procedures/*.sql).
 extern const std::vector<SqlText> kSqlTexts;
 
-/// The files of a part: its tables and its base rows.
+/// The files of a part: its tables, its base rows, and the tables that it gained later (none for some parts).
 struct PartFiles {
     const char* tables;
     const char* rows;
+    const char* addedTables = nullptr;
 };
 std::vector<PartFiles> filesOf(Part part);
 

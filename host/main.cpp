@@ -1,6 +1,7 @@
 // darvolex-office: the office's own host for the component. It opens the two databases, prepares them when asked,
 // hands the session to the component and offers its windows in an MDI frame.
 
+#include "database_address.h"
 #include "office_database.h"
 #include "office_frame.h"
 #include "office_options.h"
@@ -11,9 +12,11 @@
 #include "platform/values/error.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -43,6 +46,9 @@ void assignSession(cDarvolex& component, const OfficeOptions& options, const QSq
 int fail(const QString& message)
 {
     std::fprintf(stderr, "darvolex-office: %s\n", qPrintable(message));
+    // Started from the desktop's menu, the office has no terminal that would show the reason.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::critical(nullptr, "Darvolex office", message);
     return 1;
 }
 
@@ -70,13 +76,16 @@ int main(int argc, char** argv)
                                                               ? std::make_unique<QCoreApplication>(argc, argv)
                                                               : std::make_unique<QApplication>(argc, argv);
 
-    QSqlDatabase jobs, master;
+    std::optional<darvolex::data::Connection> jobs, master;
     try {
-        jobs = darvolex::office::openDatabase(options->jobDatabase, "jobs", options->create);
-        master = options->masterDatabase == options->jobDatabase
-                     ? jobs
-                     : darvolex::office::openDatabase(options->masterDatabase, "master", options->create);
-        darvolex::office::prepareDatabases(*options, jobs, master);
+        const bool oneDatabase = options->masterDatabase == options->jobDatabase;
+        using darvolex::db::Part;
+        jobs = darvolex::office::openDatabase(options->jobDatabase, "jobs",
+                                              {oneDatabase ? Part::Both : Part::Job, options->create});
+        master = oneDatabase ? *jobs
+                             : darvolex::office::openDatabase(options->masterDatabase, "master",
+                                                              {Part::Master, options->create});
+        darvolex::office::prepareDatabases(*options, *jobs, *master);
     } catch (const std::exception& error) {
         return fail(QString::fromUtf8(error.what()));
     }
@@ -84,11 +93,13 @@ int main(int argc, char** argv)
         return 0;
 
     cDarvolex component;
-    const QString where = QString("Branch %1 | %2 | jobs: %3 | master: %4")
-                              .arg(options->branch, options->userName, options->jobDatabase, options->masterDatabase);
+    const QString where =
+        QString("Branch %1 | %2 | jobs: %3 | master: %4")
+            .arg(options->branch, options->userName, darvolex::office::shownAddress(options->jobDatabase),
+                 darvolex::office::shownAddress(options->masterDatabase));
     darvolex::office::OfficeFrame frame(component, "Darvolex office", where);
     component.attachFrame(frame.area());
-    assignSession(component, *options, jobs, master);
+    assignSession(component, *options, jobs->database(), master->database());
     if (!component.lastError().isEmpty())
         return fail(component.lastError());
     frame.show();

@@ -52,9 +52,10 @@ OfficeFrame::OfficeFrame(cDarvolex& component, const QString& title, const QStri
 
 void OfficeFrame::addWindowMenu()
 {
-    // The menus take no Alt letter: every letter belongs to some page of the windows inside the frame, whose
-    // boxes the clerk reaches by them. The entries keep their Ctrl keys.
-    QMenu* declarations = menuBar()->addMenu("Declarations");
+    // A menu's Alt letter works whichever window inside the frame has the keyboard, so it must be one that no
+    // control of any window holds; every letter of "Window" belongs to the editor's pages, so that menu has none.
+    // The entries keep their Ctrl keys.
+    QMenu* declarations = menuBar()->addMenu("Jo&bs");
     for (const MenuEntry& entry : kEntries) {
         QAction* action = declarations->addAction(entry.caption);
         action->setObjectName(entry.window);
@@ -66,10 +67,48 @@ void OfficeFrame::addWindowMenu()
 
     QMenu* windows = menuBar()->addMenu("Window");
     windows->addAction("&Tile", m_area, &QMdiArea::tileSubWindows);
-    windows->addAction("&Cascade", m_area, &QMdiArea::cascadeSubWindows);
+    windows->addAction("&Cascade", this, &OfficeFrame::cascade);
     // Ctrl+F4 closes the window in front as its close button does, asking what its Exit asks.
     windows->addAction("&Close", QKeySequence(Qt::CTRL | Qt::Key_F4), m_area, &QMdiArea::closeActiveSubWindow);
     windows->addAction("Close &all", m_area, &QMdiArea::closeAllSubWindows);
+    m_windowMenu = windows;
+    connect(windows, &QMenu::aboutToShow, this, &OfficeFrame::listWindows);
+}
+
+void OfficeFrame::cascade()
+{
+    m_area->cascadeSubWindows();
+    // Each window keeps its place in the cascade and gives up the part that would lie outside the area.
+    const QRect room = m_area->viewport()->rect();
+    for (QMdiSubWindow* window : m_area->subWindowList()) {
+        const QRect inside = window->geometry().intersected(room);
+        if (inside != window->geometry())
+            window->resize(inside.size());
+    }
+}
+
+void OfficeFrame::listWindows()
+{
+    qDeleteAll(m_windowEntries);
+    m_windowEntries.clear();
+    const QList<QMdiSubWindow*> open = m_area->subWindowList();
+    if (open.isEmpty())
+        return;
+    m_windowEntries << m_windowMenu->addSeparator();
+    // The first nine take their number as their letter, as in any program with windows inside.
+    for (qsizetype at = 0; at < open.size(); ++at) {
+        QMdiSubWindow* window = open.at(at);
+        const QString title = window->windowTitle().replace(u'&', QLatin1String("&&"));
+        const QString text =
+            at < 9 ? QString("&%1 %2").arg(at + 1).arg(title) : QString("%1 %2").arg(at + 1).arg(title);
+        QAction* entry = m_windowMenu->addAction(text, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (window)
+                m_area->setActiveSubWindow(window);
+        });
+        entry->setCheckable(true);
+        entry->setChecked(window == m_area->activeSubWindow());
+        m_windowEntries << entry;
+    }
 }
 
 void OfficeFrame::closeEvent(QCloseEvent* event)

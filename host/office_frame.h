@@ -4,6 +4,7 @@
 
 class QCloseEvent;
 class QMdiArea;
+class QMenu;
 class cDarvolex;
 
 namespace darvolex::office {
@@ -28,9 +29,15 @@ protected:
 
 private:
     void addWindowMenu();
+    /// Cascades the windows, each shrunk where it would end below or right of the area.
+    void cascade();
+    /// The entries of the open windows below the Window menu's commands, the one in front ticked.
+    void listWindows();
 
     cDarvolex& m_component;
     QMdiArea* m_area;
+    QMenu* m_windowMenu = nullptr;
+    QList<QAction*> m_windowEntries;
 };
 
 } // namespace darvolex::office

@@ -1,7 +1,13 @@
 #include "office_options.h"
 
+#include "database_address.h"
+#include "entry/window_table.h"
+#include "platform/values/error.h"
+#include "platform/values/numbers.h"
+
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace darvolex::office {
@@ -29,8 +35,10 @@ bool readRights(const QString& list, OfficeOptions& options)
 const char* const kDescription =
     "The office's K2 export declarations.\n\n"
     "A database is an SQLite file or a PostgreSQL URL such as postgresql://clerk@dbhost:5432/k2jobs\n"
-    "(postgresql://clerk@/k2jobs?host=/run/postgresql for a socket). A PostgreSQL password comes from\n"
-    "PGPASSWORD or ~/.pgpass, never from the command line.";
+    "(postgresql://clerk@/k2jobs?host=/run/postgresql for a socket). The URL may carry the connection\n"
+    "parameters sslmode, sslrootcert, sslcert, sslkey, connect_timeout, application_name,\n"
+    "target_session_attrs and options. A PostgreSQL password comes from PGPASSWORD or ~/.pgpass, never\n"
+    "from the command line.";
 
 QList<QCommandLineOption> officeOptions()
 {
@@ -83,9 +91,65 @@ OfficeOptions read(const QCommandLineParser& parser)
 
 std::nullopt_t stop(const QString& problem, int& exitCode)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(problem));
+    std::fprintf(stderr, "darvolex-office: %s\n", qPrintable(problem));
     exitCode = 2;
     return std::nullopt;
+}
+
+const char* const kSeeHelp = " See darvolex-office --help.";
+
+QString knownWindows()
+{
+    QStringList names;
+    for (const entry::WindowName& window : entry::kWindowNames)
+        names << QString::fromLatin1(window.name);
+    return names.join(", ");
+}
+
+// An option that takes a value swallows the next word even when that is an option: "--jobs --create" would name a
+// database "--create". The option whose value is missing so, or nothing. The option that follows is named without
+// its value, which may be a URL with a password.
+QString missingValue(const QCommandLineParser& parser)
+{
+    const QList<QCommandLineOption> options = officeOptions();
+    const auto optionNamed = [&](const QString& word) {
+        const QString name = word.mid(2).section(u'=', 0, 0);
+        const auto named = [&](const QCommandLineOption& option) { return option.names().contains(name); };
+        const bool known = name == u"help" || std::ranges::any_of(options, named);
+        return word.startsWith(u"--") && known ? "--" + name : QString();
+    };
+    for (const QCommandLineOption& option : options) {
+        const QString name = option.names().constFirst();
+        if (option.valueName().isEmpty() || !parser.isSet(name))
+            continue;
+        if (const QString next = optionNamed(parser.value(name)); !next.isEmpty())
+            return QString("--%1 needs a value, but the option \"%2\" follows it.").arg(name, next);
+    }
+    return {};
+}
+
+// Why the options cannot be used, or nothing when they can.
+QString problem(const QCommandLineParser& parser, OfficeOptions& options)
+{
+    if (const QString option = missingValue(parser); !option.isEmpty())
+        return option + kSeeHelp;
+    if (!parser.positionalArguments().isEmpty())
+        return QString("\"%1\" is no option: options begin with \"--\".")
+                   .arg(shownAddress(parser.positionalArguments().constFirst()))
+               + kSeeHelp;
+    if (!readRights(parser.value("rights"), options))
+        return QString("--rights is a comma list of add, edit, delete and print, not \"%1\".")
+            .arg(parser.value("rights"));
+    try {
+        toFlag(options.master);
+    } catch (const ConversionError&) {
+        return QString("--master-flag is True or False (in any letter case) or a number, not \"%1\".")
+            .arg(options.master);
+    }
+    const auto named = [&](const entry::WindowName& window) { return options.window == QLatin1String(window.name); };
+    if (!options.window.isEmpty() && std::ranges::none_of(entry::kWindowNames, named))
+        return QString("--open names no window \"%1\": the windows are %2.").arg(options.window, knownWindows());
+    return {};
 }
 
 } // namespace
@@ -97,16 +161,15 @@ std::optional<OfficeOptions> parseOptions(const QStringList& arguments, int& exi
     parser.addHelpOption();
     parser.addOptions(officeOptions());
     if (!parser.parse(arguments))
-        return stop(parser.errorText(), exitCode);
+        return stop(parser.errorText() + kSeeHelp, exitCode);
     if (parser.isSet("help")) {
         std::fputs(qPrintable(parser.helpText().replace("<executable_name>", "darvolex-office")), stdout);
         exitCode = 0;
         return std::nullopt;
     }
     OfficeOptions options = read(parser);
-    if (!readRights(parser.value("rights"), options))
-        return stop(QString("Unknown right in \"%1\": use add, edit, delete and print.").arg(parser.value("rights")),
-                    exitCode);
+    if (const QString why = problem(parser, options); !why.isEmpty())
+        return stop(why, exitCode);
     return options;
 }
 

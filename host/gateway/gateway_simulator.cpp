@@ -8,13 +8,20 @@
 //   OUTCOME=crash    ends abnormally before it writes a log
 //   OUTCOME=silent   ends without writing a log
 //   EXIT=<n>         the exit code, 0 by default
+//   WAIT=<seconds>   stalls this long before it reads anything, as a gateway does when the network hangs
+//   LINGER=<seconds> stays this long after it wrote its log
+// A stall or a linger ends early when the program that started the simulator is gone.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
+#include <thread>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -46,6 +53,17 @@ std::pair<int, int> countFlatFile(const fs::path& flatFile)
     return {declarations, lines};
 }
 
+// Waits the seconds given, or until the program that started this one has ended; false in that case.
+bool stall(const std::string& seconds)
+{
+    const pid_t parent = getppid();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(seconds.c_str()));
+    for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+        if (getppid() != parent)
+            return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,6 +80,9 @@ int main(int argc, char** argv)
     const std::string outcome = settings.count("OUTCOME") ? settings["OUTCOME"] : "accept";
     const int exitCode = settings.count("EXIT") ? std::atoi(settings["EXIT"].c_str()) : 0;
 
+    // An office that died while the stand-in stalled must find no log written after its death.
+    if (!stall(settings["WAIT"]))
+        return exitCode;
     if (outcome == "crash")
         std::abort();
     if (outcome == "silent")
@@ -74,5 +95,7 @@ int main(int argc, char** argv)
     log << "FILE " << flatFile.string() << "\r\n";
     log << "DECLARATIONS " << declarations << " LINES " << lines << "\r\n";
     log << "RETURN CODE " << (accepted ? "00" : "99") << "\r\n";
+    log.close();
+    stall(settings["LINGER"]);
     return exitCode;
 }

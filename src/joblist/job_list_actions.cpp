@@ -37,18 +37,28 @@ QString jobCounter()
 
 } // namespace
 
-QString JobListWindow::askNewJobNo(bool& automatic)
+QString JobListWindow::askNewJobNo()
 {
     const QString counter = jobCounter();
     if (counter.isEmpty())
         return {};
-    automatic = toNumber(counter) != 0;
+    const bool automatic = toNumber(counter) != 0;
     const QString preview = automatic ? formatDate(Value(Clock::today()), u"yyMMdd") + counter : QString();
     NewJobDialog dialog(preview, this);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    // The number is taken now: another clerk may have moved the counter since the dialog opened.
-    return automatic ? declaration::store::composeJobNumber(session().Connection2) : dialog.typedNumber();
+    if (!automatic)
+        return dialog.typedNumber();
+    // The number is claimed now, and is the copy's alone: another clerk may have moved the counter since the dialog
+    // opened. A failed copy leaves it unused.
+    try {
+        const QString branch = session().Branch;
+        return declaration::store::claimJobNumber(
+            session().Connection2, [&branch](const QString& number) { return jobNumberTaken(branch, number); });
+    } catch (const Error& error) {
+        ui::inform("No job number could be given: " + error.description(), kDuplicateTitle, ui::Icon::Exclamation);
+        return {};
+    }
 }
 
 void JobListWindow::duplicateCurrentJob()
@@ -57,8 +67,7 @@ void JobListWindow::duplicateCurrentJob()
         return;
     SessionState& state = session();
     state.CurrentJobNo = currentJobNo();
-    bool automatic = false;
-    const QString newNo = askNewJobNo(automatic);
+    const QString newNo = askNewJobNo();
     if (newNo.isEmpty())
         return;
     if (jobNumberTaken(state.Branch, newNo)) {
@@ -75,22 +84,16 @@ void JobListWindow::duplicateCurrentJob()
         ui::inform("Fail to duplicate job...", kDuplicateTitle, ui::Icon::Exclamation);
         return;
     }
-    if (automatic) {
-        try {
-            declaration::store::IncrementJobCounter(state.Connection2);
-        } catch (const Error& error) {
-            ui::inform("Job No " + newNo
-                           + " is created, but the job counter could not be advanced: " + error.description(),
-                       kDuplicateTitle, ui::Icon::Exclamation);
-        }
-    }
     SetList();
 }
 
 void JobListWindow::exportItems()
 {
-    if (m_form.ctList1->currentRow() < 0)
+    if (m_form.ctList1->currentRow() < 0) {
+        ui::inform("No job is chosen. Choose one in the list, then press Excel.", "Export Excel",
+                   ui::Icon::Information);
         return;
+    }
     session().CurrentJobNo = currentJobNo();
     exportJobItems(session().Branch, session().CurrentJobNo);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/status_panels.h"
+#include "platform/ui/window_body.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -64,8 +65,7 @@ JobListForm::JobListForm(QWidget* window)
 {
     window->setObjectName("frmJobLst");
     window->setWindowTitle("Data Entry: K2 Declarations");
-    lblMainMode->setAutoFillBackground(true);
-    lblMainMode->setStyleSheet("QLabel { background: #1f4e79; color: white; font-weight: bold; padding: 4px; }");
+    ui::styleBanner(*lblMainMode);
     for (const ListType& type : kListTypes)
         cboType->addItem(QLatin1String(type.caption));
     for (const ListColumn& column : kListColumns)
@@ -108,17 +108,14 @@ JobListForm::JobListForm(QWidget* window)
     buttons->addStretch();
     buttons->addWidget(butExit);
 
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lblMainMode);
-    auto* body = new QVBoxLayout;
+    QVBoxLayout* body = ui::scrollingBody(*window, lblMainMode);
     body->setContentsMargins(8, 4, 8, 4);
     body->addLayout(filters);
     body->addWidget(SSTab1, 1);
     body->addLayout(search);
     body->addLayout(buttons);
-    layout->addLayout(body, 1);
-    layout->addWidget(StatusBar1);
+    // The status bar stays at the foot of the window while the body scrolls.
+    window->layout()->addWidget(StatusBar1);
 
     QWidget::setTabOrder(DTPStartDate, DTPEndDate);
     QWidget::setTabOrder(DTPEndDate, cboType);

@@ -41,7 +41,7 @@ private:
     void tabChanged(int tab);
     void showPreview();
     /// The number for a copy of the current job, asked of the clerk; empty when none is to be made.
-    QString askNewJobNo(bool& automatic);
+    QString askNewJobNo();
 
     /// The job number of the current row; empty when no row is current.
     QString currentJobNo() const;

@@ -78,34 +78,36 @@ struct DutyParts {
     double specific = 0;
 };
 
+void chargeOrNil(ItemFigures& figures, bool due, double duty, int column, const QString& text)
+{
+    if (due)
+        charge(figures, duty, column, text);
+    else
+        nil(figures);
+}
+
 DutyParts tariffDuty(const LineItem& item, const TariffTerms& terms, ItemFigures& figures)
 {
     DutyParts parts{figures.value * terms.dutyRate / 100, terms.specRate * item.declQty};
-    const QString specText = perUnitText(terms.specRate, terms.specUnit);
-    if (terms.type == u"1") {
-        if (terms.dutyRate <= 0)
-            return nil(figures), parts;
-        charge(figures, parts.adValorem, kPercentColumn, percentText(terms.dutyRate));
-    } else if (terms.type == u"2") {
-        if (terms.specRate <= 0)
-            return nil(figures), parts;
-        charge(figures, parts.specific, kRateColumn, specText);
-    } else if (terms.type == u"3") {
-        // The higher part is the duty; on a tie the specific one.
-        (parts.adValorem > parts.specific ? parts.specific : parts.adValorem) = 0;
-        const double duty = parts.adValorem + parts.specific;
-        if (duty <= 0)
-            return nil(figures), parts;
-        if (parts.adValorem > 0)
-            charge(figures, duty, kPercentColumn, percentText(terms.dutyRate));
+    if (terms.type == u"3") {
+        // Only the higher part is the duty; on a tie the specific one.
+        if (parts.adValorem > parts.specific)
+            parts.specific = 0;
         else
-            charge(figures, duty, kRateColumn, specText);
-    } else if (terms.type == u"4") {
-        const double duty = parts.adValorem + parts.specific;
-        if (duty <= 0)
-            return nil(figures), parts;
-        charge(figures, duty, kRateColumn, percentText(terms.dutyRate, 3, 0) + u'+' + specText);
+            parts.adValorem = 0;
     }
+    const double both = parts.adValorem + parts.specific;
+    const QString specText = perUnitText(terms.specRate, terms.specUnit);
+    if (terms.type == u"1")
+        chargeOrNil(figures, terms.dutyRate > 0, parts.adValorem, kPercentColumn, percentText(terms.dutyRate));
+    else if (terms.type == u"2")
+        chargeOrNil(figures, terms.specRate > 0, parts.specific, kRateColumn, specText);
+    else if (terms.type == u"3" && parts.adValorem > 0)
+        chargeOrNil(figures, true, both, kPercentColumn, percentText(terms.dutyRate));
+    else if (terms.type == u"3")
+        chargeOrNil(figures, both > 0, both, kRateColumn, specText);
+    else if (terms.type == u"4")
+        chargeOrNil(figures, both > 0, both, kRateColumn, percentText(terms.dutyRate, 3, 0) + u'+' + specText);
     return parts;
 }
 
@@ -148,17 +150,23 @@ void tariffRelief(const LineItem& item, const TariffTerms& terms, const DutyPart
     const double value = figures.value;
     if (terms.type == u"1" && item.dutyExp > 0) {
         if (payable)
-            return payableAt(figures, item.dutyExp);
-        relieve(figures, Relief::Exempted, item.dutyExp / 100 * value, kPercentColumn, percentText(item.dutyExp));
+            payableAt(figures, item.dutyExp);
+        else
+            relieve(figures, Relief::Exempted, item.dutyExp / 100 * value, kPercentColumn, percentText(item.dutyExp));
     } else if (terms.type == u"2" && item.specExp > 0) {
         if (payable)
-            return payablePer(figures, item, unit);
-        relieve(figures, Relief::Exempted, item.declQty * item.specExp, kRateColumn, perUnitText(item.specExp, unit));
+            payablePer(figures, item, unit);
+        else
+            relieve(figures, Relief::Exempted, item.declQty * item.specExp, kRateColumn,
+                    perUnitText(item.specExp, unit));
     } else if (terms.type == u"3" && (item.dutyExp > 0 || item.specExp > 0)) {
-        if (payable)
-            return item.declQty * item.specExp >= item.dutyExp * figures.duty / 100 ? payablePer(figures, item, unit)
-                                                                                    : payableAt(figures, item.dutyExp);
-        if (parts.adValorem > parts.specific)
+        // The payable part follows whichever rate weighs more; the exemption the part that was charged.
+        const bool specificPayable = item.declQty * item.specExp >= item.dutyExp * figures.duty / 100;
+        if (payable && specificPayable)
+            payablePer(figures, item, unit);
+        else if (payable)
+            payableAt(figures, item.dutyExp);
+        else if (parts.adValorem > parts.specific)
             relieve(figures, Relief::Exempted, value * item.dutyExp / 100, kRateColumn, percentText(item.dutyExp));
         else
             relieve(figures, Relief::Exempted, item.declQty * item.specExp, kRateColumn,

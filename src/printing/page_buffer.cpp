@@ -51,6 +51,8 @@ void PageBuffer::skipLines(int count)
 
 void PageBuffer::print(int column, const QString& text)
 {
+    if (!firstOutsideSingleByte(text).isEmpty())
+        m_errors.noteUnprintableLetters();
     place(column, blankControlCharacters(text));
 }
 

@@ -39,7 +39,8 @@ public:
     void skipLines(int count);
 
     /// Places stored text at the column of the current line. A control character in it (ESC, form feed) would be
-    /// obeyed by the printer, so it is placed as a blank.
+    /// obeyed by the printer, so it is placed as a blank. A letter beyond the printer's code page prints as "?",
+    /// which the errors note.
     void print(int column, const QString& text);
     /// Places the form's own printer codes, which must reach the printer as they are.
     void printCodes(int column, QByteArrayView codes);

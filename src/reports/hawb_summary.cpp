@@ -3,13 +3,14 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
 #include "platform/values/dates.h"
+#include "platform/values/error.h"
 #include "reports/report_frame.h"
 #include "reports/selection_form.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
+#include "shared/spreadsheet/sheet_file.h"
 
 #include <QCheckBox>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -108,26 +109,18 @@ bool selectTicked(SelectionForm& form)
                           "Reports");
 }
 
-QString cell(const QString& value)
+spreadsheet::SheetRow sheetRow(const HawbLine& line)
 {
-    QString escaped = value;
-    escaped.replace(u'&', QLatin1String("&amp;"))
-        .replace(u'<', QLatin1String("&lt;"))
-        .replace(u'>', QLatin1String("&gt;"));
-    return "<TD>" + escaped + "</TD>";
+    return {{line.jobNo},
+            {' ' + line.hawb},
+            {line.loadingPort},
+            {line.localTrader},
+            {shortDate(line.regDate) + ' ' + line.regTime},
+            {line.regNo}};
 }
 
-QString tableRow(const HawbLine& line)
-{
-    return "<TR>" + cell(line.jobNo) + cell(' ' + line.hawb) + cell(line.loadingPort) + cell(line.localTrader)
-           + cell(shortDate(line.regDate) + ' ' + line.regTime) + cell(line.regNo) + "</TR>";
-}
-
-const char* const kTableHead = "<TABLE Border=1><TR><TD>Job No.</TD><TD>HAWB</TD><TD>Loading Port</TD><TD>Local "
-                               "Trader</TD><TD>Reg. DateTime</TD><TD>Reg. No.</TD></TR>";
-
-/// Writes the ticked jobs as a one-line HTML table under the name the clerk gives, ".xls" appended. Nothing happens
-/// without a ticked job or when the clerk cancels; a file that cannot be written is reported, never announced.
+/// Writes the ticked jobs as a sheet under the name the clerk gives, ".xls" appended. Nothing happens without a
+/// ticked job or when the clerk cancels; a file that cannot be written is reported, never announced.
 void exportHawbSummary(SelectionForm& form)
 {
     if (!selectTicked(form) || form.rsList.isEmpty())
@@ -135,24 +128,18 @@ void exportHawbSummary(SelectionForm& form)
     const QString chosen = ui::saveFileName({}, {}, {});
     if (chosen.isEmpty())
         return;
-    QSaveFile file(chosen + ".xls");
-    if (!file.open(QIODevice::WriteOnly)) {
-        ui::inform("The report could not be written to " + file.fileName() + ": " + file.errorString(), "Reports",
-                   ui::Icon::Critical);
-        return;
-    }
-    QString text = QLatin1String(kTableHead);
+    std::vector<spreadsheet::SheetRow> rows{
+        {{"Job No."}, {"HAWB"}, {"Loading Port"}, {"Local Trader"}, {"Reg. DateTime"}, {"Reg. No."}}};
     AirWaybills waybills;
     data::Recordset& list = form.rsList;
     list.setSort({"Job_No"});
     for (list.moveFirst(); !list.atEnd(); list.moveNext())
         if (const std::optional<HawbLine> line = waybills.of(form, list.text("Job_No")))
-            text += tableRow(*line);
-    text += "</TABLE>";
-    file.write(text.toLatin1());
-    if (!file.commit()) {
-        ui::inform("The report could not be written to " + file.fileName() + ": " + file.errorString(), "Reports",
-                   ui::Icon::Critical);
+            rows.push_back(sheetRow(*line));
+    try {
+        spreadsheet::saveSheet(chosen + ".xls", rows);
+    } catch (const Error& error) {
+        ui::inform(error.description(), "Reports", ui::Icon::Critical);
         return;
     }
     ui::inform("Report has been generated.", {});

@@ -3,6 +3,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/pictures.h"
+#include "platform/ui/window_body.h"
 #include "platform/ui/window_host.h"
 #include "reports/report_kinds.h"
 #include "reports/selection_form.h"
@@ -35,7 +36,7 @@ ReportMenu::ReportMenu(QWidget* parent)
     setObjectName("frmReport");
     setWindowTitle("Reports: K2 Declarations");
     Label2->setObjectName("Label2");
-    Label2->setStyleSheet("background: #000080; color: white; font: bold 16pt 'Arial'; padding: 6px");
+    ui::styleBanner(*Label2, 16);
     lblUser->setObjectName("lblUser");
     butExit->setObjectName("butExit");
     butExit->setIconSize({32, 32});
@@ -50,8 +51,7 @@ ReportMenu::ReportMenu(QWidget* parent)
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->addWidget(lblUser, 1);
     frameLayout->addWidget(butExit);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label2);
+    QVBoxLayout* layout = ui::scrollingBody(*this, Label2);
     layout->addWidget(frame);
     layout->addWidget(SSTab1, 1);
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { ui::closeChild(this); });

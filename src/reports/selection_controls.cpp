@@ -1,6 +1,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_body.h"
 #include "reports/selection_form.h"
 #include "reports/selection_frame.h"
 
@@ -30,7 +31,7 @@ Control* named(Control* control, const char* name)
 void SelectionForm::buildControls()
 {
     lblTitle = named(new QLabel(this), "lblTitle");
-    styleTitle(*lblTitle);
+    ui::styleBanner(*lblTitle, 14);
     lblUser = named(new QLabel(this), "lblUser");
 
     // Made in the order of the form, which is the order of the Tab key: filters, sort, list, then the buttons.
@@ -40,12 +41,12 @@ void SelectionForm::buildControls()
     SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
     styleSelectionGrid(*SSUltraGrid1);
     auto* buttons = new QHBoxLayout;
-    chkPrint = named(new QCheckBox("Select All", this), "chkPrint");
+    chkPrint = named(new QCheckBox(selectAllCaption(false), this), "chkPrint");
     buttons->addWidget(chkPrint);
     if (m_form == ReportForm::SortA) {
         chkExcel = named(new QCheckBox("&Excel", this), "chkExcel");
         chkLetter = named(new QCheckBox("&Letter Size", this), "chkLetter");
-        chkBarCode = named(new QCheckBox("&Bar Code", this), "chkBarCode");
+        chkBarCode = named(new QCheckBox("Bar C&ode", this), "chkBarCode");
         for (QCheckBox* box : {chkExcel, chkLetter, chkBarCode}) {
             box->hide();
             buttons->addWidget(box);
@@ -57,8 +58,7 @@ void SelectionForm::buildControls()
     buttons->addWidget(butOK);
     buttons->addWidget(butExit);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
+    QVBoxLayout* layout = ui::scrollingBody(*this, lblTitle);
     lblTitle->setVisible(m_form != ReportForm::Customize);
     layout->addWidget(lblUser, 0, Qt::AlignRight);
     layout->addLayout(filters);

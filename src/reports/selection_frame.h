@@ -18,10 +18,9 @@ class PictureButton;
 
 namespace darvolex::reports {
 
-// What the report windows with a tick list share: the title band, the OK and Exit buttons, the grid's colours, the
-// default range and the Select All box.
+// What the report windows with a tick list share: the OK and Exit buttons, the grid's colours, the default range
+// and the Select All box.
 
-void styleTitle(QLabel& title);
 ui::PictureButton* pictureButton(const char* name, const QString& picture, QWidget* parent);
 /// The colours of every selection list: the grid's own, and rows in two alternating greens.
 void styleSelectionGrid(ui::HierarchicalGrid& grid);
@@ -32,6 +31,8 @@ QDate firstOfPreviousMonth(QDate today);
 /// The keys of a report window, once its controls are made: Enter presses the button that has the keyboard, and
 /// Escape, when the control that has it does not take it (an open list or a cell being edited does), runs `exit`.
 void useReportKeys(QWidget& window, std::function<void()> exit);
+/// The caption of the Select All box while the rows are all ticked, or not; Alt+A works it either way.
+QString selectAllCaption(bool ticked);
 /// Ticks or clears every row of the list and captions the box for what it will do next; nothing on an empty list.
 void selectAll(data::Recordset& list, bool ticked, QCheckBox& box, ui::HierarchicalGrid& grid);
 

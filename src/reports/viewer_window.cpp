@@ -1,6 +1,7 @@
 #include "reports/viewer_window.h"
 
 #include "platform/report/report.h"
+#include "platform/report/report_pages.h"
 #include "platform/report/report_viewer.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/window_host.h"
@@ -16,7 +17,6 @@ ViewerWindow::ViewerWindow(QWidget* parent)
 {
     setObjectName("frmCrystalReport");
     m_viewer->setObjectName("CRViewer1");
-    setWindowTitle(QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_viewer);
@@ -36,6 +36,8 @@ void ViewerWindow::reload()
     if (!Report())
         Report() = std::make_shared<darvolex::Report>();
     m_viewer->setReport(Report());
+    // The window is named for the report that it shows, so that the office's Window menu tells it apart.
+    setWindowTitle(Report()->pages()->title().trimmed());
 }
 
 void handOver(std::shared_ptr<Report> report)

@@ -101,6 +101,7 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
 {
     const Level& level = jobResponseLevel();
     data::Recordset tree = openTree(level);
+    lookups.readTraders(jobs);
     for (; !jobs.atEnd(); jobs.moveNext()) {
         addRow(tree, level);
         const Value jobNo = jobs.value("JOB_NO");

@@ -2,6 +2,8 @@
 
 #include "platform/data/recordset.h"
 
+#include <QHash>
+
 #include <vector>
 
 // A job's parties, transport and goods as every job list shows them in its details panel: the local and the
@@ -9,12 +11,19 @@
 
 namespace darvolex {
 
-/// The lookups that turn a job's codes into names, read once per window.
+/// The lookups that turn a job's codes into names: the modes read once per window, the traders for each list.
 struct JobLookups {
-    data::Recordset traders; // TRADER: Trader, Name
-    data::Recordset modes;   // SYSPARA: MODENO, MODETYPE
+    data::Recordset modes; // SYSPARA: MODENO, MODETYPE
+    /// Names of the session's branch's traders, by textKey() of the code.
+    QHash<QString, QString> traderNames;
 
     static JobLookups read();
+    /// Reads the names of the local and overseas traders of the rows of `jobs` from the current one to the end, and
+    /// of no other trader; `jobs` stays on its current row. A code names the trader of the session's branch only:
+    /// another branch may give the same code to another company.
+    void readTraders(data::Recordset& jobs);
+    /// The name of the trader with this code; empty for Null or a code of no trader of the branch.
+    QString traderName(const Value& code) const;
 };
 
 /// Consignee, Consignor, TrptMode, Exp_Date, Pack_Qty, Pack_Type, Weight, WT_Unit, Volume, VOL_Unit, Good_Desc1 and

@@ -30,6 +30,8 @@ valuation::Invoice readInvoiceFields(const FieldReader& jobFile, const FieldRead
     invoice.commission = charge(workNote, "COMM");
     invoice.discount = charge(workNote, "DISC");
     invoice.insuranceBasis = workNote(QStringLiteral("INS_TYPE")).text();
+    invoice.agentCharge = workNote(QStringLiteral("AGT_CHGR"));
+    invoice.agentBasis = workNote(QStringLiteral("AGT_TYPE")).text();
     return invoice;
 }
 

@@ -12,11 +12,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace darvolex::transmission {
 
 namespace {
 
 const QString kSendTitle = QStringLiteral("Send");
+const system::Waiting kSending{kSendTitle, QStringLiteral("Sending to the gateway...")};
+const system::Waiting kConnecting{kSendTitle, QStringLiteral("The gateway is connecting to the network...")};
 
 QString programPath(const K2Settings& settings)
 {
@@ -38,24 +42,35 @@ struct LogStamp {
     bool operator==(const LogStamp&) const = default;
 };
 
-bool checkGatewayLog(const K2Settings& settings, const LogStamp& before)
+// Whether this run's log reports success; none when the run left no log of its own.
+std::optional<bool> checkGatewayLog(const K2Settings& settings, const LogStamp& before)
 {
     WriteSmkLog(settings.gatewayFolder);
     if (!QDir(localPath(settings.gatewayFolder)).exists()) {
         ui::inform(QStringLiteral("zPorta.log file not found..."), QStringLiteral("Invalid Data!"),
                    ui::Icon::Information);
-        return false;
+        return std::nullopt;
     }
     const QString path = gatewayLogPath(settings);
     const LogStamp after = LogStamp::of(path);
     // A log left by an earlier run proves nothing about this one.
-    bool accepted = false;
+    std::optional<bool> accepted;
     if (after.exists && after != before) {
         QFile log(path);
-        accepted = log.open(QIODevice::ReadOnly) && logReportsSuccess(log.readAll());
+        if (log.open(QIODevice::ReadOnly))
+            accepted = logReportsSuccess(log.readAll());
     }
     WriteSmkLog(settings.gatewayFolder);
     return accepted;
+}
+
+GatewayRun outcomeOf(const system::RunResult& run, const std::optional<bool>& accepted)
+{
+    if (!run.started)
+        return GatewayRun::NotStarted;
+    if (!accepted)
+        return GatewayRun::NoAnswer;
+    return *accepted ? GatewayRun::Accepted : GatewayRun::Refused;
 }
 
 } // namespace
@@ -97,18 +112,24 @@ GatewayRun runGatewaySubmission(const K2Settings& settings)
     }
     const LogStamp before = LogStamp::of(gatewayLogPath(settings));
     // The gateway's exit code says nothing reliable; its log does.
-    const bool started = system::runAndWait(programPath(settings), {apiFile}).started;
-    const bool accepted = checkGatewayLog(settings, before);
-    if (!started || !accepted) {
-        ui::inform(QStringLiteral("Unable to construct EDI file..."), kSendTitle, ui::Icon::Information);
-        return GatewayRun::Refused;
+    const system::RunResult run = system::runAndWait(programPath(settings), {apiFile}, kSending);
+    if (run.cancelled) {
+        ui::inform(QStringLiteral("The gateway was stopped before it answered, so it is unknown whether customs "
+                                  "received the declarations. None of them is recorded as sent; the send list asks "
+                                  "before any of them is handed to the gateway again."),
+                   kSendTitle, ui::Icon::Exclamation);
+        return GatewayRun::Cancelled;
     }
-    return GatewayRun::Accepted;
+    const GatewayRun outcome = outcomeOf(run, checkGatewayLog(settings, before));
+    if (outcome != GatewayRun::Accepted)
+        ui::inform(QStringLiteral("Unable to construct EDI file..."), kSendTitle, ui::Icon::Information);
+    return outcome;
 }
 
 void runGatewayConnect(const K2Settings& settings)
 {
-    const system::RunResult run = system::runAndWait(programPath(settings), {localPath(settings.connectApiFile)});
+    const system::RunResult run =
+        system::runAndWait(programPath(settings), {localPath(settings.connectApiFile)}, kConnecting);
     if (!run.started || !run.exitedNormally || run.exitCode != 0)
         ui::inform(QStringLiteral("Unable to connect Network..."), kSendTitle, ui::Icon::Information);
 }

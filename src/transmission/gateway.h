@@ -18,18 +18,22 @@ bool logReportsSuccess(const QByteArray& log);
 /// Replaces the one-line trace in the component's folder: the date, the time and the text.
 void WriteSmkLog(const QString& text);
 
-/// What a run of the gateway gave.
+/// What a run of the gateway gave. Only after Accepted and Refused, and when the gateway never ran, is it known
+/// whether customs received the file.
 enum class GatewayRun {
     Accepted,
-    ApiFileMissing, ///< "EDI Reposity Directory is missing"
-    Refused,        ///< not started, no log of this run, or no "00" in it
+    ApiFileMissing, ///< "EDI Reposity Directory is missing": the gateway was not run
+    NotStarted,     ///< the program could not be started
+    Refused,        ///< this run's log holds no "00"
+    NoAnswer,       ///< the gateway ended without a log of this run: it may have sent the file or not
+    Cancelled,      ///< the clerk ended the gateway before it answered
 };
 
-/// Runs the gateway on the submission API file and reads the log that this run wrote. Shows the gateway's own
-/// failure messages.
+/// Runs the gateway on the submission API file, under a waiting window that the clerk may cancel, and reads the log
+/// that this run wrote. Shows the gateway's own failure messages, or after Cancel that the outcome is unknown.
 GatewayRun runGatewaySubmission(const K2Settings& settings);
 
-/// The second run that connects the gateway to the network; only says so when it fails.
+/// The second run that connects the gateway to the network; only says so when it fails or is cancelled.
 void runGatewayConnect(const K2Settings& settings);
 
 } // namespace darvolex::transmission

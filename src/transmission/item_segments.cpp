@@ -36,12 +36,13 @@ bool writeItem(K2Job& job, K2Output& out, ItemContext& item)
     out.write(K2Line(QStringLiteral("CST"))
               << QString::number(item.position).rightJustified(5, u'0') << PadRight(code, 18) << "169");
     const QString description = row.text(QStringLiteral("ITEM_DESC1"));
-    if (job.missing(description, checks::ItemDescription))
+    const QString second = row.text(QStringLiteral("ITEM_DESC2"));
+    const QString extra = row.text(QStringLiteral("EXTRA_DESC"));
+    if (job.missing(description, checks::ItemDescription) || job.unsendable(description, texts::ItemDescription1)
+        || job.unsendable(second, texts::ItemDescription2) || job.unsendable(extra, texts::ExtraDescription))
         return false;
-    out.write(K2Line(QStringLiteral("FTXO"))
-              << "AAA" << PadRight35(description).append(PadRight35(row.text(QStringLiteral("ITEM_DESC2")))));
-    writeSlotPairs(out, wrapText(row.text(QStringLiteral("EXTRA_DESC")), kExtraDescriptionLimits),
-                   kExtraDescriptionTags);
+    out.write(K2Line(QStringLiteral("FTXO")) << "AAA" << PadRight35(description).append(PadRight35(second)));
+    writeSlotPairs(out, wrapText(extra, kExtraDescriptionLimits), kExtraDescriptionTags);
     double fobValue = 0;
     if (!writeQuantities(job, out, row) || !writeValues(job, out, item, fobValue))
         return false;

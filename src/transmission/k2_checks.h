@@ -11,6 +11,12 @@ struct Check {
     const char* control = nullptr;
 };
 
+/// A text that the clerk types, named when it holds a letter that the file's code page lacks; no check without a field.
+struct TextCheck {
+    const char* field = nullptr;
+    const char* control = nullptr;
+};
+
 /// A unit and its quantity, each checked before the line that carries both.
 struct UnitAndQuantity {
     const char* unitColumn;
@@ -110,5 +116,27 @@ inline constexpr Check MiscTotal{"Invalid MISC Value..."};
 inline constexpr Check DutyTotal{"Invalid Duty Payable..."};
 inline constexpr Check FomTotal{"Invalid FOM Value..."};
 } // namespace checks
+
+// Texts the clerk types in, checked for letters beyond Windows-1252, which would go out as "?"
+namespace texts {
+inline constexpr TextCheck LocalName{"Local Trader Name", "txtTrader(1)"};
+inline constexpr TextCheck LocalAddress1{"Local Trader Address 1", "txtTrader(2)"};
+inline constexpr TextCheck LocalAddress2{"Local Trader Address 2", "txtTrader(3)"};
+inline constexpr TextCheck LocalAddress3{"Local Trader Address 3", "txtTrader(4)"};
+inline constexpr TextCheck LocalAddress4{"Local Trader Address 4", "txtTrader(5)"};
+inline constexpr TextCheck OverseasName{"Oversea Trader Name", "txtTrader(7)"};
+inline constexpr TextCheck OverseasAddress1{"Oversea Trader Address 1", "txtTrader(8)"};
+inline constexpr TextCheck OverseasAddress2{"Oversea Trader Address 2", "txtTrader(9)"};
+inline constexpr TextCheck OverseasAddress3{"Oversea Trader Address 3", "txtTrader(10)"};
+inline constexpr TextCheck OverseasAddress4{"Oversea Trader Address 4", "txtTrader(11)"};
+inline constexpr TextCheck PackageDescription1{"Package Desc", "txtDesc1"};
+inline constexpr TextCheck PackageDescription2{"Package Desc 2", "txtDesc2"};
+inline constexpr TextCheck Marking{"Marking", "txtMarking"};
+inline constexpr TextCheck ItemDescription1{"Item Description", "txtItemDesc1"};
+inline constexpr TextCheck ItemDescription2{"Item Description 2", "txtItemDesc2"};
+inline constexpr TextCheck ExtraDescription{"Extra Description"};
+inline constexpr TextCheck ClaimantCompany{"Claimant Company", "txtClaimantCompany"};
+inline constexpr TextCheck ClaimantName{"Claimant Name", "txtClaimantName"};
+} // namespace texts
 
 } // namespace darvolex::transmission

@@ -52,9 +52,41 @@ bool K2Job::IsMissingValue(const QString& value, const Check& check)
 
 bool K2Job::fail(const Check& check)
 {
-    failure = CheckFailure{jobNo + u' ' + QString::fromLatin1(check.message),
-                           check.control ? QString::fromLatin1(check.control) : QString()};
+    return failWith(QString::fromLatin1(check.message), check.control);
+}
+
+bool K2Job::failWith(const QString& text, const char* control)
+{
+    failure = CheckFailure{jobNo + u' ' + text, control ? QString::fromLatin1(control) : QString()};
     return false;
+}
+
+namespace {
+
+/// "<what> holds "Ω" (U+03A9), which cannot be sent...", or empty when the code page has every letter of the text.
+QString outsideCodePage(const QString& what, const QString& text)
+{
+    const QString letter = firstOutsideSingleByte(text);
+    if (letter.isEmpty())
+        return {};
+    const QString code = QString::number(letter.toUcs4().front(), 16).toUpper().rightJustified(4, u'0');
+    return QStringLiteral("%1 holds \"%2\" (U+%3), which cannot be sent...").arg(what, letter, code);
+}
+
+} // namespace
+
+bool K2Job::unsendable(const QString& value, const TextCheck& check)
+{
+    if (!check.field)
+        return false;
+    const QString text = outsideCodePage(QString::fromLatin1(check.field), value);
+    return !text.isEmpty() && !failWith(text, check.control);
+}
+
+bool K2Job::unsendableLine(const QString& line)
+{
+    const QString text = outsideCodePage(QStringLiteral("The line \"%1\"").arg(line.simplified()), line);
+    return !text.isEmpty() && !failWith(text, nullptr);
 }
 
 } // namespace darvolex::transmission

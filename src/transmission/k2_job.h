@@ -114,6 +114,14 @@ struct K2Job {
     bool missing(const Value& field, const Check& check) { return field.isBlank() && !fail(check); }
     /// Records the failure; always false, for `return job.fail(...)`.
     bool fail(const Check& check);
+    /// True, after recording the failure, when the text holds a letter that the file's code page lacks: the message
+    /// names the field, the letter and its code point, and the failure the field's control.
+    bool unsendable(const QString& value, const TextCheck& check);
+    /// The same for a whole line of the file, which the message quotes; names no control.
+    bool unsendableLine(const QString& line);
+
+private:
+    bool failWith(const QString& text, const char* control);
 };
 
 } // namespace darvolex::transmission

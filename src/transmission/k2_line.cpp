@@ -6,7 +6,10 @@ namespace darvolex::transmission {
 
 void K2Output::write(const K2Line& line)
 {
-    m_text += blankControlCharacters(line.text());
+    const QString text = blankControlCharacters(line.text());
+    if (m_outsideCodePage.isEmpty() && !firstOutsideSingleByte(text).isEmpty())
+        m_outsideCodePage = text;
+    m_text += text;
     m_text += QStringLiteral("\r\n");
 }
 

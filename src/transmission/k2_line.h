@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace darvolex::transmission {
 
 /// One segment line: a tag of three letters and a blank, or a four-letter group tag, then the fields, the first
@@ -63,8 +65,12 @@ public:
     /// The lines written so far, for reading back.
     QStringList lines() const;
 
+    /// The first line written since the last call that holds a letter the code page lacks; empty for none.
+    QString takeLineOutsideCodePage() { return std::exchange(m_outsideCodePage, QString()); }
+
 private:
     QString m_text;
+    QString m_outsideCodePage;
 };
 
 } // namespace darvolex::transmission

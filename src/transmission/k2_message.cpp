@@ -39,7 +39,10 @@ constexpr std::array<Writer, 23> kWriters{
 
 bool writeDeclaration(K2Job& job, K2Output& out)
 {
-    return std::ranges::all_of(kWriters, [&](Writer write) { return write(job, out); });
+    const bool written = std::ranges::all_of(kWriters, [&](Writer write) { return write(job, out); });
+    // The checks name the fields that the clerk types; any other text would still go out with "?" in it.
+    const QString outside = out.takeLineOutsideCodePage();
+    return written && !job.unsendableLine(outside);
 }
 
 } // namespace darvolex::transmission

@@ -48,6 +48,8 @@ bool WriteK2PAC(K2Job& job, K2Output& out)
 bool WriteK2PCI(K2Job& job, K2Output& out)
 {
     const Value marking = job.rows.jobFile->value(QStringLiteral("MARKING"));
+    if (job.unsendable(marking.text(), texts::Marking))
+        return false;
     const QStringList wrapped =
         marking.isNull() ? QStringList(kMarkingLimits.windows, QString()) : wrapText(marking.text(), kMarkingLimits);
     writeSlotPairs(out, wrapped, kMarkingTags);
@@ -57,10 +59,12 @@ bool WriteK2PCI(K2Job& job, K2Output& out)
 bool WriteK2FTX(K2Job& job, K2Output& out)
 {
     const Row& file = *job.rows.jobFile;
-    if (job.missing(file.text(QStringLiteral("GOOD_DESC1")), checks::PackageDescription))
+    const QString second = file.text(QStringLiteral("GOOD_DESC2"));
+    if (job.missing(file.text(QStringLiteral("GOOD_DESC1")), checks::PackageDescription)
+        || job.unsendable(file.raw(QStringLiteral("GOOD_DESC1")), texts::PackageDescription1)
+        || job.unsendable(second, texts::PackageDescription2))
         return false;
     out.write(K2Line(QStringLiteral("FTX")) << "AAA" << PadRight(file.raw(QStringLiteral("GOOD_DESC1")), 70));
-    const QString second = file.text(QStringLiteral("GOOD_DESC2"));
     out.write(K2Line(QStringLiteral("FTXA")) << (second.isEmpty() ? QStringLiteral("NIL") : PadRight(second, 70)));
     out.write(K2Line(QStringLiteral("FTXB")) << "NIL");
     out.write(K2Line(QStringLiteral("FTXC")) << "NIL");

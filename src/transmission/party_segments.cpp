@@ -16,6 +16,9 @@ struct PartySource {
     const char* nameColumn;
     std::array<const char*, 4> addressColumns;
     Check code, name, address1, address2;
+    /// The name and the four address lines as the clerk types them into the job; none for a party of the master
+    /// tables.
+    std::array<TextCheck, 5> texts{};
 };
 
 constexpr std::array<const char*, 4> kAddress{"ADDRESS1", "ADDRESS2", "ADDRESS3", "ADDRESS4"};
@@ -27,9 +30,23 @@ constexpr PartySource kBranchAgent{"AGENT_CODE",           "CTRL_CHAR",         
                                    checks::ProfileRocNo,   checks::CompanyName, checks::ProfileAddress1,
                                    checks::ProfileAddress2};
 constexpr PartySource kLocalTrader{
-    "ROC_NO", "NAME", kAddress, checks::LocalRocNo, checks::LocalName, checks::LocalAddress1, checks::LocalAddress2};
-constexpr PartySource kOverseasTrader{
-    nullptr, "NAME", kAddress, {}, checks::OverseasName, checks::OverseasAddress1, checks::OverseasAddress2};
+    "ROC_NO",
+    "NAME",
+    kAddress,
+    checks::LocalRocNo,
+    checks::LocalName,
+    checks::LocalAddress1,
+    checks::LocalAddress2,
+    {texts::LocalName, texts::LocalAddress1, texts::LocalAddress2, texts::LocalAddress3, texts::LocalAddress4}};
+constexpr PartySource kOverseasTrader{nullptr,
+                                      "NAME",
+                                      kAddress,
+                                      {},
+                                      checks::OverseasName,
+                                      checks::OverseasAddress1,
+                                      checks::OverseasAddress2,
+                                      {texts::OverseasName, texts::OverseasAddress1, texts::OverseasAddress2,
+                                       texts::OverseasAddress3, texts::OverseasAddress4}};
 constexpr PartySource kShippingAgent{"AUTH_CODE", "NAME", {}, checks::ShippingAgentRocNo, checks::ShippingAgentName,
                                      {},          {}};
 
@@ -47,7 +64,8 @@ bool writeParty(K2Job& job, K2Output& out, const char* qualifier, const PartySou
 {
     const QString code = field(row, source.codeColumn);
     const QString name = field(row, source.nameColumn);
-    if ((source.codeColumn && job.missing(code, source.code)) || job.missing(name, source.name))
+    if ((source.codeColumn && job.missing(code, source.code)) || job.missing(name, source.name)
+        || job.unsendable(name, source.texts[0]))
         return false;
     if (form == Form::Short) {
         out.write(K2Line(QStringLiteral("NAD")) << qualifier << PadRight(code, 17));
@@ -62,6 +80,9 @@ bool writeParty(K2Job& job, K2Output& out, const char* qualifier, const PartySou
         address[i] = field(row, source.addressColumns[i]);
     if (job.missing(address[0], source.address1) || job.missing(address[1], source.address2))
         return false;
+    for (size_t i = 0; i < address.size(); ++i)
+        if (job.unsendable(address[i], source.texts[i + 1]))
+            return false;
     out.write(K2Line(QStringLiteral("NADA")) << PadRight35(address[0]) << PadRight35(address[1]));
     out.write(K2Line(QStringLiteral("NADB")) << PadRight35(address[2]) << PadRight35(address[3]));
     return true;
@@ -131,7 +152,8 @@ bool WriteClaimantSegments(K2Job& job, K2Output& out)
     const Row& details = *job.rows.details;
     if (details.flag(QStringLiteral("CLAIM"))) {
         const QString company = details.text(QStringLiteral("CLAIM_COMP"));
-        if (job.missing(company, checks::ClaimantCompany))
+        if (job.missing(company, checks::ClaimantCompany) || job.unsendable(company, texts::ClaimantCompany)
+            || job.unsendable(details.text(QStringLiteral("CLAIM_NAME")), texts::ClaimantName))
             return false;
         out.write(K2Line(QStringLiteral("NAD")) << "CC " << QString(17, u' ') << "109"
                                                 << "199" << PadRight35(company));

@@ -1,9 +1,11 @@
 #include "transmission/send_batch.h"
 
 #include "platform/ui/messages.h"
+#include "platform/values/error.h"
 #include "platform/values/text.h"
 #include "transmission/flat_file.h"
 #include "transmission/gateway.h"
+#include "transmission/hand_over.h"
 #include "transmission/k2_fields.h"
 #include "transmission/k2_reader.h"
 #include "transmission/k2_writers.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kGatewayFailure = 1000;
 const QString kInvalidData = QStringLiteral("Invalid Data!");
+const QString kSendTitle = QStringLiteral("Send");
 
 QString at(const QStringList& list, qsizetype index)
 {
@@ -87,24 +90,59 @@ SendResult stopAtCheck(SessionState& session, const WrittenJobs& written, const 
     return {SendOutcome::CheckFailed, written.failedIndex};
 }
 
-// The gateway has the file: record the jobs, then the optional connect run and hand-over.
-SendResult handOver(SessionState& session, const K2Settings& settings, const QStringList& sendCodes)
+// Whether the gateway's answer leaves customs without the file for sure.
+bool nothingReachedCustoms(GatewayRun run)
 {
-    if (runGatewaySubmission(settings) != GatewayRun::Accepted) {
-        clearPickedJobs(session);
-        session.FailedJobIndex = kGatewayFailure;
-        return {SendOutcome::GatewayFailed, -1};
+    return run == GatewayRun::ApiFileMissing || run == GatewayRun::NotStarted || run == GatewayRun::Refused;
+}
+
+SendResult gatewayFailed(SessionState& session, GatewayRun run)
+{
+    clearPickedJobs(session);
+    if (run == GatewayRun::Cancelled)
+        return {SendOutcome::Cancelled, -1};
+    session.FailedJobIndex = kGatewayFailure;
+    return {SendOutcome::GatewayFailed, -1};
+}
+
+// The file is written and the jobs are marked: hand it over, then record the jobs, the optional connect run and
+// the hand-over to the submission component.
+SendResult handOver(SessionState& session, const K2Settings& settings, const QStringList& sendCodes,
+                    const Moment& handedAt)
+{
+    const GatewayRun run = runGatewaySubmission(settings);
+    if (run != GatewayRun::Accepted) {
+        if (nothingReachedCustoms(run))
+            try {
+                unmarkHandOver(session, handedAt);
+            } catch (const Error&) {
+                // A mark left behind only makes the next send of the job ask first.
+            }
+        return gatewayFailed(session, run);
     }
     if (const QStringList notRecorded = RecordK2SendStatus(session, sendCodes); !notRecorded.isEmpty())
         ui::inform(QStringLiteral("The gateway accepted the EDI file, but these jobs could not be recorded as sent "
                                   "and must not be sent again:\n")
                        + notRecorded.join(u'\n'),
-                   QStringLiteral("Send"), ui::Icon::Exclamation);
+                   kSendTitle, ui::Icon::Exclamation);
     if (settings.connect)
         runGatewayConnect(settings);
     if (settings.submissionApi)
         ExportK2ViaApi(settings.apiPath, session.PickedJobs);
     return {SendOutcome::Sent, -1};
+}
+
+// The marks are committed before the gateway runs, so that a crash while it runs leaves them behind.
+std::optional<Moment> markJobs(const SessionState& session, const QString& path)
+{
+    try {
+        return markHandOver(session, path);
+    } catch (const Error& error) {
+        ui::inform(QStringLiteral("The jobs could not be marked as handed to the gateway, so nothing was sent: ")
+                       + error.description(),
+                   kSendTitle, ui::Icon::Exclamation);
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -126,7 +164,10 @@ SendResult SendK2Declarations(SessionState& session)
     const QByteArray bytes = written.out.bytes();
     if (!writeFlatFile(path, bytes) || !flatFileIntact(path, bytes))
         return {};
-    return handOver(session, settings, written.sendCodes);
+    const std::optional<Moment> handedAt = markJobs(session, path);
+    if (!handedAt)
+        return {};
+    return handOver(session, settings, written.sendCodes, *handedAt);
 }
 
 } // namespace darvolex::transmission

@@ -9,7 +9,8 @@ enum class SendOutcome {
     Sent,          ///< the gateway accepted the file and the jobs are recorded
     NotStarted,    ///< no folder for the file, or the file could not be written: nothing reached the gateway
     CheckFailed,   ///< a job's check failed: the job at `failedIndex` of the picked jobs
-    GatewayFailed, ///< the gateway was not there, did not start or did not accept the file
+    GatewayFailed, ///< the gateway was not there, did not start, did not accept the file or left no answer
+    Cancelled,     ///< the clerk ended the gateway before it answered: customs may hold the file or not
 };
 
 struct SendResult {
@@ -19,10 +20,11 @@ struct SendResult {
     explicit operator bool() const { return outcome == SendOutcome::Sent; }
 };
 
-/// Writes the picked jobs of the session into one flat file, hands it to the gateway and, once the gateway has
-/// accepted it, records each job as sent. A failed check shows its message and leaves the editor control to open
-/// the job at in FocusControlName; FailedJobIndex is then the job's index, 1000 after a gateway failure and -1
-/// when the batch never started.
+/// Writes the picked jobs of the session into one flat file, marks them as handed to the gateway (hand_over.h),
+/// hands the file over and, once the gateway has accepted it, records each job as sent. The marks go again when the
+/// gateway refused the file or never ran; they stay whenever customs may hold it. A failed check shows its message
+/// and leaves the editor control to open the job at in FocusControlName; FailedJobIndex is then the job's index,
+/// 1000 after a gateway failure and -1 when the batch never started or the clerk cancelled.
 SendResult SendK2Declarations(SessionState& session);
 
 } // namespace darvolex::transmission

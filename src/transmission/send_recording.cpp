@@ -3,6 +3,7 @@
 #include "platform/values/clock.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
+#include "transmission/hand_over.h"
 
 namespace darvolex::transmission {
 
@@ -61,6 +62,7 @@ void recordJobSent(const SessionState& session, qsizetype index, const QString& 
                                 "BRANCH, DECL_TYPE, STATUS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {sendCode, jobNo, countRead + 1, session.User, now.date(), time, session.Branch, session.SystemId,
                   QStringLiteral(" ")});
+    removeHandOverMark(jobs, session.Branch, jobNo);
     transaction.commit();
 }
 

@@ -30,7 +30,7 @@ protected:
 TEST_P(Schema, EachDatabaseHoldsItsOwnTablesAndTheView)
 {
     Office office(GetParam(), Contents::Schema);
-    EXPECT_EQ(objects(office.jobConnection(), "table"), 32);
+    EXPECT_EQ(objects(office.jobConnection(), "table"), 33);
     EXPECT_EQ(objects(office.jobConnection(), "view"), 1);
     EXPECT_EQ(objects(office.masterConnection(), "table"), 32);
     EXPECT_EQ(objects(office.masterConnection(), "view"), 0);
@@ -53,6 +53,21 @@ TEST_P(Schema, ColumnsReportTheirSizesAndTypesAlike)
     const QString insert = QStringLiteral("INSERT INTO C2ITEM (LINE_NO) VALUES (?)");
     EXPECT_THROW(office.jobConnection().execute(insert, {"12345"}), Error) << "both engines keep texts to their size";
     office.jobConnection().execute(insert, {"1234"});
+}
+
+// A code list's descriptions are as long as an office writes them, up to 35 characters like a trader's name.
+TEST_P(Schema, CodeListsTakeTheDescriptionsThatOfficesWrite)
+{
+    Office office(GetParam(), Contents::Schema);
+    const Connection master = office.masterConnection();
+    const QString insert = QStringLiteral("INSERT INTO SYSPARA (MODENO, MODETYPE, TRXNO, TRXTYPE) VALUES (?, ?, ?, ?)");
+    master.execute(insert, {"3", "3 - BY ROAD (INT'L)", "", ""});
+    master.execute(insert, {"", "", "5", "Temporary Export for Repair"});
+    master.execute(insert, {"6", QString(35, u'M'), "6", QString(35, u'T')});
+    EXPECT_EQ(master.scalar(QStringLiteral("SELECT MODETYPE FROM SYSPARA WHERE MODENO = '3'")).text(),
+              "3 - BY ROAD (INT'L)");
+    EXPECT_THROW(master.execute(insert, {"7", QString(36, u'M'), "7", "T"}), Error);
+    EXPECT_THROW(master.execute(insert, {"7", "M", "7", QString(36, u'T')}), Error);
 }
 
 TEST_P(Schema, AJobHeaderIsUniqueWhateverTheLetterCase)
@@ -112,7 +127,7 @@ TEST_P(Schema, NothingIsCreatedOrSeededWhereDataLies)
 {
     Office office(GetParam(), Contents::Schema);
     const Connection master = office.masterConnection();
-    EXPECT_FALSE(db::isEmpty(master));
+    EXPECT_FALSE(db::isEmpty(master.database()));
     EXPECT_THROW(db::createSchema(master, db::Part::Master), Error);
     db::insertBaseRows(master, db::Part::Master);
     EXPECT_THROW(db::insertBaseRows(master, db::Part::Master), Error);
@@ -121,14 +136,37 @@ TEST_P(Schema, NothingIsCreatedOrSeededWhereDataLies)
     EXPECT_EQ(master.scalar(QStringLiteral("SELECT count(*) FROM SMKPARA")), Value(1));
 }
 
+TEST_P(Schema, AJobDatabaseOfAnEarlierVersionGainsOnlyTheHandOverTable)
+{
+    Office office(GetParam(), Contents::BaseRows);
+    const Connection jobs = office.jobConnection();
+    const Connection master = office.masterConnection();
+    jobs.execute(QStringLiteral("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE) VALUES ('KL', 'J1', '2')"));
+    jobs.execute(QStringLiteral("DROP TABLE K2_HANDOVER")); // as the office was before the table existed
+    const int masterTables = objects(master, "table");
+
+    EXPECT_EQ(db::addMissingTables(jobs, db::Part::Job), QStringList{"K2_HANDOVER"});
+    EXPECT_EQ(objects(jobs, "table"), 33);
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM JOBFILE")), Value(1));
+    // Rows are numbered by themselves, as in every table.
+    const QString mark = QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT) VALUES (?, ?, ?)");
+    jobs.execute(mark, {"KL", "J1", QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9))});
+    EXPECT_THROW(jobs.execute(mark, {"kl", "j1", QDate(2026, 3, 6)}), Error) << "one mark a job";
+
+    EXPECT_TRUE(db::addMissingTables(jobs, db::Part::Job).isEmpty());
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM K2_HANDOVER")), Value(1));
+    EXPECT_TRUE(db::addMissingTables(master, db::Part::Master).isEmpty());
+    EXPECT_EQ(objects(master, "table"), masterTables);
+}
+
 TEST_P(Schema, BothPartsFitInOneDatabase)
 {
     Office office(GetParam(), Contents::Empty);
     const Connection both = office.jobConnection();
-    EXPECT_TRUE(db::isEmpty(both));
+    EXPECT_TRUE(db::isEmpty(both.database()));
     db::createSchema(both, db::Part::Both);
     db::insertBaseRows(both, db::Part::Both);
-    EXPECT_EQ(objects(both, "table"), 64);
+    EXPECT_EQ(objects(both, "table"), 65);
     EXPECT_EQ(both.scalar(QStringLiteral("SELECT count(*) FROM JOBFILE")), Value(0));
 }
 

@@ -27,11 +27,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -154,6 +159,35 @@ protected:
     ui::Script script;
 };
 
+/// The names of the date pickers that `window` shows, page by page of its tab controls, which do not take a date
+/// typed whole with slashes.
+std::string pickersRefusingATypedDate(QWidget& window)
+{
+    QStringList refusing;
+    QSet<ui::DatePicker*> tried;
+    const auto tryPickers = [&] {
+        for (ui::DatePicker* picker : window.findChildren<ui::DatePicker*>()) {
+            if (!picker->isVisible() || !picker->isEnabled() || tried.contains(picker))
+                continue;
+            tried << picker;
+            picker->tick()->setChecked(true); // one that may be empty takes a date once ticked
+            picker->setDate(QDate(2026, 12, 5));
+            picker->editor()->setFocus();
+            QTest::keyClicks(picker->editor(), "29/11/2026");
+            QTest::keyClick(picker->editor(), Qt::Key_Tab);
+            if (picker->date() != QDate(2026, 11, 29))
+                refusing << picker->objectName();
+        }
+    };
+    tryPickers();
+    for (QTabWidget* tab : window.findChildren<QTabWidget*>())
+        for (int page = 0; page < tab->count(); ++page) {
+            tab->setCurrentIndex(page);
+            tryPickers();
+        }
+    return refusing.join(' ').toStdString();
+}
+
 TEST_P(EveryWindow, EveryNameThatLoadFormKnowsOpensItsWindow)
 {
     for (const entry::WindowName& row : entry::kWindowNames) {
@@ -166,6 +200,29 @@ TEST_P(EveryWindow, EveryNameThatLoadFormKnowsOpensItsWindow)
     }
     // The two print names share one window.
     EXPECT_EQ(area->subWindowList().size(), static_cast<qsizetype>(entry::kWindowNames.size()) - 1);
+}
+
+// A date typed as clerks type it reaches every picker of every kind of window: the lists, the editor, the report
+// forms.
+TEST_P(EveryWindow, EveryDatePickerTakesADateTypedWithSlashes)
+{
+    QApplication::setActiveWindow(&frame);
+    for (const entry::WindowName& row : entry::kWindowNames) {
+        ASSERT_TRUE(component.LoadForm(row.name)) << component.lastError().toStdString();
+        EXPECT_EQ(pickersRefusingATypedDate(*area->activeSubWindow()->widget()), "") << row.name;
+    }
+    declaration::editJob(
+        jobs.scalar("SELECT MIN(JOB_NO) FROM JOBFILE WHERE BRANCH = ? AND TRPT_MODE = '1'", {office::kHeadOffice})
+            .text());
+    ASSERT_NE(declaration::defaultEditor(), nullptr) << shown();
+    EXPECT_EQ(pickersRefusingATypedDate(*declaration::defaultEditor()), "") << "editor";
+    reports::openReportForm(reports::reportKinds().front());
+    ASSERT_NE(openForm(), nullptr) << shown();
+    EXPECT_EQ(pickersRefusingATypedDate(*openForm()), "") << "report form";
+    reports::forwarding::ForwardingWindow forwarding(1);
+    forwarding.show();
+    EXPECT_EQ(pickersRefusingATypedDate(forwarding), "") << "forwarding report";
+    EXPECT_TRUE(script.texts().isEmpty()) << shown();
 }
 
 TEST_P(EveryWindow, EveryReportOfTheSelectionFormsReachesTheViewer)

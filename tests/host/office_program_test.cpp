@@ -1,37 +1,37 @@
+#include "office_program.h"
 #include "support/office.h"
 
 #include <gtest/gtest.h>
-
-#include <QUrl>
-#include <QUrlQuery>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString output;
-};
+using darvolex::test::office;
+using darvolex::test::Outcome;
+using darvolex::test::postgresUrl;
 
-/// Runs the office program as a clerk would start it, without a display unless one is asked for.
-Outcome office(const QStringList& arguments)
+// An SQLite database of another program: a table with a row, in the rollback journal's mode.
+bool someoneElsesDatabase(const QString& file)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(DARVOLEX_OFFICE_PROGRAM, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAll())};
+    bool made = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "someoneElses");
+        database.setDatabaseName(file);
+        QSqlQuery query(database);
+        made = database.open() && query.exec("CREATE TABLE notes (line TEXT)")
+               && query.exec("INSERT INTO notes VALUES ('kept')");
+    }
+    QSqlDatabase::removeDatabase("someoneElses");
+    return made;
 }
 
 class OfficeProgram : public testing::Test
@@ -68,9 +68,44 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
         {{"--jobs", "postgresql://clerk:secret@local host:99999/k2", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=disable&password=secret", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk@localhost:99999/k2", "--setup-only"}, "is no PostgreSQL URL"},
+        {{"--jobs", "postgresql://clerk:pa?secret@localhost/k2", "--setup-only"},
+         "\"postgresql://clerk:*****@localhost/k2\" is no PostgreSQL URL: Invalid port"},
         {{"--jobs", "postgresql://clerk@localhost:1/k2", "--setup-only"}, "cannot be opened"},
         {{"--jobs", "postgresql://clerk@localhost", "--setup-only"}, "names no database"},
-        {{"--rights", "add,sign", "--setup-only"}, "Unknown right"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?PASSWORD=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?%70assword=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=require&PassWord=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "POSTGRES://clerk@localhost/k2?Pa%2573sword=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?sslmod=require", "--setup-only"},
+         "parameter \"sslmod\" is unknown"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?options=-c%20a=1;b", "--setup-only"}, "cannot hold a \";\""},
+        {{"--jobs", "postgressql://clerk:secret@localhost/k2", "--setup-only"}, "\"postgressql://\" is no known kind"},
+        {{"--setup-only", "postgresql://clerk:secret@localhost/k2?password=secret"},
+         "\"postgresql://clerk:*****@localhost/k2?password=*****\" is no option"},
+        // The driver would take an encoded ":" as part of the user's name, and a "/" in the password as the end of
+        // the server's name and port: either way the password would travel as a name.
+        {{"--jobs", "postgresql://clerk%3Asecret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        {{"--setup-only", "postgresql://clerk%3asecret@localhost/k2"},
+         "\"postgresql://clerk%3a*****@localhost/k2\" is no option"},
+        {{"--jobs", "postgresql://clerk:5432/secret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        {{"--setup-only", "postgresql://clerk:5432/secret@localhost/k2"},
+         "\"postgresql://clerk:*****@localhost/k2\" is no option"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?password%00=secret", "--setup-only"}, "cannot hold \"%00\""},
+        {{"--jobs", "postgresql://clerk@localhost/k2?application_name=a%00&sslmode=verify-full", "--setup-only"},
+         "cannot hold \"%00\""},
+        {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=require#password=secret", "--setup-only"},
+         "ends before any \"#\""},
+        {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=verify-full&sslmode=disable", "--setup-only"},
+         "parameter \"sslmode\" more than once"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?&sslmode=require", "--setup-only"}, "parameter without a name"},
+        // SQLite keeps a database of these names in memory only.
+        {{"--jobs", "", "--create", "--setup-only"}, "\"\" names no database file"},
+        {{"--jobs", path("jobs.sqlite"), "--master", ":memory:", "--create", "--setup-only"},
+         "\":memory:\" names no database file"},
+        {{"--jobs", "--master=postgresql://clerk:secret@localhost/k2", "--setup-only"},
+         "--jobs needs a value, but the option \"--master\" follows it."},
+        {{"--rights", "add,sign", "--setup-only"},
+         "--rights is a comma list of add, edit, delete and print, not \"add,sign\"."},
     };
     for (const Case& c : cases) {
         const Outcome run = office(c.arguments);
@@ -114,17 +149,130 @@ TEST_F(OfficeProgram, AnEmptyDatabaseNeedsToBeCreatedFirst)
     EXPECT_TRUE(run.output.contains("--create")) << run.output.toStdString();
 }
 
-/// The URL by which a clerk names a database of the test's PostgreSQL server, on its socket.
-QString postgresUrl(const QSqlDatabase& database)
+TEST_F(OfficeProgram, AStartThatCannotGoOnSaysWhatIsWrongAndWhatToDo)
 {
-    QUrl url;
-    url.setScheme("postgresql");
-    url.setUserName(database.userName());
-    url.setPath("/" + database.databaseName());
-    QUrlQuery query;
-    query.addQueryItem("host", database.hostName());
-    url.setQuery(query);
-    return url.toString();
+    const QString jobs = path("jobs.sqlite");
+    ASSERT_EQ(office({"--jobs", jobs, "--create", "--setup-only"}).exitCode, 0);
+    QFile junk(path("junk.sqlite"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    const QString junkPath = junk.fileName();
+    const QString foreign = path("foreign.sqlite");
+    ASSERT_TRUE(someoneElsesDatabase(foreign));
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {{"--jobs", jobs, "--master-flag", "maybe", "--setup-only"},
+         2,
+         "--master-flag is True or False (in any letter case) or a number, not \"maybe\"."},
+        {{"--jobs", jobs, "--open", "NoSuchWindow", "--setup-only"},
+         2,
+         "--open names no window \"NoSuchWindow\": the windows are K2DataEntry, SendK2, StatusK2, K2Report2, Reset2, "
+         "ReportK2, K2ReportLaser."},
+        {{"--jobs", jobs, "--branch", "XX", "--setup-only"},
+         1,
+         "The branch \"XX\" has no parameter row (SMKPARA, SYS_ID \"CD2\") in \"" + jobs + "\": its branches are KL."},
+        {{"--jobs", "postgressql://clerk@dbhost/k2jobs", "--setup-only"},
+         1,
+         "\"postgressql://\" is no known kind of database: a PostgreSQL URL begins with postgresql:// or postgres://, "
+         "and an SQLite database is named by its file's path."},
+        {{"--jobs", path("gone/jobs.sqlite"), "--create", "--setup-only"},
+         1,
+         "The database \"" + path("gone/jobs.sqlite") + "\" cannot be opened: the folder \"" + path("gone")
+             + "\" does not exist (SQLite: unable to open database file)"},
+        {{"--jobs", junkPath, "--setup-only"},
+         1,
+         "The database \"" + junkPath
+             + "\" cannot be opened: the file is no SQLite database (SQLite: file is not a database)"},
+        {{"--jobs", foreign, "--create", "--setup-only"},
+         1,
+         "The database \"" + foreign
+             + "\" is no office database: it holds tables, but not the office's table JOBFILE (SQLite: no such table: "
+               "JOBFILE)"},
+        {{"--jobs", jobs, "--master", foreign, "--setup-only"},
+         1,
+         "The database \"" + foreign
+             + "\" is no office database: it holds tables, but not the office's table SMKPARA (SQLite: no such table: "
+               "SMKPARA)"},
+        {{"--jobs", "--create", "--setup-only"},
+         2,
+         "--jobs needs a value, but the option \"--create\" follows it. See darvolex-office --help."},
+        {{"--jobs", jobs, "--setup-only", "--branch", "--user=KL"},
+         2,
+         "--branch needs a value, but the option \"--user\" follows it. See darvolex-office --help."},
+        {{"--jobs", jobs, "--setup-only", "--bogus"}, 2, "Unknown option 'bogus'. See darvolex-office --help."},
+        {{"--jobs", jobs, "stray", "--setup-only"},
+         2,
+         "\"stray\" is no option: options begin with \"--\". See darvolex-office --help."},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = office(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.output.trimmed().toStdString(), ("darvolex-office: " + c.message).toStdString());
+    }
+}
+
+TEST_F(OfficeProgram, ARefusedFileStaysExactlyAsItWas)
+{
+    {
+        // A database file with no tables: only its header page.
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "headerOnly");
+        database.setDatabaseName(path("header-only.sqlite"));
+        ASSERT_TRUE(database.open());
+        QSqlQuery(database).exec("PRAGMA user_version = 7");
+    }
+    QSqlDatabase::removeDatabase("headerOnly");
+    QFile(path("empty.sqlite")).open(QIODevice::WriteOnly);
+    QFile junk(path("junk.sqlite"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    const auto bytes = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray("(unreadable)");
+    };
+    ASSERT_TRUE(someoneElsesDatabase(path("foreign.sqlite")));
+    const std::vector<std::pair<QString, QStringList>> refused{{"empty.sqlite", {}},
+                                                               {"header-only.sqlite", {}},
+                                                               {"junk.sqlite", {}},
+                                                               {"foreign.sqlite", {}},
+                                                               {"foreign.sqlite", {"--create"}}};
+    for (const auto& [name, more] : refused) {
+        const QByteArray before = bytes(path(name));
+        const Outcome run = office(QStringList{"--jobs", path(name), "--setup-only"} + more);
+        EXPECT_NE(run.exitCode, 0) << name.toStdString();
+        EXPECT_EQ(bytes(path(name)), before) << name.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList({name + "-*"}, QDir::Files), QStringList()) << name.toStdString();
+    }
+}
+
+TEST_F(OfficeProgram, AFolderThatCannotBeWrittenIsNamed)
+{
+    // Root writes anywhere: the office then runs as an ordinary user.
+    const passwd* account = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (geteuid() == 0 && !account)
+        GTEST_SKIP() << "running as root, the test needs the user nobody";
+    const QString shelf = path("shelf");
+    const QString jobs = shelf + "/jobs.sqlite";
+    ASSERT_TRUE(QDir().mkpath(shelf));
+    ASSERT_EQ(office({"--jobs", jobs, "--create", "--setup-only"}).exitCode, 0);
+    const auto open = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                      | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), open | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(shelf, open));
+    ASSERT_TRUE(QFile::setPermissions(jobs, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther));
+    const Outcome run = office({"--jobs", jobs, "--setup-only"}, account);
+    QFile::setPermissions(shelf, open | QFileDevice::WriteOwner);
+    EXPECT_EQ(run.exitCode, 1);
+    const QString expected = "darvolex-office: The database \"" + jobs + "\" cannot be opened: the folder \"" + shelf
+                             + "\" cannot be written (SQLite: attempt to write a readonly database)";
+    EXPECT_EQ(run.output.trimmed().toStdString(), expected.toStdString());
 }
 
 TEST_F(OfficeProgram, CreatesAndRefusesOnPostgreSqlOverASocket)
@@ -138,6 +286,33 @@ TEST_F(OfficeProgram, CreatesAndRefusesOnPostgreSqlOverASocket)
     const Outcome again = office(databases + QStringList{"--sample", "--setup-only"});
     EXPECT_NE(again.exitCode, 0);
     EXPECT_TRUE(again.output.contains("already holds tables")) << again.output.toStdString();
+
+    const darvolex::test::Office other(darvolex::data::Engine::Postgres, darvolex::test::Contents::Empty);
+    ASSERT_TRUE(QSqlQuery(other.job()).exec("CREATE TABLE notes (line TEXT)"));
+    const Outcome foreign = office({"--jobs", postgresUrl(other.job()), "--create", "--setup-only"});
+    EXPECT_EQ(foreign.exitCode, 1);
+    EXPECT_TRUE(foreign.output.contains("is no office database: it holds tables, but not the office's table JOBFILE "
+                                        "(PostgreSQL: ERROR:  relation \"jobfile\" does not exist"))
+        << foreign.output.toStdString();
+}
+
+// Started from the desktop's menu, the office has no terminal: a start that cannot go on waits on a message box
+// until the clerk has read why.
+TEST_F(OfficeProgram, WithADisplayAStartThatCannotGoOnWaitsForTheClerkToReadWhy)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(DARVOLEX_OFFICE_PROGRAM, {"--jobs", path("missing.sqlite")});
+    ASSERT_TRUE(process.waitForStarted());
+    const bool ended = process.waitForFinished(3000);
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    process.kill();
+    process.waitForFinished();
+    EXPECT_FALSE(ended) << "ended without waiting for the clerk: " << output.toStdString();
+    EXPECT_TRUE(output.contains("does not exist (--create makes a new one)")) << output.toStdString();
 }
 
 TEST_F(OfficeProgram, WithoutADisplayItSaysSoInOneLine)
@@ -183,4 +358,43 @@ TEST_F(OfficeProgram, TheSampleOfficeSendsThroughTheSimulatorAndNothingElseDoes)
     EXPECT_TRUE(QFile::exists(api));
     for (const QString& row : gatewayOf(path("plain.sqlite")))
         EXPECT_FALSE(row.contains("darvolex_gateway")) << row.toStdString();
+}
+
+TEST_F(OfficeProgram, GivesAnOfficeOfAnEarlierVersionTheHandOverTableAndChangesNothingElse)
+{
+    const QStringList databases{"--jobs", path("jobs.sqlite"), "--master", path("master.sqlite")};
+    ASSERT_EQ(office(databases + QStringList{"--sample", "--setup-only"}).exitCode, 0);
+    // Every table of the job database with its rows, in a form that a change to any of them alters.
+    const auto contents = [&](const char* before) {
+        QStringList tables;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "earlier");
+            database.setDatabaseName(path("jobs.sqlite"));
+            EXPECT_TRUE(database.open());
+            if (before)
+                QSqlQuery(before, database);
+            QSqlQuery names("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", database);
+            while (names.next()) {
+                QSqlQuery rows("SELECT * FROM " + names.value(0).toString(), database);
+                QStringList values;
+                while (rows.next())
+                    for (int column = 0; column < rows.record().count(); ++column)
+                        values << rows.value(column).toString();
+                tables << names.value(0).toString() + ": " + values.join('|');
+            }
+        }
+        QSqlDatabase::removeDatabase("earlier");
+        return tables;
+    };
+    const QStringList earlier = contents("DROP TABLE K2_HANDOVER");
+    ASSERT_FALSE(earlier.join('\n').contains("K2_HANDOVER"));
+
+    const Outcome run = office(databases + QStringList{"--setup-only"});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    QStringList expected = earlier;
+    expected << "K2_HANDOVER: ";
+    expected.sort();
+    QStringList now = contents(nullptr);
+    now.sort();
+    EXPECT_EQ(now, expected);
 }

@@ -2,6 +2,7 @@
 #include "support/office.h"
 
 #include "platform/values/clock.h"
+#include "shared/code_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,16 @@ TEST_P(SampleOffice, IsDatedAroundToday)
     EXPECT_EQ(column(later.jobConnection(), "SELECT JOB_NO FROM JOBFILE WHERE OPEN_DATE = ? AND BRANCH = 'KL'",
                      {QDate(2027, 3, 1)}),
               QStringList({"2703010001", "2703010007"}));
+}
+
+TEST_P(SampleOffice, ContainerNumbersCarryTheirCheckDigits)
+{
+    // Check digits worked apart from the program, by the letter values and powers of two of ISO 6346.
+    const QStringList numbers = column(jobs, "SELECT DISTINCT CT_NO FROM JCONTAINE");
+    EXPECT_EQ(numbers, QStringList({"EGHU3000012", "EGHU3000033", "EGHU9004519", "EGHU9004524", "MSCU1234566",
+                                    "MSCU4410020", "MSCU7654329", "MSCU7781236", "ONEU5550011"}));
+    for (const QString& number : numbers)
+        EXPECT_TRUE(IsValidContainerNo(number)) << number.toStdString();
 }
 
 DARVOLEX_ON_BOTH_ENGINES(SampleOffice);

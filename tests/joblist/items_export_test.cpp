@@ -1,8 +1,9 @@
 #include "job_list_fixture.h"
 
+#include "platform/ui/column_list.h"
 #include "platform/ui/picture_button.h"
 #include "shared/session_state.h"
-#include "shared/spreadsheet/html_sheet.h"
+#include "support/sheet_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +14,9 @@ namespace darvolex::test {
 
 namespace {
 
-const QByteArray kHeading = "<TABLE Border=1><TR><TD>Description of Goods to be purchased</TD><TD Colspan=2>Quantity"
-                            "</TD><TD>Approximate Value</TD><TD>Classification Under Customs Duties Order</TD>"
-                            "<TD>Suppliers` Name</TD></TR>";
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
+const std::vector<std::string> kHeading{
+    "Description of Goods to be purchased",      "Quantity",       "", "Approximate Value",
+    "Classification Under Customs Duties Order", "Suppliers` Name"};
 
 class ItemsExportTest : public JobListTest
 {
@@ -35,11 +30,13 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_P(ItemsExportTest, WritesTheJobsItemsEscapedUnderTheChosenNameAndXls)
+// Read back by a spreadsheet program, every cell shows the text stored: markup, a formula, a tariff code with a
+// leading zero and letters beyond the single-byte code page included.
+TEST_P(ItemsExportTest, WritesTheJobsItemsAsTextUnderTheChosenNameAndXls)
 {
     job("J1")
         .item({.description = "NUTS & BOLTS <M8>", .tariffCode = "7318.15 000", .amount = 12.5, .quantity = 3})
-        .item({.description = "CAFÉ BEANS", .tariffCode = "0901.11 000", .amount = 40, .unit = "KGM"})
+        .item({.description = "=SUM(1+1) CAFÉ 咖啡豆", .tariffCode = "09011100", .amount = 40, .unit = "KGM"})
         .write(jobs);
     jobSql("UPDATE C2ITEM SET HS_UNIT = NULL WHERE LINE_NO = '2'");
     jobSql("INSERT INTO C2ITEM (BRANCH, JOB_NO, LINE_NO, ITEM_NO, ITEM_DESC1) VALUES ('PJ', 'J1', '1', '1', 'X')");
@@ -52,15 +49,13 @@ TEST_P(ItemsExportTest, WritesTheJobsItemsEscapedUnderTheChosenNameAndXls)
     EXPECT_EQ(session().CurrentJobNo, "J1");
     EXPECT_TRUE(script.shown().empty());
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(contents(path + ".xls"),
-              kHeading
-                  + "<TR><TD>NUTS &amp; BOLTS &lt;M8&gt;</TD><TD>3</TD><TD>KGM</TD><TD>12.5</TD>"
-                    "<TD>7318.15 000</TD><TD> </TD></TR><TR><TD>CAF\xC9 BEANS</TD><TD>1</TD><TD></TD>"
-                    "<TD>40</TD><TD>0901.11 000</TD><TD> </TD></TR></TABLE>");
+    EXPECT_EQ(readSheet(path + ".xls"), (SheetCells{kHeading,
+                                                    {"NUTS & BOLTS <M8>", "3", "KGM", "12.5", "7318.15 000", " "},
+                                                    {"=SUM(1+1) CAFÉ 咖啡豆", "1", "", "40", "09011100", " "}}));
 
     script.savePath(folder.filePath("none"));
     exportJob("EMPTY");
-    EXPECT_EQ(contents(folder.filePath("none.xls")), kHeading + "</TABLE>");
+    EXPECT_EQ(readSheet(folder.filePath("none.xls")), SheetCells{kHeading});
 }
 
 TEST_P(ItemsExportTest, CancelWritesNothingAndAFailedWriteIsReported)
@@ -82,15 +77,24 @@ TEST_P(ItemsExportTest, CancelWritesNothingAndAFailedWriteIsReported)
     EXPECT_TRUE(script.shown()[0].text.contains("goods.xls")) << script.shown()[0].text.toStdString();
 }
 
-DARVOLEX_ON_BOTH_ENGINES(ItemsExportTest);
-
-TEST(HtmlSheet, SpansCellsAndReportsAFileThatCannotBeWritten)
+// With no job chosen, in a list of rows or an empty one, the button says so and asks for no file.
+TEST_P(ItemsExportTest, SaysSoWhenNoJobIsChosen)
 {
-    EXPECT_EQ(spreadsheet::htmlTable({{{"A", 2}, {"x>y"}}, {}}),
-              "<TABLE Border=1><TR><TD Colspan=2>A</TD><TD>x&gt;y</TD></TR><TR></TR></TABLE>");
-    QTemporaryDir folder;
-    EXPECT_THROW(spreadsheet::saveSheet(folder.filePath("missing/a.xls"), {}), Error);
+    job("J1").item({.description = "CHIPS", .amount = 1}).write(jobs);
+    for (const int listType : {3, 1}) { // all jobs, and the registered jobs, of which there are none
+        SCOPED_TRACE(listType);
+        open(listType);
+        control<ui::ColumnList>("ctList1")->setCurrentRow(-1);
+        script.savePath(folder.filePath("goods"));
+        QTest::mouseClick(control<ui::PictureButton>("butExcel"), Qt::LeftButton);
+        EXPECT_EQ(script.texts().join(" | ").toStdString(),
+                  "No job is chosen. Choose one in the list, then press Excel.");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
+        script.clear();
+    }
 }
+
+DARVOLEX_ON_BOTH_ENGINES(ItemsExportTest);
 
 } // namespace
 

@@ -1,6 +1,9 @@
 #include "job_list_fixture.h"
 
 #include "joblist/job_preview.h"
+#include "support/every_charge.h"
+
+#include <gmock/gmock.h>
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -185,6 +188,19 @@ TEST_P(JobPreviewTest, ShowsNoFiguresOfAnEarlierJobAndClearsTheTextOnError)
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_TRUE(script.shown()[0].text.startsWith("Function: PreviewInfo, "));
     EXPECT_EQ(script.shown()[0].icon, ui::Icon::Critical);
+}
+
+TEST_P(JobPreviewTest, ValuesAJobWithEveryStoredCharge)
+{
+    everyChargeJob("J9").write(jobs);
+    fillEveryCharge(jobs, "J9");
+    open();
+    const std::string text = preview("J9").toStdString();
+    // The FOB shares 920.125 and 2,760.375 to the cent, halves away from zero; duty 10 % of each.
+    for (const char* expected :
+         {"Value (RM) : 920.13\n", "Export Duty: 92.01\n", "Value (RM) : 2760.38\n", "Export Duty: 276.04\n",
+          "FOB : 3680.50\nCIF : 3900.00\nINSURANCE : 19.50\nFREIGHT : 200.00\nOTHER : 12.00\nFOM : 3960.00\n"})
+        EXPECT_THAT(text, testing::HasSubstr(expected));
 }
 
 DARVOLEX_ON_BOTH_ENGINES(JobPreviewTest);

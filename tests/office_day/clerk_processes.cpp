@@ -1,31 +1,15 @@
 #include "clerk_processes.h"
 
-#include "support/postgres_server.h"
-
 #include <QDeadlineTimer>
-#include <QUrl>
 
 namespace darvolex::test {
-
-namespace {
-
-QString address(const QSqlDatabase& database, Engine engine)
-{
-    if (engine == Engine::Sqlite)
-        return database.databaseName();
-    return QString("postgresql://%1@/%2?host=%3")
-        .arg(PostgresServer::user(), database.databaseName(),
-             QString::fromLatin1(QUrl::toPercentEncoding(PostgresServer::instance().socketFolder())));
-}
-
-} // namespace
 
 SharedOffice::SharedOffice(Engine engine, QString dbType)
     : office(engine, Contents::Schema)
     , job(office.jobConnection())
     , master(office.masterConnection())
-    , jobAddress(address(office.job(), engine))
-    , masterAddress(address(office.master(), engine))
+    , jobAddress(office.address(office.job()))
+    , masterAddress(office.address(office.master()))
     , dbType(std::move(dbType))
 {
     master.execute("INSERT INTO SMKPARA (BRANCH, SYS_ID, NEXT_JOB_NO, STATION) VALUES ('HQ1', 'CD2', 7, 'KLS')");
@@ -36,12 +20,12 @@ double SharedOffice::counter() const
     return master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA WHERE SYS_ID = 'CD2'").number();
 }
 
-Clerk::Clerk(const SharedOffice& office, int clerk, int count)
+Clerk::Clerk(const SharedOffice& office, int clerk, int count, const QString& mode)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(CLERK_WORKER,
-                    {"--jobs", office.jobAddress, "--master", office.masterAddress, "--branch", "HQ1", "--clerk",
-                     QString::number(clerk), "--count", QString::number(count), "--dbtype", office.dbType});
+    m_process.start(CLERK_WORKER, {"--jobs", office.jobAddress, "--master", office.masterAddress, "--branch", "HQ1",
+                                   "--clerk", QString::number(clerk), "--count", QString::number(count), "--dbtype",
+                                   office.dbType, "--mode", mode});
 }
 
 QStringList Clerk::lines()
@@ -91,8 +75,12 @@ Outcomes outcomes(const QStringList& lines)
     for (const QString& line : lines) {
         if (line == "READY" || line == "DONE")
             continue;
-        ++result.lines;
         const QStringList words = line.split(' ');
+        if (words.first() == "STORED") {
+            result.stored[words.value(1)] = words.value(2);
+            continue;
+        }
+        ++result.lines;
         if (words.first() != "SAVED") {
             result.others << line;
             continue;

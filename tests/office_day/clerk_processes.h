@@ -7,7 +7,13 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace darvolex::test {
 
@@ -25,11 +31,12 @@ public:
     double counter() const;
 };
 
-/// One clerk's process (tests/office_day/clerk_worker) and the lines it printed.
+/// One clerk's process (tests/office_day/clerk_worker) and the lines it printed. `mode` is the worker's: empty to
+/// press Save on each job, "lines" to add an item to each first, "hold" to wait in the first job's item dialog.
 class Clerk
 {
 public:
-    Clerk(const SharedOffice& office, int clerk, int count);
+    Clerk(const SharedOffice& office, int clerk, int count, const QString& mode = {});
 
     /// Waits for the process to end; false if it did not within the time.
     bool finish(int milliseconds = 180000);
@@ -47,9 +54,11 @@ private:
     QByteArray m_pending;
 };
 
-/// What the clerks said of their saves: the number of each confirmed save with its mark, and every other line.
+/// What the clerks said of their saves: the number of each confirmed save and of each silent store with its mark,
+/// and every other line.
 struct Outcomes {
-    std::map<QString, QString> saved; // number -> mark
+    std::map<QString, QString> saved;  // number -> mark
+    std::map<QString, QString> stored; // number -> mark
     QStringList numbersTwice, others;
     int lines = 0;
 };

@@ -24,49 +24,78 @@ struct OfficeKind {
     const char* dbType;
 };
 
+/// SQLite, PostgreSQL, and PostgreSQL through the stored procedures.
+constexpr OfficeKind kOffices[]{{"Sqlite", Engine::Sqlite, ""},
+                                {"Postgres", Engine::Postgres, ""},
+                                {"PostgresProcedures", Engine::Postgres, "MSSQL"}};
+
 class SeveralClerks : public testing::TestWithParam<OfficeKind>
 {
-};
-
-// Eight clerks press Save on new, automatically numbered jobs at once. A clerk who takes a number that another has
-// just stored is told so; every save confirmed to a clerk stands whole under its number, no number serves two jobs,
-// and the counter has advanced once for each stored job, so that the numbers follow one another without a gap.
-// DARVOLEX_CLERKS and DARVOLEX_CLERK_JOBS change the eight clerks and their hundred saves each.
-TEST_P(SeveralClerks, EveryConfirmedSaveStandsWholeUnderItsOwnNumber)
-{
+protected:
     const int clerks = fromEnvironment("DARVOLEX_CLERKS", 8);
     const int jobsEach = fromEnvironment("DARVOLEX_CLERK_JOBS", 100);
-    SharedOffice shared(GetParam().engine, GetParam().dbType);
-    std::vector<std::unique_ptr<Clerk>> processes;
-    for (int clerk = 1; clerk <= clerks; ++clerk)
-        processes.push_back(std::make_unique<Clerk>(shared, clerk, jobsEach));
-    QStringList lines;
-    for (auto& process : processes) {
-        ASSERT_TRUE(process->finish());
-        EXPECT_FALSE(process->crashed());
-        EXPECT_EQ(process->exitCode(), 0);
-        EXPECT_EQ(process->lines().value(process->lines().size() - 1), "DONE");
-        lines << process->lines();
-    }
-    const Outcomes said = outcomes(lines);
-    EXPECT_EQ(said.lines, clerks * jobsEach);
-    EXPECT_TRUE(said.numbersTwice.isEmpty()) << said.numbersTwice.join(' ').toStdString();
-    for (const QString& other : said.others)
-        EXPECT_TRUE(other.startsWith("REFUSED") && other.contains("Job No already exist...")) << other.toStdString();
+    SharedOffice shared{GetParam().engine, GetParam().dbType};
 
-    const std::map<QString, QString> stored = storedJobs(shared.job);
-    EXPECT_EQ(stored.size(), said.saved.size());
-    QSet<int> counterValues;
-    for (const auto& [number, mark] : said.saved) {
-        EXPECT_EQ(stored.contains(number) ? stored.at(number) : "absent", wholeJob(mark)) << number.toStdString();
-        counterValues << number.mid(6).toInt();
+    /// Starts the clerks at once and waits until they all have ended in order.
+    Outcomes work(const QString& mode)
+    {
+        std::vector<std::unique_ptr<Clerk>> processes;
+        for (int clerk = 1; clerk <= clerks; ++clerk)
+            processes.push_back(std::make_unique<Clerk>(shared, clerk, jobsEach, mode));
+        QStringList lines;
+        for (auto& process : processes) {
+            EXPECT_TRUE(process->finish());
+            EXPECT_FALSE(process->crashed());
+            EXPECT_EQ(process->exitCode(), 0);
+            EXPECT_EQ(process->lines().value(process->lines().size() - 1), "DONE");
+            lines << process->lines();
+        }
+        return outcomes(lines);
     }
-    EXPECT_GT(said.saved.size(), clerks) << "the clerks hardly ever got a number";
-    EXPECT_EQ(shared.counter(), 7 + static_cast<double>(said.saved.size()));
-    for (int value = 7; value < 7 + static_cast<int>(said.saved.size()); ++value)
-        EXPECT_TRUE(counterValues.contains(value)) << "no job under counter " << value;
-    std::printf("%s, %d clerks x %d saves: %zu saved, %lld refused\n", GetParam().name, clerks, jobsEach,
-                said.saved.size(), static_cast<long long>(said.others.size()));
+
+    /// Every job was saved, each whole under a number of its own, and the counter advanced once for each: the
+    /// numbers follow one another from the counter's first value without a gap.
+    void expectEverySaveStored(const Outcomes& said)
+    {
+        EXPECT_EQ(said.lines, clerks * jobsEach);
+        EXPECT_EQ(static_cast<int>(said.saved.size()), clerks * jobsEach);
+        EXPECT_TRUE(said.others.isEmpty()) << said.others.mid(0, 5).join('\n').toStdString();
+        EXPECT_TRUE(said.numbersTwice.isEmpty()) << said.numbersTwice.join(' ').toStdString();
+        const std::map<QString, QString> stored = storedJobs(shared.job);
+        EXPECT_EQ(stored.size(), said.saved.size());
+        QSet<int> counterValues;
+        for (const auto& [number, mark] : said.saved) {
+            EXPECT_EQ(stored.contains(number) ? stored.at(number) : "absent", wholeJob(mark)) << number.toStdString();
+            counterValues << number.mid(6).toInt();
+        }
+        EXPECT_EQ(shared.counter(), 7 + static_cast<double>(said.saved.size()));
+        for (int value = 7; value < 7 + static_cast<int>(said.saved.size()); ++value)
+            EXPECT_TRUE(counterValues.contains(value)) << "no job under counter " << value;
+        std::printf("%s, %d clerks x %d jobs: %zu saved, %lld not\n", GetParam().name, clerks, jobsEach,
+                    said.saved.size(), static_cast<long long>(said.others.size()));
+    }
+};
+
+// Eight clerks press Save on new, automatically numbered jobs back to back, all at once. DARVOLEX_CLERKS and
+// DARVOLEX_CLERK_JOBS change the eight clerks and their hundred jobs each.
+TEST_P(SeveralClerks, EverySaveStandsWholeUnderItsOwnNumber)
+{
+    expectEverySaveStored(work({}));
+}
+
+// The same clerks add an item to each new job before they save it: the silent store gives the job its number, the
+// item is written under it, and Save keeps it.
+TEST_P(SeveralClerks, EveryJobWithAnItemStandsWholeUnderTheNumberOfItsSilentStore)
+{
+    const Outcomes said = work("lines");
+    expectEverySaveStored(said);
+    EXPECT_EQ(said.stored, said.saved);
+    for (const auto& [number, mark] : said.saved)
+        EXPECT_EQ(
+            shared.job.scalar("SELECT ITEM_DESC1 FROM C2ITEM WHERE BRANCH = 'HQ1' AND JOB_NO = ?", {number}).text(),
+            mark)
+            << number.toStdString();
+    EXPECT_EQ(shared.job.scalar("SELECT COUNT(*) FROM C2ITEM").integer(), clerks * jobsEach);
 }
 
 std::string officeName(const testing::TestParamInfo<OfficeKind>& info)
@@ -74,11 +103,7 @@ std::string officeName(const testing::TestParamInfo<OfficeKind>& info)
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Offices, SeveralClerks,
-                         testing::Values(OfficeKind{"Sqlite", Engine::Sqlite, ""},
-                                         OfficeKind{"Postgres", Engine::Postgres, ""},
-                                         OfficeKind{"PostgresProcedures", Engine::Postgres, "MSSQL"}),
-                         officeName);
+INSTANTIATE_TEST_SUITE_P(Offices, SeveralClerks, testing::ValuesIn(kOffices), officeName);
 
 /// Every job stored in branch "HQ1" is whole: its rows all carry the one mark of the save that wrote them.
 void expectEveryJobWhole(const SharedOffice& shared)
@@ -87,14 +112,20 @@ void expectEveryJobWhole(const SharedOffice& shared)
         EXPECT_EQ(rows, wholeJob(rows.section('|', 0, 0))) << number.toStdString();
 }
 
-/// A clerk who opens the office next stores a job whole.
-void expectTheNextClerkSaves(const SharedOffice& shared)
+/// Two clerks who open the office next, one pressing Save on new jobs and one adding an item to each first, store
+/// all their jobs whole.
+void expectTheNextClerksSave(const SharedOffice& shared)
 {
-    Clerk next(shared, 9, 1);
-    ASSERT_TRUE(next.finish());
-    const Outcomes said = outcomes(next.lines());
-    ASSERT_EQ(said.saved.size(), 1u) << said.others.join('\n').toStdString();
-    EXPECT_EQ(storedJobs(shared.job).at(said.saved.begin()->first), wholeJob("W9N001"));
+    Clerk saving(shared, 8, 5);
+    Clerk adding(shared, 9, 5, "lines");
+    for (Clerk* clerk : {&saving, &adding}) {
+        ASSERT_TRUE(clerk->finish());
+        const Outcomes said = outcomes(clerk->lines());
+        EXPECT_EQ(said.saved.size(), 5u) << said.others.join('\n').toStdString();
+        const std::map<QString, QString> stored = storedJobs(shared.job);
+        for (const auto& [number, mark] : said.saved)
+            EXPECT_EQ(stored.contains(number) ? stored.at(number) : "absent", wholeJob(mark)) << number.toStdString();
+    }
 }
 
 class KilledClerk : public OnBothEngines
@@ -134,26 +165,33 @@ TEST_P(KilledClerk, LeavesOnlyWholeJobs)
     for (const auto& [number, mark] : said.saved)
         EXPECT_EQ(stored.contains(number) ? stored.at(number) : "absent", wholeJob(mark)) << number.toStdString();
     expectEveryJobWhole(shared);
-    expectTheNextClerkSaves(shared);
+    expectTheNextClerksSave(shared);
 }
 
 DARVOLEX_ON_BOTH_ENGINES(KilledClerk);
 
-/// Another program that holds the activity table, so that a clerk's save waits with its job's rows written and its
-/// transaction open.
-class ActivityLock
+/// Another program that holds a table, so that a clerk's statement on it waits: on PostgreSQL the table alone, on
+/// SQLite the write lock of the whole database file.
+class TableLock
 {
 public:
-    explicit ActivityLock(SharedOffice& shared)
-        : m_database(shared.office.secondJobConnection())
+    TableLock(const QSqlDatabase& database, Engine engine, const QString& table = {})
+        : m_database(database)
+        , m_engine(engine)
     {
         QSqlQuery lock(m_database);
-        EXPECT_TRUE(m_database.transaction());
-        EXPECT_TRUE(lock.exec("LOCK TABLE ACTIVITY IN EXCLUSIVE MODE")) << lock.lastError().text().toStdString();
+        if (engine == Engine::Sqlite) {
+            EXPECT_TRUE(lock.exec("BEGIN IMMEDIATE")) << lock.lastError().text().toStdString();
+            return;
+        }
+        EXPECT_TRUE(lock.exec("BEGIN"));
+        EXPECT_TRUE(lock.exec("LOCK TABLE " + table + " IN EXCLUSIVE MODE")) << lock.lastError().text().toStdString();
     }
-    ~ActivityLock() { m_database.rollback(); }
+    ~TableLock() { QSqlQuery(m_database).exec("ROLLBACK"); }
+    TableLock(const TableLock&) = delete;
+    TableLock& operator=(const TableLock&) = delete;
 
-    /// The server process of the one connection that waits for the lock; 0 if none did within the time.
+    /// PostgreSQL: the server process of the one connection that waits for the lock; 0 if none did within the time.
     int waitingBackend() const
     {
         for (int attempt = 0; attempt < 300; ++attempt) {
@@ -170,6 +208,16 @@ public:
         return 0;
     }
 
+    /// True once a clerk's statement waits for the lock. SQLite cannot tell who waits: a clerk that has opened its
+    /// databases reaches the lock well within a second.
+    bool clerkWaits() const
+    {
+        if (m_engine == Engine::Postgres)
+            return waitingBackend() != 0;
+        QThread::msleep(1000);
+        return true;
+    }
+
     void terminate(int backend) const
     {
         QSqlQuery(m_database).exec(QString("SELECT pg_terminate_backend(%1)").arg(backend));
@@ -177,21 +225,29 @@ public:
 
 private:
     QSqlDatabase m_database;
+    Engine m_engine;
 };
+
+/// Holds the activity table of the job database, so that a clerk's save waits with its job's rows written and its
+/// transaction open.
+TableLock activityLock(SharedOffice& shared)
+{
+    return TableLock(shared.office.secondJobConnection(), shared.office.engine(), "ACTIVITY");
+}
 
 TEST(PendingSave, KilledWithItsTransactionOpenLeavesNoTrace)
 {
     SharedOffice shared(Engine::Postgres);
     {
-        ActivityLock lock(shared);
+        const TableLock lock = activityLock(shared);
         Clerk clerk(shared, 1, 1);
         ASSERT_NE(lock.waitingBackend(), 0);
         clerk.kill();
         EXPECT_TRUE(outcomes(clerk.lines()).saved.empty());
     }
     EXPECT_EQ(storedJobs(shared.job).size(), 0u);
-    EXPECT_EQ(shared.counter(), 7);
-    expectTheNextClerkSaves(shared);
+    EXPECT_EQ(shared.counter(), 8) << "the number that the save claimed stays unused";
+    expectTheNextClerksSave(shared);
 }
 
 // The server goes away under a pending save: the clerk is told that it failed, nothing is reported as saved, the
@@ -201,7 +257,7 @@ TEST(PendingSave, LostServerIsReportedAsAFailure)
     SharedOffice shared(Engine::Postgres);
     Clerk clerk(shared, 1, 2);
     {
-        ActivityLock lock(shared);
+        const TableLock lock = activityLock(shared);
         const int backend = lock.waitingBackend();
         ASSERT_NE(backend, 0);
         lock.terminate(backend);
@@ -215,8 +271,70 @@ TEST(PendingSave, LostServerIsReportedAsAFailure)
     for (const QString& line : said.others)
         EXPECT_TRUE(line.startsWith("FAILED") && line.contains("Nothing was saved")) << line.toStdString();
     EXPECT_EQ(storedJobs(shared.job).size(), 0u);
-    EXPECT_EQ(shared.counter(), 7);
+    EXPECT_EQ(shared.counter(), 9) << "the numbers that the saves claimed stay unused";
 }
+
+// A clerk's program killed in the middle of a new, automatically numbered job leaves that job whole or leaves nothing
+// of it, and never a counter or a number that stands in the next clerks' way.
+class KilledMidJob : public testing::TestWithParam<OfficeKind>
+{
+protected:
+    SharedOffice shared{GetParam().engine, GetParam().dbType};
+
+    /// Starts a clerk on one job, kills it once it waits for `lock`, and tells what it said.
+    Outcomes killWaiting(const TableLock& lock, const QString& mode)
+    {
+        Clerk clerk(shared, 1, 1, mode);
+        EXPECT_TRUE(clerk.waitFor("READY"));
+        EXPECT_TRUE(lock.clerkWaits());
+        clerk.kill();
+        return outcomes(clerk.lines());
+    }
+};
+
+// Between the job's commit and the counter's advance, as a save that stored first would stand while another program
+// holds the counter.
+TEST_P(KilledMidJob, WaitingForTheCounter)
+{
+    Outcomes said;
+    {
+        const TableLock counter(shared.office.secondMasterConnection(), GetParam().engine, "SMKPARA");
+        said = killWaiting(counter, {});
+    }
+    EXPECT_TRUE(said.saved.empty());
+    expectEveryJobWhole(shared);
+    expectTheNextClerksSave(shared);
+}
+
+TEST_P(KilledMidJob, InsideTheSilentStore)
+{
+    Outcomes said;
+    {
+        const TableLock activity = activityLock(shared);
+        said = killWaiting(activity, "lines");
+    }
+    EXPECT_TRUE(said.stored.empty());
+    EXPECT_EQ(storedJobs(shared.job).size(), 0u);
+    expectTheNextClerksSave(shared);
+}
+
+// The job stays as an ordinary job under the number that its silent store gave it, for a clerk to finish or delete.
+TEST_P(KilledMidJob, WithALineDialogOpen)
+{
+    Clerk clerk(shared, 1, 1, "hold");
+    ASSERT_TRUE(clerk.waitFor("STORED"));
+    clerk.kill();
+    const Outcomes said = outcomes(clerk.lines());
+    ASSERT_EQ(said.stored.size(), 1u);
+    const auto& [number, mark] = *said.stored.begin();
+    EXPECT_EQ(number, QDate::currentDate().toString("yyMMdd") + "0007");
+    const std::map<QString, QString> stored = storedJobs(shared.job);
+    EXPECT_EQ(stored.contains(number) ? stored.at(number) : "absent", wholeJob(mark));
+    expectTheNextClerksSave(shared);
+    expectEveryJobWhole(shared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offices, KilledMidJob, testing::ValuesIn(kOffices), officeName);
 
 } // namespace
 } // namespace darvolex::test

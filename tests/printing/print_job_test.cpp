@@ -3,6 +3,7 @@
 #include "printing/print_job.h"
 
 #include "platform/values/clock.h"
+#include "support/every_charge.h"
 #include "support/job_builder.h"
 #include "support/office.h"
 
@@ -116,6 +117,27 @@ TEST_P(PrintJobTest, ValuesTheJobsFobFromItsInvoiceAndWorkNote)
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(prepareForm(*rows, m_request, m_settings, m_lookups, m_errors).fobRm, 0);
     EXPECT_TRUE(m_errors.text().contains(QStringLiteral("Module : WorkNote"))) << m_errors.text().toStdString();
+}
+
+TEST_P(PrintJobTest, ValuesEveryItemFromEveryStoredCharge)
+{
+    test::everyChargeJob(QStringLiteral("J/1"), QStringLiteral("HQ")).write(m_jobs);
+    test::fillEveryCharge(m_jobs, QStringLiteral("J/1"));
+    auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J/1"));
+    ASSERT_TRUE(rows.has_value());
+    const double fobRm = prepareForm(*rows, m_request, m_settings, m_lookups, m_errors).fobRm;
+    EXPECT_DOUBLE_EQ(fobRm, 3680.5);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
+    QStringList lines;
+    for (const QStringList& page : layOut(fobRm))
+        for (const QString& line : page)
+            lines << line.simplified();
+    // The form shows whole ringgit: the items' 920.12 and 2,760.38 (Round halves to even on 920.125), unit prices
+    // 184.025 and 276.0375, and their sum 3,680.50 as 3681.
+    for (const char* expected :
+         {"1) 5.00000/KGM 184 920 NIL", "2) 10.00000/KGM 276 2760 NIL", "15.00000 3681 0.00",
+          "INSURANCE 0.50% on CIF = RM 19.5000", "FREIGHT USD 50.0000= RM 200.0000 EXCH: 4.0000", "FOB = RM 3681"})
+        EXPECT_TRUE(lines.contains(QLatin1String(expected))) << expected;
 }
 
 TEST_P(PrintJobTest, CountsTheFormsPagesAndSignsItWithTheChosenDeclarant)

@@ -2,6 +2,7 @@
 #include "report_fixture.h"
 #include "reports/viewer_window.h"
 #include "support/job_builder.h"
+#include "support/sheet_reader.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -59,21 +60,30 @@ TEST_P(HawbSummaryTest, PrintsTheRegistrationByJobNumber)
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
 }
 
-TEST_P(HawbSummaryTest, ExportWritesOneEscapedLineAndAnnouncesItOnlyOnceWritten)
+// Letters that the report's own fonts lack are drawn from a fallback font, so that they reach the page.
+TEST_P(HawbSummaryTest, PrintsATraderNameInChineseLetters)
 {
+    jobs.execute("UPDATE JOBTRD SET NAME = '茶叶贸易公司' WHERE JOB_NO = 'KL0001' AND CATEGORY = '2'");
+    const PdfReader pdf = print(openTicked());
+    EXPECT_THAT(line(pdf, "KL0001"), testing::HasSubstr("K2-5001")); // the line itself is there
+    EXPECT_THAT(line(pdf, "KL0001"), testing::HasSubstr("茶叶贸易公司"));
+}
+
+// The sheet is read back by a spreadsheet program: a name that looks like a formula, punctuation beyond ASCII and
+// Chinese letters all show as stored.
+TEST_P(HawbSummaryTest, ExportWritesTheLinesAsTextAndAnnouncesThemOnlyOnceWritten)
+{
+    jobs.execute("UPDATE JOBTRD SET NAME = '=SUM(1+1) – “€” 茶叶' WHERE JOB_NO = 'KL0001' AND "
+                 "CATEGORY = '2'");
     SelectionForm& form = openTicked();
     form.chkExcel->setChecked(true);
     script.savePath(folder.filePath("hawb.xls"));
     form.ok();
-    QFile file(folder.filePath("hawb.xls.xls"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(file.readAll()),
-              "<TABLE Border=1><TR><TD>Job No.</TD><TD>HAWB</TD><TD>Loading Port</TD><TD>Local Trader</TD>"
-              "<TD>Reg. DateTime</TD><TD>Reg. No.</TD></TR>"
-              "<TR><TD>KL0001</TD><TD> HAWB-0001</TD><TD>KUALA LUMPUR &lt; MYKUL &gt; </TD>"
-              "<TD>TAN &amp; SONS &lt;M&gt;</TD><TD>03/01/2026 14:05</TD><TD>K2-5001</TD></TR>"
-              "<TR><TD>KL0002</TD><TD> </TD><TD></TD><TD>SUB TRADER</TD><TD>04/01/2026 14:05</TD><TD>K2-5002</TD></TR>"
-              "</TABLE>");
+    EXPECT_EQ(readSheet(folder.filePath("hawb.xls.xls")),
+              (SheetCells{{"Job No.", "HAWB", "Loading Port", "Local Trader", "Reg. DateTime", "Reg. No."},
+                          {"KL0001", " HAWB-0001", "KUALA LUMPUR < MYKUL > ", "=SUM(1+1) – “€” 茶叶",
+                           "03/01/2026 14:05", "K2-5001"},
+                          {"KL0002", " ", "", "SUB TRADER", "04/01/2026 14:05", "K2-5002"}}));
     EXPECT_EQ(script.texts(), QStringList{"Report has been generated."});
     EXPECT_EQ(openForm("frmReportSortA"), &form);
     EXPECT_EQ(reports::ViewerWindow::Report(), nullptr);
@@ -89,7 +99,7 @@ TEST_P(HawbSummaryTest, ExportCancelledOrUnwritableLeavesNoFileAndNoSuccess)
     script.savePath(folder.filePath("missing/hawb"));
     form.ok();
     ASSERT_EQ(script.texts().size(), 1);
-    EXPECT_THAT(script.texts().front().toStdString(), testing::HasSubstr("could not be written"));
+    EXPECT_THAT(script.texts().front().toStdString(), testing::HasSubstr("Cannot write the file"));
     EXPECT_FALSE(QFile::exists(folder.filePath("missing/hawb.xls")));
 }
 

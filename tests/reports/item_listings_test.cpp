@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 #include "report_fixture.h"
 #include "reports/viewer_window.h"
+#include "support/every_charge.h"
 #include "support/job_builder.h"
 
 #include <gmock/gmock.h>
@@ -87,6 +88,18 @@ TEST_P(ItemListingsTest, JobItemsValueEachItemByTheJobsTotalAndShowTheRegistrati
     EXPECT_THAT(line(pdf, "VENEER"), testing::HasSubstr("0.00 MYR 0.00 0.00"));
     EXPECT_THAT(line(pdf, "Total: 2 jobs, 3 items"), testing::HasSubstr("1,200.00 MYR 120.00 -42.00"));
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
+}
+
+TEST_P(ItemListingsTest, JobItemsCountEveryStoredChargeTheAgentsIncluded)
+{
+    everyChargeJob("KL0009").openedOn({2026, 1, 2}).registered("K2-5009", {2026, 1, 3}).write(jobs);
+    fillEveryCharge(jobs, "KL0009");
+    SelectionForm& form = open(2);
+    tickOnce(form.rsList, {"KL0009"});
+    const PdfReader pdf = print(form, false);
+    // 250.95046875 and 752.85140625 of the total value 4,015.2075; duty 10 % of each, to the cent.
+    EXPECT_THAT(line(pdf, "FIRST OF TWO"), testing::HasSubstr("250.95 USD 25.10 0.00"));
+    EXPECT_THAT(line(pdf, "SECOND OF TWO"), testing::HasSubstr("752.85 USD 75.29 0.00"));
 }
 
 TEST_P(ItemListingsTest, RegisteredListingTakesTheRegistrationAndKeepsEachDaysJobsWhole)

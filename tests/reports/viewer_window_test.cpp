@@ -64,6 +64,17 @@ TEST_P(ViewerWindowTest, TheReportOutlivesTheWindow)
     EXPECT_EQ(again.viewer()->pages(), report->pages());
 }
 
+// The viewer takes the title of the report that it shows, and the next report's in its place.
+TEST_P(ViewerWindowTest, IsNamedForTheReportThatItShows)
+{
+    reports::handOver(layout("title \"Daily Job File\"\npage A4 portrait\n"));
+    ViewerWindow* window = ui::defaultInstance<ViewerWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Daily Job File");
+    reports::handOver(layout("title \"Cargo Manifest\"\npage A4 portrait\n"));
+    EXPECT_EQ(window->windowTitle(), "Cargo Manifest");
+}
+
 DARVOLEX_ON_BOTH_ENGINES(ViewerWindowTest);
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <atomic>
 
@@ -134,9 +135,27 @@ QSqlDatabase Office::master() const
 
 QSqlDatabase Office::secondJobConnection()
 {
-    const QString name = connectionName("job") + QString::number(m_connections.size());
-    return m_engine == Engine::Postgres ? open(jobDatabase(m_name), name)
-                                        : open(m_folder.filePath(QStringLiteral("job.db")), name);
+    return another("job", jobDatabase(m_name), QStringLiteral("job.db"));
+}
+
+QSqlDatabase Office::secondMasterConnection()
+{
+    return another("master", masterDatabase(m_name), QStringLiteral("master.db"));
+}
+
+QSqlDatabase Office::another(const char* role, const QString& database, const QString& file)
+{
+    const QString name = connectionName(role) + QString::number(m_connections.size());
+    return m_engine == Engine::Postgres ? open(database, name) : open(m_folder.filePath(file), name);
+}
+
+QString Office::address(const QSqlDatabase& database) const
+{
+    if (m_engine == Engine::Sqlite)
+        return database.databaseName();
+    return QString("postgresql://%1@/%2?host=%3")
+        .arg(PostgresServer::user(), database.databaseName(),
+             QString::fromLatin1(QUrl::toPercentEncoding(PostgresServer::instance().socketFolder())));
 }
 
 QSqlDatabase Office::open(const QString& database, const QString& connection)

@@ -41,9 +41,17 @@ public:
 
     /// Another connection to the job database, as a second clerk or another program has.
     QSqlDatabase secondJobConnection();
+    /// Another connection to the master database.
+    QSqlDatabase secondMasterConnection();
+
+    /// How a program of its own names one of these databases: the SQLite file, or a PostgreSQL URL on the test
+    /// server's socket.
+    QString address(const QSqlDatabase& database) const;
 
 private:
     QSqlDatabase open(const QString& database, const QString& connection);
+    /// One more connection in `role`, to the server's `database` or to the folder's `file`.
+    QSqlDatabase another(const char* role, const QString& database, const QString& file);
     QString connectionName(const char* role) const;
 
     Engine m_engine;

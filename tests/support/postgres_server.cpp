@@ -10,10 +10,13 @@
 #include <QThread>
 #include <QUuid>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +93,30 @@ QString serverFolder()
     return (temp.size() <= longestTemp && !serverAccount() ? temp : QStringLiteral("/tmp")) + name;
 }
 
+void handToServer(const QString& path)
+{
+    if (const passwd* account = serverAccount())
+        if (chown(path.toLocal8Bit().constData(), account->pw_uid, account->pw_gid) != 0)
+            throw Error(QStringLiteral("Cannot hand %1 to the postgres user").arg(path), "Test");
+}
+
+/// A loopback port that nobody listens on at the moment.
+int freePort()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    const bool bound = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), size) == 0
+                       && getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    if (probe >= 0)
+        close(probe);
+    if (!bound)
+        throw Error(QStringLiteral("No free port on the loopback"), "Test");
+    return ntohs(address.sin_port);
+}
+
 } // namespace
 
 PostgresServer& PostgresServer::instance()
@@ -101,6 +128,23 @@ PostgresServer& PostgresServer::instance()
 PostgresServer::PostgresServer()
     : m_folder(serverFolder())
 {
+    prepareFolder();
+    initialise();
+    launch();
+}
+
+PostgresServer::PostgresServer(const Tls& tls)
+    : m_folder(serverFolder())
+    , m_port(freePort())
+{
+    prepareFolder();
+    initialise();
+    takeTls(tls);
+    launch();
+}
+
+void PostgresServer::prepareFolder()
+{
     removeAbandonedFolders(QFileInfo(m_folder).path());
     if (!QDir().mkpath(m_folder + QStringLiteral("/socket")))
         throw Error(QStringLiteral("Cannot create %1").arg(m_folder), "Test");
@@ -108,12 +152,28 @@ PostgresServer::PostgresServer()
     if (!owner.open(QIODevice::WriteOnly) || owner.write(QByteArray::number(getpid())) < 0)
         throw Error(QStringLiteral("Cannot write %1").arg(owner.fileName()), "Test");
     owner.close();
-    if (const passwd* account = serverAccount()) {
-        for (const QString& path : {m_folder, m_folder + QStringLiteral("/socket")})
-            if (chown(path.toLocal8Bit().constData(), account->pw_uid, account->pw_gid) != 0)
-                throw Error(QStringLiteral("Cannot hand %1 to the postgres user").arg(path), "Test");
+    for (const QString& path : {m_folder, m_folder + QStringLiteral("/socket")})
+        handToServer(path);
+}
+
+void PostgresServer::takeTls(const Tls& tls) const
+{
+    // The server reads its key only when nobody else may.
+    for (const auto& [from, to] : {std::pair{tls.certificate, QStringLiteral("/server.crt")},
+                                   std::pair{tls.key, QStringLiteral("/server.key")}}) {
+        if (!QFile::copy(from, m_folder + to))
+            throw Error(QStringLiteral("Cannot copy %1").arg(from), "Test");
+        QFile::setPermissions(m_folder + to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        handToServer(m_folder + to);
     }
-    initialise();
+    QFile rules(m_folder + QStringLiteral("/data/pg_hba.conf"));
+    if (!rules.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || rules.write("local all all trust\nhostssl all all 127.0.0.1/32 trust\n") < 0)
+        throw Error(QStringLiteral("Cannot write %1").arg(rules.fileName()), "Test");
+}
+
+void PostgresServer::launch()
+{
     start();
     try {
         waitUntilReady();
@@ -157,12 +217,20 @@ void PostgresServer::initialise() const
 
 void PostgresServer::start()
 {
-    const QStringList command = asServer(
-        serverProgram(QStringLiteral("postgres")),
-        {QStringLiteral("-D"), m_folder + QStringLiteral("/data"), QStringLiteral("-k"), socketFolder(),
-         QStringLiteral("-c"), QStringLiteral("listen_addresses="), QStringLiteral("-c"), QStringLiteral("fsync=off"),
-         QStringLiteral("-c"), QStringLiteral("synchronous_commit=off"), QStringLiteral("-c"),
-         QStringLiteral("full_page_writes=off"), QStringLiteral("-c"), QStringLiteral("max_connections=200")});
+    QStringList settings{QStringLiteral("fsync=off"), QStringLiteral("synchronous_commit=off"),
+                         QStringLiteral("full_page_writes=off"), QStringLiteral("max_connections=200")};
+    if (m_port > 0)
+        settings << QStringLiteral("listen_addresses=127.0.0.1") << QStringLiteral("port=%1").arg(m_port)
+                 << QStringLiteral("ssl=on")
+                 << QStringLiteral("ssl_cert_file=") + m_folder + QStringLiteral("/server.crt")
+                 << QStringLiteral("ssl_key_file=") + m_folder + QStringLiteral("/server.key");
+    else
+        settings << QStringLiteral("listen_addresses=");
+    QStringList arguments{QStringLiteral("-D"), m_folder + QStringLiteral("/data"), QStringLiteral("-k"),
+                          socketFolder()};
+    for (const QString& setting : settings)
+        arguments << QStringLiteral("-c") << setting;
+    const QStringList command = asServer(serverProgram(QStringLiteral("postgres")), arguments);
     std::vector<QByteArray> words{QByteArrayLiteral("setpriv")};
     for (const QString& word : command)
         words.push_back(word.toLocal8Bit());
@@ -198,6 +266,8 @@ void PostgresServer::waitUntilReady() const
             probe.setHostName(socketFolder());
             probe.setUserName(user());
             probe.setDatabaseName(QStringLiteral("postgres"));
+            if (m_port > 0)
+                probe.setPort(m_port);
             ready = probe.open();
             probe.close();
         }

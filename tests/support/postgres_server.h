@@ -13,6 +13,16 @@ public:
     /// The one server of this program, started on first call. Throws darvolex::Error when it cannot start.
     static PostgresServer& instance();
 
+    /// The certificate and key (PEM files) of a server that takes TLS connections.
+    struct Tls {
+        QString certificate;
+        QString key;
+    };
+    /// A server of its own that also listens on the loopback (127.0.0.1, port()) and takes only TLS connections
+    /// there, with this certificate; on its socket it is the same as the others. Stopped when destroyed.
+    explicit PostgresServer(const Tls& tls);
+    int port() const { return m_port; }
+
     /// The folder that holds its socket: the host name of a connection.
     QString socketFolder() const { return m_folder + QStringLiteral("/socket"); }
     static QString user() { return QStringLiteral("darvolex"); }
@@ -23,13 +33,18 @@ public:
 
 private:
     PostgresServer();
+    void prepareFolder();
     void initialise() const;
+    void takeTls(const Tls& tls) const;
+    void launch();
     void start();
     void waitUntilReady() const;
     void stop();
 
     QString m_folder;
     int m_pid = -1;
+    /// The loopback port of a TLS server; -1 for one on the socket only.
+    int m_port = -1;
 };
 
 } // namespace darvolex::test

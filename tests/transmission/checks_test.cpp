@@ -209,6 +209,45 @@ INSTANTIATE_TEST_SUITE_P(
                   "Invalid Duty Payable...", "" }),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
+// A letter that the file's Windows-1252 lacks would go out as "?": the check names the field, the letter and its code,
+// and the control where the clerk types it. A text of the file that no such check covers names its line instead.
+INSTANTIATE_TEST_SUITE_P(
+    LetterOutsideTheCodePage, Checks,
+    testing::Values(CheckCase{"LocalName", [](Office& o) { o.traders[0]["NAME"] = "茶叶 SDN BHD"; },
+                              "Local Trader Name holds \"茶\" (U+8336), which cannot be sent...", "txtTrader(1)"},
+                    CheckCase{"LocalAddress4", [](Office& o) { o.traders[0]["ADDRESS4"] = "ΑΘΗΝΑ"; },
+                              "Local Trader Address 4 holds \"Α\" (U+0391), which cannot be sent...", "txtTrader(5)"},
+                    CheckCase{"OverseasAddress3", [](Office& o) { o.traders[1]["ADDRESS3"] = "238800 😀"; },
+                              "Oversea Trader Address 3 holds \"😀\" (U+1F600), which cannot be sent...",
+                              "txtTrader(10)"},
+                    CheckCase{"PackageDescription2", [](Office& o) { o.jobFile["GOOD_DESC2"] = "ΩMEGA"; },
+                              "Package Desc 2 holds \"Ω\" (U+03A9), which cannot be sent...", "txtDesc2"},
+                    CheckCase{"Marking", [](Office& o) { o.jobFile["MARKING"] = "MARKS\r\n№ 1-10"; },
+                              "Marking holds \"№\" (U+2116), which cannot be sent...", "txtMarking"},
+                    CheckCase{"ItemDescription2", [](Office& o) { o.items[0]["ITEM_DESC2"] = "純血馬"; },
+                              "Item Description 2 holds \"純\" (U+7D14), which cannot be sent...", "txtItemDesc2"},
+                    CheckCase{"ExtraDescription", [](Office& o) { o.items[0]["EXTRA_DESC"] = "ČISTOKRVNÍ"; },
+                              "Extra Description holds \"Č\" (U+010C), which cannot be sent...", ""},
+                    CheckCase{"ClaimantName",
+                              [](Office& o) {
+                                  o.details["CLAIM"] = 1;
+                                  o.details["CLAIM_COMP"] = "CLAIMS LTD";
+                                  o.details["CLAIM_NAME"] = "李明";
+                              },
+                              "Claimant Name holds \"李\" (U+674E), which cannot be sent...", "txtClaimantName"},
+                    CheckCase{"AnyOtherText", [](Office& o) { o.transport["BK_REF1"] = "BK-①"; },
+                              "The line \"RFF BM BK-①\" holds \"①\" (U+2460), which cannot be sent...", ""}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+TEST(Checks, LettersOfTheCodePageAreSentAsTheirBytes)
+{
+    Office office;
+    office.traders[0]["NAME"] = "CAFÉ “€” – Œ";
+    const Written written = writeJob(office);
+    ASSERT_TRUE(written.ok) << (written.failure ? written.failure->message.toStdString() : "");
+    EXPECT_TRUE(written.lines.join(u'\n').contains("CAFÉ “€” – Œ"));
+}
+
 struct UnsendableCase {
     const char* name;
     std::function<void(Office&)> change;

@@ -1,9 +1,14 @@
 #include "gateway_office.h"
 
 #include "platform/system/component_folder.h"
+#include "platform/ui/wait_window.h"
+#include "platform/values/dates.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,11 +75,38 @@ void GatewayOffice::insert(const data::Connection& connection, const QString& ta
                        values);
 }
 
-void GatewayOffice::setOutcome(const char* outcome) const
+void GatewayOffice::setOutcome(const char* outcome, const QStringList& more) const
 {
     QFile api(gateway + "SUBNK2.API");
     ASSERT_TRUE(api.open(QIODevice::WriteOnly));
     api.write("FLAT=" + flatFile().toUtf8() + "\r\nOUTCOME=" + outcome + "\r\n");
+    for (const QString& line : more)
+        api.write(line.toUtf8() + "\r\n");
+}
+
+void GatewayOffice::cancelTheWait(QElapsedTimer& cancelledAt)
+{
+    auto shownFor = std::make_shared<int>(0);
+    waitingWindowWatch.callOnTimeout([this, shownFor, &cancelledAt] {
+        auto* window = qobject_cast<ui::WaitWindow*>(QApplication::activeModalWidget());
+        if (!window || ++*shownFor < 6)
+            return;
+        waitingWindowWatch.stop();
+        cancelledAt.start();
+        QTest::mouseClick(window->findChild<QPushButton*>("butCancel"), Qt::LeftButton);
+    });
+    waitingWindowWatch.start(50);
+}
+
+QStringList GatewayOffice::handOverMarks() const
+{
+    data::Recordset rows = jobs.query("SELECT JOB_NO, BY_USER, HANDED_AT, FLAT_FILE FROM K2_HANDOVER ORDER BY JOB_NO");
+    QStringList marks;
+    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+        marks << QStringList{rows.text("JOB_NO"), rows.text("BY_USER"), isoText(rows.value("HANDED_AT").moment()),
+                             rows.text("FLAT_FILE")}
+                     .join(u'|');
+    return marks;
 }
 
 void GatewayOffice::storeJob(const Fields& key, const Fields& jobFile, const Fields& details) const

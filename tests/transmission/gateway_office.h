@@ -5,7 +5,9 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -25,8 +27,13 @@ protected:
     /// `moreSettings` go into the branch's gateway settings row.
     void setUpOffice(const Fields& moreSettings);
     void insert(const data::Connection& connection, const QString& table, const Fields& fields) const;
-    /// What the gateway stand-in answers to the next hand-over ("accept", "reject" ...).
-    void setOutcome(const char* outcome) const;
+    /// What the gateway stand-in answers to the next hand-over ("accept", "reject" ...), with more of its settings
+    /// ("WAIT=600").
+    void setOutcome(const char* outcome, const QStringList& more = {}) const;
+    /// Presses Cancel on the gateway's waiting window once it has been up for a moment; `cancelledAt` starts then.
+    void cancelTheWait(QElapsedTimer& cancelledAt);
+    /// The hand-over marks as "JOB_NO|BY_USER|HANDED_AT|FLAT_FILE", by job number.
+    QStringList handOverMarks() const;
     QString flatFile() const { return folder.filePath("NK2.FLT"); }
     /// Stores the fixture's sea declaration under `key` (branch and job number), with `jobFile` and `details` put
     /// over its job and detail rows.
@@ -39,6 +46,7 @@ protected:
     QTemporaryDir folder;
     QString gateway;
     ui::Script messages;
+    QTimer waitingWindowWatch;
 };
 
 } // namespace darvolex::transmission::test

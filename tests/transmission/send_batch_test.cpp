@@ -4,6 +4,7 @@
 #include "platform/system/components.h"
 #include "platform/ui/messages.h"
 #include "platform/values/clock.h"
+#include "support/every_charge.h"
 #include "support/office.h"
 #include "transmission/flat_file.h"
 #include "transmission/send_batch.h"
@@ -59,6 +60,7 @@ TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)
     const SendResult result = SendK2Declarations(session());
     ASSERT_EQ(result.outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
     EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_TRUE(handOverMarks().isEmpty());
 
     // The second job has been sent once before: its reference carries the letter B.
     const QStringList first = writeJob(fixture, "J0001").lines;
@@ -67,6 +69,37 @@ TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)
     const QStringList expected = first + writeJob(second, "J0002").lines;
     EXPECT_EQ(fileBytes(), (expected.join("\r\n") + "\r\n").toLatin1());
     EXPECT_TRUE(fileBytes().contains("K2DPKGAG012603051407BJ0002"));
+}
+
+TEST_P(SendBatch, SendsItemValuesThatCountEveryStoredCharge)
+{
+    jobs.execute("UPDATE JOBFILE SET INCOTERM = 'CIF', TOT_CURR = 'USD', TOT_INV = 1000, TOT_RATE = 4"
+                 " WHERE JOB_NO = 'J0001'");
+    jobs.execute("UPDATE C2ITEM SET ITEM_AMT = 250, DECL_QTY = 5, STAT_QTY = 5 WHERE JOB_NO = 'J0001'");
+    insert(jobs, "C2ITEM",
+           with(fixture.items.front(), {{"BRANCH", "KL1"},
+                                        {"JOB_NO", "J0001"},
+                                        {"LINE_NO", 2},
+                                        {"ITEM_NO", "0002"},
+                                        {"ITEM_AMT", 750},
+                                        {"DECL_QTY", 10},
+                                        {"STAT_QTY", 10}}));
+    darvolex::test::fillEveryCharge(jobs, "J0001");
+    ASSERT_TRUE(SendK2Declarations(session())) << messages.texts().join(" / ").toStdString();
+
+    // Shares of the invoice total 1,000: FOB 3,680.50, insurance 19.50, freight 200, CIF 3,900 and added charges
+    // 60 for 250 and 750 of it, to the cent; the unit price over 5 and 10 units to 5 decimals.
+    QStringList values;
+    for (const QString& line : QString::fromLatin1(fileBytes()).split("\r\n"))
+        if (line.startsWith("MOAA") && values.size() < 14)
+            values << line;
+    EXPECT_EQ(values, (QStringList{"MOAA63  000000000000092013 MYR", "MOAA70  000000000000000488 MYR",
+                                   "MOAA64  000000000000005000 MYR", "MOAA68  000000000000097500 MYR",
+                                   "MOAA500 000000000000001500 MYR", "MOAA146 000000000018402500 MYR",
+                                   "MOAA128 000000000000092013 MYR", "MOAA63  000000000000276038 MYR",
+                                   "MOAA70  000000000000001463 MYR", "MOAA64  000000000000015000 MYR",
+                                   "MOAA68  000000000000292500 MYR", "MOAA500 000000000000004500 MYR",
+                                   "MOAA146 000000000027603750 MYR", "MOAA128 000000000000276038 MYR"}));
 }
 
 TEST_P(SendBatch, RecordsEachJobOnlyAfterTheGatewayAccepted)
@@ -94,9 +127,15 @@ TEST_P(SendBatch, RecordsEachJobOnlyAfterTheGatewayAccepted)
 
 TEST_P(SendBatch, NothingIsSentWhenTheGatewayDoesNotAccept)
 {
-    // A log of an earlier run that accepted must not pass for this run's.
-    for (const char* outcome : {"reject", "crash", "silent"}) {
+    // A log of an earlier run that accepted must not pass for this run's. A gateway that left no log of this run
+    // may have sent the file all the same: its jobs stay marked.
+    struct Case {
+        const char* outcome;
+        bool marked;
+    };
+    for (const auto& [outcome, marked] : {Case{"reject", false}, Case{"crash", true}, Case{"silent", true}}) {
         SCOPED_TRACE(outcome);
+        jobs.execute("DELETE FROM K2_HANDOVER");
         QFile stale(gateway + "zPorta.log");
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
         stale.write("RETURN CODE 00\r\n");
@@ -111,6 +150,7 @@ TEST_P(SendBatch, NothingIsSentWhenTheGatewayDoesNotAccept)
         EXPECT_EQ(session().PickedJobs, (QStringList{"", "", ""}));
         EXPECT_EQ(sentJobs(), 0);
         EXPECT_EQ(historyRows(), 0);
+        EXPECT_EQ(handOverMarks().size(), marked ? 2 : 0);
     }
 }
 
@@ -125,6 +165,7 @@ TEST_P(SendBatch, AGatewayThatCannotStartIsAFailure)
     messages.clear();
     EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::GatewayFailed);
     EXPECT_EQ(messages.texts(), QStringList{"EDI Reposity Directory is missing"});
+    EXPECT_TRUE(handOverMarks().isEmpty()) << "nothing reached customs";
 }
 
 TEST_P(SendBatch, TheGatewayLogIsReadInTheGatewayFolderWhereverTheApiFileLies)
@@ -220,6 +261,22 @@ TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
     EXPECT_TRUE(fileBytes().endsWith("GIS 01  105\r\n"));
 }
 
+// The file is Windows-1252: a name in Chinese letters would reach the authority as "?".
+TEST_P(SendBatch, ALetterTheFileCannotCarryStopsTheBatchAtItsField)
+{
+    jobs.execute("UPDATE JOBTRD SET NAME = '香港貿易 LTD' WHERE JOB_NO = ? AND CATEGORY = '1'", {"J0002"});
+    const SendResult result = SendK2Declarations(session());
+    EXPECT_EQ(result.outcome, SendOutcome::CheckFailed);
+    EXPECT_EQ(session().FailedJobIndex, 2);
+    EXPECT_EQ(session().FocusControlName, "txtTrader(7)");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "J0002 Oversea Trader Name holds \"香\" (U+9999), which cannot be sent...");
+    EXPECT_EQ(messages.shown()[0].title, "Invalid Data!");
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_EQ(sentJobs(), 0);
+    EXPECT_FALSE(fileBytes().contains('?'));
+}
+
 TEST_P(SendBatch, AValueThatNoFieldCanCarryStopsTheBatchAtItsJob)
 {
     jobs.execute("UPDATE C2DTLS SET WEIGHT = -1 WHERE JOB_NO = ?", {"J0002"});
@@ -290,6 +347,20 @@ TEST_P(SendBatch, AJobThatCannotBeRecordedIsReportedAndTheOthersAreRecorded)
     EXPECT_EQ(jobs.scalar("SELECT SENDING FROM C2DTLS WHERE JOB_NO = ?", {"J0001"}).number(), 0);
     EXPECT_EQ(jobs.scalar("SELECT SEND_COUNT FROM C2DTLS WHERE JOB_NO = ?", {"J0002"}).number(), 1);
     EXPECT_EQ(historyRows(), 1);
+    // The recorded job's mark went with its recording; the other keeps its own.
+    ASSERT_EQ(handOverMarks().size(), 1);
+    EXPECT_TRUE(handOverMarks()[0].startsWith("J0001|CLERK|")) << handOverMarks()[0].toStdString();
+}
+
+TEST_P(SendBatch, JobsThatCannotBeMarkedNeverReachTheGateway)
+{
+    jobs.execute("DROP TABLE K2_HANDOVER");
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::NotStarted);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(
+        "The jobs could not be marked as handed to the gateway, so nothing was sent: "));
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_EQ(sentJobs(), 0);
 }
 
 TEST_P(SendBatch, AJobSentByAnotherClerkMeanwhileIsLeftAsTheyLeftIt)

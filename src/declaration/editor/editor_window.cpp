@@ -13,6 +13,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_body.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/numbers.h"
 #include "shared/session_state.h"
@@ -35,6 +36,7 @@ namespace darvolex::declaration {
 namespace {
 
 const QString kMainCaption = QStringLiteral("     K2 - Data Entry");
+const QString kWindowCaption = QStringLiteral("Data Entry: K2 Declarations");
 const QString kExitQuestion = QStringLiteral("Exit data entry?");
 
 ui::PictureButton* button(const char* name, const QString& caption, const char* picture, const char* greyed)
@@ -108,7 +110,7 @@ EditorWindow::EditorWindow(const EditorOpening& opening, QWidget* parent)
     , m_context(openContext())
 {
     setObjectName("frmMainJob");
-    setWindowTitle("Data Entry: K2 Declarations");
+    setWindowTitle(kWindowCaption);
     store::JobState& state = m_context->state;
     state.IsNewJob = opening.mode == EditorMode::Add;
     state.AutoJobNo = m_context->settings.autoJobNo();
@@ -133,6 +135,7 @@ EditorWindow::EditorWindow(const EditorOpening& opening, QWidget* parent)
         LoadJob();
         m_tabs->setCurrentIndex(0);
         defaultDeclarant();
+        showJobInTitle();
     } catch (...) {
         // The pages go before the context that they refer to.
         delete m_tabs;
@@ -150,8 +153,7 @@ EditorWindow::~EditorWindow()
 void EditorWindow::buildHeader()
 {
     lblMainMode = ui::named<QLabel>("lblMainMode", kMainCaption);
-    lblMainMode->setAutoFillBackground(true);
-    lblMainMode->setStyleSheet("QLabel { background: #1f4e79; color: white; font-weight: bold; padding: 4px; }");
+    ui::styleBanner(*lblMainMode);
     lblGUser = ui::named<QLabel>("lblGUser", "User: " + session().UserName);
     txtJobNo = ui::named<QLineEdit>("txtJobNo");
     dtOpenDate = ui::named<ui::DatePicker>("dtOpenDate");
@@ -224,8 +226,7 @@ void EditorWindow::layOut()
     for (QWidget* b : {butSave, butUpdate, butCancel, butExit})
         buttons->addWidget(b);
 
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(lblMainMode);
+    QVBoxLayout* main = ui::scrollingBody(*this, lblMainMode);
     main->addLayout(header);
     main->addWidget(m_tabs, 1);
     main->addLayout(buttons);
@@ -236,6 +237,15 @@ void EditorWindow::layOut()
     setTabOrder(cboTrptMode, cboBillingFrequency);
     setTabOrder(cboBillingFrequency, m_tabs);
     new PageLetterFocus(m_tabs);
+}
+
+void EditorWindow::showJobInTitle()
+{
+    // A new job shows what its number box shows ("<Auto No>" while it is numbered on saving), nothing while the
+    // clerk is still to type its number.
+    const QString& stored = m_context->state.StoredJobNo;
+    const QString jobNo = stored.isEmpty() ? txtJobNo->text() : stored;
+    setWindowTitle(jobNo.isEmpty() ? kWindowCaption : kWindowCaption + QStringLiteral(" - ") + jobNo);
 }
 
 void EditorWindow::connectControls()

@@ -114,6 +114,8 @@ private:
     /// clerk has been told.
     bool storeJob(store::SaveKind kind, store::Declaration& declaration);
     void reopenRecordsets();
+    /// The window's caption with the number of the job it holds, which tells editors and the job list apart.
+    void showJobInTitle();
     void tellNotice(const store::Notice& notice);
 
     std::unique_ptr<EditorContext> m_context;

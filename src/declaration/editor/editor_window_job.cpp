@@ -158,8 +158,12 @@ void EditorWindow::Save(bool closeAfter)
     if (c.viewOnly())
         return;
     store::Declaration d = collect();
-    store::assignJobNumber(d, c.master);
+    const std::optional<store::Notice> unnumbered = store::assignJobNumber(d, c.job, c.master, c.session, c.state);
     txtJobNo->setText(d.jobNo);
+    if (unnumbered) {
+        tellNotice(*unnumbered);
+        return;
+    }
     QString totalText;
     if (auto* total = qobject_cast<QLabel*>(findControl(this, "lblTotalAmount")))
         totalText = total->text();
@@ -224,6 +228,8 @@ bool EditorWindow::storeJob(store::SaveKind kind, store::Declaration& d)
     store::Statements statements(c.job);
     statements.failAt(m_failAt);
     const store::SaveResult result = store::storeDeclaration(statements, c.master, c.session, c.state, d, kind);
+    // The store may have numbered the job, whether it then stored it or not.
+    txtJobNo->setText(d.jobNo);
     if (result.notice)
         tellNotice(*result.notice);
     if (!result.saved())
@@ -231,7 +237,7 @@ bool EditorWindow::storeJob(store::SaveKind kind, store::Declaration& d)
     clearSavedItemTexts();
     session().CurrentJobNo = c.state.StoredJobNo;
     m_shown = d;
-    txtJobNo->setText(d.jobNo);
+    showJobInTitle();
     return true;
 }
 

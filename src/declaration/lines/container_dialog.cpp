@@ -26,9 +26,19 @@ QString entryCode(const QComboBox& combo)
     return trim(combo.currentText()).left(1);
 }
 
+// A line stored without a code shows none, and a save writes the stored value back until the clerk picks one.
 void selectCode(QComboBox& combo, const QString& code)
 {
-    SelectStoredCode(combo, code, code, 1);
+    if (trim(code).isEmpty())
+        combo.setCurrentIndex(-1);
+    else
+        SelectStoredCode(combo, code, code, 1);
+}
+
+void writeCode(data::Recordset& row, const char* column, const QComboBox& combo, bool add)
+{
+    if (add || combo.currentIndex() >= 0)
+        row.setValue(column, entryCode(combo));
 }
 
 } // namespace
@@ -159,9 +169,9 @@ bool ContainerDialog::SaveContainer()
         }
         row.setValue("LINE_NO", m_lines.lineText(lineNumber(m_line.lineNo)));
         row.setValue("CT_NO", number);
-        row.setValue("SMK_TYPE", entryCode(*cboCType));
+        writeCode(row, "SMK_TYPE", *cboCType, m_line.add);
         row.setValue("SIZE", trim(txtCSize->text()));
-        row.setValue("SMK_STATUS", entryCode(*cboCStatus));
+        writeCode(row, "SMK_STATUS", *cboCStatus, m_line.add);
         row.update();
     };
     if (!m_lines.write(change,

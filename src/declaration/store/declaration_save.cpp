@@ -113,21 +113,26 @@ void writeJob(Statements& job, const StoreSession& session, const Plan& plan, De
     transaction.commit();
 }
 
-/// Whether the branch holds the job now, read after the failed transaction; empty when that read fails too.
-std::optional<bool> storedNow(const Statements& job, const StoreSession& session, const QString& number)
+/// Whether the branch holds the job now, read outside the save's transaction; empty when that read fails too.
+std::optional<bool> storedNow(const data::Connection& job, const StoreSession& session, const QString& number)
 {
     try {
-        Statements check(job.connection());
+        Statements check(job);
         return jobExists(check, session.Branch, number);
     } catch (const Error&) {
         return std::nullopt;
     }
 }
 
+bool numberInUse(const data::Connection& job, const StoreSession& session, const QString& number)
+{
+    return storedNow(job, session, number).value_or(false);
+}
+
 /// Another clerk saved or deleted the job since this window read it or last saved it.
 Notice changedMeanwhile(const StoreSession& session, const Statements& job, const QString& storedNo)
 {
-    if (storedNow(job, session, storedNo) == false)
+    if (storedNow(job.connection(), session, storedNo) == false)
         return {"Job No " + storedNo + " was deleted by another user. Nothing was saved.", "Error",
                 ui::Icon::Exclamation};
     return {data::UpdateConflict().description()
@@ -155,13 +160,14 @@ SaveResult failed(const Plan& plan, SaveKind kind, const Error& error)
                error.source(), ui::Icon::Critical}};
 }
 
-std::optional<Notice> advanceCounter(const data::Connection& master, const JobState& state, const Plan& plan)
+// A new job numbered by hand in an office that numbers automatically still moves the counter on: the clerk may
+// have typed the number that it was to give next.
+std::optional<Notice> advancePastTypedNumber(const data::Connection& master, const JobState& state, const Plan& plan)
 {
-    const bool firstRealNumber = plan.storedNo.isEmpty() || plan.storedNo == kAutoNo;
-    if (!state.AutoJobNo || plan.number == kAutoNo || !firstRealNumber)
+    if (!state.AutoJobNo || !plan.newJob || plan.number == state.ComposedJobNo)
         return std::nullopt;
     try {
-        IncrementJobCounter(master);
+        claimJobCounter(master);
         return std::nullopt;
     } catch (const Error& error) {
         return Notice{"The job was saved, but the job counter could not be advanced: " + error.description(),
@@ -171,10 +177,22 @@ std::optional<Notice> advanceCounter(const data::Connection& master, const JobSt
 
 } // namespace
 
-void assignJobNumber(Declaration& declaration, const data::Connection& master)
+std::optional<Notice> assignJobNumber(Declaration& declaration, const data::Connection& job,
+                                      const data::Connection& master, const StoreSession& session, JobState& state)
 {
-    if (declaration.jobNo == kAutoNo)
-        declaration.jobNo = composeJobNumber(master);
+    auto taken = [&](const QString& number) { return numberInUse(job, session, number); };
+    const QString number = trim(declaration.jobNo);
+    const bool composedUnstored = !number.isEmpty() && number == state.ComposedJobNo && number != state.StoredJobNo;
+    if (declaration.jobNo != kAutoNo && !(composedUnstored && taken(number)))
+        return std::nullopt;
+    try {
+        declaration.jobNo = claimJobNumber(master, taken);
+    } catch (const Error& error) {
+        return Notice{"No job number could be given: " + error.description() + "\n\nNothing was saved.", error.source(),
+                      ui::Icon::Critical};
+    }
+    state.ComposedJobNo = declaration.jobNo;
+    return std::nullopt;
 }
 
 CheckResult checkDeclaration(const Declaration& d, const CheckInputs& inputs, SaveKind kind)
@@ -204,6 +222,8 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
 {
     if (state.ViewOnly)
         return refused({"This job is open for viewing only.", "Message"});
+    if (std::optional<Notice> failure = assignJobNumber(declaration, job.connection(), master, session, state))
+        return {SaveResult::Outcome::Failed, failure};
     const Plan plan{trim(declaration.jobNo), state.StoredJobNo, state.IsNewJob || state.StoredJobNo.isEmpty(),
                     session.usesProcedures() ? SavePath::Procedures : SavePath::Recordsets};
     if (plan.number.isEmpty())
@@ -227,13 +247,14 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return refused(changedMeanwhile(session, job, plan.storedNo));
     } catch (const Error& error) {
         // A clerk who took the number meanwhile is refused by the unique key; tell it as a taken number.
-        if ((plan.newJob || plan.number != plan.storedNo) && storedNow(job, session, plan.number) == true)
+        if ((plan.newJob || plan.number != plan.storedNo) && numberInUse(job.connection(), session, plan.number))
             return refused(numberTaken());
         return failed(plan, kind, error);
     } catch (const std::exception& error) {
         return failed(plan, kind, Error(QString::fromUtf8(error.what())));
     }
-    SaveResult result{SaveResult::Outcome::Saved, advanceCounter(master, state, plan)};
+    SaveResult result{SaveResult::Outcome::Saved, advancePastTypedNumber(master, state, plan)};
+    state.ComposedJobNo.clear();
     declaration.jobNo = plan.number;
     declaration.jobSendStation = sendStation(declaration);
     state.StoredJobNo = plan.number;

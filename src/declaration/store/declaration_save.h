@@ -17,9 +17,12 @@ enum class SaveKind {
     Silent,   // before a line dialog opens: no confirmation, fewer checks
 };
 
-/// Save and Update turn "<Auto No>" into today's date and the job counter before the checks. The number stays in
-/// the record whatever happens next, and is used as it stands by the next press.
-void assignJobNumber(Declaration& declaration, const data::Connection& master);
+/// Turns "<Auto No>" into today's date and a value claimed from the job counter, which advances at once; Save and
+/// Update do it before their checks, the silent store before it writes. The number stays in the record whatever
+/// happens next, and the next press uses it as it stands while it is free; once another job has taken it, the
+/// press claims the next one. Returns why no number could be claimed; nothing is then changed.
+std::optional<Notice> assignJobNumber(Declaration& declaration, const data::Connection& job,
+                                      const data::Connection& master, const StoreSession& session, JobState& state);
 
 /// What the checks need of the editor beyond the record.
 struct CheckInputs {
@@ -45,10 +48,11 @@ struct SaveResult {
     bool saved() const { return outcome == Outcome::Saved; }
 };
 
-/// Stores the job in one transaction on the job connection. On success the record's number is the trimmed one and
-/// the state names it as stored; otherwise nothing is written and the state is as it was (but a silent save that
-/// finds its number taken clears JobSaved). The counter advances after the commit that first gives an automatically
-/// numbered job a real number.
+/// Stores the job in one transaction on the job connection, numbering it first as assignJobNumber does, so that a
+/// new automatically numbered job is never stored under "<Auto No>". On success the record's number is the trimmed
+/// one and the state names it as stored; otherwise nothing is written and the state is as it was but for a claimed
+/// number (and a silent save that finds its number taken clears JobSaved). A new job whose number the clerk typed
+/// in an automatically numbering office still advances the counter after its commit.
 SaveResult storeDeclaration(Statements& job, const data::Connection& master, const StoreSession& session,
                             JobState& state, Declaration& declaration, SaveKind kind);
 

@@ -8,33 +8,54 @@ namespace darvolex::declaration::store {
 
 namespace {
 
-// The branch of the first "CD2" row, which holds the one counter.
-data::Recordset counterRow(const data::Connection& master)
+// How many taken numbers in a row a claim passes over before it gives up: far more than typed numbers ever take.
+constexpr int kClaims = 20;
+
+const QString kFirstRow = QStringLiteral("ROW_ID = (SELECT MIN(ROW_ID) FROM SMKPARA WHERE SYS_ID = 'CD2')");
+
+Error counterMissing()
 {
-    auto rows = master.query("SELECT BRANCH, NEXT_JOB_NO FROM SMKPARA WHERE SYS_ID = 'CD2' ORDER BY ROW_ID");
-    if (rows.isEmpty())
-        throw Error("The job counter is missing: the parameter table has no CD2 row.", "Darvolex");
-    rows.moveFirst();
-    return rows;
+    return Error("The job counter is missing: the parameter table has no CD2 row.", "Darvolex");
 }
 
 } // namespace
 
 QString GetJobCounter(const data::Connection& master)
 {
-    return formatNumber(counterRow(master).value("NEXT_JOB_NO"), "0000");
+    auto rows = master.query("SELECT NEXT_JOB_NO FROM SMKPARA WHERE " + kFirstRow);
+    if (rows.isEmpty())
+        throw counterMissing();
+    rows.moveFirst();
+    return formatNumber(rows.value("NEXT_JOB_NO"), "0000");
 }
 
-void IncrementJobCounter(const data::Connection& master)
+double claimJobCounter(const data::Connection& master)
 {
-    const QString branch = counterRow(master).text("BRANCH");
-    master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = COALESCE(NEXT_JOB_NO, 0) + 1 WHERE SYS_ID = 'CD2' AND BRANCH = ?",
-                   {branch});
+    data::Transaction transaction(master);
+    // The update comes first: it holds the row against every other claim until the commit.
+    const int advanced = master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = COALESCE(NEXT_JOB_NO, 0) + 1 WHERE "
+                                        + kFirstRow + " AND COALESCE(NEXT_JOB_NO, 1) <> 0");
+    const Value after = master.scalar("SELECT COALESCE(NEXT_JOB_NO, 0) FROM SMKPARA WHERE " + kFirstRow);
+    if (after.isNull())
+        throw counterMissing();
+    transaction.commit();
+    return after.number() - advanced;
 }
 
-QString composeJobNumber(const data::Connection& master)
+QString claimJobNumber(const data::Connection& master, const std::function<bool(const QString&)>& taken)
 {
-    return formatDate(Value(Clock::today()), u"yyMMdd") + GetJobCounter(master);
+    const QString today = formatDate(Value(Clock::today()), u"yyMMdd");
+    for (int claim = 0; claim < kClaims; ++claim) {
+        const double counter = claimJobCounter(master);
+        const QString number = today + formatNumber(Value(counter), "0000");
+        // A counter of 0 numbers nothing: the number is the clerk's to keep or change.
+        if (counter == 0 || !taken(number))
+            return number;
+    }
+    throw Error(QString("The job counter gave %1 numbers in a row that other jobs already use. Set it past today's "
+                        "jobs in the CD2 parameters.")
+                    .arg(kClaims),
+                "Darvolex");
 }
 
 } // namespace darvolex::declaration::store

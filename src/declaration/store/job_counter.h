@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The K2 job counter: next_job_no of the first "CD2" row of SMKPARA, one counter for every branch. 0 means that the
 // clerks number their jobs by hand.
 namespace darvolex::declaration::store {
@@ -11,10 +13,14 @@ namespace darvolex::declaration::store {
 /// The counter as at least four digits. Throws when there is no "CD2" row.
 QString GetJobCounter(const data::Connection& master);
 
-/// Adds 1 to the counter in one statement, so that two clerks never take the same value.
-void IncrementJobCounter(const data::Connection& master);
+/// Takes the counter's value and advances it by 1 in one write transaction, so that no two callers ever take the
+/// same value. The value is gone whatever becomes of the job that it was taken for. A counter of 0 gives 0 and stays
+/// as it is. Throws when there is no "CD2" row or the counter cannot be written.
+double claimJobCounter(const data::Connection& master);
 
-/// Today's date as "yyMMdd" followed by the counter.
-QString composeJobNumber(const data::Connection& master);
+/// Today's date as "yyMMdd" followed by a value claimed from the counter. A number that `taken` names is passed
+/// over for the next value, a few times at most: a clerk may have typed it, or the counter may have been set back.
+/// Throws when the counter cannot be claimed or gives nothing but taken numbers.
+QString claimJobNumber(const data::Connection& master, const std::function<bool(const QString&)>& taken);
 
 } // namespace darvolex::declaration::store

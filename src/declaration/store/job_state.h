@@ -24,6 +24,8 @@ struct JobState {
     bool AutoJobNo = false;
     /// The number that the job is stored under; empty while a new job is not stored.
     QString StoredJobNo;
+    /// The number that this window claimed from the job counter for the job and has not stored yet; empty otherwise.
+    QString ComposedJobNo;
     /// Stored since this window opened.
     bool JobSaved = false;
     /// A " <VIEW>" window, which writes nothing.

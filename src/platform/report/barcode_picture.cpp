@@ -2,6 +2,7 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -9,6 +10,9 @@ namespace darvolex::layout {
 
 QImage code128Picture(const QString& text)
 {
+    // Code 128 reaches beyond ASCII only through its FNC4 shift, which common scanners drop ("Ä" scans as "D").
+    if (std::ranges::any_of(text, [](QChar c) { return c.unicode() > 0x7F; }))
+        return {};
     const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), &ZBarcode_Delete);
     symbol->symbology = BARCODE_CODE128;
     symbol->input_mode = UNICODE_MODE;

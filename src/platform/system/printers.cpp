@@ -18,6 +18,8 @@ PrinterList installedPrinters()
         printers.names << QString::fromLocal8Bit(dests[i].name);
     }
     cupsFreeDests(count, dests);
+    if (count == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        printers.unreachable = QString::fromUtf8(cupsLastErrorString());
     return printers;
 }
 

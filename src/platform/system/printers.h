@@ -9,6 +9,8 @@ struct PrinterList {
     QStringList names;
     /// Index of the default printer in `names`, -1 when none is the default.
     int defaultIndex = -1;
+    /// Why the print service could not be asked, in its own words; empty when it answered.
+    QString unreachable;
 };
 
 PrinterList installedPrinters();

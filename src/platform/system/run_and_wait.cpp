@@ -1,32 +1,46 @@
 #include "platform/system/run_and_wait.h"
 
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/wait_window.h"
 
-#include <QEventLoop>
 #include <QProcess>
 
 namespace darvolex::system {
 
-RunResult runAndWait(const QString& program, const QStringList& arguments)
+namespace {
+
+// True when the clerk cancelled before the program ended; the program is then ended and gone on return.
+bool waitUnlessCancelled(QProcess& process, const Waiting& waiting)
 {
-    const ui::BusyPointer busy; // for as long as the clerk has to wait
+    ui::WaitWindow window(waiting.title, waiting.text);
+    QObject::connect(&process, &QProcess::finished, &window, &QDialog::accept);
+    QObject::connect(&process, &QProcess::errorOccurred, &window, [&window](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            window.accept();
+    });
+    if (window.exec() == QDialog::Accepted || process.state() == QProcess::NotRunning)
+        return false;
+    process.kill();
+    process.waitForFinished(-1);
+    return true;
+}
+
+} // namespace
+
+RunResult runAndWait(const QString& program, const QStringList& arguments, const Waiting& waiting)
+{
+    // Working, but the Cancel button still takes the pointer.
+    const ui::BusyPointer busy(Qt::BusyCursor);
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            loop.quit();
-    });
     process.start(program, arguments);
     process.closeWriteChannel();
-    if (process.state() != QProcess::NotRunning)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
     RunResult result;
+    if (process.state() != QProcess::NotRunning)
+        result.cancelled = waitUnlessCancelled(process, waiting);
     result.started = process.error() != QProcess::FailedToStart;
     if (result.started) {
-        result.exitedNormally = process.exitStatus() == QProcess::NormalExit;
+        result.exitedNormally = !result.cancelled && process.exitStatus() == QProcess::NormalExit;
         result.exitCode = process.exitCode();
     }
     return result;

@@ -9,13 +9,22 @@ namespace darvolex::system {
 struct RunResult {
     /// False when the program could not be started at all.
     bool started = false;
-    /// False when it was killed or crashed.
+    /// False when it was killed or crashed, also by the clerk's Cancel.
     bool exitedNormally = false;
     int exitCode = -1;
+    /// The clerk pressed Cancel and the program was ended: what it did meanwhile is unknown.
+    bool cancelled = false;
+};
+
+/// What the clerk reads while the program runs: the waiting window's title and text.
+struct Waiting {
+    QString title;
+    QString text;
 };
 
 /// Starts `program` with `arguments`, each handed over as it stands (no shell reads them), and waits until it ends.
-/// Meanwhile the windows go on repainting but take no keys or clicks, so the clerk cannot start a second run.
-RunResult runAndWait(const QString& program, const QStringList& arguments);
+/// Meanwhile a small modal window says what the clerk waits for, with the time elapsed and Cancel, which ends the
+/// program at once; the other windows go on painting but take no input, so the clerk cannot start a second run.
+RunResult runAndWait(const QString& program, const QStringList& arguments, const Waiting& waiting);
 
 } // namespace darvolex::system

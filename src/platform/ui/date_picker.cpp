@@ -1,10 +1,14 @@
 #include "platform/ui/date_picker.h"
 
+#include "platform/ui/messages.h"
+#include "platform/values/dates.h"
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace darvolex::ui {
 
@@ -13,6 +17,19 @@ namespace {
 const QDate kFirstDay(1900, 1, 1);
 /// The day before the first, which an empty picker stands on so that it shows no date at all.
 const QDate kNoDay = kFirstDay.addDays(-1);
+
+bool isShortcut(const QKeyEvent& key)
+{
+    return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool isTypingCharacter(const QKeyEvent& key)
+{
+    if (isShortcut(key) || key.text().size() != 1)
+        return false;
+    const QChar character = key.text().front();
+    return character.isDigit() || QStringView(u"/-.").contains(character);
+}
 
 } // namespace
 
@@ -95,20 +112,79 @@ void DatePicker::showDate(QDate date)
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier)) {
-            openCalendar();
-            return true;
-        }
-        // Tab leaves the date instead of stepping through its day, month and year: typing and the arrow keys do that.
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (tab && (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
-            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
+    if (watched != m_edit)
+        return QWidget::eventFilter(watched, event);
+    // A button's Alt letter or a shortcut acts on the date typed so far, as leaving the date does.
+    if (event->type() == QEvent::FocusOut
+        || (event->type() == QEvent::ShortcutOverride && isShortcut(*static_cast<QKeyEvent*>(event))))
+        finishTyping();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (type(*key))
+        return true;
+    if (m_typed && key->key() == Qt::Key_Escape) {
+        m_typed.reset();
+        m_edit->setDate(m_edit->date());
+        return true;
     }
-    return QWidget::eventFilter(watched, event);
+    finishTyping();
+    if (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier)) {
+        openCalendar();
+        return true;
+    }
+    // Tab leaves the date instead of stepping through its day, month and year: typing and the arrow keys do that.
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        // A date rubbed out has left its field; Tab goes on from the tick box.
+        if (!m_edit->isEnabled())
+            m_tick->setFocus(Qt::TabFocusReason);
+        focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    return false;
+}
+
+bool DatePicker::type(const QKeyEvent& key)
+{
+    const bool rubOut = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
+    if (!rubOut && !isTypingCharacter(key))
+        return false;
+    // The first key types over the whole date.
+    QString typed = m_typed.value_or(QString());
+    if (rubOut)
+        typed.chop(1);
+    else
+        typed += key.text();
+    m_typed = typed;
+    showTyped();
+    return true;
+}
+
+void DatePicker::showTyped()
+{
+    auto* line = m_edit->findChild<QLineEdit*>();
+    const QSignalBlocker quiet(line);
+    line->setText(*m_typed);
+}
+
+void DatePicker::finishTyping()
+{
+    if (!m_typed)
+        return;
+    const QString typed = *std::exchange(m_typed, std::nullopt);
+    if (typed.trimmed().isEmpty() && m_allowEmpty) {
+        m_tick->setChecked(false);
+        return;
+    }
+    const QDate day = parseTypedDate(typed);
+    if (day.isValid() && day >= m_edit->minimumDate() && day <= m_edit->maximumDate()) {
+        showDate(day);
+        return;
+    }
+    m_edit->setDate(m_edit->date());
+    inform(QStringLiteral("Invalid date... Type the day, month and year as dd/mm/yyyy."),
+           QStringLiteral("Invalid Entry!"), Icon::Information);
 }
 
 void DatePicker::openCalendar()

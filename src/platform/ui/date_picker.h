@@ -5,13 +5,21 @@
 #include <QDate>
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QDateEdit;
+class QKeyEvent;
 
 namespace darvolex::ui {
 
 /// A date as dd/MM/yyyy with a calendar (Alt+Down or F4). One that may be empty carries a tick box in front: no tick,
 /// no date, and the date field shows nothing; Space ticks it and brings back the date last shown.
+///
+/// The clerk types a date whole over the one shown: "29/11/2026", with "/", "-" or "." or nothing between day, month
+/// and year. The typing is taken on leaving the date, on Enter or on any key that is no typing; a text that is no
+/// date keeps the date shown before and says so. Rubbing the text out empties a picker that may be empty. The arrow
+/// keys step the day, month or year the cursor stands on.
 ///
 /// A stored value may carry a time of day, which the picker does not show but keeps: changing the day, by typing or
 /// in the calendar, keeps the time of day, and only a new value from the program replaces it.
@@ -52,6 +60,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Takes a key of typing into the text being typed; false for any other key.
+    bool type(const QKeyEvent& key);
+    /// Takes the typed text as the date, or refuses it; nothing while the clerk is not typing.
+    void finishTyping();
+    void showTyped();
     void announce();
     void showDate(QDate date);
     void showBlank(bool blank);
@@ -63,6 +76,8 @@ private:
     bool m_blank = false;
     QDate m_lastShown;
     QTime m_time{0, 0};
+    /// What the clerk has typed over the date, while typing.
+    std::optional<QString> m_typed;
 };
 
 } // namespace darvolex::ui

@@ -12,7 +12,8 @@ StatusPanels::StatusPanels(int panels, QWidget* parent)
         auto* label = new QLabel(this);
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(panel == 0 ? 200 : 140);
+        // Narrow enough to let a tiled window shrink; each panel still widens for its whole text.
+        label->setMinimumWidth(panel == 0 ? 120 : 90);
         addPermanentWidget(label, panel == 0 ? 1 : 0);
         m_panels << label;
     }

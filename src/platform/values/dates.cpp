@@ -1,5 +1,7 @@
 #include "platform/values/dates.h"
 
+#include <QStringList>
+
 namespace darvolex {
 namespace {
 
@@ -50,6 +52,12 @@ QTime parseTime(QStringView text)
     return {digitsAt(text, 0, 2), digitsAt(text, 3, 2), text.size() > 5 ? digitsAt(text, 6, 2) : 0};
 }
 
+/// The number that fills the whole text, or -1.
+int wholeNumber(QStringView text)
+{
+    return digitsAt(text, 0, text.size());
+}
+
 } // namespace
 
 QString formatDate(const Value& value, QStringView pattern)
@@ -83,6 +91,24 @@ std::optional<Moment> parseMoment(QStringView text)
     const Moment moment =
         gap < 0 ? Moment{parseDay(text)} : Moment{parseDay(text.first(gap)), parseTime(text.sliced(gap + 1))};
     return moment.date.isValid() && moment.time.isValid() ? std::optional(moment) : std::nullopt;
+}
+
+QDate parseTypedDate(QStringView text)
+{
+    text = text.trimmed();
+    if (text.size() == 8 && wholeNumber(text) >= 0)
+        return {digitsAt(text, 4, 4), digitsAt(text, 2, 2), digitsAt(text, 0, 2)};
+    QString parts = text.toString();
+    for (QChar& character : parts)
+        if (character == u'-' || character == u'.')
+            character = u'/';
+    const QStringList fields = parts.split(u'/');
+    if (fields.size() != 3 || fields[0].size() > 2 || fields[1].size() > 2 || fields[2].size() != 4)
+        return {};
+    const int day = wholeNumber(fields[0]);
+    const int month = wholeNumber(fields[1]);
+    const int year = wholeNumber(fields[2]);
+    return day > 0 && month > 0 && year > 0 ? QDate(year, month, day) : QDate();
 }
 
 } // namespace darvolex

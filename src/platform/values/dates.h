@@ -24,4 +24,9 @@ QString isoText(Moment moment);
 /// Reads "yyyy-MM-dd", "dd/MM/yyyy" or "dd/MMM/yyyy", each with an optional time of day.
 std::optional<Moment> parseMoment(QStringView text);
 
+/// Reads a date as a clerk types it: day, month and a four-digit year with "/", "-" or "." between them
+/// ("29/11/2026", "1.3.2026"), or eight digits without ("29112026"). Invalid for anything else, or a day that no
+/// calendar has.
+QDate parseTypedDate(QStringView text);
+
 } // namespace darvolex

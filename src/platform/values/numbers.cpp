@@ -2,6 +2,8 @@
 
 #include "platform/values/error.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -42,6 +44,20 @@ Digits decimalDigits(double number)
         return {"0", std::string(exponent - 1, '0') + digits};
     digits.resize(std::max(kSignificantDigits, exponent + 1), '0');
     return {digits.substr(0, exponent + 1), digits.substr(exponent + 1)};
+}
+
+/// The decimals of the shortest text that reads back as exactly this number: 0.5 has 1, 0.1 + 0.2 has 17, 1e20 has 0.
+int shortestDecimals(double number)
+{
+    std::array<char, 32> buffer{};
+    const char* end = std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::scientific).ptr;
+    // The buffer now reads [-]d[.ddd]e[+-]xx.
+    const char* mark = std::find(static_cast<const char*>(buffer.data()), end, 'e');
+    const char* first = buffer.data() + (buffer[0] == '-' ? 1 : 0);
+    const auto digits = static_cast<int>(mark - first) - (mark - first > 1 ? 1 : 0);
+    int exponent = 0;
+    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, exponent);
+    return std::max(0, digits - 1 - exponent);
 }
 
 void addOne(std::string& digits)
@@ -129,8 +145,12 @@ double roundFixed(double number, int decimals)
 
 double Round(double number, int decimals)
 {
+    // Scaling a number that has no digits to lose can only change it: 7415789617.9279 times 10^7 is no whole
+    // number in binary, and 1e308 times 100 is no number at all.
+    if (shortestDecimals(finite(number)) <= decimals)
+        return number + 0.0; // adding 0 turns -0 into 0
     const double scale = std::pow(10.0, decimals);
-    return finite(std::nearbyint(number * scale) / scale) + 0.0; // adding 0 turns -0 into 0
+    return finite(std::nearbyint(number * scale) / scale) + 0.0;
 }
 
 int toWhole(double number)

@@ -21,7 +21,9 @@ QString formatFixed(double number, int decimals);
 /// The number that formatFixed() shows: halves away from zero.
 double roundFixed(double number, int decimals);
 
-/// Rounds halves to even, on the binary value. Not the same as roundFixed(), on purpose.
+/// Multiplies by 10^decimals, rounds halves to even on the binary product and divides again. Not the same as
+/// roundFixed(), on purpose. A number whose shortest exact text has no more than `decimals` decimals comes back as
+/// it is, so that a value already rounded never moves and no finite number overflows.
 double Round(double number, int decimals = 0);
 
 /// Rounds halves to even; throws ConversionError beyond 32 bits.

@@ -83,6 +83,17 @@ QByteArray toSingleByte(QStringView text)
     return bytes;
 }
 
+QString firstOutsideSingleByte(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'?' || singleByte(text[i]) != '?')
+            continue;
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1).toString();
+    }
+    return {};
+}
+
 QString fromSingleByte(QByteArrayView bytes)
 {
     QString text = QString::fromLatin1(bytes);

@@ -29,6 +29,8 @@ QString blankControlCharacters(QString text);
 /// Windows-1252, for the gateway and the printer: one byte for each QChar, "?" for what the code page lacks.
 QByteArray toSingleByte(QStringView text);
 QString fromSingleByte(QByteArrayView bytes);
+/// The first character of the text that Windows-1252 lacks, a pair of surrogates whole; empty when it has them all.
+QString firstOutsideSingleByte(QStringView text);
 
 /// A path from the settings, which may be written with backslashes, as a path of this system.
 QString localPath(QString path);

@@ -40,6 +40,21 @@ PrintRun busyRun(const PrintRequest& request, const QDir& folder)
     return runPrintJob(request, folder);
 }
 
+/// Adds the job to those whose form printed "?" for letters beyond the printer's code page, once.
+void noteUnprintable(QStringList& jobNos, const PrintRun& run, const QString& jobNo)
+{
+    if (run.unprintableLetters && !jobNos.contains(jobNo))
+        jobNos << jobNo;
+}
+
+void tellUnprintable(const QStringList& jobNos, const char* title)
+{
+    if (!jobNos.isEmpty())
+        ui::inform(QStringLiteral("These jobs hold letters that the printer cannot print, which come out as \"?\": ")
+                       + jobNos.join(QStringLiteral(", ")),
+                   title, ui::Icon::Information);
+}
+
 int pageNumber(const Value& value)
 {
     return toWhole(value.requiredNumber());
@@ -117,10 +132,11 @@ bool PrintWindow::sendCopy(const QString& path, const QString& jobNo)
     return sent;
 }
 
-PrintWindow::CopyOutcome PrintWindow::printCopy(const QDir& folder, bool pageAlert)
+PrintWindow::CopyOutcome PrintWindow::printCopy(const QDir& folder, bool pageAlert, QStringList& unprintable)
 {
     const PrintRequest request = requestFor(m_selected);
     const PrintRun run = busyRun(request, folder);
+    noteUnprintable(unprintable, run, request.jobNo);
     if (!run.errorText.isEmpty()) {
         if (!goOnAfter(run.errorText))
             return CopyOutcome::Stopped;
@@ -137,14 +153,37 @@ PrintWindow::CopyOutcome PrintWindow::printCopy(const QDir& folder, bool pageAle
 
 void PrintWindow::dropFullySent(const std::map<data::Bookmark, int>& sentCopies, int copies)
 {
+    QStringList printed;
+    QStringList printedWhole;
     for (const auto& [mark, sent] : sentCopies) {
+        m_selected.moveToBookmark(mark);
+        printed << m_selected.text("Job_No");
         if (sent < copies)
             continue;
-        m_selected.moveToBookmark(mark);
+        printedWhole << printed.back();
         m_selected.deleteCurrent();
     }
     m_selected.moveFirst();
     SSGridSelected->refresh();
+    showPrinted(printed, printedWhole);
+}
+
+void PrintWindow::showPrinted(const QStringList& printed, const QStringList& printedWhole)
+{
+    // The list shows what is stored now, so that a clerk sees a job printed before printing it again; a job that
+    // has left the selection is no longer ticked for it.
+    data::Recordset rows = m_listing.clone();
+    for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext()) {
+        const QString jobNo = rows.text("Job_No");
+        if (!printed.contains(jobNo))
+            continue;
+        if (const Value stored = storedCopies(trim(jobNo)); !stored.isNull())
+            rows.setValue("Copies", stored.number());
+        if (printedWhole.contains(jobNo))
+            rows.setValue("Print", false);
+        rows.update();
+    }
+    m_form.SSUltraGrid1->refresh();
 }
 
 void PrintWindow::print()
@@ -163,12 +202,13 @@ void PrintWindow::print()
     // A job leaves the selection once every copy of it has reached the printer, also when the command stops early.
     std::map<data::Bookmark, int> sentCopies;
     int copiesSent = 0;
+    QStringList unprintable;
     for (int pass = 0; pass < copies; ++pass) {
         if (!validateSelection())
             return dropFullySent(sentCopies, copies);
         for (const data::Bookmark mark : printOrder(m_selected)) {
             m_selected.moveToBookmark(mark);
-            const CopyOutcome outcome = printCopy(folder, pageAlert);
+            const CopyOutcome outcome = printCopy(folder, pageAlert, unprintable);
             if (outcome == CopyOutcome::Stopped)
                 return dropFullySent(sentCopies, copies);
             if (outcome == CopyOutcome::Sent) {
@@ -180,6 +220,7 @@ void PrintWindow::print()
     ui::inform(copiesSent > 0 ? QStringLiteral("Documents has been sent to printer!")
                               : QStringLiteral("No Document has been printed!"),
                "Printing Status", ui::Icon::Information);
+    tellUnprintable(unprintable, "Printing Status");
     dropFullySent(sentCopies, copies);
 }
 
@@ -190,14 +231,18 @@ void PrintWindow::preview()
         return;
     m_previewFiles.clear();
     const QDir folder = reportFolder();
+    QStringList unprintable;
     for (const data::Bookmark mark : printOrder(m_selected)) {
         m_selected.moveToBookmark(mark);
-        const PrintRun run = busyRun(requestFor(m_selected), folder);
+        const PrintRequest request = requestFor(m_selected);
+        const PrintRun run = busyRun(request, folder);
+        noteUnprintable(unprintable, run, request.jobNo);
         if (!run.errorText.isEmpty() && !goOnAfter(run.errorText))
             return;
         if (!run.path.isEmpty())
             m_previewFiles << run.path;
     }
+    tellUnprintable(unprintable, "Preview Status");
     if (m_previewFiles.isEmpty()) {
         ui::inform(QStringLiteral("No Document Be Previewed..."), "Preview Status", ui::Icon::Information);
     } else {

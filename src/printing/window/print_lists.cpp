@@ -58,10 +58,7 @@ data::Recordset queryPrintJobs()
 data::Recordset fillJobListing(data::Recordset& jobs, JobLookups& lookups)
 {
     data::Recordset listing = makeJobList();
-    const auto name = [&](const char* code) {
-        const Value key = jobs.value(code);
-        return key.isNull() ? QString() : LookupFieldValue(lookups.traders, "Trader", key, "Name");
-    };
+    lookups.readTraders(jobs);
     for (int key = 1; jobs.hasCurrent(); jobs.moveNext(), ++key) {
         listing.addNew();
         listing.setValue("Key", key);
@@ -77,8 +74,8 @@ data::Recordset fillJobListing(data::Recordset& jobs, JobLookups& lookups)
         listing.setValue("Copies", copies.isNull() ? 0 : copies.number());
         listing.setValue("TrptMode", LookupFieldValue(lookups.modes, "MODENO", jobs.value("TRPT_MODE"), "MODETYPE"));
         listing.setValue("Exp_Date", formatDate(jobs.value("EXP_DATE"), u"dd/MM/yyyy"));
-        listing.setValue("Consignee", name("L_TRADER"));
-        listing.setValue("Consignor", name("O_TRADER"));
+        listing.setValue("Consignee", lookups.traderName(jobs.value("L_TRADER")));
+        listing.setValue("Consignor", lookups.traderName(jobs.value("O_TRADER")));
         listing.update();
     }
     listing.moveFirst();

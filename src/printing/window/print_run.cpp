@@ -52,6 +52,7 @@ PrintRun runPrintJob(const PrintRequest& request, const QDir& folder)
         errors.add(u"StartPrint", error);
     }
     run.errorText = errors.text();
+    run.unprintableLetters = errors.hadUnprintableLetters();
     return run;
 }
 

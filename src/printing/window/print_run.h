@@ -14,6 +14,8 @@ struct PrintRun {
     QString errorText;
     /// Main pages and continuation sheets.
     int pageCount = 0;
+    /// Whether the form held letters that the printer cannot print; they came out as "?".
+    bool unprintableLetters = false;
 };
 
 /// The session's report folder, where print files are written.

@@ -106,8 +106,10 @@ private:
     bool sendCopy(const QString& path, const QString& jobNo);
     enum class CopyOutcome { Sent, NotSent, Stopped };
     /// One copy of the current selected job, built afresh and sent; Stopped when the clerk ends the command.
-    CopyOutcome printCopy(const QDir& folder, bool pageAlert);
+    CopyOutcome printCopy(const QDir& folder, bool pageAlert, QStringList& unprintable);
+    /// Takes the jobs with every copy sent out of the selection and shows the job list's rows of the jobs printed.
     void dropFullySent(const std::map<data::Bookmark, int>& sentCopies, int copies);
+    void showPrinted(const QStringList& printed, const QStringList& printedWhole);
 
     list_window::ListFrame m_form;
     CodeLists m_codes;

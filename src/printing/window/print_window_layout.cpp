@@ -66,9 +66,11 @@ void PrintWindow::buildControls()
     listsLayout->setContentsMargins(0, 0, 0, 0);
     listsLayout->addWidget(SSTab1, 1);
     listsLayout->addWidget(Frame2, 1);
-    delete layout()->replaceWidget(m_form.SSUltraGrid1, lists);
+    // The list frame's controls stand in the window's scrolling body.
+    QLayout* body = m_form.SSUltraGrid1->parentWidget()->layout();
+    delete body->replaceWidget(m_form.SSUltraGrid1, lists);
     // Four details need less room than the lists, but enough for a trader's whole name.
-    QBoxLayout* middle = layoutHolding(layout(), lists);
+    QBoxLayout* middle = layoutHolding(body, lists);
     middle->setStretchFactor(lists, 5);
     middle->setStretchFactor(m_form.Frame3, 2);
     SSTab1->addTab(m_form.SSUltraGrid1, "Job Listing");
@@ -128,7 +130,7 @@ void PrintWindow::buildFormChoices()
     choices->addWidget(EDIFormOpt);
     chkA4 = named<QCheckBox>("chkA4", "A&4 Printing");
     butExcel = named<QPushButton>("butExcel", "Export Excel");
-    QBoxLayout* bar = layoutHolding(layout(), m_form.butExit);
+    QBoxLayout* bar = layoutHolding(m_form.butExit->parentWidget()->layout(), m_form.butExit);
     const int stretch = bar->indexOf(m_form.butExit) - 1;
     for (QWidget* control :
          {static_cast<QWidget*>(butExcel), static_cast<QWidget*>(chkA4), static_cast<QWidget*>(formFrame)})

@@ -77,7 +77,12 @@ std::optional<PrinterChoice> choosePrinter(QWidget* parent)
 {
     const system::PrinterList printers = system::installedPrinters();
     if (printers.names.isEmpty()) {
-        ui::inform(QStringLiteral("No printer is installed."), QStringLiteral("Print"), ui::Icon::Exclamation);
+        const QString problem =
+            printers.unreachable.isEmpty()
+                ? QStringLiteral("No printer is installed.")
+                : QStringLiteral("The print service cannot be reached, so no printer can be chosen (%1).")
+                      .arg(printers.unreachable);
+        ui::inform(problem, QStringLiteral("Print"), ui::Icon::Exclamation);
         return std::nullopt;
     }
     PrinterDialog dialog(printers, parent);

@@ -51,7 +51,7 @@ QString barcodeImage(const QString& registration, const QString& workFolder)
     return bytes.isEmpty() ? QString() : "data:image/bmp;base64," + QString::fromLatin1(bytes.toBase64());
 }
 
-void addBarcodeRow(const data::Recordset& job, data::Recordset& barcodes, const QString& workFolder)
+bool addBarcodeRow(const data::Recordset& job, data::Recordset& barcodes, const QString& workFolder)
 {
     const QString registration = job.text("AA_REGNO");
     barcodes.addNew();
@@ -61,6 +61,7 @@ void addBarcodeRow(const data::Recordset& job, data::Recordset& barcodes, const 
     if (!image.isEmpty())
         barcodes.setValue("BARCODE", image);
     barcodes.update();
+    return !image.isEmpty();
 }
 
 } // namespace darvolex::reports::chits

@@ -14,6 +14,7 @@ QString barcodeImage(const QString& registration, const QString& workFolder);
 
 /// Adds and writes the barcode row of the job's registration row: the number, its picture and its reference. The
 /// bitmap passes through the work folder, which is the run's own, so that clerks printing at once never share it.
-void addBarcodeRow(const data::Recordset& job, data::Recordset& barcodes, const QString& workFolder);
+/// False when the number has no picture.
+bool addBarcodeRow(const data::Recordset& job, data::Recordset& barcodes, const QString& workFolder);
 
 } // namespace darvolex::reports::chits

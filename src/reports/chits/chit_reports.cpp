@@ -38,6 +38,8 @@ struct ChitRun {
     /// The subreports link by job and by registration number: a job ticked on two rows lists its lines once.
     QSet<QString> jobsListed;
     QSet<QString> numbersDrawn;
+    /// Registration numbers whose slip has no barcode, in the order of the run.
+    QStringList numbersNotDrawn;
     /// Where the barcode bitmaps pass through; removed with the run.
     QTemporaryDir workFolder;
 };
@@ -87,7 +89,9 @@ void addJob(ChitRun& run, const QString& jobNo)
     const QString number = jobs.text("AA_REGNO");
     if (job.slip() && !run.numbersDrawn.contains(number)) {
         run.numbersDrawn.insert(number);
-        chits::addBarcodeRow(jobs, run.barcodes, run.workFolder.isValid() ? run.workFolder.path() : QString());
+        if (!chits::addBarcodeRow(jobs, run.barcodes, run.workFolder.isValid() ? run.workFolder.path() : QString())
+            && !number.isEmpty())
+            run.numbersNotDrawn << number;
     }
     if (newJob && run.chit == Chit::IdentificationSlip)
         chits::addSlipItems(jobNo, run.sources.items, run.items);
@@ -141,7 +145,13 @@ std::shared_ptr<Report> openReport(ChitRun& run)
     return report;
 }
 
-/// Builds the report of the ticked jobs; a failure is told to the clerk and no report is shown.
+QString title(const SelectionForm& form)
+{
+    return form.kind() ? trim(QString::fromLatin1(form.kind()->title)) : QString();
+}
+
+/// Builds the report of the ticked jobs; a failure is told to the clerk and no report is shown. A slip whose number
+/// has no barcode is shown without one, and the clerk is told which.
 std::shared_ptr<Report> printChit(SelectionForm& form, Chit chit)
 {
     try {
@@ -153,10 +163,14 @@ std::shared_ptr<Report> printChit(SelectionForm& form, Chit chit)
         for (list.moveFirst(); !list.atEnd(); list.moveNext())
             if (list.value("Tick").number() != 0)
                 addJob(run, list.text("Job_No"));
-        return openReport(run);
+        std::shared_ptr<Report> report = openReport(run);
+        if (!run.numbersNotDrawn.isEmpty())
+            ui::inform("These registration numbers cannot be printed as a barcode, so their slips have none: "
+                           + run.numbersNotDrawn.join(", "),
+                       title(form), ui::Icon::Information);
+        return report;
     } catch (const Error& error) {
-        const QString title = form.kind() ? trim(QString::fromLatin1(form.kind()->title)) : QString();
-        ui::inform(error.description(), title, ui::Icon::Critical);
+        ui::inform(error.description(), title(form), ui::Icon::Critical);
         return nullptr;
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_body.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
 #include "platform/values/dates.h"
@@ -106,7 +107,7 @@ void ForwardingWindow::buildControls()
 {
     lblTitle = new QLabel("     ", this);
     lblTitle->setObjectName("lblTitle");
-    styleTitle(*lblTitle);
+    ui::styleBanner(*lblTitle, 14);
     lblUser = new QLabel(this);
     lblUser->setObjectName("lblUser");
     lblUser->setStyleSheet("font-family: 'Arial'");
@@ -135,10 +136,10 @@ void ForwardingWindow::buildControls()
     styleSelectionGrid(*SSUltraGrid1);
     auto* tickFrame = new QGroupBox(this);
     tickFrame->setObjectName("Frame2");
-    chkAll = new QCheckBox("Deselect All", tickFrame);
+    chkAll = new QCheckBox(selectAllCaption(true), tickFrame);
     chkAll->setObjectName("chkAll");
     chkAll->setMinimumWidth(chkAll->sizeHint().width()); // room for either caption
-    chkAll->setText("Select All");
+    chkAll->setText(selectAllCaption(false));
     (new QHBoxLayout(tickFrame))->addWidget(chkAll);
     auto* buttonFrame = new QGroupBox(this);
     buttonFrame->setObjectName("Frame1");
@@ -152,8 +153,7 @@ void ForwardingWindow::buildControls()
     buttons->addWidget(tickFrame, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
     buttons->addWidget(buttonFrame);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
+    QVBoxLayout* layout = ui::scrollingBody(*this, lblTitle);
     layout->addWidget(lblUser, 0, Qt::AlignRight);
     layout->addWidget(range);
     layout->addWidget(SSUltraGrid1, 1);

@@ -6,6 +6,7 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/named.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_body.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/error.h"
 #include "platform/values/numbers.h"
@@ -53,13 +54,15 @@ QLabel* captionFor(const QString& name, const QString& text, QWidget* buddy)
     return label;
 }
 
-// A value label reads as a value: sunken, and wide enough for a trader's name.
+// A value label reads as a value: sunken. Its width is the panel's, whatever it shows, so that the panel keeps its
+// place from one job to the next.
 QLabel* valueLabel(const char* name)
 {
     auto* label = named<QLabel>(name);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(60);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -111,8 +114,7 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
 {
     window->setObjectName(layout.windowName);
     window->setWindowTitle(layout.windowTitle);
-    lblMainMode->setAutoFillBackground(true);
-    lblMainMode->setStyleSheet("QLabel { background: #1f4e79; color: white; font-weight: bold; padding: 4px; }");
+    ui::styleBanner(*lblMainMode);
     ui::typeInCapitals(txtSearch);
     txtSearch->setPlaceholderText("Job No");
     txtSearch->setMaximumWidth(220);
@@ -150,20 +152,19 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
     bar->addStretch();
     bar->addWidget(butExit);
 
+    // The details keep a width that holds a trader's whole name; the list takes the rest, never less than its
+    // columns while the window is at its own size.
+    Frame3->setMinimumWidth(380);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(SSUltraGrid1, 3);
-    middle->addWidget(Frame3, 2);
+    middle->addWidget(SSUltraGrid1, 1);
+    middle->addWidget(Frame3);
 
-    auto* whole = new QVBoxLayout(window);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(lblMainMode);
-    auto* body = new QVBoxLayout;
+    QVBoxLayout* body = ui::scrollingBody(*window, lblMainMode);
     body->setContentsMargins(8, 4, 8, 8);
     body->addLayout(filters);
     body->addLayout(search);
     body->addLayout(middle, 1);
     body->addLayout(bar);
-    whole->addLayout(body, 1);
 
     // Reading order: the range, then the list, then what acts on it.
     std::vector<QWidget*> order{DTPStartDate, DTPEndDate};

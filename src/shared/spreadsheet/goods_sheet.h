@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/data/recordset.h"
-#include "shared/spreadsheet/html_sheet.h"
+#include "shared/spreadsheet/sheet_file.h"
 
 namespace darvolex::spreadsheet {
 

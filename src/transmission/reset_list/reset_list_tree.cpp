@@ -161,6 +161,7 @@ data::Recordset makeResetListTree()
 data::Recordset loadResetList(ResetQueries& queries, JobLookups& lookups)
 {
     data::Recordset tree = makeResetListTree();
+    lookups.readTraders(queries.jobs);
     for (data::Recordset& job = queries.jobs; !job.atEnd(); job.moveNext())
         if (awaitsResubmission(queries.responses, job.value("JOB_NO")))
             addJob(tree, job, lookups);

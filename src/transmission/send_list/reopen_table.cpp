@@ -15,13 +15,16 @@ constexpr int kGatewayFailed = 1000;
 constexpr std::array kReopenRows{
     ReopenRow{"dtExportDate", 0, "dtExportDate"},
     ReopenRow{"txtTrader(1)", 0, "txtTrader(1)"},   ReopenRow{"txtTrader(2)", 0, "txtTrader(2)"},
-    ReopenRow{"txtTrader(3)", 0, "txtTrader(3)"},   ReopenRow{"txtTrader(7)", 0, "txtTrader(7)"},
+    ReopenRow{"txtTrader(3)", 0, "txtTrader(3)"},   ReopenRow{"txtTrader(4)", 0, "txtTrader(4)"},
+    ReopenRow{"txtTrader(5)", 0, "txtTrader(5)"},   ReopenRow{"txtTrader(7)", 0, "txtTrader(7)"},
     ReopenRow{"txtTrader(8)", 0, "txtTrader(8)"},   ReopenRow{"txtTrader(9)", 0, "txtTrader(9)"},
+    ReopenRow{"txtTrader(10)", 0, "txtTrader(10)"}, ReopenRow{"txtTrader(11)", 0, "txtTrader(11)"},
     ReopenRow{"txtTrader(12)", 0, "txtTrader(12)"},
     ReopenRow{"txtOrigin", 1, "txtOrigin"},         ReopenRow{"txtUnit1", 1, "txtUnit1"},
     ReopenRow{"txtUnit2", 1, "txtUnit2"},           ReopenRow{"txtWeight", 1, "txtWeight"},
     ReopenRow{"txtVolume", 1, "txtVolume"},         ReopenRow{"txtQuantity", 1, "txtQuantity"},
     ReopenRow{"txtPackage", 1, "txtPackage"},       ReopenRow{"txtDesc1", 1, "txtDesc1"},
+    ReopenRow{"txtDesc2", 1, "txtDesc2"},           ReopenRow{"txtMarking", 1, "txtMarking"},
     ReopenRow{"cboCargoType", 1, "cboCargoType"},
     ReopenRow{"txtPort(0)", 2, "txtPort(0)"},       ReopenRow{"txtPort(1)", 2, "txtPort(1)"},
     ReopenRow{"txtPort(3)", 2, "txtPort(3)"},       ReopenRow{"txtPort(4)", 2, "txtPort(4)"},
@@ -44,8 +47,9 @@ constexpr std::array kReopenRows{
     ReopenRow{"txtInvCurr", 3, "txtInvCurr"},       ReopenRow{"txtExcRate", 3, "txtExcRate"},
     ReopenRow{"dtInvoiceDate", 3, "dtInvoiceDate"},
     ReopenRow{"txtClaimantCompany", 4, "txtClaimantCompany"},
+    ReopenRow{"txtClaimantName", 4, "txtClaimantName"},
     ReopenRow{"cboGExemption", 4, "cboGExemption"}, ReopenRow{"cboSExemption", 4, "cboSExemption"},
-    ReopenRow{"txtItemDesc1", 5, "txtItemDesc1"},
+    ReopenRow{"txtItemDesc1", 5, "txtItemDesc1"},   ReopenRow{"txtItemDesc2", 5, "txtItemDesc2"},
 };
 // clang-format on
 

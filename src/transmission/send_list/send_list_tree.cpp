@@ -104,6 +104,7 @@ data::Recordset loadSendList(data::Recordset& jobs, const QHash<QString, QString
                              SendListLookups& lookups)
 {
     data::Recordset tree = makeSendListTree();
+    lookups.names.readTraders(jobs);
     for (int key = 1; !jobs.atEnd(); jobs.moveNext(), ++key) {
         tree.addNew();
         tree.setValue("Key", key);

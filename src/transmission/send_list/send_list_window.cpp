@@ -202,6 +202,10 @@ void SendListWindow::send()
         refresh();
         return;
     }
+    const bool anyLeft = confirmMarkedJobs(m_tree, state);
+    m_form.SSUltraGrid1->refresh();
+    if (!anyLeft)
+        return;
     const SendResult result = [&] {
         const ui::BusyPointer busy;
         return SendK2Declarations(state);

@@ -3,6 +3,7 @@
 #include "platform/ui/messages.h"
 #include "platform/values/text.h"
 #include "shared/recordset_access.h"
+#include "transmission/hand_over.h"
 
 namespace darvolex::transmission {
 
@@ -14,6 +15,17 @@ bool present(const data::Recordset& row, const char* column, const char* missing
         return true;
     ui::inform(row.text("Job_No") + missing, "Invalid Entry!", ui::Icon::Information);
     return false;
+}
+
+// Unpicks the job of tree row `row`: its entry of the send state and its tick.
+void unpick(data::Recordset& tree, SessionState& state, int row)
+{
+    state.PickedJobs[row].clear();
+    state.PickedDeclarants[row + 1].clear();
+    state.PickedStations[row + 1].clear();
+    tree.moveTo(row);
+    tree.setValue("Pick", 0);
+    tree.update();
 }
 
 } // namespace
@@ -68,6 +80,19 @@ QStringList alreadySent(const QStringList& pickedJobs)
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
         sent << rows.text("JOB_NO");
     return sent;
+}
+
+bool confirmMarkedJobs(data::Recordset& tree, SessionState& state)
+{
+    for (const HandOverMark& mark : handOverMarks(state, state.PickedJobs)) {
+        // Customs may hold the declaration already: only Yes sends it a second time.
+        if (ui::confirm(handOverQuestion(mark), "Send", ui::Icon::Exclamation, ui::Answer::No))
+            continue;
+        for (int row = 0; row < state.PickedJobs.size(); ++row)
+            if (trim(state.PickedJobs[row]).compare(trim(mark.jobNo), Qt::CaseInsensitive) == 0)
+                unpick(tree, state, row);
+    }
+    return std::ranges::any_of(state.PickedJobs, [](const QString& jobNo) { return !trim(jobNo).isEmpty(); });
 }
 
 } // namespace darvolex::transmission

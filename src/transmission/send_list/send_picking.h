@@ -21,4 +21,8 @@ void ClearPickedJobs(SessionState& state);
 /// The picked jobs that are no longer unsent in the database: a colleague has sent them since the list was read.
 QStringList alreadySent(const QStringList& pickedJobs);
 
+/// Asks, for each picked job that an earlier hand-over to the gateway left marked, whether to send it again. A job
+/// answered No is unpicked, in the send state and in its tree row. False when no job is left to send.
+bool confirmMarkedJobs(data::Recordset& tree, SessionState& state);
+
 } // namespace darvolex::transmission

@@ -42,22 +42,25 @@ TEST_P(EditorExit, AJobStoredOnlySilentlyIsDiscarded)
 {
     struct Case {
         const char* name;
-        const char* number; // typed, or "<Auto No>" left as it is
+        const char* typed;  // empty: "<Auto No>" left as it is
+        const char* number; // the number that the silent save stores the job under
         QStringList questions;
     };
     const Case cases[] = {
-        {"a typed number", "J5", {kExitQuestion}},
-        {"an automatic number", "<Auto No>", {kExitQuestion}},
+        {"a typed number", "J5", "J5", {kExitQuestion}},
+        // The typed number has moved the counter on from 7.
+        {"an automatic number", "", "2603140008", {kExitQuestion}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList before = snapshot();
         addJob();
-        if (QLatin1String(c.number) != "<Auto No>") {
-            type("txtJobNo", QLatin1String(c.number));
+        if (*c.typed) {
+            type("txtJobNo", QLatin1String(c.typed));
             box("txtDesc1")->setFocus();
         }
         ASSERT_TRUE(editor()->storeBeforeAddingLine(true));
+        EXPECT_EQ(box("txtJobNo")->text(), QLatin1String(c.number));
         EXPECT_EQ(count("JOBFILE", QLatin1String(c.number)), 1);
         script.clear();
         script.answer(ui::Answer::Yes);

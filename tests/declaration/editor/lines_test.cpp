@@ -2,6 +2,7 @@
 
 #include "declaration/editor/editor_windows.h"
 #include "platform/ui/picture_button.h"
+#include "support/every_charge.h"
 #include "support/mnemonics.h"
 
 #include <QApplication>
@@ -88,6 +89,27 @@ TEST_P(EditorLines, TheDutySavedFollowsTheRateOnTheScreen)
     type("txtExcRate", "4.5000");
     editor()->tabs()->setCurrentIndex(5);
     EXPECT_EQ(control<QLabel>("lblDutyBalance")->text(), "450.00");
+}
+
+// The item page values the job from the work note as the editor loaded it from its stored row.
+TEST_P(EditorLines, TheItemPageValuesEveryStoredCharge)
+{
+    master.execute("INSERT INTO TARIFF (TC_CODE, EXP_TYPE) VALUES ('8542.31 000', '1')");
+    darvolex::test::everyChargeJob("J1").exporter("L1", "LOCAL ONE").write(jobs);
+    jobs.execute("UPDATE C2ITEM SET HS_CODE = '8542.31 000'");
+    darvolex::test::fillEveryCharge(jobs, "J1");
+    editJob("J1");
+    editor()->tabs()->setCurrentIndex(5);
+    // The FOB shares of V: 230.03125 and 690.09375, to the cent 230.03 + 690.09; unit prices over 5 and 10 units
+    // 46.00625 and 69.00938; in ringgit at 4.0000 920.12 + 2,760.36, duty 10 % of each 92.01 + 276.04.
+    const std::pair<const char*, const char*> labels[] = {
+        {"lblTotValue", "920.12"},
+        {"lblTotAUnitprice", "115.0156"},
+        {"lblGTotalValue", "3680.48"},
+        {"lblDutyBalance", "368.05"},
+    };
+    for (const auto& [name, text] : labels)
+        EXPECT_EQ(control<QLabel>(name)->text(), text) << name;
 }
 
 // A view window locks every command that changes a line, and writes nothing by any of them.

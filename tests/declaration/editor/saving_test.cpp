@@ -119,17 +119,39 @@ TEST_P(EditorSaving, ASaveLeavesTheSessionReadyForTheNextJob)
     EXPECT_FALSE(s.FromSendList);
 }
 
-TEST_P(EditorSaving, AutomaticNumbersComeFromTheCounterOnlyWhenSaved)
+// The silent save before the first line gives a new job its number from the counter and shows it; Update keeps it.
+TEST_P(EditorSaving, TheFirstStoreGivesTheAutomaticNumber)
 {
     addJob();
     ASSERT_TRUE(editor()->storeBeforeAddingLine(true));
-    EXPECT_EQ(count("JOBFILE", "<Auto No>"), 1);
-    EXPECT_EQ(box("txtJobNo")->text(), "<Auto No>");
-    press("butUpdate");
     EXPECT_EQ(box("txtJobNo")->text(), "2603140007");
     EXPECT_EQ(count("JOBFILE", "2603140007"), 1);
     EXPECT_EQ(count("JOBFILE", "<Auto No>"), 0);
+    press("butUpdate");
+    EXPECT_EQ(box("txtJobNo")->text(), "2603140007");
+    EXPECT_EQ(count("JOBFILE", "2603140007"), 1);
     EXPECT_EQ(master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA WHERE BRANCH = 'KL'").integer(), 8);
+}
+
+// Save draws the number before its question. Pressed again after No, it keeps that number while the number is free,
+// and draws the next one once another clerk has taken it.
+TEST_P(EditorSaving, APressAgainDrawsAFreshNumberOnlyForATakenOne)
+{
+    addJob();
+    script.answer(ui::Answer::No);
+    press("butSave");
+    EXPECT_EQ(box("txtJobNo")->text(), "2603140007");
+    script.answer(ui::Answer::No);
+    press("butSave");
+    EXPECT_EQ(box("txtJobNo")->text(), "2603140007");
+    darvolex::test::job("2603140007").write(jobs);
+    script.clear();
+    script.answer(ui::Answer::Yes);
+    press("butUpdate");
+    EXPECT_EQ(script.texts(), (QStringList{"Are you sure you want to save this record?", "Record Updated..."}));
+    EXPECT_EQ(box("txtJobNo")->text(), "2603140008");
+    EXPECT_EQ(editor()->storedJobNo(), "2603140008");
+    EXPECT_EQ(master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA WHERE BRANCH = 'KL'").integer(), 9);
 }
 
 // Before a line the job is stored when the window has not stored it yet, and before every first line of a kind.

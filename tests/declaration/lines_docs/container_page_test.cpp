@@ -132,6 +132,32 @@ TEST_P(ContainerPageTest, ChangesAndDeletesLinesAndRenumbersTheRest)
     EXPECT_EQ(stored().last(), "J1|0003|MSCU1234566|1||2|CLERK|K2");
 }
 
+// A line stored without a type or status shows none and keeps none, Null or empty, until the clerk picks one.
+TEST_P(ContainerPageTest, AStoredEmptyTypeShowsEmptyAndIsSavedBackUnchanged)
+{
+    sql("INSERT INTO JCONTAINE (BRANCH, JOB_NO, TRX_TYPE, LINE_NO, CT_NO, SMK_TYPE, SIZE, SMK_STATUS, BY_USER) "
+        "VALUES ('KL', 'J1', 'K2', '0001', 'CSQU3054383', '', '40HC', '', 'OTHER'), "
+        "('KL', 'J1', 'K2', '0002', 'MSCU1234566', NULL, '40HC', NULL, 'OTHER')");
+    reopen("J1");
+    page->jobLoaded();
+    for (int row : {0, 1})
+        withDialog([&] { emit list().rowDoubleClicked(row); },
+                   [&](QDialog& dialog) {
+                       EXPECT_EQ(dialog.findChild<QComboBox*>("cboCType")->currentText(), "") << row;
+                       EXPECT_EQ(dialog.findChild<QComboBox*>("cboCStatus")->currentText(), "") << row;
+                       click(dialog, "cmdOK");
+                   });
+    EXPECT_EQ(stored(), (QStringList{"J1|0001|CSQU3054383||40HC||OTHER|K2", "J1|0002|MSCU1234566||40HC||OTHER|K2"}));
+    EXPECT_EQ(rows("SELECT LINE_NO FROM JCONTAINE WHERE SMK_TYPE IS NULL AND SMK_STATUS IS NULL"), QStringList{"0002"});
+
+    withDialog([&] { emit list().rowDoubleClicked(0); },
+               [&](QDialog& dialog) {
+                   dialog.findChild<QComboBox*>("cboCType")->setCurrentIndex(1);
+                   click(dialog, "cmdOK");
+               });
+    EXPECT_EQ(stored().first(), "J1|0001|CSQU3054383|2|40HC||OTHER|K2");
+}
+
 // Enter on the list opens the chosen line, as a double-click does; the keyboard alone reaches every line.
 TEST_P(ContainerPageTest, EnterOpensTheChosenLine)
 {

@@ -1,6 +1,5 @@
 #include "store_office.h"
 
-#include "declaration/store/job_counter.h"
 #include "platform/values/text.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +28,16 @@ TEST_P(FailingSave, EveryStatementLeavesTheDatabaseWhole)
     office.session.DBTYPE = scenario.dbType;
     JobState state = newJobState(true);
     Declaration d = filledDeclaration("S");
-    // A silent save stores the number as it stands, the one that Save would give.
-    d.jobNo = scenario.kind == SaveKind::Silent ? composeJobNumber(office.master) : kAutoNo;
     if (scenario.renumber) {
         d.jobNo = "OLD1";
         ASSERT_TRUE(office.save(state, d).saved());
         addLines(office.job, "HQ1", "OLD1");
         addLines(office.job, "XX2", "OLD1");
         d.jobNo = "NEW1";
+    } else {
+        // The number is claimed once, as the press of Save does before its checks; every attempt below uses it.
+        d.jobNo = kAutoNo;
+        ASSERT_FALSE(assignJobNumber(d, office.job, office.master, office.session, state));
     }
     const QStringList before = office.snapshot();
     const JobState stateBefore = state;

@@ -1,7 +1,11 @@
 #include "store_office.h"
 
+#include "support/refusing_table.h"
+
 #include "declaration/store/job_counter.h"
+#include "declaration/store/job_discard.h"
 #include "declaration/store/job_recordsets.h"
+#include "declaration/store/job_tables.h"
 #include "platform/values/clock.h"
 
 #include <gtest/gtest.h>
@@ -19,51 +23,93 @@ protected:
     ~Numbering() override { Clock::setSource({}); }
 };
 
+const auto kNoneTaken = [](const QString&) { return false; };
+
+/// A new job on the road page saved under a number typed by hand, as another clerk saves it.
+bool saveTyped(StoreOffice& office, const QString& number)
+{
+    Declaration d = filledDeclaration("L");
+    d.jobNo = number;
+    JobState state = newJobState();
+    return office.save(state, d).saved();
+}
+
 TEST_P(Numbering, TheCounterPadsToFourDigitsAndNeverCuts)
 {
     StoreOffice office(GetParam(), 7);
     EXPECT_EQ(GetJobCounter(office.master), "0007");
     office.master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = 12345 WHERE BRANCH = 'HQ1'");
-    EXPECT_EQ(composeJobNumber(office.master), "26122812345");
+    EXPECT_EQ(claimJobNumber(office.master, kNoneTaken), "26122812345");
     // One counter serves every branch: the first "CD2" row's.
-    IncrementJobCounter(office.master);
     EXPECT_EQ(office.counter(), 12346);
     EXPECT_EQ(office.master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA WHERE BRANCH = 'XX2'").number(), 500);
+    // A counter of 0 numbers by hand, and stays so.
+    office.master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = 0 WHERE BRANCH = 'HQ1'");
+    EXPECT_EQ(claimJobNumber(office.master, kNoneTaken), "2612280000");
+    EXPECT_EQ(office.counter(), 0);
 }
 
-// A job stored silently under "<Auto No>" takes no number from the counter. Save then gives it the date and the
-// counter, takes its lines along and advances the counter once; a further save advances nothing.
-TEST_P(Numbering, SilentSavesUnderAutoNoAdvanceNothing)
+// The first silent store of a new job claims its number, and two clerks of one branch can each hold such a job.
+// Save keeps the number and claims nothing more; leaving the other job discards it and leaves its number unused.
+TEST_P(Numbering, TheFirstSilentStoreGivesTheNewJobItsNumber)
 {
     StoreOffice office(GetParam(), 7);
+    Declaration kept = filledDeclaration("L");
+    kept.jobNo = kAutoNo;
+    Declaration left = kept;
+    JobState keptState = newJobState(true);
+    JobState leftState = newJobState(true);
+    ASSERT_TRUE(office.save(keptState, kept, SaveKind::Silent).saved());
+    ASSERT_TRUE(office.save(leftState, left, SaveKind::Silent).saved());
+    EXPECT_EQ(kept.jobNo, "2612280007");
+    EXPECT_EQ(keptState.StoredJobNo, "2612280007");
+    EXPECT_EQ(leftState.StoredJobNo, "2612280008");
+    EXPECT_TRUE(keptState.StoredSilently);
+    EXPECT_EQ(office.counter(), 9);
+    addLines(office.job, "HQ1", "2612280007");
+    addLines(office.job, "HQ1", "2612280008");
+    ASSERT_TRUE(office.save(keptState, kept, SaveKind::Silent).saved());
+
+    ASSERT_TRUE(office.save(keptState, kept).saved());
+    EXPECT_EQ(kept.jobNo, "2612280007");
+    EXPECT_FALSE(keptState.StoredSilently);
+    Statements statements(office.job);
+    EXPECT_TRUE(discardAbandonedJob(statements, office.session, leftState).discarded);
+    EXPECT_EQ(office.counter(), 9);
+    for (const char* table : {"JOBFILE", "C2DTLS", "JCONTAINE", "C2DOC", "C2ITEM", "C2ITEM2", "C2SPART", "SMKLAND"}) {
+        EXPECT_EQ(office.count(table, "2612280007"), 1) << table;
+        EXPECT_EQ(office.count(table, "2612280008"), 0) << table;
+    }
+    EXPECT_EQ(office.rows("SELECT DESC1 FROM ACTIVITY").mid(0, 2),
+              QStringList({"DESC1=Job No : 2612280007 is successfully created.",
+                           "DESC1=Job No : 2612280008 is successfully created."}));
+}
+
+// A job stored under "<Auto No>", as the silent store once left new jobs, takes a number with all its rows when saved.
+TEST_P(Numbering, AJobLeftUnderAutoNoTakesANumberWhenSaved)
+{
+    StoreOffice office(GetParam(), 7);
+    ASSERT_TRUE(saveTyped(office, "OLD"));
+    addLines(office.job, "HQ1", "OLD");
+    Statements statements(office.job);
+    moveJobRows(statements, "HQ1", "OLD", kAutoNo);
+
+    JobState opened;
+    opened.AutoJobNo = true;
+    opened.StoredJobNo = kAutoNo;
     Declaration d = filledDeclaration("L");
     d.jobNo = kAutoNo;
-    JobState state = newJobState(true);
-    ASSERT_TRUE(office.save(state, d, SaveKind::Silent).saved());
-    EXPECT_EQ(state.StoredJobNo, kAutoNo);
-    EXPECT_TRUE(state.StoredSilently);
-    EXPECT_EQ(office.counter(), 7);
-    addLines(office.job, "HQ1", kAutoNo);
-    ASSERT_TRUE(office.save(state, d, SaveKind::Silent).saved());
-    EXPECT_EQ(office.counter(), 7);
-
-    ASSERT_TRUE(office.save(state, d).saved());
-    EXPECT_EQ(d.jobNo, "2612280007");
-    EXPECT_EQ(state.StoredJobNo, "2612280007");
-    EXPECT_FALSE(state.StoredSilently);
-    EXPECT_EQ(office.counter(), 8);
+    ASSERT_TRUE(office.save(opened, d).saved());
+    EXPECT_EQ(opened.StoredJobNo, "2612280007");
     for (const char* table : {"JOBFILE", "C2DTLS", "JCONTAINE", "C2DOC", "C2ITEM", "C2ITEM2", "C2SPART", "SMKLAND"}) {
         EXPECT_EQ(office.count(table, "2612280007"), 1) << table;
         EXPECT_EQ(office.count(table, kAutoNo), 0) << table;
     }
-    EXPECT_EQ(office.rows("SELECT DESC1 FROM ACTIVITY").last(),
-              "DESC1=Job No : 2612280007, Old Job No : <Auto No> is successfully modified.");
-
-    ASSERT_TRUE(office.save(state, d).saved());
     EXPECT_EQ(office.counter(), 8);
 }
 
-TEST_P(Numbering, ANewJobClaimsItsNumberAndARacingClerkIsRefused)
+// Two clerks press Save at the same moment: each gets a number of its own from the counter.
+TEST_P(Numbering, ClerksSavingAtOnceGetNumbersOfTheirOwn)
 {
     StoreOffice office(GetParam(), 7);
     Declaration first = filledDeclaration("S");
@@ -71,16 +117,54 @@ TEST_P(Numbering, ANewJobClaimsItsNumberAndARacingClerkIsRefused)
     Declaration second = first;
     JobState firstState = newJobState(true);
     JobState secondState = newJobState(true);
-    assignJobNumber(first, office.master);
-    assignJobNumber(second, office.master); // both read the counter before either commits
+    EXPECT_FALSE(assignJobNumber(first, office.job, office.master, office.session, firstState));
+    EXPECT_FALSE(assignJobNumber(second, office.job, office.master, office.session, secondState));
     ASSERT_TRUE(office.save(firstState, first).saved());
-    const QStringList stored = office.snapshot();
+    ASSERT_TRUE(office.save(secondState, second).saved());
+    EXPECT_EQ(first.jobNo, "2612280007");
+    EXPECT_EQ(second.jobNo, "2612280008");
+    EXPECT_EQ(office.counter(), 9);
+}
 
-    const SaveResult refused = office.save(secondState, second);
-    EXPECT_EQ(refused.outcome, SaveResult::Outcome::Refused);
-    EXPECT_EQ(refused.notice->text, "Job No already exist...");
-    EXPECT_EQ(office.snapshot(), stored);
-    EXPECT_TRUE(secondState.IsNewJob);
+// A number that the counter gives but that a job already holds (typed by a clerk, or left so by a counter set back)
+// is passed over. So is the number in the box after a refused press, once another job has taken it since.
+TEST_P(Numbering, ATakenNumberFromTheCounterIsPassedOver)
+{
+    StoreOffice office(GetParam(), 7);
+    ASSERT_TRUE(saveTyped(office, "2612280007"));
+    Declaration d = filledDeclaration("S");
+    d.jobNo = kAutoNo;
+    JobState state = newJobState(true);
+    EXPECT_FALSE(assignJobNumber(d, office.job, office.master, office.session, state));
+    EXPECT_EQ(d.jobNo, "2612280008");
+    // The clerk answers No to the question; meanwhile another clerk types that number and saves.
+    ASSERT_TRUE(saveTyped(office, "2612280008"));
+    ASSERT_TRUE(office.save(state, d).saved());
+    EXPECT_EQ(d.jobNo, "2612280009");
+    EXPECT_EQ(office.reload("2612280009").transportModeLetter, "S");
+    EXPECT_EQ(office.counter(), 10);
+}
+
+// A counter that cannot be advanced stops the save before anything is written, and costs no number.
+TEST_P(Numbering, ACounterThatCannotBeAdvancedStopsTheSave)
+{
+    StoreOffice office(GetParam(), 7);
+    const QStringList before = office.snapshot();
+    Declaration d = filledDeclaration("S");
+    d.jobNo = kAutoNo;
+    JobState state = newJobState(true);
+    for (SaveKind kind : {SaveKind::Explicit, SaveKind::Silent}) {
+        const darvolex::test::RefusingTable refusing(office.master, "SMKPARA");
+        const SaveResult result = office.save(state, d, kind);
+        EXPECT_EQ(result.outcome, SaveResult::Outcome::Failed);
+        EXPECT_TRUE(result.notice->text.startsWith("No job number could be given: "))
+            << result.notice->text.toStdString();
+        EXPECT_TRUE(result.notice->text.endsWith("\n\nNothing was saved.")) << result.notice->text.toStdString();
+        EXPECT_EQ(d.jobNo, kAutoNo);
+        EXPECT_EQ(office.snapshot(), before);
+    }
+    ASSERT_TRUE(office.save(state, d).saved());
+    EXPECT_EQ(d.jobNo, "2612280007");
     EXPECT_EQ(office.counter(), 8);
 }
 

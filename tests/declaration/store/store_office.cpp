@@ -73,8 +73,6 @@ SaveResult StoreOffice::save(JobState& state, Declaration& declaration, SaveKind
 
 SaveResult StoreOffice::save(Statements& statements, JobState& state, Declaration& declaration, SaveKind kind)
 {
-    if (kind == SaveKind::Explicit)
-        assignJobNumber(declaration, master);
     return storeDeclaration(statements, master, session, state, declaration, kind);
 }
 

@@ -41,7 +41,7 @@ public:
     int count(const QString& table, const QString& jobNo, const QString& branch = "HQ1") const;
     double counter() const;
 
-    /// Save or Update on the session's path, the number assigned first as the buttons do.
+    /// Save or Update on the session's path, or the silent store.
     SaveResult save(JobState& state, Declaration& declaration, SaveKind kind = SaveKind::Explicit);
     SaveResult save(Statements& job, JobState& state, Declaration& declaration, SaveKind kind);
     /// The job as an editor opened on it shows it.

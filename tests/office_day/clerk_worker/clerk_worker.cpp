@@ -1,12 +1,18 @@
-// A clerk in a process of its own: opens the office's databases as the office program does and presses Save on
-// one new, automatically numbered job after another. For each it prints one line:
+// A clerk in a process of its own: opens the office's databases as the office program does and works on one new,
+// automatically numbered job after another. For each it prints one line:
 //
 //     SAVED <number> <mark>        REFUSED <mark> <notice>        FAILED <mark> <notice>
 //
 // "READY" once the databases are open and "DONE" at the end. The mark (clerk and attempt) is written into every row of
-// the job, so that a test can tell whose job stands under a number.
+// the job, so that a test can tell whose job stands under a number. What the clerk does with each job:
+//
+//     save    presses Save (the default)
+//     lines   adds an item as the item button does: the silent store, "STORED <number> <mark>", the item dialog
+//             writing its line under that number; then presses Save
+//     hold    the silent store and "STORED <number> <mark>", then waits with the item dialog open until killed
 //
 //     clerk_worker --jobs <address> --master <address> --branch HQ1 --clerk 3 --count 100 [--dbtype MSSQL]
+//                  [--mode lines]
 
 #include "office_database.h"
 
@@ -14,6 +20,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
 
@@ -60,22 +67,48 @@ QString oneLine(const QString& text)
     return QString(text).replace('\n', ' ');
 }
 
+SaveResult store(Statements& statements, const darvolex::data::Connection& master, const StoreSession& session,
+                 JobState& state, Declaration& declaration, SaveKind kind)
+{
+    try {
+        // The press of Save numbers the job before its checks.
+        if (kind == SaveKind::Explicit)
+            if (std::optional<Notice> failure =
+                    assignJobNumber(declaration, statements.connection(), master, session, state))
+                return {SaveResult::Outcome::Failed, failure};
+        return storeDeclaration(statements, master, session, state, declaration, kind);
+    } catch (const darvolex::Error& error) {
+        return {SaveResult::Outcome::Failed, Notice{error.description(), error.source()}};
+    }
+}
+
+/// The item dialog's line, with the mark as its description, in a transaction of its own.
+void addItem(const darvolex::data::Connection& jobs, const QString& branch, const QString& jobNo, const QString& mark)
+{
+    darvolex::data::Transaction transaction(jobs);
+    jobs.execute("INSERT INTO C2ITEM (BRANCH, JOB_NO, LINE_NO, ITEM_NO, ITEM_DESC1) VALUES (?, ?, '1', '0001', ?)",
+                 {branch, jobNo, mark});
+    transaction.commit();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
-    for (const char* name : {"jobs", "master", "branch", "clerk", "count", "dbtype"})
+    for (const char* name : {"jobs", "master", "branch", "clerk", "count", "dbtype", "mode"})
         parser.addOption({name, name, "value"});
     parser.process(application);
     try {
-        const QSqlDatabase jobs = darvolex::office::openDatabase(parser.value("jobs"), "jobs", false);
-        const QSqlDatabase masterDatabase = darvolex::office::openDatabase(parser.value("master"), "master", false);
-        const darvolex::data::Connection master(masterDatabase);
-        Statements statements{darvolex::data::Connection(jobs)};
+        const darvolex::data::Connection jobs =
+            darvolex::office::openDatabase(parser.value("jobs"), "jobs", {.part = darvolex::db::Part::Job});
+        const darvolex::data::Connection master =
+            darvolex::office::openDatabase(parser.value("master"), "master", {.part = darvolex::db::Part::Master});
+        Statements statements{jobs};
         const StoreSession session{parser.value("branch"), "CLERK" + parser.value("clerk"), parser.value("dbtype")};
         const int count = parser.value("count").toInt();
+        const QString mode = parser.value("mode");
         report("READY");
         for (int attempt = 1; attempt <= count; ++attempt) {
             const QString mark = QString("W%1N%2").arg(parser.value("clerk")).arg(attempt, 3, 10, QChar('0'));
@@ -84,12 +117,17 @@ int main(int argc, char** argv)
             state.IsNewJob = true;
             state.AutoJobNo = true;
             SaveResult result;
-            try {
-                assignJobNumber(declaration, master);
-                result = storeDeclaration(statements, master, session, state, declaration, SaveKind::Explicit);
-            } catch (const darvolex::Error& error) {
-                result = {SaveResult::Outcome::Failed, Notice{error.description(), error.source()}};
+            if (mode == "lines" || mode == "hold") {
+                result = store(statements, master, session, state, declaration, SaveKind::Silent);
+                if (result.saved()) {
+                    report("STORED " + state.StoredJobNo + " " + mark);
+                    while (mode == "hold")
+                        QThread::sleep(1);
+                    addItem(statements.connection(), session.Branch, state.StoredJobNo, mark);
+                }
             }
+            if (result.saved() || mode.isEmpty())
+                result = store(statements, master, session, state, declaration, SaveKind::Explicit);
             if (result.saved())
                 report("SAVED " + declaration.jobNo + " " + mark);
             else

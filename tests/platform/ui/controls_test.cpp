@@ -2,6 +2,7 @@
 #include "platform/ui/colours.h"
 #include "platform/ui/column_combo.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/pictures.h"
 #include "platform/values/error.h"
@@ -219,6 +220,88 @@ TEST(DatePicker, KeepsTheTimeOfDayOfTheValueItWasGiven)
         c.act(picker);
         EXPECT_EQ(picker.moment(), c.expected);
         EXPECT_EQ(picker.date(), c.expected.date);
+    }
+}
+
+// Clerks type a date whole, with the separator of their habit or none; a text that is no date leaves the date as
+// it was and says so once, and a picker that may be empty is emptied by rubbing the date out.
+TEST(DatePicker, TakesADateTypedWholeAndRefusesOneThatIsNoDate)
+{
+    const QDate shown(2026, 12, 5);
+    const QString refusal = QStringLiteral("Invalid date... Type the day, month and year as dd/mm/yyyy.");
+    struct Case {
+        const char* typed;
+        bool allowEmpty;
+        QDate expected;
+        bool refused;
+    };
+    for (const Case& c : {
+             Case{"29/11/2026", false, QDate(2026, 11, 29), false},
+             Case{"29-11-2026", false, QDate(2026, 11, 29), false},
+             Case{"29.11.2026", true, QDate(2026, 11, 29), false},
+             Case{"29112026", false, QDate(2026, 11, 29), false},
+             Case{"1/3/2026", true, QDate(2026, 3, 1), false},
+             Case{"31/02/2026", false, shown, true},
+             Case{"31/02/2026", true, shown, true},
+             Case{"5/3/26", false, shown, true},
+             Case{"\b", true, QDate(), false},
+             Case{"\b", false, shown, true},
+         }) {
+        SCOPED_TRACE(std::string(c.typed) + (c.allowEmpty ? ", may be empty" : ""));
+        QWidget window;
+        auto* picker = new DatePicker(&window);
+        auto* after = new QLineEdit(&window);
+        picker->setAllowEmpty(c.allowEmpty);
+        picker->setMoment({shown, QTime(14, 30)});
+        window.show();
+        QApplication::setActiveWindow(&window);
+        picker->editor()->setFocus();
+        QSignalSpy changed(picker, &DatePicker::changed);
+        Script script;
+        QTest::keyClicks(picker->editor(), c.typed);
+        QTest::keyClick(picker->editor(), Qt::Key_Tab);
+        EXPECT_TRUE(after->hasFocus());
+        EXPECT_EQ(picker->date(), c.expected);
+        EXPECT_EQ(script.texts(), c.refused ? QStringList{refusal} : QStringList());
+        EXPECT_EQ(changed.count(), c.expected == shown ? 0 : 1);
+        // The time of day stays with a typed day.
+        EXPECT_EQ(picker->moment(), (c.expected.isValid() ? Moment{c.expected, QTime(14, 30)} : Moment{}));
+        EXPECT_EQ(picker->editor()->text().trimmed(), c.expected.isValid() ? c.expected.toString("dd/MM/yyyy") : "");
+    }
+}
+
+// The typing counts however the clerk leaves it, and Escape gives the date back.
+TEST(DatePicker, TakesTheTypingOnEveryWayOutAndEscapeDropsIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(DatePicker&, QLineEdit&)> leave;
+        QDate expected;
+    };
+    for (const Case& c : {
+             Case{"a click elsewhere", [](DatePicker&, QLineEdit&other) { other.setFocus(Qt::MouseFocusReason); },
+                  QDate(2026, 11, 29)},
+             Case{"Enter", [](DatePicker&picker, QLineEdit&) { QTest::keyClick(picker.editor(), Qt::Key_Return); },
+                  QDate(2026, 11, 29)},
+             Case{"an Alt letter",
+                  [](DatePicker&picker, QLineEdit&) { QTest::keyClick(picker.editor(), Qt::Key_S, Qt::AltModifier); },
+                  QDate(2026, 11, 29)},
+             Case{"Escape", [](DatePicker&picker, QLineEdit&) { QTest::keyClick(picker.editor(), Qt::Key_Escape); },
+                  QDate(2026, 12, 5)},
+         }) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto* picker = new DatePicker(&window);
+        auto* other = new QLineEdit(&window);
+        picker->setDate(QDate(2026, 12, 5));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        picker->editor()->setFocus();
+        QTest::keyClicks(picker->editor(), "29/11/2026");
+        EXPECT_EQ(picker->editor()->text(), "29/11/2026");
+        c.leave(*picker, *other);
+        EXPECT_EQ(picker->date(), c.expected);
+        EXPECT_EQ(picker->editor()->text(), c.expected.toString("dd/MM/yyyy"));
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+
 namespace darvolex {
 namespace {
 
@@ -33,12 +36,39 @@ TEST(Numbers, PatternsRoundHalvesAwayFromZero)
         EXPECT_EQ(formatNumber(value, pattern), QString::fromUtf8(expected)) << value.text().toStdString();
 }
 
-TEST(Numbers, RoundAndWholeNumbersGoToEven)
+// Each expectation below was worked with Python's floats and its decimal module: Decimal(x) shows the binary value,
+// x * 10**n the product that the rule rounds.
+TEST(Numbers, RoundGoesToEvenOnTheScaledValue)
 {
-    EXPECT_EQ(Round(2.5), 2.0);
-    EXPECT_EQ(Round(3.5), 4.0);
-    EXPECT_EQ(Round(-2.5), -2.0);
-    EXPECT_DOUBLE_EQ(Round(0.125, 2), 0.12); // 12.5 rounds to 12
+    struct Case {
+        double number;
+        int decimals;
+        double expected;
+    };
+    const Case cases[] = {
+        {2.5, 0, 2},                           // an exact half goes to the even neighbour
+        {3.5, 0, 4},                           //
+        {-2.5, 0, -2},                         //
+        {0.125, 2, 0.12},                      // 0.125 is exact in binary; 12.5 goes to 12
+        {0.375, 2, 0.38},                      // 37.5 goes to 38
+        {2.675, 2, 2.68},                      // binary 2.67499999..., but its product with 100 is exactly 267.5
+        {0.1 + 0.2, 2, 0.3},                   // 0.30000000000000004: 30.000000000000004 rounds to 30
+        {-0.001, 2, 0},                        // -0.1 rounds to -0, given as 0
+        {5e-324, 2, 0},                        // the smallest number has 324 decimals
+        {7415789617.9279, 7, 7415789617.9279}, // 4 decimals: the product 74157896179279000 would give ...927901
+        {7415789617.9279, 4, 7415789617.9279}, //
+        {1.7976931348623157e308, 2, 1.7976931348623157e308},   // no decimals; times 100 it would overflow
+        {-1.7976931348623157e308, 0, -1.7976931348623157e308}, //
+    };
+    for (const auto& [number, decimals, expected] : cases) {
+        const double rounded = Round(number, decimals);
+        EXPECT_EQ(rounded, expected) << std::setprecision(17) << number << " to " << decimals;
+        EXPECT_FALSE(std::signbit(rounded) && rounded == 0) << number;
+    }
+}
+
+TEST(Numbers, WholeNumbersGoToEven)
+{
     EXPECT_EQ(toWhole(2.5), 2);
     EXPECT_EQ(toWhole(3.5), 4);
     EXPECT_THROW(toWhole(3e9), ConversionError);

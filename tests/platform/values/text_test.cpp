@@ -27,6 +27,10 @@ TEST(Text, SingleByteTextIsWindows1252)
 {
     EXPECT_EQ(toSingleByte(u"A€é中"), QByteArray("A\x80\xe9?"));
     EXPECT_EQ(fromSingleByte("\x80\xe9"), QString::fromUtf8("€é"));
+    // A question mark of the text is its own; an emoji is named whole, both halves of its pair.
+    EXPECT_EQ(firstOutsideSingleByte(u"A?€é–"), "");
+    EXPECT_EQ(firstOutsideSingleByte(u"é😀中"), "😀");
+    EXPECT_EQ(firstOutsideSingleByte(u"\uFFFD"), "\uFFFD");
 }
 
 TEST(Dates, PatternsUseEnglishMonthsAndShowTimeOnlyWhenSet)

@@ -1,7 +1,10 @@
 #include "print_window_office.h"
 
+#include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/recordset_model.h"
+#include "support/sheet_reader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +19,9 @@
 
 namespace darvolex::printing::test {
 namespace {
+
+using darvolex::test::readSheet;
+using darvolex::test::SheetCells;
 
 using PrintCommands = PrintWindowSuite;
 
@@ -159,6 +165,18 @@ TEST_P(PrintCommands, SendsEachCopyAsItIsBuiltAndCountsOnlyTheCopiesThatWereSent
     selected.moveFirst();
     EXPECT_EQ(selected.value("Copies").integer(), 1);
     EXPECT_TRUE(printFiles().isEmpty());
+    // The job list shows the counts now stored; the job printed whole is no longer ticked, the other stays ticked
+    // with its selection.
+    ui::RecordsetModel* list = window->form().SSUltraGrid1->model();
+    const int copies = window->jobListing().columnIndex("Copies");
+    const int print = window->jobListing().columnIndex("Print");
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row)
+        rows << QStringList{list->index(row, window->jobListing().columnIndex("Job_No")).data().toString(),
+                            list->index(row, copies).data().toString(),
+                            list->index(row, print).data(Qt::CheckStateRole).toInt() == Qt::Checked ? "ticked" : "-"}
+                    .join(' ');
+    EXPECT_EQ(rows.join(" | ").toStdString(), "J1 2 - | J2 1 ticked");
 }
 
 TEST_P(PrintCommands, PrintsTheChosenPagesOnTheChosenPaper)
@@ -288,10 +306,32 @@ TEST_P(PrintCommands, TellsThePageTotalWhenTheBranchAsksAndPrintsWithDefaultsWit
     EXPECT_EQ(storedCount("J1"), 2);
 }
 
-TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetWithItsTextsEscaped)
+// The printer's code page has no Chinese: the form prints "?" in their place, and the clerk learns which jobs.
+TEST_P(PrintCommands, NamesTheJobsWhoseTextsThePrinterCannotPrint)
+{
+    store("J1");
+    store("J2");
+    store("J3");
+    jobs.execute("UPDATE C2ITEM SET ITEM_DESC1 = '茶叶 TEA' WHERE JOB_NO IN ('J1', 'J3')");
+    const QString notice = "These jobs hold letters that the printer cannot print, which come out as \"?\": J1, J3";
+    auto window = openWithSelected({"J1", "J2", "J3"});
+    ui::Script script;
+    press(*window, "butPreview");
+    EXPECT_EQ(shown(script), notice.toStdString());
+    QTest::mouseClick(window->cmdClose, Qt::LeftButton);
+
+    script.clear();
+    press(*window, "butPrint");
+    EXPECT_EQ(shown(script), (QStringList{"Documents has been sent to printer!", notice}).join(" | ").toStdString());
+    ASSERT_EQ(spooler->documents.size(), 3u);
+    EXPECT_TRUE(spooler->documents[0].bytes.contains("?? TEA"));
+    EXPECT_FALSE(spooler->documents[1].bytes.contains("?? TEA"));
+}
+
+TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetThatShowsItsTextsAsStored)
 {
     office::JobRows job = darvolex::test::job("J1").invoice("MYR", 150, 1);
-    job.item({.description = "NUTS & BOLTS <M8>", .tariffCode = "7318.15 100", .amount = 150, .quantity = 2.5});
+    job.item({.description = "NUTS & BOLTS <M8>", .tariffCode = "07318151", .amount = 150, .quantity = 2.5});
     job.write(jobs);
     jobs.execute("UPDATE C2DTLS SET DECLARANT = 'D1', SEND_STATION = 'W01'");
     store("J2");
@@ -303,13 +343,10 @@ TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetWithItsTextsEscaped)
     script.savePath({}); // Cancel for the second job
     QTest::mouseClick(window->butExcel, Qt::LeftButton);
 
-    QFile sheet(path + ".xls");
-    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-    EXPECT_EQ(sheet.readAll(),
-              QByteArray("<TABLE><TR><TD>Description of Goods to be purchased</TD><TD Colspan=2>Quantity</TD>"
-                         "<TD>Approximate Value</TD><TD>Classification Under Customs Duties Order</TD>"
-                         "<TD>Suppliers` Name</TD></TR><TR><TD>NUTS &amp; BOLTS &lt;M8&gt;</TD><TD>2.5</TD>"
-                         "<TD>KGM</TD><TD>150</TD><TD>7318.15 100</TD><TD>ACME &amp; SONS</TD></TR></TABLE>"));
+    EXPECT_EQ(readSheet(path + ".xls"),
+              (SheetCells{{"Description of Goods to be purchased", "Quantity", "", "Approximate Value",
+                           "Classification Under Customs Duties Order", "Suppliers` Name"},
+                          {"NUTS & BOLTS <M8>", "2.5", "KGM", "150", "07318151", "ACME & SONS"}}));
     EXPECT_EQ(shown(script), "");
     EXPECT_EQ(QDir(folder.path()).entryList({"*.xls"}), QStringList{"goods.xls"});
 

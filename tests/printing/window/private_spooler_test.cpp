@@ -61,13 +61,22 @@ TEST_F(PrintToSpooler, APrinterThatIsGoneIsNamedAndNothingIsCounted)
     EXPECT_TRUE(printFiles().isEmpty());
 }
 
-TEST_F(PrintToSpooler, SaysSoWhenNoPrinterIsInstalled)
+TEST_F(PrintToSpooler, SaysWhetherNoPrinterIsInstalledOrThePrintServiceCannotBeReached)
 {
+    ASSERT_TRUE(QFile::exists(s_socket));
+    for (const QString& name : system::installedPrinters().names)
+        ASSERT_TRUE(lpadmin({"-x", name}));
+    {
+        ui::Script script;
+        EXPECT_FALSE(choosePrinter(nullptr));
+        EXPECT_EQ(shown(script), "No printer is installed.");
+    }
     cupsSetServer(m_work.filePath("no-spooler.sock").toLocal8Bit().constData());
     ui::Script script;
     EXPECT_FALSE(choosePrinter(nullptr));
-    EXPECT_EQ(shown(script), "No printer is installed.");
+    const std::string said = shown(script);
     cupsSetServer(s_socket.toLocal8Bit().constData());
+    EXPECT_TRUE(said.starts_with("The print service cannot be reached, so no printer can be chosen (")) << said;
 }
 
 } // namespace

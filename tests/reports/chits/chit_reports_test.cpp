@@ -136,6 +136,19 @@ TEST_P(ChitReportsTest, BarcodePictureNamesKeepToTheirWorkFolder)
     EXPECT_TRUE(QDir(work.path()).isEmpty());
 }
 
+// Code 128 carries ASCII: the euro sign has no code at all, and letters such as Ä need a shift that scanners
+// ignore ("K2-ÄÖÜ-01" scans as "K2-DV\\-01"). Such a slip has no barcode, and the run says so.
+TEST_P(ChitReportsTest, ANumberThatABarcodeCannotCarryIsToldAndItsSlipHasNone)
+{
+    jobs.execute("UPDATE RESPONSEK2 SET AA_REGNO = 'K2€5' WHERE JOB_NO = 'CH0001'");
+    jobs.execute("UPDATE RESPONSEK2 SET AA_REGNO = 'K2-ÄÖÜ-01' WHERE JOB_NO = 'CH0002'");
+    const PdfReader pdf = print(kIdentificationSlip, {"CH0001", "CH0002", "CH0003"});
+    EXPECT_EQ(pdf.barcodes().join(" | ").toStdString(), "K2/CH0003 A");
+    EXPECT_TRUE(pdf.text().contains("Registration No K2€5")); // the slip itself is printed
+    EXPECT_EQ(script.texts().join(" | ").toStdString(),
+              "These registration numbers cannot be printed as a barcode, so their slips have none: K2€5, K2-ÄÖÜ-01");
+}
+
 TEST_P(ChitReportsTest, ABarcodeDoesNotDependOnWritingIntoTheReportFolder)
 {
     // The Report folder cannot take the picture's name: a folder stands there, as another clerk's picture or a
@@ -322,6 +335,23 @@ TEST_P(ChitReportsTest, ByDateTheJobsWithoutExportDateComeFirstThenByExportDateA
     for (const char* jobNo : {"Job CH0002", "Job CH0003", "Job CH0004", "Job CH0001"})
         at << text.indexOf(jobNo);
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.front() >= 0) << text.toStdString();
+}
+
+// By job number the jobs come in the order of their numbers' texts: "J10" before "J9".
+TEST_P(ChitReportsTest, ByJobNumberTheJobsComeInTextOrder)
+{
+    for (const char* jobNo : {"J9", "J10"})
+        job(jobNo)
+            .openedOn({2026, 3, 2})
+            .sent({2026, 3, 2})
+            .registered("K2/" + QString(jobNo), {2026, 3, 2})
+            .write(jobs);
+    SelectionForm& form = open(kAuditTrail);
+    tick(form, {"J9", "J10"});
+    form.ok();
+    const QString text = PdfReader(*reports::ViewerWindow::Report()).text();
+    EXPECT_GE(text.indexOf("Job J10"), 0) << text.toStdString();
+    EXPECT_LT(text.indexOf("Job J10"), text.indexOf("Job J9")) << text.toStdString();
 }
 
 TEST_P(ChitReportsTest, KnownStatusCodesPrintUnderTheChitAndTheIdentificationSlip)

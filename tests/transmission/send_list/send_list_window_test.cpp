@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -48,6 +50,22 @@ protected:
         QTest::mouseClick(window.form().button(button), Qt::LeftButton);
     }
 };
+
+// Another branch may give the same trader code to another company; its row, read first, names nobody here.
+TEST_P(SendList, NamesEachTraderByTheBranchsOwnRow)
+{
+    store({"J1"});
+    master.execute("UPDATE TRADER SET BRANCH = 'PJ1', NAME = 'PETALING CO' WHERE TRADER = 'LT1'");
+    insert(master, "TRADER", {{"BRANCH", "KL1"}, {"TRADER", "LT1"}, {"NAME", "KLANG CO"}});
+    showTodayJobs(true);
+
+    SendListWindow window;
+    data::Recordset rows = window.tree();
+    rows.moveFirst();
+    EXPECT_EQ(rows.text("Consignee"), "KLANG CO");
+    window.form().SSUltraGrid1->setActiveRow(0);
+    EXPECT_EQ(window.form().detail("lblLocalTrader")->text(), "KLANG CO");
+}
 
 TEST_P(SendList, ListsTheBranchsUnsentJobsWithTheirNamesAndResponses)
 {
@@ -250,6 +268,53 @@ TEST_P(SendList, AFailedGatewayIsReportedAndTheListStays)
     data::Recordset rows = window.tree();
     rows.moveFirst();
     EXPECT_TRUE(rows.value("Pick").flag());
+}
+
+TEST_P(SendList, CancelEndsAStalledGatewayAndTheNextSendAsksFirst)
+{
+    store({"J1"});
+    showTodayJobs(true);
+    setOutcome("accept", {"WAIT=600"});
+    SendListWindow window;
+    pick(window, 0, "D1", "PKG");
+    QElapsedTimer cancelledAt;
+    cancelTheWait(cancelledAt);
+    press(window, "butSend");
+    ASSERT_TRUE(cancelledAt.isValid()) << "no waiting window";
+    EXPECT_LT(cancelledAt.elapsed(), 1000);
+    const QString unknown = "The gateway was stopped before it answered, so it is unknown whether customs received "
+                            "the declarations. None of them is recorded as sent; the send list asks before any of "
+                            "them is handed to the gateway again.";
+    EXPECT_EQ(messages.texts(), QStringList{unknown});
+    EXPECT_EQ(sentJobs(), 0);
+    EXPECT_EQ(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2"), Value(0));
+    EXPECT_EQ(handOverMarks(), QStringList{"J1|CLERK|2026-03-05 14:07:09|" + flatFile()});
+    data::Recordset rows = window.tree();
+    rows.moveFirst();
+    EXPECT_EQ(rows.text("Status"), "New") << "a mark never makes a job look sent";
+
+    // The clerk is asked before the job goes again; No keeps it from the gateway and unticks it.
+    const QString question = "J1 was handed to the gateway on 05/03/2026 at 14:07 by CLERK, and its outcome was "
+                             "never recorded: customs may already hold this declaration.\n\nSend it again?";
+    setOutcome("accept");
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    press(window, "butSend");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, question);
+    EXPECT_EQ(messages.shown()[0].defaultAnswer, ui::Answer::No);
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    rows = window.tree();
+    rows.moveFirst();
+    EXPECT_FALSE(rows.value("Pick").flag());
+
+    pick(window, 0, "D1", "PKG");
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    press(window, "butSend");
+    EXPECT_EQ(messages.texts(), QStringList{question});
+    EXPECT_EQ(sentJobs(), 1);
+    EXPECT_TRUE(handOverMarks().isEmpty()) << "the recording takes the mark away";
 }
 
 DARVOLEX_ON_BOTH_ENGINES(SendList);

@@ -78,8 +78,8 @@ TEST(ReopenTable, NamesEveryFieldOnceAsAControlOfTheEditor)
         EXPECT_LE(row.page, 5);
         names.insert(row.name);
     }
-    EXPECT_EQ(names.size(), 49);
-    EXPECT_EQ(qsizetype(reopenTable().size()), 49);
+    EXPECT_EQ(names.size(), 57);
+    EXPECT_EQ(qsizetype(reopenTable().size()), 57);
     EXPECT_EQ(QString(reopenRowFor("dtRailETD")->control), "dtExportDate");
     EXPECT_EQ(reopenRowFor("txtPort(13)")->page, 2);
     for (const char* missing : {"", "txtport(1)", "TXTWEIGHT", "cboShipment", "txtPort(9)", "ctlist3"})

@@ -1,0 +1,14 @@
+-- Tables that the job database gained after offices were already at work. A fresh office gets them with the
+-- others; the office program adds them to an office that lacks them and changes nothing else.
+
+-- A job being handed to the gateway: written before the gateway runs and removed once its outcome is known. A row
+-- that outlives its hand-over tells the send list that customs may already hold the declaration.
+CREATE TABLE K2_HANDOVER (
+    ROW_ID INTEGER PRIMARY KEY,
+    BRANCH varchar(3) COLLATE nocase CHECK (length(rtrim(BRANCH)) <= 3),
+    JOB_NO varchar(15) COLLATE nocase CHECK (length(rtrim(JOB_NO)) <= 15),
+    HANDED_AT timestamp(0),
+    BY_USER varchar(10) COLLATE nocase CHECK (length(rtrim(BY_USER)) <= 10),
+    FLAT_FILE varchar(255) COLLATE nocase CHECK (length(rtrim(FLAT_FILE)) <= 255)
+);
+CREATE UNIQUE INDEX K2_HANDOVER_KEY ON K2_HANDOVER (BRANCH, JOB_NO);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+class QLabel;
+
+namespace darvolex::ui {
+
+/// A small modal window for as long as the clerk waits on something outside the program: what is being waited for,
+/// the time gone by since it began, and Cancel. The other windows go on painting behind it but take no input.
+/// Cancel, Escape and closing the window all reject it; accept() is for the one who ends the wait.
+class WaitWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit WaitWindow(const QString& title, const QString& text, QWidget* parent = nullptr);
+
+    /// "Time elapsed: 0:07", counting from the window's creation.
+    QString elapsedText() const;
+
+private:
+    void showElapsed();
+
+    QLabel* m_elapsed;
+    QElapsedTimer m_since;
+    QTimer m_ticks;
+};
+
+} // namespace darvolex::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shared/session_state.h"
+
+#include <QString>
+
+#include <vector>
+
+// The marks of jobs being handed to the gateway. A mark is committed before the gateway runs and removed once the
+// outcome is known: with the recording of the send, or when the gateway plainly refused the file or never ran. A
+// mark that outlives its hand-over (the office was killed, the clerk cancelled, the gateway left no answer) says
+// that customs may already hold the declaration. A mark never makes a job look sent.
+
+namespace darvolex::transmission {
+
+/// A hand-over whose outcome was never recorded.
+struct HandOverMark {
+    QString jobNo;
+    Value handedAt;
+    QString byUser;
+    QString flatFile;
+};
+
+/// Marks every picked job of the session as handed over now by the session's user with `flatFile`, all in one
+/// transaction; a mark that a job still carries is replaced. Returns the time of the marks; throws darvolex::Error
+/// and marks nothing when a write fails.
+Moment markHandOver(const SessionState& session, const QString& flatFile);
+
+/// Removes the marks that markHandOver() made at `handedAt`, once the gateway has refused the file or never ran.
+void unmarkHandOver(const SessionState& session, const Moment& handedAt);
+
+/// Removes a job's mark; part of the transaction that records the job as sent.
+void removeHandOverMark(const data::Connection& jobs, const QString& branch, const QString& jobNo);
+
+/// The marks that these jobs of the branch carry, in the order of their job numbers; empty entries are skipped.
+std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStringList& jobNos);
+
+/// The question that the send list asks before a marked job goes to the gateway again.
+QString handOverQuestion(const HandOverMark& mark);
+
+} // namespace darvolex::transmission

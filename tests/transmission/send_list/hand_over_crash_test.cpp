@@ -1,0 +1,106 @@
+#include "platform/ui/hierarchical_grid.h"
+#include "platform/ui/picture_button.h"
+#include "send_list_office.h"
+#include "transmission/send_list/send_list_window.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// The office killed while the gateway has the declaration file, in a clerk's process of its own: the next send list
+// must not hand the job to the gateway a second time without asking.
+
+namespace darvolex::transmission::test {
+namespace {
+
+class HandOverCrash : public SendListOffice
+{
+protected:
+    void startSending(QProcess& worker) const
+    {
+        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        worker.start(SEND_WORKER,
+                     {"--jobs", office->address(office->job()), "--master", office->address(office->master()),
+                      "--branch", "KL1", "--user", "CLERK", "--send-folder", folder.path(), "--job", "J1",
+                      "--declarant", "D1", "--station", "PKG"});
+    }
+    // Waits while the worker runs; false when it ended first or the time ran out.
+    static bool waitUntil(QProcess& worker, const std::function<bool()>& condition)
+    {
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && worker.state() != QProcess::NotRunning) {
+            if (condition())
+                return true;
+            worker.waitForReadyRead(50);
+        }
+        return false;
+    }
+    QString gatewayLog() const
+    {
+        QFile log(gateway + "zPorta.log");
+        return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+    }
+};
+
+struct Crash {
+    const char* moment;
+    const char* gateway; // what the gateway stand-in does meanwhile
+    bool gatewayAnswered;
+};
+
+TEST_P(HandOverCrash, TheNextSendListAsksBeforeTheJobGoesToTheGatewayAgain)
+{
+    store({"J1"});
+    showTodayJobs(true);
+    for (const auto& [moment, stalls, answered] : {Crash{"after the gateway logged RETURN CODE 00", "LINGER=600", true},
+                                                   Crash{"before the gateway did anything", "WAIT=600", false}}) {
+        SCOPED_TRACE(moment);
+        jobs.execute("DELETE FROM K2_HANDOVER");
+        QFile::remove(gateway + "zPorta.log");
+        setOutcome("accept", {stalls});
+        QProcess worker;
+        startSending(worker);
+        const bool atTheMoment = waitUntil(
+            worker, [&] { return answered ? gatewayLog().contains("RETURN CODE 00") : !handOverMarks().isEmpty(); });
+        worker.kill(); // as a power cut would
+        worker.waitForFinished(10000);
+        ASSERT_TRUE(atTheMoment) << worker.readAllStandardOutput().toStdString();
+
+        EXPECT_EQ(sentJobs(), 0);
+        EXPECT_EQ(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2"), Value(0));
+        EXPECT_EQ(gatewayLog().contains("RETURN CODE 00"), answered);
+        ASSERT_EQ(handOverMarks().size(), 1);
+        EXPECT_TRUE(handOverMarks()[0].startsWith("J1|CLERK|"));
+        EXPECT_TRUE(handOverMarks()[0].endsWith(u'|' + flatFile()));
+
+        const QDateTime handedAt = jobs.scalar("SELECT HANDED_AT FROM K2_HANDOVER").dateTime();
+        QFile::remove(gateway + "zPorta.log");
+        messages.clear();
+        messages.answer(ui::Answer::No);
+        SendListWindow window;
+        data::Recordset rows = window.tree();
+        rows.moveFirst();
+        EXPECT_EQ(rows.text("Status"), "New");
+        rows.setValue("Pick", 1);
+        rows.setValue("Declarant", "D1");
+        rows.update();
+        QTest::mouseClick(window.form().button("butSend"), Qt::LeftButton);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"J1 was handed to the gateway on " + handedAt.toString("dd/MM/yyyy") + " at "
+                              + handedAt.toString("HH:mm")
+                              + " by CLERK, and its outcome was never recorded: customs may already hold this "
+                                "declaration.\n\nSend it again?"});
+        EXPECT_FALSE(QFile::exists(gateway + "zPorta.log")) << "the gateway ran again";
+        EXPECT_EQ(handOverMarks().size(), 1);
+    }
+}
+
+DARVOLEX_ON_BOTH_ENGINES(HandOverCrash);
+
+} // namespace
+} // namespace darvolex::transmission::test

@@ -1,0 +1,66 @@
+// A clerk's send in a process of its own: opens the office's databases as the office program does, picks the jobs
+// named and sends them as the send list does, with the gateway settings of the branch. Prints "SENDING" before the
+// batch starts, then each message it would have shown ("MESSAGE <text>") and "SENT" or "NOT SENT".
+//
+//     send_worker --jobs <address> --master <address> --branch KL1 --user CLERK --send-folder <folder>
+//                 --job J1 [--job J2 ...] --declarant D1 --station PKG
+
+#include "office_database.h"
+
+#include "platform/system/component_folder.h"
+#include "platform/ui/messages.h"
+#include "platform/values/error.h"
+#include "shared/session_state.h"
+#include "transmission/send_batch.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+void report(const QString& line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(QString(line).replace(u'\n', u' ')));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    QCommandLineParser parser;
+    for (const char* name : {"jobs", "master", "branch", "user", "send-folder", "job", "declarant", "station"})
+        parser.addOption({name, name, "value"});
+    parser.process(application);
+    darvolex::ui::Script messages;
+    try {
+        darvolex::SessionState& state = darvolex::session();
+        state.Connection =
+            darvolex::office::openDatabase(parser.value("jobs"), "jobs", {.part = darvolex::db::Part::Job});
+        state.Connection2 =
+            darvolex::office::openDatabase(parser.value("master"), "master", {.part = darvolex::db::Part::Master});
+        state.Branch = parser.value("branch");
+        state.User = parser.value("user");
+        state.SystemId = "CD2";
+        state.SMKSend = parser.value("send-folder");
+        darvolex::system::setComponentFolder(state.SMKSend);
+        state.PickedJobs = parser.values("job");
+        state.PickedDeclarants = state.PickedStations = {QString()};
+        for (qsizetype i = 0; i < state.PickedJobs.size(); ++i) {
+            state.PickedDeclarants << parser.value("declarant");
+            state.PickedStations << parser.value("station");
+        }
+        report("SENDING");
+        const darvolex::transmission::SendResult result = darvolex::transmission::SendK2Declarations(state);
+        for (const QString& text : messages.texts())
+            report("MESSAGE " + text);
+        report(result ? "SENT" : "NOT SENT");
+    } catch (const std::exception& error) {
+        report(QString("FAILED ") + QString::fromUtf8(error.what()));
+        return 1;
+    }
+    return 0;
+}
