@@ -195,8 +195,8 @@ TEST_F(WindowKeys, TheMenusHaveAltLettersThatNoWindowHolds)
     }
 }
 
-// The send and print lists stand on their first job when they take the keyboard, and show it as the row they
-// stand on, as they do the row that an arrow key moves to.
+// The send and print lists open on their first job, whose details they show, and show it highlighted, before and
+// after they take the keyboard, as they do the row that an arrow key moves to.
 TEST_F(WindowKeys, TheListsHighlightTheRowTheyStandOn)
 {
     for (const char* name : {"SendK2", "K2Report2"}) {
@@ -211,6 +211,7 @@ TEST_F(WindowKeys, TheListsHighlightTheRowTheyStandOn)
             return current.isValid() && grid->view()->selectionModel()->isRowSelected(current.row(), current.parent())
                    && current.row() == grid->recordset().position();
         };
+        EXPECT_TRUE(highlighted());
         grid->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(highlighted());
         QTest::keyClick(grid->view(), Qt::Key_Down);
