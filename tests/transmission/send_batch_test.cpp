@@ -235,7 +235,10 @@ TEST_P(SendBatch, AFullDiskStopsTheSendBeforeTheGatewayAndRecordsNothing)
     }
     EXPECT_EQ(result.outcome, SendOutcome::NotStarted);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_TRUE(messages.shown()[0].text.startsWith("The EDI file")) << messages.shown()[0].text.toStdString();
+    // A SQLite office shares the disk, so there the marks fail before the file.
+    const char* refusal = GetParam() == data::Engine::Sqlite ? "The jobs could not be marked" : "The EDI file";
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(refusal)) << messages.shown()[0].text.toStdString();
+    EXPECT_TRUE(handOverMarks().isEmpty()) << "nothing reached the gateway";
     EXPECT_FALSE(QFile::exists(flatFile())) << "cut short at " << fileBytes().size();
     EXPECT_EQ(QDir(QFileInfo(flatFile()).path()).entryList({"NK2*"}, QDir::Files | QDir::Hidden), QStringList());
     EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
