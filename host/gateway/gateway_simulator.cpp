@@ -7,6 +7,7 @@
 //   OUTCOME=reject   "RETURN CODE 99"
 //   OUTCOME=crash    ends abnormally before it writes a log
 //   OUTCOME=silent   ends without writing a log
+//   OUTCOME=cut      ends abnormally after its log's first lines, before the "RETURN CODE" line
 //   EXIT=<n>         the exit code, 0 by default
 //   WAIT=<seconds>   stalls this long before it reads anything, as a gateway does when the network hangs
 //   LINGER=<seconds> stays this long after it wrote its log
@@ -90,6 +91,10 @@ int main(int argc, char** argv)
     log << "GATEWAY SIMULATOR - NOTHING WAS TRANSMITTED\r\n";
     log << "FILE " << flatFile.string() << "\r\n";
     log << "DECLARATIONS " << declarations << " LINES " << lines << "\r\n";
+    if (outcome == "cut") {
+        log.close();
+        std::abort();
+    }
     log << "RETURN CODE " << (accepted ? "00" : "99") << "\r\n";
     log.close();
     stall(settings["LINGER"]);

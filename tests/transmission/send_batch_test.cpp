@@ -127,13 +127,14 @@ TEST_P(SendBatch, RecordsEachJobOnlyAfterTheGatewayAccepted)
 
 TEST_P(SendBatch, NothingIsSentWhenTheGatewayDoesNotAccept)
 {
-    // A log of an earlier run that accepted must not pass for this run's. A gateway that left no log of this run
-    // may have sent the file all the same: its jobs stay marked.
+    // A log of an earlier run that accepted must not pass for this run's. A gateway that left no answer of this run,
+    // no log or one cut off before its "RETURN CODE" line, may have sent the file all the same: its jobs stay marked.
     struct Case {
         const char* outcome;
         bool marked;
     };
-    for (const auto& [outcome, marked] : {Case{"reject", false}, Case{"crash", true}, Case{"silent", true}}) {
+    for (const auto& [outcome, marked] :
+         {Case{"reject", false}, Case{"crash", true}, Case{"silent", true}, Case{"cut", true}}) {
         SCOPED_TRACE(outcome);
         jobs.execute("DELETE FROM K2_HANDOVER");
         QFile stale(gateway + "zPorta.log");
