@@ -212,9 +212,9 @@ CREATE INDEX STUFFPT_CODE ON STUFFPT (CODE);
 CREATE TABLE SYSPARA (
     ROW_ID INTEGER PRIMARY KEY,
     TRXNO varchar(1) COLLATE nocase CHECK (length(rtrim(TRXNO)) <= 1),
-    TRXTYPE varchar(20) COLLATE nocase CHECK (length(rtrim(TRXTYPE)) <= 20),
+    TRXTYPE varchar(35) COLLATE nocase CHECK (length(rtrim(TRXTYPE)) <= 35),
     MODENO varchar(1) COLLATE nocase CHECK (length(rtrim(MODENO)) <= 1),
-    MODETYPE varchar(13) COLLATE nocase CHECK (length(rtrim(MODETYPE)) <= 13),
+    MODETYPE varchar(35) COLLATE nocase CHECK (length(rtrim(MODETYPE)) <= 35),
     CONTYPENO varchar(1) COLLATE nocase CHECK (length(rtrim(CONTYPENO)) <= 1),
     CONTYPE varchar(255) COLLATE nocase CHECK (length(rtrim(CONTYPE)) <= 255),
     PAYTYPENO varchar(255) COLLATE nocase CHECK (length(rtrim(PAYTYPENO)) <= 255),

@@ -47,9 +47,26 @@ qsizetype userInfoEnd(const QString& authority)
     return authority.lastIndexOf('@');
 }
 
+// Where the password of "user:secret@" begins: at the first ":", written as it is or percent-encoded, which the
+// driver would take as part of the user's name and send to the server.
+qsizetype passwordStart(const QString& userInfo)
+{
+    const qsizetype colon = userInfo.indexOf(u':');
+    const qsizetype encoded = userInfo.indexOf(QLatin1String("%3a"), 0, Qt::CaseInsensitive);
+    return colon < 0 || encoded < 0 ? std::max(colon, encoded) : std::min(colon, encoded);
+}
+
+// The path before any query, where an "@" shows that a password with a "/" of its own cut the user part short, as
+// in "clerk:pa/ss@dbhost/k2": read as it stands, that names the server "clerk" and sends it the rest.
+bool pathHoldsUserPart(const UrlPieces& pieces)
+{
+    return pieces.authority.contains(u':') && !pieces.authority.contains(u'@')
+           && pieces.rest.section(u'?', 0, 0).contains(u'@');
+}
+
 bool userPartHasPassword(const QString& authority)
 {
-    return authority.left(std::max<qsizetype>(userInfoEnd(authority), 0)).contains(':');
+    return passwordStart(authority.left(std::max<qsizetype>(userInfoEnd(authority), 0))) >= 0;
 }
 
 // A parameter's name with every layer of percent-encoding taken off, as "%2570assword" may be meant.
@@ -86,7 +103,8 @@ Query queryOf(const QString& rest)
 
 bool carriesPassword(const UrlPieces& pieces)
 {
-    return userPartHasPassword(pieces.authority) || std::ranges::any_of(queryOf(pieces.rest).items, isPasswordItem);
+    return userPartHasPassword(pieces.authority) || pathHoldsUserPart(pieces)
+           || std::ranges::any_of(queryOf(pieces.rest).items, isPasswordItem);
 }
 
 bool isPostgresScheme(const QString& scheme)
@@ -112,6 +130,9 @@ QString knownParameters()
 
 QString connectOption(const QString& name, const QString& value)
 {
+    if (name.isEmpty())
+        throw Error(QStringLiteral("The PostgreSQL URL holds a parameter without a name: the parameters are %1.")
+                        .arg(knownParameters()));
     if (std::ranges::none_of(kParameters, [&](const char* known) { return name == QLatin1String(known); }))
         throw Error(QStringLiteral("The PostgreSQL URL parameter \"%1\" is unknown: the parameters are %2.")
                         .arg(name, knownParameters()));
@@ -152,9 +173,13 @@ QString shownAddress(const QString& address)
     std::optional<UrlPieces> pieces = urlPieces(address);
     if (!pieces || !carriesPassword(*pieces))
         return address;
+    if (pathHoldsUserPart(*pieces))
+        return unreadableShown(address);
     if (userPartHasPassword(pieces->authority)) {
         const qsizetype at = userInfoEnd(pieces->authority);
-        pieces->authority = pieces->authority.section(':', 0, 0) + u':' + kStars + pieces->authority.mid(at);
+        const qsizetype start = passwordStart(pieces->authority.left(at));
+        const qsizetype separator = pieces->authority.at(start) == u':' ? 1 : 3;
+        pieces->authority.replace(start + separator, at - start - separator, kStars);
     }
     Query query = queryOf(pieces->rest);
     for (QString& item : query.items)
@@ -171,6 +196,11 @@ PostgresAddress readPostgresAddress(const QString& address)
     if (pieces && carriesPassword(*pieces))
         throw Error(
             QStringLiteral("A password does not belong on the command line: give it through PGPASSWORD or ~/.pgpass."));
+    // The driver reads its settings as C strings: a NUL would cut them short and leave a quote open.
+    if (QUrl::fromPercentEncoding(address.toUtf8()).contains(QChar()))
+        throw Error(QStringLiteral("A PostgreSQL URL cannot hold \"%00\"."));
+    if (pieces && pieces->rest.contains(u'#'))
+        throw Error(QStringLiteral("A PostgreSQL URL ends before any \"#\": its parameters follow the \"?\"."));
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid())
         throw Error(QStringLiteral("\"%1\" is no PostgreSQL URL: %2.")
@@ -181,8 +211,12 @@ PostgresAddress readPostgresAddress(const QString& address)
                            .database = url.path().mid(1)};
     if (result.database.isEmpty())
         throw Error(QStringLiteral("The PostgreSQL URL \"%1\" names no database.").arg(address));
-    QStringList options;
+    QStringList options, names;
     for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        // The driver takes the last of two values without a word: a URL that says both is refused.
+        if (names.contains(name))
+            throw Error(QStringLiteral("The PostgreSQL URL gives the parameter \"%1\" more than once.").arg(name));
+        names << name;
         if (name == u"host")
             result.host = value;
         else

@@ -12,6 +12,7 @@
 #include "platform/values/error.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <memory>
@@ -45,6 +46,9 @@ void assignSession(cDarvolex& component, const OfficeOptions& options, const QSq
 int fail(const QString& message)
 {
     std::fprintf(stderr, "darvolex-office: %s\n", qPrintable(message));
+    // Started from the desktop's menu, the office has no terminal that would show the reason.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::critical(nullptr, "Darvolex office", message);
     return 1;
 }
 
@@ -74,10 +78,13 @@ int main(int argc, char** argv)
 
     std::optional<darvolex::data::Connection> jobs, master;
     try {
-        jobs = darvolex::office::openDatabase(options->jobDatabase, "jobs", options->create);
-        master = options->masterDatabase == options->jobDatabase
-                     ? *jobs
-                     : darvolex::office::openDatabase(options->masterDatabase, "master", options->create);
+        const bool oneDatabase = options->masterDatabase == options->jobDatabase;
+        using darvolex::db::Part;
+        jobs = darvolex::office::openDatabase(options->jobDatabase, "jobs",
+                                              {oneDatabase ? Part::Both : Part::Job, options->create});
+        master = oneDatabase ? *jobs
+                             : darvolex::office::openDatabase(options->masterDatabase, "master",
+                                                              {Part::Master, options->create});
         darvolex::office::prepareDatabases(*options, *jobs, *master);
     } catch (const std::exception& error) {
         return fail(QString::fromUtf8(error.what()));

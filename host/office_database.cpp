@@ -39,6 +39,11 @@ QString folderOf(const QString& path)
 
 QSqlDatabase sqlite(const QString& path, const QString& connectionName, bool mayCreate)
 {
+    // SQLite takes these two names for a database of its own in memory, gone when the office closes.
+    if (path.isEmpty() || path == u":memory:")
+        throw Error(QString("\"%1\" names no database file: all that the office saved there would be lost when it "
+                            "closes.")
+                        .arg(path));
     if (!mayCreate && !QFileInfo::exists(path)) {
         if (!QFileInfo(folderOf(path)).isDir())
             throw Error(
@@ -99,18 +104,43 @@ void forget(QSqlDatabase& database, const QString& connectionName)
     QSqlDatabase::removeDatabase(connectionName);
 }
 
+// The table that every office database of this part holds, found by reading alone: a database of some other
+// program is refused before anything is written to it. Empty when the database holds them.
+QString missingTable(const QSqlDatabase& database, AddressKind kind, db::Part part)
+{
+    QStringList tables;
+    if (part != db::Part::Master)
+        tables << "JOBFILE";
+    if (part != db::Part::Job)
+        tables << "SMKPARA";
+    for (const QString& table : tables) {
+        QSqlQuery probe(database);
+        if (!probe.exec("SELECT 1 FROM " + table + " WHERE 1 = 0"))
+            return QString("it holds tables, but not the office's table %1 (%2: %3)")
+                .arg(table, kind == AddressKind::Postgres ? "PostgreSQL" : "SQLite",
+                     probe.lastError().databaseText().section(u'\n', 0, 0).trimmed());
+    }
+    return {};
+}
+
 // The working connection, or why there is none. Nothing is written to a database before it is known to hold
-// tables or to be one that the clerk asked to create: a refused file stays as it was.
+// the office's tables or to be one that the clerk asked to create: a refused file stays as it was.
 std::optional<data::Connection> connect(const QString& address, QSqlDatabase& database, AddressKind kind,
-                                        bool mayCreate, QString& reason)
+                                        const Opening& opening, QString& reason)
 {
     if (const std::optional<QSqlError> error = openAndRead(database, kind)) {
         reason = QString("The database \"%1\" cannot be opened: %2").arg(address, problem(kind, database, *error));
         return std::nullopt;
     }
     try {
-        if (!mayCreate && db::isEmpty(database)) {
+        const bool empty = db::isEmpty(database);
+        if (!opening.mayCreate && empty) {
             reason = QString("\"%1\" holds no tables yet: --create makes them.").arg(address);
+            return std::nullopt;
+        }
+        if (const QString missing = empty ? QString() : missingTable(database, kind, opening.part);
+            !missing.isEmpty()) {
+            reason = QString("The database \"%1\" is no office database: %2").arg(address, missing);
             return std::nullopt;
         }
         return data::Connection(database);
@@ -125,13 +155,13 @@ std::optional<data::Connection> connect(const QString& address, QSqlDatabase& da
 
 } // namespace
 
-data::Connection openDatabase(const QString& address, const QString& connectionName, bool mayCreate)
+data::Connection openDatabase(const QString& address, const QString& connectionName, const Opening& opening)
 {
     const AddressKind kind = addressKind(address);
-    QSqlDatabase database =
-        kind == AddressKind::Postgres ? postgres(address, connectionName) : sqlite(address, connectionName, mayCreate);
+    QSqlDatabase database = kind == AddressKind::Postgres ? postgres(address, connectionName)
+                                                          : sqlite(address, connectionName, opening.mayCreate);
     QString reason;
-    std::optional<data::Connection> connection = connect(shownAddress(address), database, kind, mayCreate, reason);
+    std::optional<data::Connection> connection = connect(shownAddress(address), database, kind, opening, reason);
     if (connection)
         return *connection;
     forget(database, connectionName);

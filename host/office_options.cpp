@@ -106,15 +106,40 @@ QString knownWindows()
     return names.join(", ");
 }
 
+// An option that takes a value swallows the next word even when that is an option: "--jobs --create" would name a
+// database "--create". The option whose value is missing so, or nothing. The option that follows is named without
+// its value, which may be a URL with a password.
+QString missingValue(const QCommandLineParser& parser)
+{
+    const QList<QCommandLineOption> options = officeOptions();
+    const auto optionNamed = [&](const QString& word) {
+        const QString name = word.mid(2).section(u'=', 0, 0);
+        const auto named = [&](const QCommandLineOption& option) { return option.names().contains(name); };
+        const bool known = name == u"help" || std::ranges::any_of(options, named);
+        return word.startsWith(u"--") && known ? "--" + name : QString();
+    };
+    for (const QCommandLineOption& option : options) {
+        const QString name = option.names().constFirst();
+        if (option.valueName().isEmpty() || !parser.isSet(name))
+            continue;
+        if (const QString next = optionNamed(parser.value(name)); !next.isEmpty())
+            return QString("--%1 needs a value, but the option \"%2\" follows it.").arg(name, next);
+    }
+    return {};
+}
+
 // Why the options cannot be used, or nothing when they can.
 QString problem(const QCommandLineParser& parser, OfficeOptions& options)
 {
+    if (const QString option = missingValue(parser); !option.isEmpty())
+        return option + kSeeHelp;
     if (!parser.positionalArguments().isEmpty())
         return QString("\"%1\" is no option: options begin with \"--\".")
                    .arg(shownAddress(parser.positionalArguments().constFirst()))
                + kSeeHelp;
     if (!readRights(parser.value("rights"), options))
-        return QString("Unknown right in \"%1\": use add, edit, delete and print.").arg(parser.value("rights"));
+        return QString("--rights is a comma list of add, edit, delete and print, not \"%1\".")
+            .arg(parser.value("rights"));
     try {
         toFlag(options.master);
     } catch (const ConversionError&) {

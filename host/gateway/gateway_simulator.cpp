@@ -54,13 +54,15 @@ std::pair<int, int> countFlatFile(const fs::path& flatFile)
     return {declarations, lines};
 }
 
-// Waits the seconds given, or until the program that started this one has ended.
-void stall(const std::string& seconds)
+// Waits the seconds given, or until the program that started this one has ended; false in that case.
+bool stall(const std::string& seconds)
 {
     const pid_t parent = getppid();
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(seconds.c_str()));
-    while (std::chrono::steady_clock::now() < end && getppid() == parent)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+        if (getppid() != parent)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -79,7 +81,9 @@ int main(int argc, char** argv)
     const std::string outcome = settings.count("OUTCOME") ? settings["OUTCOME"] : "accept";
     const int exitCode = settings.count("EXIT") ? std::atoi(settings["EXIT"].c_str()) : 0;
 
-    stall(settings["WAIT"]);
+    // An office that died while the stand-in stalled must find no log written after its death.
+    if (!stall(settings["WAIT"]))
+        return exitCode;
     if (outcome == "crash")
         std::abort();
     if (outcome == "silent")

@@ -94,7 +94,7 @@ void addContainerLines(SelectionForm& form, Transport& transport, data::Recordse
         return;
     data::Recordset& containers = form.rsSecond;
     containers.setFilter({{"JOB_NO", Op::Equal, jobNo}});
-    containers.setSort({"LINE_NO"});
+    containers.setSort({"LINE_NO NUMERIC"});
     const bool bySea = job.text("TRPT_MODE") == kSea;
     data::Recordset& carrier = bySea ? transport.sea : transport.road;
     carrier.setFilter({{"JOB_NO", Op::Equal, jobNo}});

@@ -101,9 +101,9 @@ const ItemListing kAuditTrail{
 const ItemListing kRegisteredJobs{
     {"REGJOBLISTING.rpt",
      storedItemColumns(jobColumns({{"Inv_No"}, {"AA_RegNo"}}), ColumnType::Text, {{"HS_Type"}}),
-     {"Job_No", "Line_No"},
-     {"Date1", "Job_No", "Line_No"}},
-    "LINE_NO",
+     {"Job_No", "Line_No NUMERIC"},
+     {"Date1", "Job_No", "Line_No NUMERIC"}},
+    "LINE_NO NUMERIC",
     true,
     false,
     false,

@@ -55,6 +55,21 @@ TEST_P(Schema, ColumnsReportTheirSizesAndTypesAlike)
     office.jobConnection().execute(insert, {"1234"});
 }
 
+// A code list's descriptions are as long as an office writes them, up to 35 characters like a trader's name.
+TEST_P(Schema, CodeListsTakeTheDescriptionsThatOfficesWrite)
+{
+    Office office(GetParam(), Contents::Schema);
+    const Connection master = office.masterConnection();
+    const QString insert = QStringLiteral("INSERT INTO SYSPARA (MODENO, MODETYPE, TRXNO, TRXTYPE) VALUES (?, ?, ?, ?)");
+    master.execute(insert, {"3", "3 - BY ROAD (INT'L)", "", ""});
+    master.execute(insert, {"", "", "5", "Temporary Export for Repair"});
+    master.execute(insert, {"6", QString(35, u'M'), "6", QString(35, u'T')});
+    EXPECT_EQ(master.scalar(QStringLiteral("SELECT MODETYPE FROM SYSPARA WHERE MODENO = '3'")).text(),
+              "3 - BY ROAD (INT'L)");
+    EXPECT_THROW(master.execute(insert, {"7", QString(36, u'M'), "7", "T"}), Error);
+    EXPECT_THROW(master.execute(insert, {"7", "M", "7", QString(36, u'T')}), Error);
+}
+
 TEST_P(Schema, AJobHeaderIsUniqueWhateverTheLetterCase)
 {
     Office office(GetParam(), Contents::Schema);

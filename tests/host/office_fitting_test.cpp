@@ -2,6 +2,7 @@
 
 #include "darvolex/darvolex.h"
 #include "declaration/editor/editor_windows.h"
+#include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
 #include "sample/sample_office.h"
 #include "shared/session_state.h"
@@ -12,11 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QTreeView>
 
 #include <algorithm>
 #include <functional>
@@ -103,6 +107,22 @@ TEST_F(OfficeFitting, TileAndCascadeShowEveryWindowWholeOnASmallScreen)
     expectEveryWindowWhole("tiled");
     cascade->trigger();
     expectEveryWindowWhole("cascaded");
+    EXPECT_EQ(script.texts(), QStringList());
+}
+
+// Opened at its own size, a list shows every column of its jobs without scrolling sideways.
+TEST_F(OfficeFitting, AListAtItsOwnSizeShowsEveryColumn)
+{
+    for (const char* window : {"SendK2", "Reset2", "StatusK2", "K2Report2"}) {
+        SCOPED_TRACE(window);
+        frame.open(window);
+        QCoreApplication::processEvents();
+        auto* grid = frame.area()->activeSubWindow()->widget()->findChild<ui::HierarchicalGrid*>("SSUltraGrid1");
+        ASSERT_NE(grid, nullptr);
+        EXPECT_GT(grid->view()->header()->length(), 0);
+        EXPECT_EQ(grid->view()->horizontalScrollBar()->maximum(), 0)
+            << "columns " << grid->view()->header()->length() << " in " << grid->view()->viewport()->width();
+    }
     EXPECT_EQ(script.texts(), QStringList());
 }
 

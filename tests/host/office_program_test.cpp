@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -17,6 +18,21 @@ namespace {
 using darvolex::test::office;
 using darvolex::test::Outcome;
 using darvolex::test::postgresUrl;
+
+// An SQLite database of another program: a table with a row, in the rollback journal's mode.
+bool someoneElsesDatabase(const QString& file)
+{
+    bool made = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "someoneElses");
+        database.setDatabaseName(file);
+        QSqlQuery query(database);
+        made = database.open() && query.exec("CREATE TABLE notes (line TEXT)")
+               && query.exec("INSERT INTO notes VALUES ('kept')");
+    }
+    QSqlDatabase::removeDatabase("someoneElses");
+    return made;
+}
 
 class OfficeProgram : public testing::Test
 {
@@ -52,7 +68,7 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
         {{"--jobs", "postgresql://clerk:secret@local host:99999/k2", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=disable&password=secret", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk@localhost:99999/k2", "--setup-only"}, "is no PostgreSQL URL"},
-        {{"--jobs", "postgresql://clerk:pa/secret@localhost/k2", "--setup-only"},
+        {{"--jobs", "postgresql://clerk:pa?secret@localhost/k2", "--setup-only"},
          "\"postgresql://clerk:*****@localhost/k2\" is no PostgreSQL URL: Invalid port"},
         {{"--jobs", "postgresql://clerk@localhost:1/k2", "--setup-only"}, "cannot be opened"},
         {{"--jobs", "postgresql://clerk@localhost", "--setup-only"}, "names no database"},
@@ -66,7 +82,30 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
         {{"--jobs", "postgressql://clerk:secret@localhost/k2", "--setup-only"}, "\"postgressql://\" is no known kind"},
         {{"--setup-only", "postgresql://clerk:secret@localhost/k2?password=secret"},
          "\"postgresql://clerk:*****@localhost/k2?password=*****\" is no option"},
-        {{"--rights", "add,sign", "--setup-only"}, "Unknown right"},
+        // The driver would take an encoded ":" as part of the user's name, and a "/" in the password as the end of
+        // the server's name and port: either way the password would travel as a name.
+        {{"--jobs", "postgresql://clerk%3Asecret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        {{"--setup-only", "postgresql://clerk%3asecret@localhost/k2"},
+         "\"postgresql://clerk%3a*****@localhost/k2\" is no option"},
+        {{"--jobs", "postgresql://clerk:5432/secret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        {{"--setup-only", "postgresql://clerk:5432/secret@localhost/k2"},
+         "\"postgresql://clerk:*****@localhost/k2\" is no option"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?password%00=secret", "--setup-only"}, "cannot hold \"%00\""},
+        {{"--jobs", "postgresql://clerk@localhost/k2?application_name=a%00&sslmode=verify-full", "--setup-only"},
+         "cannot hold \"%00\""},
+        {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=require#password=secret", "--setup-only"},
+         "ends before any \"#\""},
+        {{"--jobs", "postgresql://clerk@localhost/k2?sslmode=verify-full&sslmode=disable", "--setup-only"},
+         "parameter \"sslmode\" more than once"},
+        {{"--jobs", "postgresql://clerk@localhost/k2?&sslmode=require", "--setup-only"}, "parameter without a name"},
+        // SQLite keeps a database of these names in memory only.
+        {{"--jobs", "", "--create", "--setup-only"}, "\"\" names no database file"},
+        {{"--jobs", path("jobs.sqlite"), "--master", ":memory:", "--create", "--setup-only"},
+         "\":memory:\" names no database file"},
+        {{"--jobs", "--master=postgresql://clerk:secret@localhost/k2", "--setup-only"},
+         "--jobs needs a value, but the option \"--master\" follows it."},
+        {{"--rights", "add,sign", "--setup-only"},
+         "--rights is a comma list of add, edit, delete and print, not \"add,sign\"."},
     };
     for (const Case& c : cases) {
         const Outcome run = office(c.arguments);
@@ -119,6 +158,8 @@ TEST_F(OfficeProgram, AStartThatCannotGoOnSaysWhatIsWrongAndWhatToDo)
     junk.write(QByteArray(4096, 'x'));
     junk.close();
     const QString junkPath = junk.fileName();
+    const QString foreign = path("foreign.sqlite");
+    ASSERT_TRUE(someoneElsesDatabase(foreign));
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -147,6 +188,22 @@ TEST_F(OfficeProgram, AStartThatCannotGoOnSaysWhatIsWrongAndWhatToDo)
          1,
          "The database \"" + junkPath
              + "\" cannot be opened: the file is no SQLite database (SQLite: file is not a database)"},
+        {{"--jobs", foreign, "--create", "--setup-only"},
+         1,
+         "The database \"" + foreign
+             + "\" is no office database: it holds tables, but not the office's table JOBFILE (SQLite: no such table: "
+               "JOBFILE)"},
+        {{"--jobs", jobs, "--master", foreign, "--setup-only"},
+         1,
+         "The database \"" + foreign
+             + "\" is no office database: it holds tables, but not the office's table SMKPARA (SQLite: no such table: "
+               "SMKPARA)"},
+        {{"--jobs", "--create", "--setup-only"},
+         2,
+         "--jobs needs a value, but the option \"--create\" follows it. See darvolex-office --help."},
+        {{"--jobs", jobs, "--setup-only", "--branch", "--user=KL"},
+         2,
+         "--branch needs a value, but the option \"--user\" follows it. See darvolex-office --help."},
         {{"--jobs", jobs, "--setup-only", "--bogus"}, 2, "Unknown option 'bogus'. See darvolex-office --help."},
         {{"--jobs", jobs, "stray", "--setup-only"},
          2,
@@ -178,12 +235,18 @@ TEST_F(OfficeProgram, ARefusedFileStaysExactlyAsItWas)
         QFile read(file);
         return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray("(unreadable)");
     };
-    for (const char* name : {"empty.sqlite", "header-only.sqlite", "junk.sqlite"}) {
+    ASSERT_TRUE(someoneElsesDatabase(path("foreign.sqlite")));
+    const std::vector<std::pair<QString, QStringList>> refused{{"empty.sqlite", {}},
+                                                               {"header-only.sqlite", {}},
+                                                               {"junk.sqlite", {}},
+                                                               {"foreign.sqlite", {}},
+                                                               {"foreign.sqlite", {"--create"}}};
+    for (const auto& [name, more] : refused) {
         const QByteArray before = bytes(path(name));
-        const Outcome run = office({"--jobs", path(name), "--setup-only"});
-        EXPECT_NE(run.exitCode, 0) << name;
-        EXPECT_EQ(bytes(path(name)), before) << name;
-        EXPECT_EQ(QDir(folder.path()).entryList({QString(name) + "-*"}, QDir::Files), QStringList()) << name;
+        const Outcome run = office(QStringList{"--jobs", path(name), "--setup-only"} + more);
+        EXPECT_NE(run.exitCode, 0) << name.toStdString();
+        EXPECT_EQ(bytes(path(name)), before) << name.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList({name + "-*"}, QDir::Files), QStringList()) << name.toStdString();
     }
 }
 
@@ -223,6 +286,33 @@ TEST_F(OfficeProgram, CreatesAndRefusesOnPostgreSqlOverASocket)
     const Outcome again = office(databases + QStringList{"--sample", "--setup-only"});
     EXPECT_NE(again.exitCode, 0);
     EXPECT_TRUE(again.output.contains("already holds tables")) << again.output.toStdString();
+
+    const darvolex::test::Office other(darvolex::data::Engine::Postgres, darvolex::test::Contents::Empty);
+    ASSERT_TRUE(QSqlQuery(other.job()).exec("CREATE TABLE notes (line TEXT)"));
+    const Outcome foreign = office({"--jobs", postgresUrl(other.job()), "--create", "--setup-only"});
+    EXPECT_EQ(foreign.exitCode, 1);
+    EXPECT_TRUE(foreign.output.contains("is no office database: it holds tables, but not the office's table JOBFILE "
+                                        "(PostgreSQL: ERROR:  relation \"jobfile\" does not exist"))
+        << foreign.output.toStdString();
+}
+
+// Started from the desktop's menu, the office has no terminal: a start that cannot go on waits on a message box
+// until the clerk has read why.
+TEST_F(OfficeProgram, WithADisplayAStartThatCannotGoOnWaitsForTheClerkToReadWhy)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(DARVOLEX_OFFICE_PROGRAM, {"--jobs", path("missing.sqlite")});
+    ASSERT_TRUE(process.waitForStarted());
+    const bool ended = process.waitForFinished(3000);
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    process.kill();
+    process.waitForFinished();
+    EXPECT_FALSE(ended) << "ended without waiting for the clerk: " << output.toStdString();
+    EXPECT_TRUE(output.contains("does not exist (--create makes a new one)")) << output.toStdString();
 }
 
 TEST_F(OfficeProgram, WithoutADisplayItSaysSoInOneLine)

@@ -171,7 +171,7 @@ TEST_F(ItemTable, GivesNoTableForAnItemWithoutAmountOrNoLinesPerPage)
 TEST_F(ItemTable, NumbersThePageDescriptionsByPlaceAndPutsExtraTextUnderAHeading)
 {
     std::vector<Item> rows{{"7", 0, "P", "0101", 1.0, "FROZEN PRAWNS", "2KG BLOCKS", QStringLiteral("  ")},
-                           {"12", 0, "P", "0202", 1.0, "PALM OIL", "", QStringLiteral("CRUDE\r\nIN BULK")}};
+                           {"8", 0, "P", "0202", 1.0, "PALM OIL", "", QStringLiteral("CRUDE\r\nIN BULK")}};
     data::Recordset set = items(rows);
     const auto table = buildItemTable(set, FormVariant::Edi, {}, false, m_lookups, m_errors).value();
     const auto texts = [](const std::vector<DescriptionLine>& lines) {
@@ -182,7 +182,7 @@ TEST_F(ItemTable, NumbersThePageDescriptionsByPlaceAndPutsExtraTextUnderAHeading
     };
     const std::vector<DescriptionLine> lines = pageDescriptionLines(set, table, false);
     EXPECT_EQ(texts(lines), QStringList({"1)FROZEN PRAWNS", "2KG BLOCKS", "Item Description : 7", "", "2)PALM OIL", "",
-                                         "Item Description : 12", "CRUDE\r", "IN BULK"}));
+                                         "Item Description : 8", "CRUDE\r", "IN BULK"}));
     EXPECT_EQ(lines[0].tariffCode, QStringLiteral("0101"));
     EXPECT_EQ(lines[0].tariffUnit, QStringLiteral("KGM"));
     EXPECT_TRUE(lines[1].tariffCode.isEmpty());

@@ -48,7 +48,8 @@ QLabel* valueLabel(const QString& name, QWidget* parent, int minimumWidth = 0)
     label->setFrameShadow(QFrame::Sunken);
     label->setForegroundRole(QPalette::Highlight);
     label->setMinimumWidth(minimumWidth);
-    label->setMinimumHeight(22);
+    // As tall as the boxes beside it, so that the rows of a column keep their gaps.
+    label->setFixedHeight(QLineEdit(parent).sizeHint().height());
     return label;
 }
 
@@ -171,6 +172,8 @@ QWidget* ItemDialog::buildUpperPanel()
     imgProductID = pickPicture("imgProductID", txtProductID, panel);
     imgProductID->setToolTip("General products");
     imgTraductProduct = pickPicture("imgTraductProduct", txtProductID, panel);
+    // The trader's own products: a list with a person, so that the two pictures beside the box differ.
+    imgTraductProduct->setPictures("TraderLookup", "TraderLookupX");
     imgTraductProduct->setToolTip("Trader's products");
 
     optHSTypes = {new QRadioButton("PDK", panel), new QRadioButton("AHTN", panel)};

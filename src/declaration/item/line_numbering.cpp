@@ -27,12 +27,12 @@ std::vector<StoredLine> readLines(const data::Connection& job, const QString& br
     std::vector<StoredLine> lines;
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
         lines.push_back({trim(rows.text("LINE_NO")), trim(rows.text("ITEM_NO"))});
-    // The item list's order: item numbers with their digits read as numbers, the line number breaking ties.
+    // The item list's order: item numbers as texts, the line number, read as a number, breaking ties.
     std::stable_sort(lines.begin(), lines.end(), [](const StoredLine& left, const StoredLine& right) {
         const auto byItem = data::compareFields(left.itemNo, right.itemNo);
         if (byItem != 0)
             return byItem < 0;
-        return data::compareFields(left.lineNo, right.lineNo) < 0;
+        return data::compareFields(left.lineNo, right.lineNo, data::TextOrder::numbers) < 0;
     });
     return lines;
 }

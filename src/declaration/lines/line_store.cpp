@@ -42,7 +42,7 @@ void LineStore::showJobLines(const QString& jobNo) const
 {
     data::Recordset& set = rows();
     set.setFilter({{"JOB_NO", Op::Equal, trim(jobNo)}});
-    set.setSort({"LINE_NO"});
+    set.setSort({"LINE_NO NUMERIC"});
     set.moveFirst();
 }
 

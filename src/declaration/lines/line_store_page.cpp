@@ -190,7 +190,7 @@ int LineStorePage::showLines(const std::function<QStringList(const data::Records
     std::vector<QStringList> rows;
     if (set.columnCount() > 0) {
         set.clearFilter();
-        set.setSort({"LINE_NO"});
+        set.setSort({"LINE_NO NUMERIC"});
         for (set.moveFirst(); !set.atEnd(); set.moveNext())
             rows.push_back(cells(set));
     }

@@ -28,9 +28,9 @@ public:
 /// of their insertion on both engines, and locates a row for update; recordsets never show it, so no copy of a
 /// row carries it along. A statement that names its columns must name ROW_ID among them for that order: without
 /// it the rows come as the engine finds them, along an index perhaps. Line numbers are texts: a statement orders them
-/// as numbers with "ORDER BY length(LINE_NO), LINE_NO", a recordset with setSort(). Texts compare ignoring letter case,
-/// which PostgreSQL does not allow with LIKE: a statement looks for a beginning with "upper(substr(CODE, 1, ?)) =
-/// upper(?)".
+/// as numbers with "ORDER BY length(LINE_NO), LINE_NO", a recordset with setSort({"LINE_NO NUMERIC"}). Texts compare
+/// ignoring letter case, which PostgreSQL does not allow with LIKE: a statement looks for a beginning with
+/// "upper(substr(CODE, 1, ?)) = upper(?)".
 ///
 /// On SQLite the connection waits for other writers' locks and lets readers go on while one writes (WAL).
 class Connection

@@ -48,8 +48,8 @@ std::weak_ordering compareDigits(QStringView left, QStringView right)
     return left.size() <=> right.size();
 }
 
-/// Two texts already made comparable().
-std::weak_ordering compareKeys(QStringView left, QStringView right)
+/// Two texts already made comparable(), their runs of digits read as numbers.
+std::weak_ordering compareNumbered(QStringView left, QStringView right)
 {
     qsizetype i = 0;
     qsizetype j = 0;
@@ -107,9 +107,9 @@ Value toColumnType(const Value& value, ColumnType type)
     throw Error(QStringLiteral("Unknown column type"));
 }
 
-std::weak_ordering compareFields(const Value& left, const Value& right)
+std::weak_ordering compareFields(const Value& left, const Value& right, TextOrder order)
 {
-    return compareComparable(comparable(left), comparable(right));
+    return compareComparable(comparable(left), comparable(right), order);
 }
 
 Value comparable(const Value& value)
@@ -117,7 +117,7 @@ Value comparable(const Value& value)
     return value.isText() ? Value(textKey(value.text())) : value;
 }
 
-std::weak_ordering compareComparable(const Value& left, const Value& right)
+std::weak_ordering compareComparable(const Value& left, const Value& right, TextOrder order)
 {
     const int leftRank = kindRank(left);
     const int rightRank = kindRank(right);
@@ -127,7 +127,11 @@ std::weak_ordering compareComparable(const Value& left, const Value& right)
         return std::weak_order(left.number(), right.number());
     if (left.isDate())
         return left.moment() <=> right.moment();
-    return left.isNull() ? std::weak_ordering::equivalent : compareKeys(left.text(), right.text());
+    if (left.isNull())
+        return std::weak_ordering::equivalent;
+    if (order == TextOrder::numbers)
+        return compareNumbered(left.text(), right.text());
+    return left.text().compare(right.text()) <=> 0;
 }
 
 QString fieldKey(const Value& value)

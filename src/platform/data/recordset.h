@@ -109,8 +109,9 @@ public:
     void clearFilter() { setFilter({}); }
     const Filter& filter() const;
     /// Stable sort by these columns, each optionally followed by " DESC"; empty restores the order of reading. Texts
-    /// sort ignoring letter case, with runs of digits in the order of their numbers ("2" before "10"). The current
-    /// row stays current when the filter still shows it.
+    /// sort as the database orders them, ignoring letter case and trailing blanks ("J10" before "J9"); a column
+    /// followed by " NUMERIC" reads runs of digits as numbers ("9" before "10"), as line numbers are ordered. The
+    /// current row stays current when the filter still shows it.
     void setSort(const QStringList& columns);
 
     Bookmark bookmark() const;

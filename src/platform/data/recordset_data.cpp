@@ -96,13 +96,19 @@ void Recordset::Data::applyFilter(Filter filter)
 
 void Recordset::Data::applySort(const QStringList& columns)
 {
-    std::vector<std::pair<int, bool>> keys;
+    std::vector<SortKey> keys;
     for (const QString& text : columns) {
-        QString name = text.trimmed();
-        const bool descending = name.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive);
-        if (descending || name.endsWith(QLatin1String(" ASC"), Qt::CaseInsensitive))
-            name = name.left(name.lastIndexOf(u' ')).trimmed();
-        keys.emplace_back(m_store->requireColumn(name), descending);
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        SortKey key{m_store->requireColumn(words.value(0)), false, TextOrder::characters};
+        for (const QString& word : words.sliced(std::min<qsizetype>(1, words.size()))) {
+            if (word.compare(u"DESC", Qt::CaseInsensitive) == 0)
+                key.descending = true;
+            else if (word.compare(u"NUMERIC", Qt::CaseInsensitive) == 0)
+                key.order = TextOrder::numbers;
+            else if (word.compare(u"ASC", Qt::CaseInsensitive) != 0)
+                throw Error(QStringLiteral("Unknown sort order \"%1\" in \"%2\"").arg(word, text));
+        }
+        keys.push_back(key);
     }
     const int current = hasCurrent() ? currentRow() : -1;
     m_sortKeys = std::move(keys);
@@ -212,14 +218,14 @@ void Recordset::Data::rebuildOrder()
     std::vector<std::vector<Value>> keys(m_sortKeys.size(), std::vector<Value>(rows));
     for (std::size_t key = 0; key < m_sortKeys.size(); ++key)
         for (int row = 0; row < rows; ++row)
-            keys[key][row] = comparable(m_store->field(row, m_sortKeys[key].first));
+            keys[key][row] = comparable(m_store->field(row, m_sortKeys[key].column));
     m_order.resize(rows);
     std::iota(m_order.begin(), m_order.end(), 0);
     std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
         for (std::size_t key = 0; key < m_sortKeys.size(); ++key) {
-            const auto order = compareComparable(keys[key][left], keys[key][right]);
+            const auto order = compareComparable(keys[key][left], keys[key][right], m_sortKeys[key].order);
             if (std::is_neq(order))
-                return m_sortKeys[key].second ? std::is_gt(order) : std::is_lt(order);
+                return m_sortKeys[key].descending ? std::is_gt(order) : std::is_lt(order);
         }
         return false;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/field_order.h"
 #include "platform/data/row_store.h"
 
 namespace darvolex::data {
@@ -49,10 +50,15 @@ private:
     void rebuildOrder();
 
     std::shared_ptr<RowStore> m_store;
-    std::vector<std::pair<int, bool>> m_sortKeys; // column, descending
-    std::vector<int> m_order;                     // every row of the store in the sort order, deleted ones too
-    std::vector<int> m_orderPosition;             // row -> its place in m_order
-    std::vector<int> m_view;                      // the rows that the filter shows, in order
+    struct SortKey {
+        int column;
+        bool descending;
+        TextOrder order;
+    };
+    std::vector<SortKey> m_sortKeys;
+    std::vector<int> m_order;         // every row of the store in the sort order, deleted ones too
+    std::vector<int> m_orderPosition; // row -> its place in m_order
+    std::vector<int> m_view;          // the rows that the filter shows, in order
     mutable std::vector<int> m_viewPosition;
     mutable bool m_viewPositionStale = true;
     Filter m_filter;

@@ -172,6 +172,15 @@ void HierarchicalGrid::applyTopLayout()
             m_view->setColumnWidth(column, std::max(columnPixels(layout.width, digitWidth), captionWidth));
     }
     emit m_model->headerDataChanged(Qt::Horizontal, 0, std::max(0, set.columnCount() - 1));
+    updateGeometry();
+}
+
+QSize HierarchicalGrid::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    const int columns =
+        m_view->header()->length() + 2 * m_view->frameWidth() + m_view->verticalScrollBar()->sizeHint().width();
+    return {std::max(hint.width(), columns), hint.height()};
 }
 
 void HierarchicalGrid::setColours(int back, int text)

@@ -51,6 +51,9 @@ public:
     /// The level of the active row, "" for the top one.
     QString activeLevel() const;
 
+    /// As wide as the top level's columns, so that a window at its own size shows them all without scrolling.
+    QSize sizeHint() const override;
+
     QTreeView* view() const { return m_view; }
     RecordsetModel* model() const { return m_model; }
 

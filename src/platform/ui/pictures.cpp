@@ -41,6 +41,7 @@ constexpr std::array kPictures{
     PictureRow{"Preview", "#00695c", R"(<path d="M4 2 H16 V22 H4 Z" fill="#ffffff" stroke="#555555"/><circle cx="14" cy="13" r="4.5" fill="none" stroke="@" stroke-width="2"/><path d="M17 16.5 L21 20.5" stroke="@" stroke-width="2.5"/>)"},
     PictureRow{"Print", "#37474f", R"(<rect x="6" y="2" width="12" height="7" fill="#ffffff" stroke="@"/><rect x="2" y="9" width="20" height="9" rx="2" fill="@"/><rect x="6" y="14" width="12" height="8" fill="#ffffff" stroke="@"/>)"},
     PictureRow{"Lookup", "#1f5fa8", R"(<rect x="2" y="4" width="20" height="16" rx="2" fill="#ffffff" stroke="@" stroke-width="1.5"/><path d="M5 9 H19 M5 13 H19 M5 17 H14" stroke="@" stroke-width="1.5"/>)"},
+    PictureRow{"TraderLookup", "#1f5fa8", R"(<rect x="1" y="4" width="14" height="16" rx="2" fill="#ffffff" stroke="@" stroke-width="1.5"/><path d="M4 9 H12 M4 13 H12 M4 17 H9" stroke="@" stroke-width="1.5"/><circle cx="19" cy="9.5" r="3" fill="@"/><path d="M14 21 Q19 12 24 21 Z" fill="@"/>)"},
 };
 // clang-format on
 

@@ -110,8 +110,8 @@ const std::vector<data::ColumnDef> kOrderRecord = {{"Booking_No", kText, 15},
                                                    {"FileName", kText, 25},
                                                    {"Job_No", kText, 15},
                                                    {"By_User", kText, 10},
-                                                   {"TrxType", kText, 13},
-                                                   {"ModeType", kText, 13}};
+                                                   {"TrxType", kText, kCodeText},
+                                                   {"ModeType", kText, kCodeText}};
 
 // Incoming order booking slip
 
@@ -175,11 +175,13 @@ void addSlipRows(ForwardingWindow& window, data::Recordset& list, data::Recordse
 }
 
 const std::vector<data::ColumnDef> kSlipRecord = {
-    {"BookingNo", kText, 15},  {"ReceivedOn", kDate},  {"RequireDate", kDate},       {"CustCode", kText, 6},
-    {"CustName", kText, 35},   {"TrxType", kText, 20}, {"TrptMode", kText, 13},      {"GoodsDesc1", kText, 70},
-    {"GoodsDesc2", kText, 70}, {"PackQty", kNumber},   {"PackType", kText, 2},       {"Weight", kNumber},
-    {"WTUnit", kText, 3},      {"Volume", kNumber},    {"VolUnit", kText, 3},        {"BookingPerson", kText, 35},
-    {"Tel", kText, 15},        {"Email", kText, 35},   {"BookingStatus", kText, 10}, {"Instruction", kText, 70}};
+    {"BookingNo", kText, 15},       {"ReceivedOn", kDate},     {"RequireDate", kDate},
+    {"CustCode", kText, 6},         {"CustName", kText, 35},   {"TrxType", kText, kCodeText},
+    {"TrptMode", kText, kCodeText}, {"GoodsDesc1", kText, 70}, {"GoodsDesc2", kText, 70},
+    {"PackQty", kNumber},           {"PackType", kText, 2},    {"Weight", kNumber},
+    {"WTUnit", kText, 3},           {"Volume", kNumber},       {"VolUnit", kText, 3},
+    {"BookingPerson", kText, 35},   {"Tel", kText, 15},        {"Email", kText, 35},
+    {"BookingStatus", kText, 10},   {"Instruction", kText, 70}};
 
 const std::vector<data::ColumnDef> kSlipContainers = {{"BookingNo", kText, 15},
                                                       {"ConSizeCode", kText, 4},
@@ -238,8 +240,8 @@ const ForwardingKind& customerOrderKind()
          {{"FileName", kText, 25}, nullptr, 0, true},
          {{"Job_No", kText, 15}, nullptr, 0, true},
          {{"By_User", kText, 10}, nullptr, 0, true},
-         {{"TrxType", kText, 13}, "Trx Type", 1500},
-         {{"ModeType", kText, 13}, "Trpt Mode", 1500}},
+         {{"TrxType", kText, kCodeText}, "Trx Type", 1500},
+         {{"ModeType", kText, kCodeText}, "Trpt Mode", 1500}},
         nullptr,
         listOrder,
         "Booking.rpt",

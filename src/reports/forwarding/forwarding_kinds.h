@@ -14,6 +14,8 @@ inline constexpr data::ColumnType kText = data::ColumnType::Text;
 inline constexpr data::ColumnType kDate = data::ColumnType::Date;
 inline constexpr data::ColumnType kNumber = data::ColumnType::Number;
 inline constexpr data::ColumnType kFlag = data::ColumnType::Boolean;
+/// A transaction type's or transport mode's description, as long as the office's code list holds it.
+inline constexpr int kCodeText = 35;
 
 /// One record set that a type reads once, as the window opens: on the job or the master database, the branch
 /// bound to each "?".

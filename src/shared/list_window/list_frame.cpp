@@ -54,13 +54,15 @@ QLabel* captionFor(const QString& name, const QString& text, QWidget* buddy)
     return label;
 }
 
-// A value label reads as a value: sunken, and wide enough for a trader's name.
+// A value label reads as a value: sunken. Its width is the panel's, whatever it shows, so that the panel keeps its
+// place from one job to the next.
 QLabel* valueLabel(const char* name)
 {
     auto* label = named<QLabel>(name);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(60);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -150,9 +152,12 @@ ListFrame::ListFrame(QWidget* window, const ListFrameLayout& layout)
     bar->addStretch();
     bar->addWidget(butExit);
 
+    // The details keep a width that holds a trader's whole name; the list takes the rest, never less than its
+    // columns while the window is at its own size.
+    Frame3->setMinimumWidth(380);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(SSUltraGrid1, 3);
-    middle->addWidget(Frame3, 2);
+    middle->addWidget(SSUltraGrid1, 1);
+    middle->addWidget(Frame3);
 
     QVBoxLayout* body = ui::scrollingBody(*window, lblMainMode);
     body->setContentsMargins(8, 4, 8, 8);

@@ -67,7 +67,8 @@ void SendListWindow::layOutGrid()
     hideUnshown(grid, "Item", responses::lineLevel().columns);
     grid->setRowTint(
         [](const QString&, const data::Recordset& row) { return responses::messageTint(row.text("Msg_Type")); });
-    grid->setColours(0xFFF8F0, 0x000000);
+    // The look that the office's other job lists share.
+    responses::applyResponseLook(*grid);
 }
 
 } // namespace darvolex::transmission

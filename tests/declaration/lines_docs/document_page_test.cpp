@@ -228,6 +228,19 @@ TEST_P(DocumentPageTest, RefusesWhatTheCodeAsksForButLetsUnknownCodesPass)
               (QStringList{"J1|1|INV||DUP-1|||OTHER", "J1|2|ZZZ||||14/03/2026|CLERK", "J1|3|ZZZ||||14/03/2026|CLERK"}));
 }
 
+// Line numbers are texts read as numbers: line 10 follows line 9, whatever the order of storing.
+TEST_P(DocumentPageTest, ListsLinesInTheOrderOfTheirNumbers)
+{
+    for (const char* line : {"10", "9", "1", "2"})
+        storeDocument("KL", line, "INV", QString("KL-") + line);
+    reopen("J1");
+    page->jobLoaded();
+    QStringList lines;
+    for (const QString& row : listed())
+        lines << row.section('|', 0, 0);
+    EXPECT_EQ(lines, (QStringList{"1", "2", "9", "10"}));
+}
+
 TEST_P(DocumentPageTest, DeletesAndRenumbersOnlyTheBranchsDocuments)
 {
     for (const QString branch : {"PJ", "KL"}) {

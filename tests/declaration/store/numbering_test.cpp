@@ -85,7 +85,7 @@ TEST_P(Numbering, TheFirstSilentStoreGivesTheNewJobItsNumber)
                            "DESC1=Job No : 2612280008 is successfully created."}));
 }
 
-// A job that an earlier version left stored under "<Auto No>" takes a number, with all its rows, when it is saved.
+// A job stored under "<Auto No>", as the silent store once left new jobs, takes a number with all its rows when saved.
 TEST_P(Numbering, AJobLeftUnderAutoNoTakesANumberWhenSaved)
 {
     StoreOffice office(GetParam(), 7);

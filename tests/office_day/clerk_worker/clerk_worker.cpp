@@ -101,9 +101,10 @@ int main(int argc, char** argv)
         parser.addOption({name, name, "value"});
     parser.process(application);
     try {
-        const darvolex::data::Connection jobs = darvolex::office::openDatabase(parser.value("jobs"), "jobs", false);
+        const darvolex::data::Connection jobs =
+            darvolex::office::openDatabase(parser.value("jobs"), "jobs", {.part = darvolex::db::Part::Job});
         const darvolex::data::Connection master =
-            darvolex::office::openDatabase(parser.value("master"), "master", false);
+            darvolex::office::openDatabase(parser.value("master"), "master", {.part = darvolex::db::Part::Master});
         Statements statements{jobs};
         const StoreSession session{parser.value("branch"), "CLERK" + parser.value("clerk"), parser.value("dbtype")};
         const int count = parser.value("count").toInt();

@@ -106,7 +106,9 @@ TEST(Recordset, AnEqualityFilterFindsRowsChangedAndAddedSinceTheLastOne)
     EXPECT_TRUE(set.atStart() && set.atEnd());
 }
 
-TEST(Recordset, SortsAreStableAndCountDigitRunsAsNumbers)
+// Texts sort as the database orders them, character by character: "J10" before "J9". A key marked NUMERIC reads
+// runs of digits as numbers, as line numbers are ordered.
+TEST(Recordset, SortsAreStableAndOrderTextsAsText)
 {
     Recordset lines = codeList({{"10", 1, Value()},
                                 {"2", 2, Value()},
@@ -115,13 +117,18 @@ TEST(Recordset, SortsAreStableAndCountDigitRunsAsNumbers)
                                 {"a10", 2, Value()},
                                 {"02", 1, Value()}});
     lines.setSort({QStringLiteral("CODE")});
+    EXPECT_EQ(codes(lines), (QStringList{"02", "1", "10", "2", "a10", "A9"}));
+    lines.setSort({QStringLiteral("CODE NUMERIC")});
     EXPECT_EQ(codes(lines), (QStringList{"1", "2", "02", "10", "A9", "a10"}));
+    lines.setSort({QStringLiteral("CODE NUMERIC DESC")});
+    EXPECT_EQ(codes(lines), (QStringList{"a10", "A9", "10", "02", "2", "1"}));
     lines.setSort({QStringLiteral("AMOUNT DESC")});
     EXPECT_EQ(codes(lines), (QStringList{"2", "1", "a10", "10", "A9", "02"})) << "equal amounts keep their order";
     lines.setSort({QStringLiteral("amount"), QStringLiteral("CODE DESC")});
     EXPECT_EQ(codes(lines), (QStringList{"A9", "10", "02", "a10", "2", "1"}));
     lines.setSort({});
     EXPECT_EQ(codes(lines), (QStringList{"10", "2", "1", "A9", "a10", "02"}));
+    EXPECT_THROW(lines.setSort({QStringLiteral("CODE BACKWARDS")}), Error);
 }
 
 TEST(Recordset, BookmarksOutliveFiltersAndSorts)

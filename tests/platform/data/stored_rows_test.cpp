@@ -128,8 +128,11 @@ TEST_P(StoredRows, LineNumbersOrderAsNumbers)
     const QStringList expected{"1", "9", "10", "100"};
     EXPECT_EQ(codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE ORDER BY length(CODE), CODE"))), expected);
     Recordset rows = jobs.query(kAll);
-    rows.setSort({QStringLiteral("CODE")});
+    rows.setSort({QStringLiteral("CODE NUMERIC")});
     EXPECT_EQ(codes(rows), expected);
+    // Without NUMERIC the set orders them as the database orders texts.
+    rows.setSort({QStringLiteral("CODE")});
+    EXPECT_EQ(codes(rows), codes(jobs.query(QStringLiteral("SELECT * FROM SAMPLE ORDER BY CODE"))));
 }
 
 TEST_P(StoredRows, APrefixSearchIgnoresLetterCase)

@@ -337,6 +337,23 @@ TEST_P(ChitReportsTest, ByDateTheJobsWithoutExportDateComeFirstThenByExportDateA
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.front() >= 0) << text.toStdString();
 }
 
+// By job number the jobs come in the order of their numbers' texts: "J10" before "J9".
+TEST_P(ChitReportsTest, ByJobNumberTheJobsComeInTextOrder)
+{
+    for (const char* jobNo : {"J9", "J10"})
+        job(jobNo)
+            .openedOn({2026, 3, 2})
+            .sent({2026, 3, 2})
+            .registered("K2/" + QString(jobNo), {2026, 3, 2})
+            .write(jobs);
+    SelectionForm& form = open(kAuditTrail);
+    tick(form, {"J9", "J10"});
+    form.ok();
+    const QString text = PdfReader(*reports::ViewerWindow::Report()).text();
+    EXPECT_GE(text.indexOf("Job J10"), 0) << text.toStdString();
+    EXPECT_LT(text.indexOf("Job J10"), text.indexOf("Job J9")) << text.toStdString();
+}
+
 TEST_P(ChitReportsTest, KnownStatusCodesPrintUnderTheChitAndTheIdentificationSlip)
 {
     jobs.execute("INSERT INTO RESPSTTK2 (BRANCH, JOB_NO, DECL_TYPE, COUNTER, LINE_NO, RES_CODE, REMARK) VALUES"

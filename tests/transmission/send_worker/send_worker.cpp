@@ -38,8 +38,10 @@ int main(int argc, char** argv)
     darvolex::ui::Script messages;
     try {
         darvolex::SessionState& state = darvolex::session();
-        state.Connection = darvolex::office::openDatabase(parser.value("jobs"), "jobs", false);
-        state.Connection2 = darvolex::office::openDatabase(parser.value("master"), "master", false);
+        state.Connection =
+            darvolex::office::openDatabase(parser.value("jobs"), "jobs", {.part = darvolex::db::Part::Job});
+        state.Connection2 =
+            darvolex::office::openDatabase(parser.value("master"), "master", {.part = darvolex::db::Part::Master});
         state.Branch = parser.value("branch");
         state.User = parser.value("user");
         state.SystemId = "CD2";
