@@ -38,6 +38,25 @@ TEST_P(JobDetails, NamesOnlyTheListedTradersOfTheBranch)
     EXPECT_EQ(lookups.traderName(Value()), "");
 }
 
+// A long list asks for its traders in several statements and misses none of them.
+TEST_P(JobDetails, NamesTheTradersOfAListOfManyJobs)
+{
+    QStringList rows;
+    std::vector<std::vector<Value>> jobRows;
+    for (int n = 1; n <= 1200; ++n) {
+        rows << QString("('KL', 'T%1', 'TRADER %1')").arg(n);
+        jobRows.push_back({QString("J%1").arg(n), QString("T%1").arg(n), Value()});
+    }
+    office.masterConnection().execute("INSERT INTO TRADER (BRANCH, TRADER, NAME) VALUES " + rows.join(", "));
+    data::Recordset jobs = test::fabricated({{"JOB_NO"}, {"L_TRADER"}, {"O_TRADER"}}, jobRows);
+    jobs.moveFirst();
+    JobLookups lookups;
+    lookups.readTraders(jobs);
+    EXPECT_EQ(lookups.traderNames.size(), 1200);
+    for (const char* code : {"T1", "T500", "T501", "T1000", "T1001", "T1200"})
+        EXPECT_EQ(lookups.traderName(code), QString("TRADER %1").arg(QString(code).mid(1))) << code;
+}
+
 DARVOLEX_ON_BOTH_ENGINES(JobDetails);
 
 } // namespace

@@ -130,10 +130,13 @@ void SendListWindow::FormatSendGrid()
     m_declarants = grid_dropdown::codeDropDown(m_form.SSUltraGrid1, m_staff, "Declarant", "SSUltraGrid2", "Name");
     m_stations =
         grid_dropdown::codeDropDown(m_form.SSUltraGrid1, m_stationList, "Station", "SSUltraGrid3", "Description");
-    if (m_tree.isEmpty())
+    if (m_tree.isEmpty()) {
         m_form.blankDetails({{"lblQuantity", "0"}, {"lblWeight", "0.0000"}, {"lblVolume", "0.0000"}});
-    else
+    } else {
+        // The list stands, highlighted, on the job whose details it shows.
+        m_form.SSUltraGrid1->setActiveRow(0);
         ShowRowDetails();
+    }
 }
 
 void SendListWindow::refresh()
