@@ -52,9 +52,10 @@ OfficeFrame::OfficeFrame(cDarvolex& component, const QString& title, const QStri
 
 void OfficeFrame::addWindowMenu()
 {
-    // The menus take no Alt letter: every letter belongs to some page of the windows inside the frame, whose
-    // boxes the clerk reaches by them. The entries keep their Ctrl keys.
-    QMenu* declarations = menuBar()->addMenu("Declarations");
+    // A menu's Alt letter works whichever window inside the frame has the keyboard, so it must be one that no
+    // control of any window holds; every letter of "Window" belongs to the editor's pages, so that menu has none.
+    // The entries keep their Ctrl keys.
+    QMenu* declarations = menuBar()->addMenu("Jo&bs");
     for (const MenuEntry& entry : kEntries) {
         QAction* action = declarations->addAction(entry.caption);
         action->setObjectName(entry.window);

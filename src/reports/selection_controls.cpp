@@ -41,12 +41,12 @@ void SelectionForm::buildControls()
     SSUltraGrid1 = named(new ui::HierarchicalGrid(this), "SSUltraGrid1");
     styleSelectionGrid(*SSUltraGrid1);
     auto* buttons = new QHBoxLayout;
-    chkPrint = named(new QCheckBox("Select All", this), "chkPrint");
+    chkPrint = named(new QCheckBox(selectAllCaption(false), this), "chkPrint");
     buttons->addWidget(chkPrint);
     if (m_form == ReportForm::SortA) {
         chkExcel = named(new QCheckBox("&Excel", this), "chkExcel");
         chkLetter = named(new QCheckBox("&Letter Size", this), "chkLetter");
-        chkBarCode = named(new QCheckBox("&Bar Code", this), "chkBarCode");
+        chkBarCode = named(new QCheckBox("Bar C&ode", this), "chkBarCode");
         for (QCheckBox* box : {chkExcel, chkLetter, chkBarCode}) {
             box->hide();
             buttons->addWidget(box);

@@ -89,6 +89,11 @@ QDate firstOfPreviousMonth(QDate today)
     return QDate(today.year(), today.month(), 1).addMonths(-1);
 }
 
+QString selectAllCaption(bool ticked)
+{
+    return ticked ? QStringLiteral("Deselect &All") : QStringLiteral("Select &All");
+}
+
 void selectAll(data::Recordset& list, bool ticked, QCheckBox& box, ui::HierarchicalGrid& grid)
 {
     if (list.isEmpty())
@@ -97,7 +102,7 @@ void selectAll(data::Recordset& list, bool ticked, QCheckBox& box, ui::Hierarchi
         list.setValue("Tick", ticked);
         list.update();
     }
-    box.setText(ticked ? "Deselect All" : "Select All");
+    box.setText(selectAllCaption(ticked));
     grid.refresh();
 }
 

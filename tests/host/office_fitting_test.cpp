@@ -4,6 +4,7 @@
 #include "declaration/editor/editor_windows.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/picture_button.h"
 #include "sample/sample_office.h"
 #include "shared/session_state.h"
 #include "support/clerk_session.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -107,6 +111,35 @@ TEST_F(OfficeFitting, TileAndCascadeShowEveryWindowWholeOnASmallScreen)
     expectEveryWindowWhole("tiled");
     cascade->trigger();
     expectEveryWindowWhole("cascaded");
+    EXPECT_EQ(script.texts(), QStringList());
+}
+
+// The shipment page of every transport mode, and every tab of the item dialog, at the size that they open at.
+TEST_F(OfficeFitting, EveryTransportModeAndEveryItemTabShowsItsControlsWhole)
+{
+    for (const char* mode : {"1", "2", "3", "4", "5"}) {
+        SCOPED_TRACE(std::string("mode ") + mode);
+        declaration::editJob(firstJobOfMode(mode));
+        QWidget* editor = declaration::defaultEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::misfits(*editor).join("\n").toStdString(), "");
+        if (QString(mode) != "1") {
+            delete editor;
+            continue;
+        }
+        QString onItemTabs = "(no item dialog)";
+        QTimer::singleShot(0, [&onItemTabs] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                onItemTabs = test::misfitsOnEveryPage(*dialog).join("\n");
+                dialog->reject();
+            }
+        });
+        emit editor->findChild<ui::PictureButton*>("cmdbtnitem(0)")->triggered();
+        EXPECT_EQ(onItemTabs.toStdString(), "");
+        delete editor;
+    }
     EXPECT_EQ(script.texts(), QStringList());
 }
 

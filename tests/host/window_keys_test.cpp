@@ -1,9 +1,14 @@
 #include "office_frame.h"
 
 #include "darvolex/darvolex.h"
+#include "declaration/editor/editor_windows.h"
+#include "entry/window_table.h"
+#include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
 #include "platform/values/clock.h"
+#include "reports/report_kinds.h"
+#include "reports/selection_form.h"
 #include "sample/sample_office.h"
 #include "shared/session_state.h"
 #include "support/mnemonics.h"
@@ -13,9 +18,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
 
 namespace darvolex {
 namespace {
@@ -135,6 +145,79 @@ TEST_F(WindowKeys, TabFollowsReadingOrderAndNoAltLetterIsHeldTwice)
         EXPECT_EQ(closedByAltX(*window), QStringList{"butExit"});
     }
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
+}
+
+/// The Alt letters held twice in the frame while `window` shows each page of its tab controls in turn, each with
+/// the page it is on.
+std::string clashesOnEveryPage(const QWidget& frame, QWidget& window)
+{
+    QStringList clashes;
+    const auto look = [&](const QString& where) {
+        if (const QStringList letters = test::mnemonicClashes(frame); !letters.isEmpty())
+            clashes << where + ": " + letters.join(' ');
+    };
+    look(window.objectName());
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            look(tabs->tabText(page));
+        }
+    return clashes.join(" | ").toStdString();
+}
+
+// The menu of windows opens with Alt+B, which no control of any window holds on any page: the editor's pages in
+// every transport mode and the report forms included.
+TEST_F(WindowKeys, TheMenusHaveAltLettersThatNoWindowHolds)
+{
+    QStringList letters;
+    for (const QAction* menu : frame.menuBar()->actions())
+        letters << QKeySequence::mnemonic(menu->text()).toString();
+    EXPECT_EQ(letters, (QStringList{"Alt+B", ""}));
+    for (const entry::WindowName& row : entry::kWindowNames) {
+        EXPECT_EQ(clashesOnEveryPage(frame, *open(row.name)), "") << row.name;
+        frame.area()->closeAllSubWindows();
+    }
+    // A stored job shows its item buttons; each transport mode shows its own boxes.
+    declaration::editJob(jobs.scalar("SELECT MIN(JOB_NO) FROM JOBFILE").text());
+    QWidget* editor = declaration::defaultEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* modes = editor->findChild<QComboBox*>("cboTrptMode");
+    for (int mode = 0; mode < modes->count(); ++mode) {
+        modes->setCurrentIndex(mode);
+        EXPECT_EQ(clashesOnEveryPage(frame, *editor), "") << modes->currentText().toStdString();
+    }
+    frame.area()->closeAllSubWindows();
+    for (const reports::ReportKind& kind : reports::reportKinds()) {
+        reports::openReportForm(kind);
+        ASSERT_NE(frame.area()->activeSubWindow(), nullptr);
+        EXPECT_EQ(clashesOnEveryPage(frame, *frame.area()->activeSubWindow()->widget()), "") << kind.type;
+        frame.area()->closeAllSubWindows();
+    }
+}
+
+// The send and print lists open on their first job, whose details they show, and show it highlighted, before and
+// after they take the keyboard, as they do the row that an arrow key moves to.
+TEST_F(WindowKeys, TheListsHighlightTheRowTheyStandOn)
+{
+    for (const char* name : {"SendK2", "K2Report2"}) {
+        SCOPED_TRACE(name);
+        QWidget* window = open(name);
+        auto* grid = window->findChild<ui::HierarchicalGrid*>("SSUltraGrid1");
+        ASSERT_NE(grid, nullptr);
+        QTest::mouseClick(window->findChild<ui::PictureButton*>("butSearch"), Qt::LeftButton);
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        const auto highlighted = [grid] {
+            const QModelIndex current = grid->view()->currentIndex();
+            return current.isValid() && grid->view()->selectionModel()->isRowSelected(current.row(), current.parent())
+                   && current.row() == grid->recordset().position();
+        };
+        EXPECT_TRUE(highlighted());
+        grid->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(highlighted());
+        QTest::keyClick(grid->view(), Qt::Key_Down);
+        EXPECT_EQ(grid->activeRow(), 1);
+        EXPECT_TRUE(highlighted());
+    }
 }
 
 // The inquiry's buttons show their pictures alone; the tip names each, and its Alt letter still presses it.

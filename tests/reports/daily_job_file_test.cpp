@@ -112,14 +112,14 @@ TEST_P(DailyJobFileTest, SelectAllTicksEveryRowAndSearchDropsTheTicks)
 {
     SelectionForm& form = open();
     form.chkPrint->setChecked(true);
-    EXPECT_EQ(form.chkPrint->text(), "Deselect All");
+    EXPECT_EQ(form.chkPrint->text(), "Deselect &All");
     for (form.rsList.moveFirst(); !form.rsList.atEnd(); form.rsList.moveNext())
         EXPECT_TRUE(form.rsList.value("Tick").number() != 0);
     form.butSearch->triggered();
     for (form.rsList.moveFirst(); !form.rsList.atEnd(); form.rsList.moveNext())
         EXPECT_FALSE(form.rsList.value("Tick").number() != 0);
     form.chkPrint->setChecked(false);
-    EXPECT_EQ(form.chkPrint->text(), "Select All");
+    EXPECT_EQ(form.chkPrint->text(), "Select &All");
 }
 
 TEST_P(DailyJobFileTest, PrintsTheTickedJobsByCalendarDateUnderTheAgentHeading)

@@ -156,7 +156,7 @@ TEST_P(ReportMenuTest, FormsOpenWithTheirOwnDatesAndChoices)
         EXPECT_EQ(form->dtpDayFrom->date(), c.from) << c.form;
         EXPECT_EQ(form->dtpDayTo->date(), c.today) << c.form;
         EXPECT_TRUE(form->optJobNo->isChecked());
-        EXPECT_EQ(form->chkPrint->text(), "Select All");
+        EXPECT_EQ(form->chkPrint->text(), "Select &All");
         EXPECT_EQ(form->lblUser->text(), "User: Siti Aminah");
         if (form->cboRCategory) {
             EXPECT_EQ(form->cboRCategory->currentText(), "A - All Jobs");

@@ -1,11 +1,8 @@
 #include "support/layout_check.h"
 
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -88,38 +85,34 @@ void collect(const QWidget& holder, QStringList& found)
     }
 }
 
+/// The tab controls shown in `root` that stand in no other tab control below it.
+QList<QTabWidget*> outerTabs(const QWidget& root)
+{
+    QList<QTabWidget*> outer;
+    for (QTabWidget* tabs : root.findChildren<QTabWidget*>()) {
+        bool inner = false;
+        for (const QWidget* up = tabs->parentWidget(); up && up != &root; up = up->parentWidget())
+            inner = inner || qobject_cast<const QTabWidget*>(up);
+        if (tabs->isVisible() && !inner)
+            outer << tabs;
+    }
+    return outer;
+}
+
 void everyPage(QWidget& root, QStringList& found)
 {
-    QList<QTabWidget*> tabs;
-    for (QTabWidget* control : root.findChildren<QTabWidget*>())
-        if (control->isVisible())
-            tabs << control;
-    if (tabs.isEmpty()) {
-        found << misfits(root);
-        return;
+    found << misfits(root);
+    for (QTabWidget* tabs : outerTabs(root)) {
+        const int kept = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (!tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            everyPage(*tabs->widget(page), found);
+        }
+        tabs->setCurrentIndex(kept);
     }
-    // The outermost shown tab control turns its pages; each page is then looked at for tab controls of its own.
-    QTabWidget* outer = tabs.front();
-    for (QTabWidget* control : tabs)
-        if (!tabs.contains(control->parentWidget()) && control->isAncestorOf(outer))
-            outer = control;
-    const int kept = outer->currentIndex();
-    for (int page = 0; page < outer->count(); ++page) {
-        if (!outer->isTabEnabled(page) || !outer->isTabVisible(page))
-            continue;
-        outer->setCurrentIndex(page);
-        QCoreApplication::processEvents();
-        QStringList onPage;
-        everyPage(*outer->widget(page), onPage);
-        for (const QString& misfit : onPage)
-            found << outer->objectName() + " page \"" + outer->tabText(page) + "\": " + misfit;
-    }
-    outer->setCurrentIndex(kept);
-    // What lies outside the outer tab control, once.
-    QStringList outside = misfits(root);
-    for (const QString& misfit : outside)
-        if (!found.contains(misfit))
-            found << misfit;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMap>
+#include <QMenuBar>
 #include <QTabBar>
 
 namespace darvolex::test {
@@ -41,6 +42,9 @@ QStringList mnemonicClashes(const QWidget& root)
         else if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
             for (int tab = 0; tab < tabs->count(); ++tab)
                 note(tabs->tabText(tab));
+        else if (const auto* menus = qobject_cast<const QMenuBar*>(widget))
+            for (const QAction* menu : menus->actions())
+                note(menu->text());
     }
     QStringList clashes;
     for (auto held = holders.cbegin(); held != holders.cend(); ++held)

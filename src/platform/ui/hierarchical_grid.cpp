@@ -4,6 +4,7 @@
 #include "platform/ui/column_widths.h"
 #include "platform/values/units.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -69,6 +70,20 @@ protected:
             m_widestLower = right;
             QMetaObject::invokeMethod(const_cast<GridView*>(this), &GridView::updateGeometries, Qt::QueuedConnection);
         }
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTreeView::focusInEvent(event);
+        // Taking the keyboard stands the grid on its first row; it shows that row highlighted, as it shows the
+        // row that an arrow key moves to. A click selects the row clicked itself, and a window coming back to the
+        // front leaves its rows as they were.
+        const bool moved = event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ActiveWindowFocusReason
+                           && event->reason() != Qt::PopupFocusReason;
+        const QModelIndex current = currentIndex();
+        if (moved && current.isValid() && !selectionModel()->isSelected(current))
+            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
 private:
@@ -228,7 +243,11 @@ int HierarchicalGrid::activeRow() const
 
 void HierarchicalGrid::setActiveRow(int row)
 {
-    const QModelIndex index = m_model->index(row, 0);
+    // The view stands on a cell that it shows: on a hidden one, the next arrow key would select the top row.
+    int shown = 0;
+    while (shown + 1 < m_model->columnCount() && m_view->isColumnHidden(shown))
+        ++shown;
+    const QModelIndex index = m_model->index(row, shown);
     if (row < 0 || row >= m_model->rowCount()) {
         m_view->selectionModel()->clear();
         return;

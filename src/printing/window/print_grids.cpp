@@ -71,6 +71,8 @@ void PrintWindow::FormatGrids()
     if (m_listing.isEmpty()) {
         m_form.blankDetails();
     } else {
+        // The list stands, highlighted, on the job whose details it shows.
+        list->setActiveRow(0);
         m_listing.moveFirst();
         ShowRowDetails();
     }

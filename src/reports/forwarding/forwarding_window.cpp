@@ -136,10 +136,10 @@ void ForwardingWindow::buildControls()
     styleSelectionGrid(*SSUltraGrid1);
     auto* tickFrame = new QGroupBox(this);
     tickFrame->setObjectName("Frame2");
-    chkAll = new QCheckBox("Deselect All", tickFrame);
+    chkAll = new QCheckBox(selectAllCaption(true), tickFrame);
     chkAll->setObjectName("chkAll");
     chkAll->setMinimumWidth(chkAll->sizeHint().width()); // room for either caption
-    chkAll->setText("Select All");
+    chkAll->setText(selectAllCaption(false));
     (new QHBoxLayout(tickFrame))->addWidget(chkAll);
     auto* buttonFrame = new QGroupBox(this);
     buttonFrame->setObjectName("Frame1");

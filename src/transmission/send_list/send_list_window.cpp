@@ -130,10 +130,13 @@ void SendListWindow::FormatSendGrid()
     m_declarants = grid_dropdown::codeDropDown(m_form.SSUltraGrid1, m_staff, "Declarant", "SSUltraGrid2", "Name");
     m_stations =
         grid_dropdown::codeDropDown(m_form.SSUltraGrid1, m_stationList, "Station", "SSUltraGrid3", "Description");
-    if (m_tree.isEmpty())
+    if (m_tree.isEmpty()) {
         m_form.blankDetails({{"lblQuantity", "0"}, {"lblWeight", "0.0000"}, {"lblVolume", "0.0000"}});
-    else
+    } else {
+        // The list stands, highlighted, on the job whose details it shows.
+        m_form.SSUltraGrid1->setActiveRow(0);
         ShowRowDetails();
+    }
 }
 
 void SendListWindow::refresh()
@@ -202,13 +205,13 @@ void SendListWindow::send()
         refresh();
         return;
     }
-    const bool anyLeft = confirmMarkedJobs(m_tree, state);
+    const std::optional<std::vector<HandOverMark>> sendAgain = confirmMarkedJobs(m_tree, state);
     m_form.SSUltraGrid1->refresh();
-    if (!anyLeft)
+    if (!sendAgain)
         return;
     const SendResult result = [&] {
         const ui::BusyPointer busy;
-        return SendK2Declarations(state);
+        return SendK2Declarations(state, *sendAgain);
     }();
     if (!result) {
         GetJobForm(state);

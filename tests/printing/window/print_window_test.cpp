@@ -73,10 +73,10 @@ TEST_P(PrintWindowTest, GivesAJobWithoutDeclarantOneFromTheStaffListAndSelectsIt
 
     ui::HierarchicalGrid* grid = window->form().SSUltraGrid1;
     const QModelIndex cell = grid->model()->index(0, window->jobListing().columnIndex("Declarant"));
+    // The list opens on its first job, highlighted: a click on a cell of that row opens the cell's editor.
     QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->view()->visualRect(cell).center());
-    grid->view()->edit(cell);
     grid_dropdown::GridDropDown* staff = window->declarantDropDown();
-    ASSERT_NE(staff->editor(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([staff] { return staff->editor() != nullptr; }));
     staff->toggle();
     ASSERT_TRUE(staff->isDroppedDown());
     QTreeView* list = staff->list();

@@ -48,7 +48,7 @@ TEST_P(CargoCollectionTest, ListsTheWholeToDayAndPrintsEveryTickedLineWithItsPar
     EXPECT_EQ(column(window.rsList, "Trpt_Mode"), (QStringList{"1 - Sea", "3 - Road", "1 - Sea"}));
 
     window.chkAll->setChecked(true);
-    EXPECT_EQ(window.chkAll->text(), "Deselect All");
+    EXPECT_EQ(window.chkAll->text(), "Deselect &All");
     EXPECT_GE(window.chkAll->width(), window.chkAll->sizeHint().width()); // the longer caption is not cut
     EXPECT_EQ(window.chkAll->parentWidget()->objectName(), "Frame2");
     EXPECT_EQ(window.butOK->parentWidget()->objectName(), "Frame1");
@@ -75,7 +75,7 @@ TEST_P(CargoCollectionTest, WithoutATickOrARowTheWindowSaysSoAndKeepsItsList)
     window.RefreshList();
     EXPECT_TRUE(window.rsList.isEmpty());
     window.chkAll->setChecked(true);
-    EXPECT_EQ(window.chkAll->text(), "Select All");
+    EXPECT_EQ(window.chkAll->text(), "Select &All");
     window.ok();
     window.dtpDayFrom->setDate({2026, 2, 1});
     window.dtpDayTo->setDate({2026, 3, 14});
