@@ -158,7 +158,8 @@ TEST_P(ChitReportsTest, ANumberThatABarcodeCannotCarryIsToldAndItsReportHasNone)
         reports::ViewerWindow::Report().reset();
         const PdfReader pdf = print(report.button, {"CH0001", "CH0002", "CH0003"}, report.option);
         EXPECT_EQ(pdf.barcodes().join(" | ").toStdString(), "K2/CH0003 A") << report.button;
-        EXPECT_TRUE(pdf.text().contains("K2€5") && pdf.text().contains("K2-ÄÖÜ-01")) << report.button;
+        EXPECT_TRUE(pdf.text().contains("Registration No K2€5")) << report.button; // the job itself is printed
+        EXPECT_TRUE(pdf.text().contains("K2-ÄÖÜ-01")) << report.button;
         EXPECT_EQ(script.texts().join(" | ").toStdString(),
                   std::string("These registration numbers cannot be printed as a barcode, ") + report.told
                       + ": K2€5, K2-ÄÖÜ-01")
