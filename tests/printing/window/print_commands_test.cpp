@@ -328,6 +328,23 @@ TEST_P(PrintCommands, NamesTheJobsWhoseTextsThePrinterCannotPrint)
     EXPECT_FALSE(spooler->documents[1].bytes.contains("?? TEA"));
 }
 
+// The clerk stops at a job that cannot be built: the form that went out before it is still named.
+TEST_P(PrintCommands, NamesTheJobsWhoseTextsThePrinterCannotPrintAlsoWhenTheClerkStops)
+{
+    store("J1");
+    store("J2");
+    jobs.execute("UPDATE C2ITEM SET ITEM_DESC1 = '茶叶 TEA' WHERE JOB_NO = 'J1'");
+    auto window = openWithSelected({"J1", "J2"});
+    jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = 'J2'");
+    ui::Script script;
+    script.answer(ui::Answer::Ok);
+    script.answer(ui::Answer::No);
+    press(*window, "butPrint");
+    EXPECT_EQ(spooler->documents.size(), 1u);
+    EXPECT_EQ(shown(script), "Job No. 'J2' does not exist in declare table! | Do you want to continue? | These jobs "
+                             "hold letters that the printer cannot print, which come out as \"?\": J1");
+}
+
 TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetThatShowsItsTextsAsStored)
 {
     office::JobRows job = darvolex::test::job("J1").invoice("MYR", 150, 1);
