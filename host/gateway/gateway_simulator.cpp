@@ -7,6 +7,7 @@
 //   OUTCOME=reject   "RETURN CODE 99"
 //   OUTCOME=crash    ends abnormally before it writes a log
 //   OUTCOME=silent   ends without writing a log
+//   OUTCOME=cut      ends abnormally after its log's first lines, before the "RETURN CODE" line
 //   EXIT=<n>         the exit code, 0 by default
 //   WAIT=<seconds>   stalls this long before it reads anything, as a gateway does when the network hangs
 //   LINGER=<seconds> stays this long after it wrote its log
@@ -53,13 +54,13 @@ std::pair<int, int> countFlatFile(const fs::path& flatFile)
     return {declarations, lines};
 }
 
-// Waits the seconds given, or until the program that started this one has ended; false in that case.
-bool stall(const std::string& seconds)
+// Waits the seconds given, or until `parent`, the program that started this one, has ended; false in that case. A
+// parent that died before this program looked at it leaves it to the system's first process.
+bool stall(const std::string& seconds, pid_t parent)
 {
-    const pid_t parent = getppid();
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(seconds.c_str()));
     for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(50)))
-        if (getppid() != parent)
+        if (getppid() != parent || parent == 1)
             return false;
     return true;
 }
@@ -68,6 +69,7 @@ bool stall(const std::string& seconds)
 
 int main(int argc, char** argv)
 {
+    const pid_t parent = getppid();
     std::cout << "Gateway simulator: nothing is transmitted to the authority." << std::endl;
     if (argc < 2) {
         std::cerr << "usage: darvolex_gateway <API file>" << std::endl;
@@ -81,7 +83,7 @@ int main(int argc, char** argv)
     const int exitCode = settings.count("EXIT") ? std::atoi(settings["EXIT"].c_str()) : 0;
 
     // An office that died while the stand-in stalled must find no log written after its death.
-    if (!stall(settings["WAIT"]))
+    if (!stall(settings["WAIT"], parent))
         return exitCode;
     if (outcome == "crash")
         std::abort();
@@ -94,8 +96,12 @@ int main(int argc, char** argv)
     log << "GATEWAY SIMULATOR - NOTHING WAS TRANSMITTED\r\n";
     log << "FILE " << flatFile.string() << "\r\n";
     log << "DECLARATIONS " << declarations << " LINES " << lines << "\r\n";
+    if (outcome == "cut") {
+        log.close();
+        std::abort();
+    }
     log << "RETURN CODE " << (accepted ? "00" : "99") << "\r\n";
     log.close();
-    stall(settings["LINGER"]);
+    stall(settings["LINGER"], parent);
     return exitCode;
 }

@@ -42,7 +42,7 @@ struct LogStamp {
     bool operator==(const LogStamp&) const = default;
 };
 
-// Whether this run's log reports success; none when the run left no log of its own.
+// Whether this run's log reports success; none when the run left no log of its own or one without an answer.
 std::optional<bool> checkGatewayLog(const K2Settings& settings, const LogStamp& before)
 {
     WriteSmkLog(settings.gatewayFolder);
@@ -58,7 +58,7 @@ std::optional<bool> checkGatewayLog(const K2Settings& settings, const LogStamp& 
     if (after.exists && after != before) {
         QFile log(path);
         if (log.open(QIODevice::ReadOnly))
-            accepted = logReportsSuccess(log.readAll());
+            accepted = logAnswer(log.readAll());
     }
     WriteSmkLog(settings.gatewayFolder);
     return accepted;
@@ -80,14 +80,15 @@ QString gatewayLogPath(const K2Settings& settings)
     return localPath(settings.gatewayFolder + QStringLiteral("\\zPorta.log"));
 }
 
-bool logReportsSuccess(const QByteArray& log)
+std::optional<bool> logAnswer(const QByteArray& log)
 {
-    bool accepted = false;
+    std::optional<bool> accepted;
     for (const QString& line : splitLines(fromSingleByte(log))) {
         if (line.isEmpty())
             break;
         const QString trimmed = trim(line);
-        accepted = accepted || (trimmed.startsWith(QStringLiteral("RETURN CODE")) && trimmed.mid(12, 2) == u"00");
+        if (trimmed.startsWith(QStringLiteral("RETURN CODE")))
+            accepted = accepted.value_or(false) || trimmed.mid(12, 2) == u"00";
     }
     return accepted;
 }

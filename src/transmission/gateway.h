@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The hand-over of a finished flat file to the transmission gateway, and what its log says of it.
 
 namespace darvolex::transmission {
@@ -11,9 +13,10 @@ namespace darvolex::transmission {
 /// The gateway's log in its folder.
 QString gatewayLogPath(const K2Settings& settings);
 
-/// True when the log holds a "RETURN CODE" line with "00" before its first empty line. The code stands in columns
-/// 13 and 14, whatever is in column 12.
-bool logReportsSuccess(const QByteArray& log);
+/// What the log answers: true when one of its "RETURN CODE" lines before the first empty line carries "00", false
+/// when they all carry another code, none when no such line stands there, as in a log cut off before the gateway had
+/// its answer. The code stands in columns 13 and 14, whatever is in column 12.
+std::optional<bool> logAnswer(const QByteArray& log);
 
 /// Replaces the one-line trace in the component's folder: the date, the time and the text.
 void WriteSmkLog(const QString& text);
@@ -24,8 +27,8 @@ enum class GatewayRun {
     Accepted,
     ApiFileMissing, ///< "EDI Reposity Directory is missing": the gateway was not run
     NotStarted,     ///< the program could not be started
-    Refused,        ///< this run's log holds no "00"
-    NoAnswer,       ///< the gateway ended without a log of this run: it may have sent the file or not
+    Refused,        ///< this run's log answers with another code than "00"
+    NoAnswer,       ///< the gateway ended without a log of this run that answers: it may have sent the file or not
     Cancelled,      ///< the clerk ended the gateway before it answered
 };
 

@@ -4,6 +4,8 @@
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
 
+#include <algorithm>
+
 namespace darvolex::transmission {
 
 namespace {
@@ -18,9 +20,23 @@ void forEachPicked(const QStringList& jobNos, Each each)
             each(jobNo);
 }
 
+bool sameMark(const HandOverMark& one, const HandOverMark& other)
+{
+    return trim(one.jobNo).compare(trim(other.jobNo), Qt::CaseInsensitive) == 0 && one.handedAt == other.handedAt
+           && trim(one.byUser) == trim(other.byUser);
+}
+
+const HandOverMark* markOf(const std::vector<HandOverMark>& marks, const QString& jobNo)
+{
+    const auto found = std::ranges::find_if(marks, [&](const HandOverMark& mark) {
+        return trim(mark.jobNo).compare(trim(jobNo), Qt::CaseInsensitive) == 0;
+    });
+    return found == marks.end() ? nullptr : &*found;
+}
+
 } // namespace
 
-Moment markHandOver(const SessionState& session, const QString& flatFile)
+Moment markHandOver(const SessionState& session, const QString& flatFile, const std::vector<HandOverMark>& sendAgain)
 {
     const QDateTime now = Clock::now();
     // Whole seconds, so that the time reads back as it was written on either engine.
@@ -28,7 +44,10 @@ Moment markHandOver(const SessionState& session, const QString& flatFile)
     const data::Connection& jobs = session.Connection;
     data::Transaction transaction(jobs);
     forEachPicked(session.PickedJobs, [&](const QString& jobNo) {
-        removeHandOverMark(jobs, session.Branch, jobNo);
+        // Only the mark that the clerk agreed to send again goes; any other keeps the job from this batch.
+        if (const HandOverMark* earlier = markOf(sendAgain, jobNo))
+            jobs.execute(kDelete + QStringLiteral(" AND HANDED_AT = ? AND BY_USER = ?"),
+                         {session.Branch, jobNo, earlier->handedAt, earlier->byUser});
         jobs.execute(QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
                                     "VALUES (?, ?, ?, ?, ?)"),
                      {session.Branch, jobNo, handedAt, session.User, flatFile});
@@ -75,11 +94,26 @@ std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStri
     return marks;
 }
 
+std::vector<HandOverMark> marksBesides(const SessionState& session, const std::vector<HandOverMark>& sendAgain)
+{
+    std::vector<HandOverMark> marks = handOverMarks(session, session.PickedJobs);
+    std::erase_if(marks, [&](const HandOverMark& mark) {
+        return std::ranges::any_of(sendAgain, [&](const HandOverMark& agreed) { return sameMark(mark, agreed); });
+    });
+    return marks;
+}
+
 QString handOverQuestion(const HandOverMark& mark)
 {
-    return QStringLiteral("%1 was handed to the gateway on %2 at %3 by %4, and its outcome was never recorded: "
-                          "customs may already hold this declaration.\n\nSend it again?")
-        .arg(mark.jobNo, shortDate(mark.handedAt), formatDate(mark.handedAt, u"HH:mm"), trim(mark.byUser));
+    return QStringLiteral("%1 was handed to the gateway %2, and its outcome was never recorded: customs may already "
+                          "hold this declaration.\n\nSend it again?")
+        .arg(mark.jobNo, whenAndByWhom(mark));
+}
+
+QString whenAndByWhom(const HandOverMark& mark)
+{
+    return QStringLiteral("on %1 at %2 by %3")
+        .arg(shortDate(mark.handedAt), formatDate(mark.handedAt, u"HH:mm"), trim(mark.byUser));
 }
 
 } // namespace darvolex::transmission

@@ -22,9 +22,11 @@ struct HandOverMark {
 };
 
 /// Marks every picked job of the session as handed over now by the session's user with `flatFile`, all in one
-/// transaction; a mark that a job still carries is replaced. Returns the time of the marks; throws darvolex::Error
-/// and marks nothing when a write fails.
-Moment markHandOver(const SessionState& session, const QString& flatFile);
+/// transaction. A mark that a job still carries is replaced only when it is one of `sendAgain`, the marks that the
+/// clerk was asked about and answered Yes; any other is a hand-over of the job that began meanwhile, which the
+/// table's one mark a job refuses. Returns the time of the marks; throws darvolex::Error and marks nothing when a
+/// write fails.
+Moment markHandOver(const SessionState& session, const QString& flatFile, const std::vector<HandOverMark>& sendAgain);
 
 /// Removes the marks that markHandOver() made at `handedAt`, once the gateway has refused the file or never ran.
 void unmarkHandOver(const SessionState& session, const Moment& handedAt);
@@ -35,7 +37,13 @@ void removeHandOverMark(const data::Connection& jobs, const QString& branch, con
 /// The marks that these jobs of the branch carry, in the order of their job numbers; empty entries are skipped.
 std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStringList& jobNos);
 
+/// The marks that the picked jobs of the session carry, other than those of `sendAgain`.
+std::vector<HandOverMark> marksBesides(const SessionState& session, const std::vector<HandOverMark>& sendAgain);
+
 /// The question that the send list asks before a marked job goes to the gateway again.
 QString handOverQuestion(const HandOverMark& mark);
+
+/// "on 05/03/2026 at 14:07 by CLERK": when and by whom the job was handed over.
+QString whenAndByWhom(const HandOverMark& mark);
 
 } // namespace darvolex::transmission

@@ -90,6 +90,16 @@ SendResult stopAtCheck(SessionState& session, const WrittenJobs& written, const 
     return {SendOutcome::CheckFailed, written.failedIndex};
 }
 
+// Nothing of the batch reached the gateway: its marks go again.
+void forgetMarks(const SessionState& session, const Moment& handedAt)
+{
+    try {
+        unmarkHandOver(session, handedAt);
+    } catch (const Error&) {
+        // A mark left behind only makes the next send of the job ask first.
+    }
+}
+
 // Whether the gateway's answer leaves customs without the file for sure.
 bool nothingReachedCustoms(GatewayRun run)
 {
@@ -113,11 +123,7 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
     const GatewayRun run = runGatewaySubmission(settings);
     if (run != GatewayRun::Accepted) {
         if (nothingReachedCustoms(run))
-            try {
-                unmarkHandOver(session, handedAt);
-            } catch (const Error&) {
-                // A mark left behind only makes the next send of the job ask first.
-            }
+            forgetMarks(session, handedAt);
         return gatewayFailed(session, run);
     }
     if (const QStringList notRecorded = RecordK2SendStatus(session, sendCodes); !notRecorded.isEmpty())
@@ -132,22 +138,43 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
     return {SendOutcome::Sent, -1};
 }
 
-// The marks are committed before the gateway runs, so that a crash while it runs leaves them behind.
-std::optional<Moment> markJobs(const SessionState& session, const QString& path)
+// The jobs handed to the gateway meanwhile by another send, as the clerk reads them; empty when there are none or
+// they cannot be read.
+QStringList handedMeanwhile(const SessionState& session, const std::vector<HandOverMark>& sendAgain)
+{
+    QStringList lines;
+    try {
+        for (const HandOverMark& mark : marksBesides(session, sendAgain))
+            lines << trim(mark.jobNo) + u' ' + whenAndByWhom(mark);
+    } catch (const Error&) {
+        lines.clear();
+    }
+    return lines;
+}
+
+// The marks are committed before the file is written and the gateway runs, so that a crash while it runs leaves
+// them behind, and a second send of the same jobs stops here instead of overwriting the file.
+std::optional<Moment> markJobs(const SessionState& session, const QString& path,
+                               const std::vector<HandOverMark>& sendAgain)
 {
     try {
-        return markHandOver(session, path);
+        return markHandOver(session, path, sendAgain);
     } catch (const Error& error) {
-        ui::inform(QStringLiteral("The jobs could not be marked as handed to the gateway, so nothing was sent: ")
-                       + error.description(),
-                   kSendTitle, ui::Icon::Exclamation);
+        if (const QStringList meanwhile = handedMeanwhile(session, sendAgain); !meanwhile.isEmpty())
+            ui::inform(QStringLiteral("Nothing was sent: another hand-over to the gateway began meanwhile.\n")
+                           + meanwhile.join(u'\n'),
+                       kSendTitle, ui::Icon::Exclamation);
+        else
+            ui::inform(QStringLiteral("The jobs could not be marked as handed to the gateway, so nothing was sent: ")
+                           + error.description(),
+                       kSendTitle, ui::Icon::Exclamation);
         return std::nullopt;
     }
 }
 
 } // namespace
 
-SendResult SendK2Declarations(SessionState& session)
+SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverMark>& sendAgain)
 {
     session.FailedJobIndex = -1;
     const K2Tables tables = readTables(session);
@@ -161,12 +188,14 @@ SendResult SendK2Declarations(SessionState& session)
     const WrittenJobs written = writeJobs(tables, session);
     if (written.failure)
         return stopAtCheck(session, written, path);
-    const QByteArray bytes = written.out.bytes();
-    if (!writeFlatFile(path, bytes) || !flatFileIntact(path, bytes))
-        return {};
-    const std::optional<Moment> handedAt = markJobs(session, path);
+    const std::optional<Moment> handedAt = markJobs(session, path, sendAgain);
     if (!handedAt)
         return {};
+    const QByteArray bytes = written.out.bytes();
+    if (!writeFlatFile(path, bytes) || !flatFileIntact(path, bytes)) {
+        forgetMarks(session, *handedAt);
+        return {};
+    }
     return handOver(session, settings, written.sendCodes, *handedAt);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "shared/session_state.h"
+#include "transmission/hand_over.h"
 
 namespace darvolex::transmission {
 
 /// How a send batch ended. The three failures stay apart, so that only a failed check reopens a job.
 enum class SendOutcome {
     Sent,          ///< the gateway accepted the file and the jobs are recorded
-    NotStarted,    ///< no folder for the file, or the file could not be written: nothing reached the gateway
+    NotStarted,    ///< no folder for the file, the file could not be written, or a job could not be marked (another
+                   ///< send of it began meanwhile): nothing reached the gateway
     CheckFailed,   ///< a job's check failed: the job at `failedIndex` of the picked jobs
     GatewayFailed, ///< the gateway was not there, did not start, did not accept the file or left no answer
     Cancelled,     ///< the clerk ended the gateway before it answered: customs may hold the file or not
@@ -21,10 +23,11 @@ struct SendResult {
 };
 
 /// Writes the picked jobs of the session into one flat file, marks them as handed to the gateway (hand_over.h),
-/// hands the file over and, once the gateway has accepted it, records each job as sent. The marks go again when the
-/// gateway refused the file or never ran; they stay whenever customs may hold it. A failed check shows its message
+/// hands the file over and, once the gateway has accepted it, records each job as sent. A job that carries a mark
+/// is sent only when that mark is one of `sendAgain`, those the clerk agreed to send again. The marks go again when
+/// the gateway refused the file or never ran; they stay whenever customs may hold it. A failed check shows its message
 /// and leaves the editor control to open the job at in FocusControlName; FailedJobIndex is then the job's index,
 /// 1000 after a gateway failure and -1 when the batch never started or the clerk cancelled.
-SendResult SendK2Declarations(SessionState& session);
+SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverMark>& sendAgain = {});
 
 } // namespace darvolex::transmission

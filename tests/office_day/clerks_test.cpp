@@ -288,12 +288,13 @@ protected:
         EXPECT_TRUE(clerk.waitFor("READY"));
         EXPECT_TRUE(lock.clerkWaits());
         clerk.kill();
+        EXPECT_TRUE(clerk.crashed()) << "the clerk ended before the kill: " << clerk.lines().join('|').toStdString();
         return outcomes(clerk.lines());
     }
 };
 
-// Between the job's commit and the counter's advance, as a save that stored first would stand while another program
-// holds the counter.
+// While another program holds the counter: a save that stored the job first and advanced the counter after would be
+// killed with its job committed and the counter still at its number; this one is killed before it wrote anything.
 TEST_P(KilledMidJob, WaitingForTheCounter)
 {
     Outcomes said;
@@ -302,7 +303,8 @@ TEST_P(KilledMidJob, WaitingForTheCounter)
         said = killWaiting(counter, {});
     }
     EXPECT_TRUE(said.saved.empty());
-    expectEveryJobWhole(shared);
+    EXPECT_EQ(storedJobs(shared.job).size(), 0u);
+    EXPECT_EQ(shared.counter(), 7);
     expectTheNextClerksSave(shared);
 }
 

@@ -8,16 +8,17 @@ namespace {
 struct LogCase {
     const char* name;
     QByteArray log;
-    bool accepted;
+    std::optional<bool> answer;
 };
 
 class GatewayLog : public testing::TestWithParam<LogCase>
 {
 };
 
+// Without a "RETURN CODE" line the log gives no answer: the gateway may have sent the file before it stopped.
 TEST_P(GatewayLog, OnlyAReturnCodeOf00BeforeTheFirstEmptyLineIsSuccess)
 {
-    EXPECT_EQ(logReportsSuccess(GetParam().log), GetParam().accepted);
+    EXPECT_EQ(logAnswer(GetParam().log), GetParam().answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, GatewayLog,
@@ -25,11 +26,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, GatewayLog,
                                          LogCase{"ColonBeforeTheCode", "RETURN CODE:00\r\n", true},
                                          LogCase{"ColonAndBlankShiftTheCode", "RETURN CODE: 00\r\n", false},
                                          LogCase{"LeadingBlanks", "   RETURN CODE 00   \r\n", true},
-                                         LogCase{"LowerCase", "return code 00\r\n", false},
+                                         LogCase{"LowerCase", "return code 00\r\n", std::nullopt},
                                          LogCase{"AnotherCode", "RETURN CODE 99\r\n", false},
                                          LogCase{"OneSuccessWins", "RETURN CODE 00\r\nRETURN CODE 99\r\n", true},
-                                         LogCase{"EmptyLineEndsTheScan", "\r\nRETURN CODE 00\r\n", false},
-                                         LogCase{"Empty", "", false}),
+                                         LogCase{"EmptyLineEndsTheScan", "\r\nRETURN CODE 00\r\n", std::nullopt},
+                                         LogCase{"CutBeforeTheCode", "FILE NK2.FLT\r\nDECLARATIONS 2\r\n",
+                                                 std::nullopt},
+                                         LogCase{"Empty", "", std::nullopt}),
                          [](const testing::TestParamInfo<LogCase>& info) { return info.param.name; });
 
 } // namespace

@@ -127,13 +127,14 @@ TEST_P(SendBatch, RecordsEachJobOnlyAfterTheGatewayAccepted)
 
 TEST_P(SendBatch, NothingIsSentWhenTheGatewayDoesNotAccept)
 {
-    // A log of an earlier run that accepted must not pass for this run's. A gateway that left no log of this run
-    // may have sent the file all the same: its jobs stay marked.
+    // A log of an earlier run that accepted must not pass for this run's. A gateway that left no answer of this run,
+    // no log or one cut off before its "RETURN CODE" line, may have sent the file all the same: its jobs stay marked.
     struct Case {
         const char* outcome;
         bool marked;
     };
-    for (const auto& [outcome, marked] : {Case{"reject", false}, Case{"crash", true}, Case{"silent", true}}) {
+    for (const auto& [outcome, marked] :
+         {Case{"reject", false}, Case{"crash", true}, Case{"silent", true}, Case{"cut", true}}) {
         SCOPED_TRACE(outcome);
         jobs.execute("DELETE FROM K2_HANDOVER");
         QFile stale(gateway + "zPorta.log");
@@ -235,7 +236,10 @@ TEST_P(SendBatch, AFullDiskStopsTheSendBeforeTheGatewayAndRecordsNothing)
     }
     EXPECT_EQ(result.outcome, SendOutcome::NotStarted);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_TRUE(messages.shown()[0].text.startsWith("The EDI file")) << messages.shown()[0].text.toStdString();
+    // A SQLite office shares the disk, so there the marks fail before the file.
+    const char* refusal = GetParam() == data::Engine::Sqlite ? "The jobs could not be marked" : "The EDI file";
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(refusal)) << messages.shown()[0].text.toStdString();
+    EXPECT_TRUE(handOverMarks().isEmpty()) << "nothing reached the gateway";
     EXPECT_FALSE(QFile::exists(flatFile())) << "cut short at " << fileBytes().size();
     EXPECT_EQ(QDir(QFileInfo(flatFile()).path()).entryList({"NK2*"}, QDir::Files | QDir::Hidden), QStringList());
     EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));

@@ -86,6 +86,8 @@ QWidget* dialogParent()
 Answer showDialog(const Message& message)
 {
     QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton, dialogParent());
+    // Job numbers and names in a text are typed by someone: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     for (const Answer answer : answersOf(message.buttons))
         box.addButton(buttonOf(answer));
     box.setDefaultButton(buttonOf(defaultOf(message)));

@@ -205,13 +205,13 @@ void SendListWindow::send()
         refresh();
         return;
     }
-    const bool anyLeft = confirmMarkedJobs(m_tree, state);
+    const std::optional<std::vector<HandOverMark>> sendAgain = confirmMarkedJobs(m_tree, state);
     m_form.SSUltraGrid1->refresh();
-    if (!anyLeft)
+    if (!sendAgain)
         return;
     const SendResult result = [&] {
         const ui::BusyPointer busy;
-        return SendK2Declarations(state);
+        return SendK2Declarations(state, *sendAgain);
     }();
     if (!result) {
         GetJobForm(state);

@@ -3,7 +3,6 @@
 #include "platform/ui/messages.h"
 #include "platform/values/text.h"
 #include "shared/recordset_access.h"
-#include "transmission/hand_over.h"
 
 namespace darvolex::transmission {
 
@@ -82,17 +81,22 @@ QStringList alreadySent(const QStringList& pickedJobs)
     return sent;
 }
 
-bool confirmMarkedJobs(data::Recordset& tree, SessionState& state)
+std::optional<std::vector<HandOverMark>> confirmMarkedJobs(data::Recordset& tree, SessionState& state)
 {
+    std::vector<HandOverMark> sendAgain;
     for (const HandOverMark& mark : handOverMarks(state, state.PickedJobs)) {
         // Customs may hold the declaration already: only Yes sends it a second time.
-        if (ui::confirm(handOverQuestion(mark), "Send", ui::Icon::Exclamation, ui::Answer::No))
+        if (ui::confirm(handOverQuestion(mark), "Send", ui::Icon::Exclamation, ui::Answer::No)) {
+            sendAgain.push_back(mark);
             continue;
+        }
         for (int row = 0; row < state.PickedJobs.size(); ++row)
             if (trim(state.PickedJobs[row]).compare(trim(mark.jobNo), Qt::CaseInsensitive) == 0)
                 unpick(tree, state, row);
     }
-    return std::ranges::any_of(state.PickedJobs, [](const QString& jobNo) { return !trim(jobNo).isEmpty(); });
+    if (std::ranges::none_of(state.PickedJobs, [](const QString& jobNo) { return !trim(jobNo).isEmpty(); }))
+        return std::nullopt;
+    return sendAgain;
 }
 
 } // namespace darvolex::transmission

@@ -2,8 +2,12 @@
 
 #include "platform/data/recordset.h"
 #include "shared/session_state.h"
+#include "transmission/hand_over.h"
 
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 // Turning the clerk's ticks into the send state that the batch reads: the job of tree row r at PickedJobs[r], its
 // declarant and station at r + 1 of theirs, and nothing at the rows left unticked.
@@ -22,7 +26,8 @@ void ClearPickedJobs(SessionState& state);
 QStringList alreadySent(const QStringList& pickedJobs);
 
 /// Asks, for each picked job that an earlier hand-over to the gateway left marked, whether to send it again. A job
-/// answered No is unpicked, in the send state and in its tree row. False when no job is left to send.
-bool confirmMarkedJobs(data::Recordset& tree, SessionState& state);
+/// answered No is unpicked, in the send state and in its tree row. Returns the marks answered Yes, which the send
+/// replaces; none when no job is left to send.
+std::optional<std::vector<HandOverMark>> confirmMarkedJobs(data::Recordset& tree, SessionState& state);
 
 } // namespace darvolex::transmission

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -66,6 +67,23 @@ TEST(Messages, WithoutScriptTheClerkSeesARealBoxWithTheGivenButtons)
     EXPECT_EQ(show({"Exit Data Entry?", "Exit Data Entry", Icon::Question, Buttons::YesNoCancel}), Answer::No);
     EXPECT_EQ(seenTitle, "Exit Data Entry");
     EXPECT_EQ(seenButtons.size(), 3);
+}
+
+TEST(Messages, ATextThatLooksLikeMarkupIsShownAsTyped)
+{
+    // A job number or a user id is typed by someone; as markup it would show another job and lose the lines.
+    const QString text = "<B>J1</B> by <I>CLK</I>.\n\nSend it again?";
+    int lines = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        lines = label->sizeHint().height() / label->fontMetrics().lineSpacing();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(confirm(text, "Send"));
+    EXPECT_EQ(lines, 3) << "the text was read as markup";
 }
 
 TEST(Guard, ReportsEachKindOfFailureAndCarriesOn)

@@ -1,10 +1,12 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
 #include "send_list_office.h"
+#include "transmission/send_batch.h"
 #include "transmission/send_list/send_list_window.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -98,6 +100,45 @@ TEST_P(HandOverCrash, TheNextSendListAsksBeforeTheJobGoesToTheGatewayAgain)
         EXPECT_FALSE(QFile::exists(gateway + "zPorta.log")) << "the gateway ran again";
         EXPECT_EQ(handOverMarks().size(), 1);
     }
+}
+
+TEST_P(HandOverCrash, ASecondClerkNeverHandsOverAJobThatAnotherIsHandingOver)
+{
+    store({"J1"});
+    setOutcome("accept", {"WAIT=600"});
+    QProcess first;
+    startSending(first);
+    ASSERT_TRUE(waitUntil(first, [&] { return !handOverMarks().isEmpty() && QFileInfo::exists(flatFile()); }));
+    const QStringList firstMark = handOverMarks();
+    const QDateTime handedAt = jobs.scalar("SELECT HANDED_AT FROM K2_HANDOVER").dateTime();
+    QFile handed(flatFile());
+    ASSERT_TRUE(handed.open(QIODevice::ReadOnly));
+    const QByteArray handedBytes = handed.readAll();
+    handed.close();
+
+    // The second clerk's list asked its questions before the first clerk's mark was there.
+    SessionState& second = session();
+    second.User = "CLERK2";
+    second.PickedJobs = {"J1"};
+    second.PickedDeclarants = {"", "D1"};
+    second.PickedStations = {"", "PKG"};
+    QElapsedTimer cancelledAt;
+    cancelTheWait(cancelledAt); // only when the gateway runs for the second clerk after all
+    const SendResult result = SendK2Declarations(second);
+    const bool firstStillSending = first.state() == QProcess::Running;
+    first.kill();
+    first.waitForFinished(10000);
+
+    EXPECT_TRUE(firstStillSending);
+    EXPECT_FALSE(cancelledAt.isValid()) << "the gateway ran for the second clerk";
+    EXPECT_EQ(result.outcome, SendOutcome::NotStarted);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Nothing was sent: another hand-over to the gateway began meanwhile.\nJ1 on "
+                          + handedAt.toString("dd/MM/yyyy") + " at " + handedAt.toString("HH:mm") + " by CLERK"});
+    EXPECT_EQ(handOverMarks(), firstMark);
+    ASSERT_TRUE(handed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(handed.readAll() == handedBytes) << "the file that the first clerk handed over was overwritten";
+    EXPECT_EQ(sentJobs(), 0);
 }
 
 DARVOLEX_ON_BOTH_ENGINES(HandOverCrash);
