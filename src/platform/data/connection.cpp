@@ -1,5 +1,6 @@
 #include "platform/data/connection.h"
 
+#include "platform/data/kept_statements.h"
 #include "platform/data/recordset_data.h"
 #include "platform/data/result_reader.h"
 #include "platform/data/sql_values.h"
@@ -25,11 +26,20 @@ void requireIdentifier(const QString& name)
 
 } // namespace
 
+UpdateConflict::UpdateConflict()
+    : Error(QStringLiteral("The specified row could not be located for updating: Some values may have been changed "
+                           "since it was last read."),
+            "Database")
+{
+}
+
 Connection::Connection(const QSqlDatabase& database)
     : m_database(database)
 {
     if (!m_database.isOpen())
         throw Error(QStringLiteral("The database %1 is not open").arg(m_database.databaseName()), "Database");
+    // The host may have opened the database again since statements were kept for it.
+    forgetStatements(m_database);
     if (engine() != Engine::Sqlite)
         return;
     // Other programs write to the same file: wait for their locks instead of failing, and let readers go on
@@ -72,7 +82,7 @@ Recordset Connection::openForEdit(const QString& table, const QString& tail, con
 int Connection::execute(const QString& sql, const Params& params) const
 {
     engine();
-    return runStatement(m_database, sql, params).numRowsAffected();
+    return runChange(m_database, sql, params);
 }
 
 void Connection::callProcedure(const QString& name, const Params& params) const
@@ -96,6 +106,24 @@ Value Connection::scalar(const QString& sql, const Params& params) const
 {
     const Recordset result = query(sql, params);
     return result.isEmpty() || result.columnCount() == 0 ? Value() : result.value(0);
+}
+
+QString Connection::unchangedCondition(const Fields& asRead, Params& params) const
+{
+    // SQLite keeps a date as the text that its writer gave, which other programs may write as "2026-01-02" or
+    // "2026-01-02T08:30:00": it is compared in the form that this layer binds.
+    const bool datesAsText = engine() == Engine::Sqlite;
+    QStringList conditions;
+    for (const auto& [column, value] : asRead) {
+        if (value.isNull()) {
+            conditions << column + QStringLiteral(" IS NULL");
+            continue;
+        }
+        conditions << (value.isDate() && datesAsText ? QStringLiteral("datetime(%1) = ?").arg(column)
+                                                     : column + QStringLiteral(" = ?"));
+        params.push_back(value);
+    }
+    return conditions.join(QStringLiteral(" AND "));
 }
 
 Transaction::Transaction(const Connection& connection)
