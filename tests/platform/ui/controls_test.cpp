@@ -272,6 +272,20 @@ TEST(DatePicker, TakesADateTypedWholeAndRefusesOneThatIsNoDate)
     }
 }
 
+/// A picker that shows 05/12/2026 and has the keyboard, and a box after it to leave it for.
+struct TypingWindow {
+    TypingWindow()
+    {
+        picker->setDate(QDate(2026, 12, 5));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        picker->editor()->setFocus();
+    }
+    QWidget window;
+    DatePicker* picker = new DatePicker(&window);
+    QLineEdit* after = new QLineEdit(&window);
+};
+
 // The typing counts however the clerk leaves it, and Escape gives the date back.
 TEST(DatePicker, TakesTheTypingOnEveryWayOutAndEscapeDropsIt)
 {
@@ -292,13 +306,9 @@ TEST(DatePicker, TakesTheTypingOnEveryWayOutAndEscapeDropsIt)
                   QDate(2026, 12, 5)},
          }) {
         SCOPED_TRACE(c.what);
-        QWidget window;
-        auto* picker = new DatePicker(&window);
-        auto* other = new QLineEdit(&window);
-        picker->setDate(QDate(2026, 12, 5));
-        window.show();
-        QApplication::setActiveWindow(&window);
-        picker->editor()->setFocus();
+        TypingWindow typing;
+        DatePicker* picker = typing.picker;
+        QLineEdit* other = typing.after;
         QTest::keyClicks(picker->editor(), "29/11/2026");
         EXPECT_EQ(picker->editor()->text(), "29/11/2026");
         c.leave(*picker, *other);
@@ -313,13 +323,8 @@ TEST(DatePicker, TakesADateWhoseCharactersAreTypedWithShift)
 {
     for (const Qt::Key modifierKey : {Qt::Key_Shift, Qt::Key_AltGr, Qt::Key_CapsLock}) {
         SCOPED_TRACE(modifierKey);
-        QWidget window;
-        auto* picker = new DatePicker(&window);
-        new QLineEdit(&window);
-        picker->setDate(QDate(2026, 12, 5));
-        window.show();
-        QApplication::setActiveWindow(&window);
-        picker->editor()->setFocus();
+        TypingWindow typing;
+        DatePicker* picker = typing.picker;
         Script script;
         const auto sendAlone = [picker, modifierKey](QEvent::Type type) {
             QKeyEvent key(type, modifierKey, Qt::NoModifier);
@@ -358,13 +363,8 @@ TEST(DatePicker, TakesAPastedDateAsATypedOne)
                   {"Invalid date... Type the day, month and year as dd/mm/yyyy."}},
          }) {
         SCOPED_TRACE(c.pasted);
-        QWidget window;
-        auto* picker = new DatePicker(&window);
-        new QLineEdit(&window);
-        picker->setDate(QDate(2026, 12, 5));
-        window.show();
-        QApplication::setActiveWindow(&window);
-        picker->editor()->setFocus();
+        TypingWindow typing;
+        DatePicker* picker = typing.picker;
         QApplication::clipboard()->setText(c.pasted);
         Script script;
         QTest::keyClicks(picker->editor(), c.typedBefore);
