@@ -26,6 +26,17 @@ public:
     UpdateConflict();
 };
 
+/// The connection to the database went: the server stopped or restarted, or the file cannot be reached. The next
+/// statement outside a transaction opens the database again.
+class ConnectionLost : public Error
+{
+public:
+    explicit ConnectionLost(const QString& text)
+        : Error(text, "Database")
+    {
+    }
+};
+
 /// One of the host's databases. The host opens and closes it; this only runs statements on it. Everything that
 /// differs between the engines stays inside this class and the recordsets that it opens.
 ///

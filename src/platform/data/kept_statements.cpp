@@ -1,5 +1,6 @@
 #include "platform/data/kept_statements.h"
 
+#include "platform/data/connection_loss.h"
 #include "platform/data/sql_values.h"
 
 #include <QHash>
@@ -43,7 +44,7 @@ QSqlQuery& preparedFor(const QSqlDatabase& database, const QString& sql)
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw Error(query.lastError().text(), "Database");
+        throwFailure(database, query.lastError());
     return *kept.statements.insert(sql, query);
 }
 
@@ -53,13 +54,14 @@ int runChange(const QSqlDatabase& database, const QString& sql, const Params& pa
 {
     if (params.empty())
         return runStatement(database, sql, params).numRowsAffected();
+    reconnectIfLost(database);
     QSqlQuery& query = preparedFor(database, sql);
     for (int i = 0; i < static_cast<int>(params.size()); ++i)
         query.bindValue(i, toSqlValue(params[i]));
     if (!query.exec()) {
-        const QString message = query.lastError().text();
+        const QSqlError error = query.lastError();
         keptStatements()[database.connectionName()].statements.remove(sql);
-        throw Error(message, "Database");
+        throwFailure(database, error);
     }
     const int changed = query.numRowsAffected();
     query.finish();
