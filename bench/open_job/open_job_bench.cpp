@@ -1,8 +1,13 @@
 // Opening a job must not grow with the office: the large office, a hundred times the small one, may take at most
-// half as long again. Exits with 1 when it takes longer.
+// half as long again. One Update of an opened job, which proves that nobody changed the job since it was read, may
+// take at most a quarter longer than the same statements without that proof, on each engine. Exits with 1 when a
+// case takes longer.
 
 #include "declaration/editor/editor_window.h"
+#include "declaration/store/declaration_load.h"
+#include "declaration/store/declaration_save.h"
 #include "shared/session_state.h"
+#include "support/job_builder.h"
 #include "support/office.h"
 
 #include "../bench_cases.h"
@@ -13,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -60,6 +66,62 @@ void OpenLargeOffice(benchmark::State& state)
 BENCHMARK(OpenSmallOffice)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenLargeOffice)->Unit(benchmark::kMillisecond);
 
+// One stored job as an editor holds it after opening: its record and the state that its saves share.
+struct OpenedJob {
+    explicit OpenedJob(test::Engine engine)
+        : office(engine)
+    {
+        test::job("J1").exporter("L1", "LOCAL ONE").write(office.jobConnection());
+        declaration::store::JobRecordsets sets = declaration::store::OpenJobRecordsets(job, "KL", "J1");
+        declaration::store::LoadedJob loaded = declaration::store::loadDeclaration(sets, {"KLS", {}}, {});
+        declaration = loaded.declaration;
+        state.StoredJobNo = "J1";
+        state.Stored = loaded.stored;
+    }
+    test::Office office;
+    data::Connection job = office.jobConnection(), master = office.masterConnection();
+    declaration::store::Declaration declaration;
+    declaration::store::JobState state;
+};
+
+bool saveOpenedJob(OpenedJob& opened)
+{
+    declaration::store::Statements statements(opened.job);
+    return declaration::store::storeDeclaration(statements, opened.master, {"KL", "CLERK", ""}, opened.state,
+                                                opened.declaration, declaration::store::SaveKind::Explicit)
+        .saved();
+}
+
+// The same save with nothing known of the rows as read: the job's rows are written by their keys alone.
+bool saveUnproved(OpenedJob& opened)
+{
+    opened.state.Stored = {};
+    return saveOpenedJob(opened);
+}
+
+void SaveOnEngine(benchmark::State& state, test::Engine engine)
+{
+    OpenedJob opened(engine);
+    for (auto _ : state)
+        if (!saveOpenedJob(opened))
+            state.SkipWithError("the job was not saved");
+}
+
+bool saveVerdict(test::Engine engine, const char* name)
+{
+    OpenedJob proved(engine), unproved(engine);
+    bool saved = true;
+    const double ratio =
+        bench::timeRatio([&] { saved = saveOpenedJob(proved) && saved; }, bench::runs(51),
+                         [&] { saved = saveUnproved(unproved) && saved; }, bench::runs(51), bench::runs(9));
+    if (!saved)
+        std::printf("%s: a save was refused\n", name);
+    return bench::verdict(name, ratio, 1.25) && saved;
+}
+
+BENCHMARK_CAPTURE(SaveOnEngine, Sqlite, test::Engine::Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveOnEngine, Postgres, test::Engine::Postgres)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,7 +134,9 @@ int main(int argc, char** argv)
     const auto opening = [](const BenchOffice& office) {
         return bench::medianSeconds([&] { openJob(office); }, bench::runs(101));
     };
-    const bool met = bench::verdict("open a job: large office / small office", opening(*large) / opening(*small), 1.5);
+    bool met = bench::verdict("open a job: large office / small office", opening(*large) / opening(*small), 1.5);
+    met = saveVerdict(test::Engine::Sqlite, "save a job, SQLite: proved / unproved") && met;
+    met = saveVerdict(test::Engine::Postgres, "save a job, PostgreSQL: proved / unproved") && met;
     session() = SessionState();
     large.reset();
     small.reset();

@@ -85,7 +85,19 @@ void copyRows(declaration::store::Statements& statements, const declaration::sto
     }
 }
 
+void requireJob(declaration::store::Statements& statements, const QString& branch, const QString& jobNo,
+                const QString& consequence)
+{
+    if (!declaration::store::jobExists(statements, branch, jobNo))
+        throw JobGone(jobNo, consequence);
+}
+
 } // namespace
+
+JobGone::JobGone(const QString& jobNo, const QString& consequence)
+    : Error("Job No " + trim(jobNo) + " was deleted by another user. " + consequence)
+{
+}
 
 bool deleteJob(const QString& branch, const QString& jobNo)
 {
@@ -94,6 +106,7 @@ bool deleteJob(const QString& branch, const QString& jobNo)
     if (sentSinceListed(branch, jobNo))
         return false;
     declaration::store::Statements statements(jobs);
+    requireJob(statements, branch, jobNo, "It is no longer in the list.");
     declaration::store::deleteJobRows(statements, branch, jobNo);
     WriteActivity("Job No : " + trim(jobNo) + " is successfully deleted.", kModule);
     transaction.commit();
@@ -111,6 +124,7 @@ void duplicateJob(const QString& branch, const QString& jobNo, const QString& ne
     const data::Connection& jobs = session().Connection;
     data::Transaction transaction(jobs);
     declaration::store::Statements statements(jobs);
+    requireJob(statements, branch, jobNo, "Nothing was duplicated.");
     for (const auto& table : declaration::store::duplicatedJobTables())
         copyRows(statements, table, branch, jobNo, newNo, user);
     WriteActivity("Job No : " + trim(newNo) + " is successfully created.", kModule);

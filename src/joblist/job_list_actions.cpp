@@ -76,6 +76,10 @@ void JobListWindow::duplicateCurrentJob()
     }
     try {
         duplicateJob(state.Branch, state.CurrentJobNo, newNo, state.User);
+    } catch (const JobGone& gone) {
+        ui::inform(gone.description(), kDuplicateTitle, ui::Icon::Exclamation);
+        SetList();
+        return;
     } catch (const Error&) {
         ui::inform("Fail to duplicate job...", kDuplicateTitle, ui::Icon::Exclamation);
         return;

@@ -241,6 +241,8 @@ void JobListWindow::deleteCurrentJob()
             ui::inform(kDeleteRefused, "Invalid Entry!", ui::Icon::Information);
             return;
         }
+    } catch (const JobGone& gone) {
+        ui::inform(gone.description(), "Delete", ui::Icon::Exclamation);
     } catch (const Error& error) {
         reportFailure("DeleteJob", error);
         return;

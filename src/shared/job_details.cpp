@@ -35,7 +35,7 @@ QStringList traderCodes(data::Recordset& jobs)
         for (const char* column : {"L_TRADER", "O_TRADER"})
             if (const Value code = jobs.value(column); !code.isNull() && !seen.contains(textKey(code.text()))) {
                 seen.insert(textKey(code.text()));
-                codes << trimRight(code.text()); // the database compares blanks at the end, the lookup does not
+                codes << trimRight(code.text());
             }
     jobs.moveToBookmark(start);
     return codes;
@@ -58,8 +58,10 @@ void JobLookups::readTraders(data::Recordset& jobs)
         for (const QString& code : group)
             params.push_back(code);
         const QString marks = QStringList(group.size(), QStringLiteral("?")).join(u", ");
+        // The database counts blanks at the end of a text, a code does not: both sides are compared without them.
         data::Recordset traders = OpenMasterRecordset(
-            "SELECT TRADER, NAME FROM TRADER WHERE BRANCH = ? AND TRADER IN (" + marks + ")", params);
+            "SELECT TRADER, NAME FROM TRADER WHERE BRANCH = ? AND rtrim(TRADER) COLLATE nocase IN (" + marks + ")",
+            params);
         for (traders.moveFirst(); traders.hasCurrent(); traders.moveNext())
             if (const QString key = textKey(traders.text("TRADER")); !traderNames.contains(key))
                 traderNames.insert(key, traders.text("NAME"));

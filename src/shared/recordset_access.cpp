@@ -38,9 +38,7 @@ bool SaveRecord(data::Recordset& records)
     } catch (const std::exception&) {
         // Whatever went wrong, the clerk's pending change must not linger and be written by a later save.
         records.cancelUpdate();
-        ui::inform("The specified row could not be located for updating: Some values may have been changed since it "
-                   "was last read.",
-                   "Error", ui::Icon::Exclamation);
+        ui::inform(data::UpdateConflict().description(), "Error", ui::Icon::Exclamation);
         return false;
     }
 }

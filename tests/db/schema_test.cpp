@@ -1,7 +1,10 @@
 #include "db/schema.h"
+#include "db/sql_texts.h"
 #include "support/office.h"
 
 #include "platform/values/error.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,63 @@ TEST_P(Schema, CodeListsTakeTheDescriptionsThatOfficesWrite)
               "3 - BY ROAD (INT'L)");
     EXPECT_THROW(master.execute(insert, {"7", QString(36, u'M'), "7", "T"}), Error);
     EXPECT_THROW(master.execute(insert, {"7", "M", "7", QString(36, u'T')}), Error);
+}
+
+// The statements that the README gives for an office whose code lists took 13 and 20 characters: the engine's
+// block, the CREATE TABLE SYSPARA statement of the schema put in place of its comment line.
+QStringList widening(Engine engine, const QString& createTable)
+{
+    QFile readme(QStringLiteral(DARVOLEX_README));
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString section = text.section(QStringLiteral("### Longer code list descriptions"), 1).section(u'#', 0, 0);
+    const QString block =
+        section.section(QStringLiteral("```"), engine == Engine::Postgres ? 1 : 3, engine == Engine::Postgres ? 1 : 3);
+    QStringList statements;
+    QString statement;
+    for (const QString& line : block.split(u'\n')) {
+        statement += line.trimmed().startsWith(QLatin1String("--")) ? createTable : line + u'\n';
+        if (statement.trimmed().endsWith(u';')) {
+            statements << statement.trimmed().chopped(1);
+            statement.clear();
+        }
+    }
+    return statements;
+}
+
+// An office made before the code lists grew keeps its rows, takes the longer texts after the README's statements,
+// and still compares them ignoring letter case, as a new office does.
+TEST_P(Schema, AnOlderOfficeWidensItsCodeListsByTheReadmesStatements)
+{
+    Office office(GetParam(), Contents::Schema);
+    const Connection master = office.masterConnection();
+    const QString schema = db::sqlText("master_tables.sql");
+    const qsizetype start = schema.indexOf(QStringLiteral("CREATE TABLE SYSPARA ("));
+    const QString createTable = schema.mid(start, schema.indexOf(QStringLiteral(");"), start) + 2 - start) + u'\n';
+    const QString older =
+        QString(createTable)
+            .replace(QStringLiteral("TRXTYPE varchar(35) COLLATE nocase CHECK (length(rtrim(TRXTYPE)) <= 35)"),
+                     QStringLiteral("TRXTYPE varchar(20) COLLATE nocase CHECK (length(rtrim(TRXTYPE)) <= 20)"))
+            .replace(QStringLiteral("MODETYPE varchar(35) COLLATE nocase CHECK (length(rtrim(MODETYPE)) <= 35)"),
+                     QStringLiteral("MODETYPE varchar(13) COLLATE nocase CHECK (length(rtrim(MODETYPE)) <= 13)"));
+    ASSERT_NE(older, createTable);
+    master.execute(QStringLiteral("DROP TABLE SYSPARA"));
+    master.execute(older.trimmed().chopped(1));
+    const QString insert = QStringLiteral("INSERT INTO SYSPARA (ROW_ID, MODENO, MODETYPE) VALUES (?, ?, ?)");
+    master.execute(insert, {1, "1", "1 - Sea"});
+    EXPECT_THROW(master.execute(insert, {2, "3", "3 - BY ROAD (INT'L)"}), Error);
+
+    const QStringList statements = widening(GetParam(), createTable);
+    ASSERT_FALSE(statements.isEmpty());
+    for (const QString& statement : statements)
+        master.execute(statement);
+    master.execute(insert, {2, "3", "3 - BY ROAD (INT'L)"});
+    EXPECT_THROW(master.execute(insert, {3, "4", QString(36, u'M')}), Error);
+    EXPECT_EQ(master
+                  .scalar(QStringLiteral("SELECT count(*) FROM SYSPARA WHERE MODETYPE IN (?, ?)"),
+                          {"1 - SEA", "3 - by road (int'l)"})
+                  .integer(),
+              2);
 }
 
 TEST_P(Schema, AJobHeaderIsUniqueWhateverTheLetterCase)

@@ -195,6 +195,26 @@ TEST_F(WindowKeys, TheMenusHaveAltLettersThatNoWindowHolds)
     }
 }
 
+// Every letter of "Window" belongs to a page of the editor, so the Window menu is reached from the Jobs menu with the
+// Right key: from the keyboard, with the editor in front and one of its boxes being typed in.
+TEST_F(WindowKeys, TheWindowMenuIsReachedFromTheJobsMenu)
+{
+    declaration::editJob(jobs.scalar("SELECT MIN(JOB_NO) FROM JOBFILE").text());
+    QWidget* editor = declaration::defaultEditor();
+    ASSERT_NE(editor, nullptr);
+    QApplication::setActiveWindow(&frame);
+    QWidget* box = editor->findChild<QWidget*>("txtTrader(2)");
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    const QList<QAction*> menus = frame.menuBar()->actions();
+    QTest::keyClick(box, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), menus.at(0)->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::activePopupWidget(), menus.at(1)->menu());
+    EXPECT_EQ(menus.at(1)->text(), "Window");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
 // The send and print lists open on their first job, whose details they show, and show it highlighted, before and
 // after they take the keyboard, as they do the row that an arrow key moves to.
 TEST_F(WindowKeys, TheListsHighlightTheRowTheyStandOn)

@@ -255,6 +255,33 @@ TEST_P(JobChangesTest, PassesOverANumberThatAJobHolds)
     EXPECT_EQ(master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA").integer(), 59);
 }
 
+// Another clerk deleted the job after this list was read: neither the deletion nor a copy pretends to have worked.
+TEST_P(JobChangesTest, AJobDeletedMeanwhileIsNeitherDeletedAgainNorCopied)
+{
+    writeFullJob("J1");
+    open(0);
+    select("J1");
+    for (const QString& table : kEveryJobTable)
+        jobSql("DELETE FROM " + table + " WHERE JOB_NO = 'J1'");
+    script.answer(ui::Answer::Yes);
+    QTest::mouseClick(control<ui::PictureButton>("butDelete"), Qt::LeftButton);
+    EXPECT_EQ(script.texts().last(), "Job No J1 was deleted by another user. It is no longer in the list.");
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
+    EXPECT_FALSE(column(0).contains("J1"));
+
+    writeFullJob("J2");
+    open(0);
+    select("J2");
+    for (const QString& table : kEveryJobTable)
+        jobSql("DELETE FROM " + table + " WHERE JOB_NO = 'J2'");
+    answerNewJobDialog({}, true);
+    duplicate("J2");
+    EXPECT_EQ(script.texts().last(), "Job No J2 was deleted by another user. Nothing was duplicated.");
+    EXPECT_EQ(script.shown().back().title, "Duplicate Job");
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM JOBFILE").integer(), 0);
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
+}
+
 DARVOLEX_ON_BOTH_ENGINES(JobChangesTest);
 
 } // namespace

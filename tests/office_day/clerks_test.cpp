@@ -250,9 +250,9 @@ TEST(PendingSave, KilledWithItsTransactionOpenLeavesNoTrace)
     expectTheNextClerksSave(shared);
 }
 
-// The server goes away under a pending save: the clerk is told that it failed, nothing is reported as saved, the
-// program goes on to its next save and ends in order.
-TEST(PendingSave, LostServerIsReportedAsAFailure)
+// The connection goes under a pending save: the clerk is told that it failed and why, nothing of it is stored, and
+// the program's next save opens the database again and stores its job; the program ends in order.
+TEST(PendingSave, ALostConnectionIsReportedAndTheNextSaveGoesOn)
 {
     SharedOffice shared(Engine::Postgres);
     Clerk clerk(shared, 1, 2);
@@ -266,12 +266,14 @@ TEST(PendingSave, LostServerIsReportedAsAFailure)
     EXPECT_FALSE(clerk.crashed());
     EXPECT_EQ(clerk.exitCode(), 0);
     const Outcomes said = outcomes(clerk.lines());
-    EXPECT_TRUE(said.saved.empty());
-    ASSERT_EQ(said.others.size(), 2);
-    for (const QString& line : said.others)
-        EXPECT_TRUE(line.startsWith("FAILED") && line.contains("Nothing was saved")) << line.toStdString();
-    EXPECT_EQ(storedJobs(shared.job).size(), 0u);
-    EXPECT_EQ(shared.counter(), 9) << "the numbers that the saves claimed stay unused";
+    ASSERT_EQ(said.others.size(), 1);
+    EXPECT_TRUE(said.others[0].startsWith("FAILED")
+                && said.others[0].contains("The connection to the database was lost")
+                && said.others[0].contains("Nothing was saved"))
+        << said.others[0].toStdString();
+    EXPECT_EQ(said.saved.size(), 1u);
+    EXPECT_EQ(storedJobs(shared.job).size(), 1u);
+    EXPECT_EQ(shared.counter(), 9) << "the number that the failed save claimed stays unused";
 }
 
 // A clerk's program killed in the middle of a new, automatically numbered job leaves that job whole or leaves nothing

@@ -38,6 +38,21 @@ TEST_P(JobDetails, NamesOnlyTheListedTradersOfTheBranch)
     EXPECT_EQ(lookups.traderName(Value()), "");
 }
 
+// A code is the same code whatever its letter case and the blanks after it, on either side: a trader row that
+// another program stored as "t5  " names the job's "T5".
+TEST_P(JobDetails, NamesATraderWhoseStoredCodeEndsInBlanks)
+{
+    const data::Connection master = office.masterConnection();
+    master.execute(
+        "INSERT INTO TRADER (BRANCH, TRADER, NAME) VALUES ('KL', 't5  ', 'PADDED CO'), ('KL', 'T6', 'SIX CO')");
+    data::Recordset jobs = test::fabricated({{"JOB_NO"}, {"L_TRADER"}, {"O_TRADER"}}, {{"J1", "T5", "t6  "}});
+    jobs.moveFirst();
+    JobLookups lookups;
+    lookups.readTraders(jobs);
+    EXPECT_EQ(lookups.traderName("T5"), "PADDED CO");
+    EXPECT_EQ(lookups.traderName("t6  "), "SIX CO");
+}
+
 // A long list asks for its traders in several statements and misses none of them.
 TEST_P(JobDetails, NamesTheTradersOfAListOfManyJobs)
 {

@@ -188,16 +188,32 @@ PostgresServer::~PostgresServer()
     stop();
 }
 
-void PostgresServer::stop()
+void PostgresServer::end()
 {
     if (m_pid > 0) {
-        // Fast shutdown: open sessions are ended, nothing is kept.
+        // Fast shutdown: open sessions are ended.
         kill(m_pid, SIGINT);
         int status = 0;
         waitpid(m_pid, &status, 0);
         m_pid = -1;
     }
+}
+
+void PostgresServer::stop()
+{
+    end();
     QDir(m_folder).removeRecursively();
+}
+
+void PostgresServer::interrupt()
+{
+    end();
+}
+
+void PostgresServer::resume()
+{
+    if (m_pid <= 0)
+        launch();
 }
 
 void PostgresServer::initialise() const

@@ -27,6 +27,11 @@ public:
     QString socketFolder() const { return m_folder + QStringLiteral("/socket"); }
     static QString user() { return QStringLiteral("darvolex"); }
 
+    /// Stops the server as a restart does: every connection is dropped; the data stays for resume().
+    void interrupt();
+    /// Starts the interrupted server again and waits until it takes connections.
+    void resume();
+
     PostgresServer(const PostgresServer&) = delete;
     PostgresServer& operator=(const PostgresServer&) = delete;
     ~PostgresServer();
@@ -40,6 +45,7 @@ private:
     void start();
     void waitUntilReady() const;
     void stop();
+    void end();
 
     QString m_folder;
     int m_pid = -1;

@@ -69,6 +69,7 @@ void EditorWindow::LoadJob()
     store::LoadedJob job = store::loadDeclaration(c.sets, {c.settings.station.text(), wantsClaimant}, collect());
     store::LoadK1Trader(c.job, c.session.Branch, job.declaration);
     c.LoadedSCN = job.LoadedSCN;
+    c.state.Stored = job.stored;
     showHeader(job.declaration);
     for (EditorPage* page : m_pages)
         page->showDeclaration(job.declaration);

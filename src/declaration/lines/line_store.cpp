@@ -144,9 +144,7 @@ void LineStore::recover(const std::exception& failure)
         reread = QString::fromUtf8(again.what());
     }
     if (dynamic_cast<const data::UpdateConflict*>(&failure) != nullptr)
-        ui::inform("The specified row could not be located for updating: Some values may have been changed since it "
-                   "was last read.",
-                   "Error", ui::Icon::Exclamation);
+        ui::inform(data::UpdateConflict().description(), "Error", ui::Icon::Exclamation);
     else
         ui::inform("Nothing has been stored: " + QString::fromUtf8(failure.what()), "Error", ui::Icon::Critical);
     if (!reread.isEmpty())

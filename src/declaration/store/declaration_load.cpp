@@ -113,7 +113,7 @@ void requireStoredHeader(JobRecordsets& sets, const QString& jobNo)
 
 LoadedJob loadDeclaration(JobRecordsets& sets, const LoadContext& context, Declaration defaults)
 {
-    LoadedJob job{std::move(defaults), {}};
+    LoadedJob job{std::move(defaults), {}, StoredJob::of(sets)};
     Declaration& d = job.declaration;
     sets.JobFileTb.moveFirst();
     if (!sets.JobFileTb.hasCurrent())

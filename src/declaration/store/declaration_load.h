@@ -2,6 +2,7 @@
 
 #include "declaration/store/declaration.h"
 #include "declaration/store/job_recordsets.h"
+#include "declaration/store/stored_job.h"
 
 #include <functional>
 
@@ -11,6 +12,8 @@ struct LoadedJob {
     Declaration declaration;
     /// The sea page's ship call number as loaded; empty without a sea row.
     QString LoadedSCN;
+    /// The rows as read, which the window's saves write over.
+    StoredJob stored;
 };
 
 /// What loading needs besides the job's rows.

@@ -55,35 +55,42 @@ struct Plan {
     SavePath path;
 };
 
-void write(Statements& job, const KeyedRow& row)
+void write(Statements& job, StoredJob& stored, const KeyedRow& row)
 {
-    writeRow(job, row.table, row.key, row.values);
+    stored.write(job, row.table, row.key, row.values);
 }
 
-void writeAsRows(Statements& job, const DeclarationRows& rows, bool newJob)
+void writeAsRows(Statements& job, StoredJob& stored, const DeclarationRows& rows, bool newJob)
 {
     // A new job claims its number with a plain insert: the unique key refuses a clerk who took it meanwhile.
     for (const KeyedRow* row : {&rows.header, &rows.details}) {
         if (newJob)
-            insertRow(job, row->table, row->key, row->values);
+            stored.insert(job, row->table, row->key, row->values);
         else
-            write(job, *row);
+            write(job, stored, *row);
     }
-    write(job, rows.local);
-    write(job, rows.overseas);
+    write(job, stored, rows.local);
+    write(job, stored, rows.overseas);
 }
 
-void writeThroughProcedures(Statements& job, const DeclarationRows& rows, bool newJob)
+void writeThroughProcedures(Statements& job, StoredJob& stored, const DeclarationRows& rows, bool newJob)
 {
+    const std::array procedureRows{&rows.header, &rows.details, &rows.local, &rows.overseas};
     if (newJob) {
         Row claim;
         claim.set("TRX_TYPE", "2");
         insertRow(job, rows.header.table, rows.header.key, claim);
+    } else {
+        // The procedures write wherever they find the key: the rows are proved as read before they run.
+        for (const KeyedRow* row : procedureRows)
+            stored.requireUnchanged(job, row->table, row->key, row->values);
     }
     callSaveProcedures(job, rows);
+    for (const KeyedRow* row : procedureRows)
+        stored.reread(job, row->table, row->key);
 }
 
-void writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows)
+void writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows, StoredJob& stored)
 {
     data::Transaction transaction(job.connection());
     if (plan.newJob || plan.number != plan.storedNo) {
@@ -96,24 +103,41 @@ void writeJob(Statements& job, const StoreSession& session, const Plan& plan, De
             moveJobRows(job, session.Branch, plan.storedNo, plan.number);
     }
     if (plan.path == SavePath::Procedures)
-        writeThroughProcedures(job, rows, plan.newJob);
+        writeThroughProcedures(job, stored, rows, plan.newJob);
     else
-        writeAsRows(job, rows, plan.newJob);
+        writeAsRows(job, stored, rows, plan.newJob);
     if (rows.transport)
-        write(job, *rows.transport);
-    write(job, rows.charges);
+        write(job, stored, *rows.transport);
+    write(job, stored, rows.charges);
     writeActivity(job, session.User, activityText(plan.number, plan.storedNo, plan.newJob));
     transaction.commit();
 }
 
-bool numberInUse(const data::Connection& job, const StoreSession& session, const QString& number)
+/// Whether the branch holds the job now, read outside the save's transaction; empty when that read fails too.
+std::optional<bool> storedNow(const data::Connection& job, const StoreSession& session, const QString& number)
 {
     try {
         Statements check(job);
         return jobExists(check, session.Branch, number);
     } catch (const Error&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+bool numberInUse(const data::Connection& job, const StoreSession& session, const QString& number)
+{
+    return storedNow(job, session, number).value_or(false);
+}
+
+/// Another clerk saved or deleted the job since this window read it or last saved it.
+Notice changedMeanwhile(const StoreSession& session, const Statements& job, const QString& storedNo)
+{
+    if (storedNow(job.connection(), session, storedNo) == false)
+        return {"Job No " + storedNo + " was deleted by another user. Nothing was saved.", "Error",
+                ui::Icon::Exclamation};
+    return {data::UpdateConflict().description()
+                + " Nothing of this job was saved; close it and open it again to see the other clerk's changes.",
+            "Error", ui::Icon::Exclamation};
 }
 
 const char* saveName(SavePath path, SaveKind kind)
@@ -211,13 +235,16 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return {SaveResult::Outcome::Failed,
                 Notice{"The database type is MSSQL, but this database has no stored procedures. Nothing was saved.",
                        "Save", ui::Icon::Critical}};
+    StoredJob stored = state.Stored;
     try {
         DeclarationRows rows = buildRows(declaration, session, plan.number, 0, plan.path);
-        writeJob(job, session, plan, rows);
+        writeJob(job, session, plan, rows, stored);
     } catch (const Refusal& refusal) {
         if (kind == SaveKind::Silent && refusal.notice().text == numberTaken().text)
             state.JobSaved = false;
         return refused(refusal.notice());
+    } catch (const data::UpdateConflict&) {
+        return refused(changedMeanwhile(session, job, plan.storedNo));
     } catch (const Error& error) {
         // A clerk who took the number meanwhile is refused by the unique key; tell it as a taken number.
         if ((plan.newJob || plan.number != plan.storedNo) && numberInUse(job.connection(), session, plan.number))
@@ -231,6 +258,8 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
     declaration.jobNo = plan.number;
     declaration.jobSendStation = sendStation(declaration);
     state.StoredJobNo = plan.number;
+    stored.committed();
+    state.Stored = std::move(stored);
     state.JobSaved = true;
     state.StoredSilently = kind == SaveKind::Silent && (plan.newJob || state.StoredSilently);
     state.IsNewJob = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "declaration/store/stored_job.h"
+
 #include <QString>
 
 namespace darvolex::declaration::store {
@@ -31,6 +33,8 @@ struct JobState {
     /// This window created the job by silent saves, and no Save or Update has committed since: leaving it discards
     /// the job.
     bool StoredSilently = false;
+    /// The job's rows as this window last read or stored them; a save refuses to write over anyone else's.
+    StoredJob Stored;
 };
 
 } // namespace darvolex::declaration::store

@@ -51,8 +51,6 @@ Value Row::value(const QString& column) const
     return {};
 }
 
-namespace {
-
 QString keyCondition(const Row& key, data::Params& params)
 {
     QStringList terms;
@@ -63,25 +61,28 @@ QString keyCondition(const Row& key, data::Params& params)
     return terms.join(" AND ");
 }
 
-} // namespace
+QString assignments(const Row& values, data::Params& params)
+{
+    QStringList terms;
+    for (const auto& [column, value] : values.cells()) {
+        terms << column + " = ?";
+        params.push_back(value);
+    }
+    return terms.join(", ");
+}
 
 void writeRow(Statements& statements, const QString& table, const Row& key, const Row& values)
 {
-    QStringList assignments;
     data::Params params;
-    for (const auto& [column, value] : values.cells()) {
-        assignments << column + " = ?";
-        params.push_back(value);
-    }
+    const QString set = assignments(values, params);
     const QString where = keyCondition(key, params);
-    if (statements.execute(QString("UPDATE %1 SET %2 WHERE %3").arg(table, assignments.join(", "), where), params) == 0)
+    if (statements.execute(QString("UPDATE %1 SET %2 WHERE %3").arg(table, set, where), params) == 0)
         insertRow(statements, table, key, values);
 }
 
-void insertRow(Statements& statements, const QString& table, const Row& key, const Row& values)
+QString insertStatement(const QString& table, const Row& key, const Row& values, data::Params& params)
 {
     QStringList columns;
-    data::Params params;
     // A key column that the values change is written once, with its new value.
     for (const Row* row : {&key, &values})
         for (const auto& [column, value] : row->cells()) {
@@ -91,7 +92,14 @@ void insertRow(Statements& statements, const QString& table, const Row& key, con
             params.push_back(value);
         }
     const QString marks = QStringList(columns.size(), "?").join(", ");
-    statements.execute(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(", "), marks), params);
+    return QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(", "), marks);
+}
+
+void insertRow(Statements& statements, const QString& table, const Row& key, const Row& values)
+{
+    data::Params params;
+    const QString sql = insertStatement(table, key, values, params);
+    statements.execute(sql, params);
 }
 
 } // namespace darvolex::declaration::store

@@ -48,6 +48,13 @@ private:
     std::vector<std::pair<QString, Value>> m_cells;
 };
 
+/// "A = ?, B = ?" of the values' columns; the values are appended to `params`.
+QString assignments(const Row& values, data::Params& params);
+/// "A = ? AND B = ?" of the key's columns; the values are appended to `params`.
+QString keyCondition(const Row& key, data::Params& params);
+/// The statement that adds a row of the key and the values, a key column that the values change written once.
+QString insertStatement(const QString& table, const Row& key, const Row& values, data::Params& params);
+
 /// Writes a row identified by its key columns: changes it where it is, or adds it when it is not there.
 void writeRow(Statements& statements, const QString& table, const Row& key, const Row& values);
 /// Adds a row and nothing else; the table's unique key refuses a row that is already there.

@@ -1,5 +1,7 @@
 #include "platform/data/connection.h"
 
+#include "platform/data/connection_loss.h"
+#include "platform/data/kept_statements.h"
 #include "platform/data/recordset_data.h"
 #include "platform/data/result_reader.h"
 #include "platform/data/sql_values.h"
@@ -14,8 +16,6 @@ namespace darvolex::data {
 
 namespace {
 
-constexpr int kBusyMilliseconds = 10'000;
-
 void requireIdentifier(const QString& name)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -25,19 +25,22 @@ void requireIdentifier(const QString& name)
 
 } // namespace
 
+UpdateConflict::UpdateConflict()
+    : Error(QStringLiteral("The specified row could not be located for updating: Some values may have been changed "
+                           "since it was last read."),
+            "Database")
+{
+}
+
 Connection::Connection(const QSqlDatabase& database)
     : m_database(database)
 {
     if (!m_database.isOpen())
         throw Error(QStringLiteral("The database %1 is not open").arg(m_database.databaseName()), "Database");
-    if (engine() != Engine::Sqlite)
-        return;
-    // Other programs write to the same file: wait for their locks instead of failing, and let readers go on
-    // while one of them writes.
-    runStatement(m_database, QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyMilliseconds), {});
-    const QString journal = scalar(QStringLiteral("PRAGMA journal_mode")).text();
-    if (journal != u"wal" && journal != u"memory")
-        runStatement(m_database, QStringLiteral("PRAGMA journal_mode = WAL"), {});
+    // The host may have opened the database again since statements were kept for it.
+    forgetStatements(m_database);
+    engine();
+    prepareSession(m_database);
 }
 
 bool Connection::isSet() const
@@ -72,7 +75,7 @@ Recordset Connection::openForEdit(const QString& table, const QString& tail, con
 int Connection::execute(const QString& sql, const Params& params) const
 {
     engine();
-    return runStatement(m_database, sql, params).numRowsAffected();
+    return runChange(m_database, sql, params);
 }
 
 void Connection::callProcedure(const QString& name, const Params& params) const
@@ -98,38 +101,63 @@ Value Connection::scalar(const QString& sql, const Params& params) const
     return result.isEmpty() || result.columnCount() == 0 ? Value() : result.value(0);
 }
 
+QString Connection::unchangedCondition(const Fields& asRead, Params& params) const
+{
+    // SQLite keeps a date as the text that its writer gave, which other programs may write as "2026-01-02" or
+    // "2026-01-02T08:30:00": it is compared in the form that this layer binds.
+    const bool datesAsText = engine() == Engine::Sqlite;
+    QStringList conditions;
+    for (const auto& [column, value] : asRead) {
+        if (value.isNull()) {
+            conditions << column + QStringLiteral(" IS NULL");
+            continue;
+        }
+        conditions << (value.isDate() && datesAsText ? QStringLiteral("datetime(%1) = ?").arg(column)
+                                                     : column + QStringLiteral(" = ?"));
+        params.push_back(value);
+    }
+    return conditions.join(QStringLiteral(" AND "));
+}
+
 Transaction::Transaction(const Connection& connection)
     : m_database(connection.database())
 {
+    reconnectIfLost(m_database);
     if (connection.engine() == Engine::Sqlite) {
         // A transaction that reads before it writes must hold the write lock from its start: otherwise another
         // program's write in between makes SQLite refuse ours at once, without waiting out the busy time-out.
         try {
             runStatement(m_database, QStringLiteral("BEGIN IMMEDIATE"), {});
+        } catch (const ConnectionLost&) {
+            throw;
         } catch (const Error& error) {
             throw Error(QStringLiteral("A transaction could not be started: %1").arg(error.description()), "Database");
         }
     } else if (!m_database.transaction()) {
-        throw Error(QStringLiteral("A transaction could not be started: %1").arg(m_database.lastError().text()),
-                    "Database");
+        throwFailure(m_database, m_database.lastError(), QStringLiteral("A transaction could not be started: "));
     }
     m_open = true;
+    transactionOpened(m_database);
 }
 
 Transaction::~Transaction()
 {
-    if (m_open)
-        m_database.rollback();
+    if (!m_open)
+        return;
+    m_database.rollback();
+    transactionClosed(m_database);
 }
 
 void Transaction::commit()
 {
     if (!m_open)
         throw Error(QStringLiteral("The transaction has already ended"), "Database");
-    if (!m_database.commit())
-        throw Error(QStringLiteral("The changes could not be saved: %1").arg(m_database.lastError().text()),
-                    "Database");
+    const bool committed = m_database.commit();
     m_open = false;
+    transactionClosed(m_database);
+    // A commit that the connection lost may or may not have reached the database; it is never sent again.
+    if (!committed)
+        throwFailure(m_database, m_database.lastError(), QStringLiteral("The changes could not be saved: "));
 }
 
 } // namespace darvolex::data

@@ -14,11 +14,27 @@ enum class Engine { Sqlite, Postgres };
 /// Values bound in order to the statement's "?" placeholders.
 using Params = std::vector<Value>;
 
+/// Columns of one row, each with the value that it held when the row was read.
+using Fields = std::vector<std::pair<QString, Value>>;
+
 /// A row that someone else changed or deleted since it was read.
 class UpdateConflict : public Error
 {
 public:
     using Error::Error;
+    /// Told as the clerk reads it: the row could not be located as it was read.
+    UpdateConflict();
+};
+
+/// The connection to the database went: the server stopped or restarted, or the file cannot be reached. The next
+/// statement outside a transaction opens the database again.
+class ConnectionLost : public Error
+{
+public:
+    explicit ConnectionLost(const QString& text)
+        : Error(text, "Database")
+    {
+    }
 };
 
 /// One of the host's databases. The host opens and closes it; this only runs statements on it. Everything that
@@ -58,6 +74,11 @@ public:
 
     /// The first column of the first row, or Null.
     Value scalar(const QString& sql, const Params& params = {}) const;
+
+    /// "A = ? AND B IS NULL AND ...": true of a row only while each of these columns still holds its value, compared
+    /// as this engine keeps it; the values are appended to `params`. A write that adds it to its WHERE proves, in
+    /// the statement that writes, that nobody changed the row since it was read.
+    QString unchangedCondition(const Fields& asRead, Params& params) const;
 
 private:
     QSqlDatabase m_database;

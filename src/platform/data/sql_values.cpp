@@ -1,5 +1,6 @@
 #include "platform/data/sql_values.h"
 
+#include "platform/data/connection_loss.h"
 #include "platform/values/dates.h"
 #include "platform/values/error.h"
 
@@ -11,21 +12,22 @@ namespace darvolex::data {
 
 QSqlQuery runStatement(const QSqlDatabase& database, const QString& sql, const Params& params)
 {
+    reconnectIfLost(database);
     QSqlQuery query(database);
     query.setForwardOnly(true);
     query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     // PostgreSQL prepares only queries and changes of rows: a statement without values runs as it stands.
     if (params.empty()) {
         if (!query.exec(sql))
-            throw Error(query.lastError().text(), "Database");
+            throwFailure(database, query.lastError());
         return query;
     }
     if (!query.prepare(sql))
-        throw Error(query.lastError().text(), "Database");
+        throwFailure(database, query.lastError());
     for (const Value& param : params)
         query.addBindValue(toSqlValue(param));
     if (!query.exec())
-        throw Error(query.lastError().text(), "Database");
+        throwFailure(database, query.lastError());
     return query;
 }
 

@@ -8,33 +8,17 @@ namespace darvolex::data {
 
 namespace {
 
-const QString kConflict = QStringLiteral(
-    "The specified row could not be located for updating: Some values may have been changed since it was last read.");
-
-/// The column as the condition compares it. SQLite keeps a date as the text that its writer gave, which other
-/// programs may write as "2026-01-02" or "2026-01-02T08:30:00": it is compared in the form that this layer binds.
-QString compared(const TableTarget& target, const Column& column)
-{
-    if (column.type == ColumnType::Date && target.connection.engine() == Engine::Sqlite)
-        return QStringLiteral("datetime(%1)").arg(column.name);
-    return column.name;
-}
-
 /// "ROW_ID = ? AND A = ? AND B IS NULL ...": the row as it was read, and only that row.
 QString unchangedSince(const TableTarget& target, const std::vector<Column>& columns, const std::vector<Value>& asRead,
                        qint64 rowId, Params& params)
 {
-    QStringList conditions{kRowIdColumn + QStringLiteral(" = ?")};
     params.emplace_back(static_cast<double>(rowId));
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (asRead[i].isNull()) {
-            conditions << columns[i].name + QStringLiteral(" IS NULL");
-        } else {
-            conditions << compared(target, columns[i]) + QStringLiteral(" = ?");
-            params.push_back(asRead[i]);
-        }
-    }
-    return conditions.join(QStringLiteral(" AND "));
+    Fields fields;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        fields.emplace_back(columns[i].name, asRead[i]);
+    const QString unchanged = target.connection.unchangedCondition(fields, params);
+    return kRowIdColumn + QStringLiteral(" = ?")
+           + (unchanged.isEmpty() ? QString() : QStringLiteral(" AND ") + unchanged);
 }
 
 /// The row that a RETURNING clause gave, in the recordset's columns; empty when no row was written.
@@ -96,7 +80,7 @@ std::vector<Value> updateRow(const TableTarget& target, const std::vector<Column
         params);
     std::vector<Value> stored = storedRow(query, columns, nullptr);
     if (stored.empty())
-        throw UpdateConflict(kConflict, "Database");
+        throw UpdateConflict();
     return stored;
 }
 
@@ -108,7 +92,7 @@ void deleteRow(const TableTarget& target, const std::vector<Column>& columns, co
     QSqlQuery query = runStatement(target.connection.database(),
                                    QStringLiteral("DELETE FROM %1 WHERE %2").arg(target.table, where), params);
     if (query.numRowsAffected() == 0)
-        throw UpdateConflict(kConflict, "Database");
+        throw UpdateConflict();
 }
 
 } // namespace darvolex::data

@@ -102,9 +102,11 @@ void emitBarcode(Flow& flow, const Node& node, const Scope& scope, const Style& 
     const QString text = trim(flow.fill(node, node.texts().front(), scope));
     if (text.isEmpty())
         return;
+    Style caption = style;
+    caption.mono = true;
     const QImage bars = code128Picture(text);
-    if (bars.isNull())
-        node.fail(QStringLiteral("\"%1\" cannot be printed as a barcode").arg(text));
+    if (bars.isNull()) // a number that no scanner would read back is written out alone
+        return sink.push(flow.paragraph(text, caption, column));
     const double moduleWidth = mm(0.33);
     const double width = std::min(bars.width() * moduleWidth, column.width);
     Strip strip = imageStrip(bars, mm(node.number(QStringLiteral("height"), 12)), style, column);
@@ -113,8 +115,6 @@ void emitBarcode(Flow& flow, const Node& node, const Scope& scope, const Style& 
         strip.items.front().rect.moveLeft(column.x + column.width - width);
     else if (style.align & Qt::AlignHCenter)
         strip.items.front().rect.moveLeft(column.x + (column.width - width) / 2);
-    Style caption = style;
-    caption.mono = true;
     const QRectF bar = strip.items.front().rect;
     Strip label = flow.paragraph(text, caption, {bar.x(), bar.width()});
     placeItems(label, 0, strip.height + mm(0.8), strip.items);

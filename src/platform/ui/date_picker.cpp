@@ -5,7 +5,9 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -147,6 +149,12 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event)
 
 bool DatePicker::type(const QKeyEvent& key)
 {
+    // A pasted text stands for the whole date, as typing does.
+    if (key.matches(QKeySequence::Paste)) {
+        m_typed = QGuiApplication::clipboard()->text().trimmed();
+        showTyped();
+        return true;
+    }
     const bool rubOut = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
     if (!rubOut && !isTypingCharacter(key))
         return false;

@@ -17,9 +17,9 @@ namespace darvolex::ui {
 /// no date, and the date field shows nothing; Space ticks it and brings back the date last shown.
 ///
 /// The clerk types a date whole over the one shown: "29/11/2026", with "/", "-" or "." or nothing between day, month
-/// and year. The typing is taken on leaving the date, on Enter or on any key that is no typing; a text that is no
-/// date keeps the date shown before and says so. Rubbing the text out empties a picker that may be empty. The arrow
-/// keys step the day, month or year the cursor stands on.
+/// and year, or pastes it. The typing is taken on leaving the date, on Enter or on any key that is no typing; a text
+/// that is no date keeps the date shown before and says so. Rubbing the text out empties a picker that may be empty.
+/// The arrow keys step the day, month or year the cursor stands on.
 ///
 /// A stored value may carry a time of day, which the picker does not show but keeps: changing the day, by typing or
 /// in the calendar, keeps the time of day, and only a new value from the program replaces it.

@@ -149,8 +149,12 @@ double Round(double number, int decimals)
     // number in binary, and 1e308 times 100 is no number at all.
     if (shortestDecimals(finite(number)) <= decimals)
         return number + 0.0; // adding 0 turns -0 into 0
-    const double scale = std::pow(10.0, decimals);
-    return finite(std::nearbyint(number * scale) / scale) + 0.0;
+    // Beyond 10^308 the scale is taken in two steps: only a number below 1e-292 has that many decimals, and its
+    // product with 10^decimals is a double again.
+    const int first = std::min(decimals, std::numeric_limits<double>::max_exponent10);
+    const double scale = std::pow(10.0, first);
+    const double rest = std::pow(10.0, decimals - first);
+    return finite(std::nearbyint(number * scale * rest) / rest / scale) + 0.0;
 }
 
 int toWhole(double number)

@@ -203,14 +203,19 @@ void PrintWindow::print()
     std::map<data::Bookmark, int> sentCopies;
     int copiesSent = 0;
     QStringList unprintable;
+    // Also when the command stops early, the forms that went out with "?" are named.
+    const auto finish = [&] {
+        tellUnprintable(unprintable, "Printing Status");
+        dropFullySent(sentCopies, copies);
+    };
     for (int pass = 0; pass < copies; ++pass) {
         if (!validateSelection())
-            return dropFullySent(sentCopies, copies);
+            return finish();
         for (const data::Bookmark mark : printOrder(m_selected)) {
             m_selected.moveToBookmark(mark);
             const CopyOutcome outcome = printCopy(folder, pageAlert, unprintable);
             if (outcome == CopyOutcome::Stopped)
-                return dropFullySent(sentCopies, copies);
+                return finish();
             if (outcome == CopyOutcome::Sent) {
                 ++copiesSent;
                 ++sentCopies[mark];
@@ -220,8 +225,7 @@ void PrintWindow::print()
     ui::inform(copiesSent > 0 ? QStringLiteral("Documents has been sent to printer!")
                               : QStringLiteral("No Document has been printed!"),
                "Printing Status", ui::Icon::Information);
-    tellUnprintable(unprintable, "Printing Status");
-    dropFullySent(sentCopies, copies);
+    finish();
 }
 
 void PrintWindow::preview()

@@ -1,5 +1,6 @@
 #include "reports/chits/chit_reports.h"
 
+#include "platform/report/barcode_picture.h"
 #include "platform/report/report.h"
 #include "platform/system/component_folder.h"
 #include "platform/ui/messages.h"
@@ -38,7 +39,7 @@ struct ChitRun {
     /// The subreports link by job and by registration number: a job ticked on two rows lists its lines once.
     QSet<QString> jobsListed;
     QSet<QString> numbersDrawn;
-    /// Registration numbers whose slip has no barcode, in the order of the run.
+    /// Registration numbers that are printed without their barcode, in the order of the run.
     QStringList numbersNotDrawn;
     /// Where the barcode bitmaps pass through; removed with the run.
     QTemporaryDir workFolder;
@@ -47,6 +48,19 @@ struct ChitRun {
 bool ticked(const QCheckBox* box)
 {
     return box && box->checkState() != Qt::Unchecked;
+}
+
+/// The full chit that prints the registration number as a barcode.
+bool barcodeChit(const ChitRun& run)
+{
+    return run.chit == Chit::Full && !ticked(run.form.chkLetter) && ticked(run.form.chkBarCode);
+}
+
+/// Notes a number that is printed without its barcode, once.
+void noteNotDrawn(ChitRun& run, const QString& number)
+{
+    if (!number.isEmpty() && !run.numbersNotDrawn.contains(number))
+        run.numbersNotDrawn << number;
 }
 
 /// Moves to the job's registered row, else its first; false when the job has no registration row.
@@ -89,9 +103,10 @@ void addJob(ChitRun& run, const QString& jobNo)
     const QString number = jobs.text("AA_REGNO");
     if (job.slip() && !run.numbersDrawn.contains(number)) {
         run.numbersDrawn.insert(number);
-        if (!chits::addBarcodeRow(jobs, run.barcodes, run.workFolder.isValid() ? run.workFolder.path() : QString())
-            && !number.isEmpty())
-            run.numbersNotDrawn << number;
+        if (!chits::addBarcodeRow(jobs, run.barcodes, run.workFolder.isValid() ? run.workFolder.path() : QString()))
+            noteNotDrawn(run, number);
+    } else if (barcodeChit(run) && layout::code128Picture(trim(number)).isNull()) {
+        noteNotDrawn(run, number);
     }
     if (newJob && run.chit == Chit::IdentificationSlip)
         chits::addSlipItems(jobNo, run.sources.items, run.items);
@@ -103,8 +118,7 @@ QString layoutFile(const ChitRun& run)
     case Chit::Full:
         if (ticked(run.form.chkLetter))
             return QStringLiteral("PaperlessChitK2_Letter.rpt");
-        return ticked(run.form.chkBarCode) ? QStringLiteral("PaperlessChitK2_BC.rpt")
-                                           : QStringLiteral("PaperlessChitK2.rpt");
+        return barcodeChit(run) ? QStringLiteral("PaperlessChitK2_BC.rpt") : QStringLiteral("PaperlessChitK2.rpt");
     case Chit::AuditTrail:
         return QStringLiteral("PaperlessAuditTrailListing.rpt");
     case Chit::AdviceSlip:
@@ -150,7 +164,7 @@ QString title(const SelectionForm& form)
     return form.kind() ? trim(QString::fromLatin1(form.kind()->title)) : QString();
 }
 
-/// Builds the report of the ticked jobs; a failure is told to the clerk and no report is shown. A slip whose number
+/// Builds the report of the ticked jobs; a failure is told to the clerk and no report is shown. A job whose number
 /// has no barcode is shown without one, and the clerk is told which.
 std::shared_ptr<Report> printChit(SelectionForm& form, Chit chit)
 {
@@ -165,8 +179,8 @@ std::shared_ptr<Report> printChit(SelectionForm& form, Chit chit)
                 addJob(run, list.text("Job_No"));
         std::shared_ptr<Report> report = openReport(run);
         if (!run.numbersNotDrawn.isEmpty())
-            ui::inform("These registration numbers cannot be printed as a barcode, so their slips have none: "
-                           + run.numbersNotDrawn.join(", "),
+            ui::inform(QString("These registration numbers cannot be printed as a barcode, so their %1 have none: %2")
+                           .arg(run.chit == Chit::Full ? "chits" : "slips", run.numbersNotDrawn.join(", ")),
                        title(form), ui::Icon::Information);
         return report;
     } catch (const Error& error) {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
@@ -302,6 +303,41 @@ TEST(DatePicker, TakesTheTypingOnEveryWayOutAndEscapeDropsIt)
         c.leave(*picker, *other);
         EXPECT_EQ(picker->date(), c.expected);
         EXPECT_EQ(picker->editor()->text(), c.expected.toString("dd/MM/yyyy"));
+    }
+}
+
+// A date pasted with Ctrl+V or Shift+Insert, as from a mail or a sheet's cell, is taken as one typed: whole, or
+// refused in words, and never dropped without a word.
+TEST(DatePicker, TakesAPastedDateAsATypedOne)
+{
+    struct Case {
+        const char* pasted;
+        QKeyCombination keys;
+        QDate expected;
+        QStringList shown;
+    };
+    for (const Case& c : {
+             Case{"29.11.2026\n", Qt::ControlModifier | Qt::Key_V, QDate(2026, 11, 29), {}},
+             Case{" 01/01/1900", Qt::ShiftModifier | Qt::Key_Insert, QDate(1900, 1, 1), {}},
+             Case{"29 Nov 2026",
+                  Qt::ControlModifier | Qt::Key_V,
+                  QDate(2026, 12, 5),
+                  {"Invalid date... Type the day, month and year as dd/mm/yyyy."}},
+         }) {
+        SCOPED_TRACE(c.pasted);
+        QWidget window;
+        auto* picker = new DatePicker(&window);
+        new QLineEdit(&window);
+        picker->setDate(QDate(2026, 12, 5));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        picker->editor()->setFocus();
+        QApplication::clipboard()->setText(c.pasted);
+        Script script;
+        QTest::keyClick(picker->editor(), c.keys.key(), c.keys.keyboardModifiers());
+        QTest::keyClick(picker->editor(), Qt::Key_Tab);
+        EXPECT_EQ(picker->date().toString("dd/MM/yyyy"), c.expected.toString("dd/MM/yyyy"));
+        EXPECT_EQ(script.texts(), c.shown);
     }
 }
 

@@ -59,6 +59,8 @@ TEST(Numbers, RoundGoesToEvenOnTheScaledValue)
         {7415789617.9279, 4, 7415789617.9279}, //
         {1.7976931348623157e308, 2, 1.7976931348623157e308},   // no decimals; times 100 it would overflow
         {-1.7976931348623157e308, 0, -1.7976931348623157e308}, //
+        {1e-320, 310, 0},        // 10^310 is no double, but the product is: 1e-320 x 10^310 = 1e-10 rounds to 0
+        {1.5e-310, 310, 2e-310}, // binary 1.50000000000002e-310: 1.50000000000002 rounds to 2
     };
     for (const auto& [number, decimals, expected] : cases) {
         const double rounded = Round(number, decimals);

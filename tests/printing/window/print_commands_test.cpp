@@ -119,17 +119,20 @@ TEST_P(PrintCommands, SkipsAJobWhoseRunWroteNoFileEvenWhenAnEarlierPreviewLeftOn
     EXPECT_EQ(printFiles(), QStringList{"KLJ2.txt"});
 }
 
+// The form that went out before the stop is still named when it printed "?" for letters beyond the code page.
 TEST_P(PrintCommands, AJobWithEveryCopySentLeavesTheSelectionAlsoWhenTheClerkStops)
 {
     store("J1");
     store("J2");
+    jobs.execute("UPDATE C2ITEM SET ITEM_DESC1 = '茶叶 TEA' WHERE JOB_NO = 'J1'");
     auto window = openWithSelected({"J1", "J2"});
     jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = 'J2'");
     ui::Script script;
     script.answer(ui::Answer::Ok);
     script.answer(ui::Answer::No);
     press(*window, "butPrint");
-    EXPECT_EQ(shown(script), "Job No. 'J2' does not exist in declare table! | Do you want to continue?");
+    EXPECT_EQ(shown(script), "Job No. 'J2' does not exist in declare table! | Do you want to continue? | These jobs "
+                             "hold letters that the printer cannot print, which come out as \"?\": J1");
     EXPECT_EQ(spooler->documents.size(), 1u);
     EXPECT_EQ(jobNumbers(window->selectedJobs()), QStringList{"J2"});
 }

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 namespace darvolex::test {
 namespace {
 
@@ -101,7 +103,8 @@ protected:
             (form.*option)->setChecked(true);
         tick(form, jobNumbers);
         form.ok();
-        EXPECT_TRUE(reports::ViewerWindow::Report());
+        if (!reports::ViewerWindow::Report())
+            throw std::runtime_error("no report was shown");
         return PdfReader(*reports::ViewerWindow::Report());
     }
 
@@ -137,16 +140,31 @@ TEST_P(ChitReportsTest, BarcodePictureNamesKeepToTheirWorkFolder)
 }
 
 // Code 128 carries ASCII: the euro sign has no code at all, and letters such as Ä need a shift that scanners
-// ignore ("K2-ÄÖÜ-01" scans as "K2-DV\\-01"). Such a slip has no barcode, and the run says so.
-TEST_P(ChitReportsTest, ANumberThatABarcodeCannotCarryIsToldAndItsSlipHasNone)
+// ignore ("K2-ÄÖÜ-01" scans as "K2-DV\\-01"). Each report with barcodes prints such a job without one, the number
+// still written out, and the run says so; the other jobs keep theirs.
+TEST_P(ChitReportsTest, ANumberThatABarcodeCannotCarryIsToldAndItsReportHasNone)
 {
     jobs.execute("UPDATE RESPONSEK2 SET AA_REGNO = 'K2€5' WHERE JOB_NO = 'CH0001'");
     jobs.execute("UPDATE RESPONSEK2 SET AA_REGNO = 'K2-ÄÖÜ-01' WHERE JOB_NO = 'CH0002'");
-    const PdfReader pdf = print(kIdentificationSlip, {"CH0001", "CH0002", "CH0003"});
-    EXPECT_EQ(pdf.barcodes().join(" | ").toStdString(), "K2/CH0003 A");
-    EXPECT_TRUE(pdf.text().contains("Registration No K2€5")); // the slip itself is printed
-    EXPECT_EQ(script.texts().join(" | ").toStdString(),
-              "These registration numbers cannot be printed as a barcode, so their slips have none: K2€5, K2-ÄÖÜ-01");
+    const struct {
+        int button;
+        QCheckBox* SelectionForm::*option;
+        const char* told;
+    } reports[]{{kAdviceSlip, nullptr, "so their slips have none"},
+                {kIdentificationSlip, nullptr, "so their slips have none"},
+                {kChit, &SelectionForm::chkBarCode, "so their chits have none"}};
+    for (const auto& report : reports) {
+        script.clear();
+        reports::ViewerWindow::Report().reset();
+        const PdfReader pdf = print(report.button, {"CH0001", "CH0002", "CH0003"}, report.option);
+        EXPECT_EQ(pdf.barcodes().join(" | ").toStdString(), "K2/CH0003 A") << report.button;
+        EXPECT_TRUE(pdf.text().contains("Registration No K2€5")) << report.button; // the job itself is printed
+        EXPECT_TRUE(pdf.text().contains("K2-ÄÖÜ-01")) << report.button;
+        EXPECT_EQ(script.texts().join(" | ").toStdString(),
+                  std::string("These registration numbers cannot be printed as a barcode, ") + report.told
+                      + ": K2€5, K2-ÄÖÜ-01")
+            << report.button;
+    }
 }
 
 TEST_P(ChitReportsTest, ABarcodeDoesNotDependOnWritingIntoTheReportFolder)
