@@ -25,15 +25,21 @@ void writeDate(K2Output& out, const char* tag, const char* qualifier, const Valu
 }
 
 // Calls `write` with each of the job's documents whose DOCUMENT row has one of the types; the others go unsent.
+// False when a sent document holds a letter that the file cannot carry.
 template <typename Write>
-void forDocuments(const K2Job& job, std::initializer_list<QStringView> types, Write write)
+bool forDocuments(K2Job& job, std::initializer_list<QStringView> types, Write write)
 {
     for (const Row& document : job.rows.documents) {
         const QString code = document.text(QStringLiteral("CODE"));
         const Row* kind = job.batch.documents.find(code);
-        if (kind && std::ranges::find(types, kind->raw(QStringLiteral("TYPE"))) != types.end())
-            write(document, code, *kind);
+        if (!kind || std::ranges::find(types, kind->raw(QStringLiteral("TYPE"))) == types.end())
+            continue;
+        if (job.unsendable(document.text(QStringLiteral("STATION")), texts::DocumentStation)
+            || job.unsendable(document.text(QStringLiteral("REF_NO")), texts::DocumentReference))
+            return false;
+        write(document, code, *kind);
     }
+    return true;
 }
 
 QString reference(const Row& document)
@@ -45,7 +51,7 @@ QString reference(const Row& document)
 
 bool WriteDocumentSegments(K2Job& job, K2Output& out)
 {
-    forDocuments(job, {u"R"}, [&](const Row& document, const QString& code, const Row& kind) {
+    return forDocuments(job, {u"R"}, [&](const Row& document, const QString& code, const Row& kind) {
         writeDocument(out, "RFF", code, reference(document));
         if (!kind.flag(QStringLiteral("CTRL_CODE")))
             return;
@@ -53,14 +59,13 @@ bool WriteDocumentSegments(K2Job& job, K2Output& out)
         writeDate(out, "DTMA", dateType == u"I" || dateType == u"R" ? "182" : "36 ",
                   document.value(QStringLiteral("DATE")));
     });
-    return true;
 }
 
 bool WriteInvoiceSegments(K2Job& job, K2Output& out)
 {
     const Row& details = *job.rows.details;
     const QString number = details.text(QStringLiteral("INV_NO"));
-    if (job.missing(number, checks::InvoiceNo))
+    if (job.missing(number, checks::InvoiceNo) || job.unsendable(number, texts::InvoiceNo))
         return false;
     out.write(K2Line(QStringLiteral("DOC")) << "380" << PadRight35(number));
     const Value date = details.value(QStringLiteral("INV_DATE"));
@@ -77,8 +82,7 @@ bool WriteK2DOC(K2Job& job, K2Output& out)
         if (kind.flag(QStringLiteral("CTRL_CODE")))
             writeDate(out, "DTMB", code == u"811" ? "195" : "182", document.value(QStringLiteral("DATE")));
     };
-    forDocuments(job, {u"D", u"G"}, write);
-    return true;
+    return forDocuments(job, {u"D", u"G"}, write);
 }
 
 } // namespace darvolex::transmission

@@ -25,14 +25,14 @@ const std::array kExemptions{
     Exemption{"WITH_AE", "ASEAN_EXP", "110", checks::SpecialTreatment, nullptr},
 };
 
-void writeIndicator(K2Output& out, const QString& code, const char* list)
+void writeIndicator(K2Output& out, const QString& code, const char* list, const char* source = nullptr)
 {
-    out.write(K2Line(QStringLiteral("GIS")) << PadRight(code, 3) << list);
+    out.write(K2Line(QStringLiteral("GIS")) << PadRight(code, 3) << list, source);
 }
 
 constexpr std::array kMeasures{
-    UnitAndQuantity{"WT_UNIT", "WEIGHT", checks::WeightUnit, checks::Weight, "AAD"},
-    UnitAndQuantity{"VOL_UNIT", "VOLUME", checks::VolumeUnit, checks::Volume, "   "},
+    UnitAndQuantity{"WT_UNIT", "WEIGHT", checks::WeightUnit, checks::Weight, "AAD", texts::WeightUnit},
+    UnitAndQuantity{"VOL_UNIT", "VOLUME", checks::VolumeUnit, checks::Volume, "   ", texts::VolumeUnit},
 };
 
 } // namespace
@@ -51,7 +51,7 @@ bool WriteK2GIS(K2Job& job, K2Output& out)
     const QString smkCode = type ? trimRight(type->raw(QStringLiteral("SMKCODE"))) : QString();
     if (job.missing(smkCode, checks::SmkCode))
         return false;
-    writeIndicator(out, smkCode, "105");
+    writeIndicator(out, smkCode, "105", "the transaction type table");
 
     for (const Exemption& exemption : kExemptions) {
         if (!details.flag(QString::fromLatin1(exemption.flag)))
@@ -72,7 +72,8 @@ bool WriteK2MEA(K2Job& job, K2Output& out)
     for (const UnitAndQuantity& measure : kMeasures) {
         const QString unit = details.text(QString::fromLatin1(measure.unitColumn));
         const QString column = QString::fromLatin1(measure.quantityColumn);
-        if (job.missing(unit, measure.unitCheck) || job.missing(details.value(column), measure.quantityCheck))
+        if (job.missing(unit, measure.unitCheck) || job.missing(details.value(column), measure.quantityCheck)
+            || job.unsendable(unit, measure.unitText))
             return false;
         out.write(K2Line(QStringLiteral("MEA")) << "AAE" << measure.qualifier << "   " << PadRight(unit, 3)
                                                 << impliedDecimal(details.value(column).number(), 4, column));
@@ -85,8 +86,11 @@ bool WriteK2EQD(K2Job& job, K2Output& out)
     for (const Row& container : job.rows.containers) {
         if (job.containerCount >= kMaxContainers)
             return job.fail(checks::TooManyContainers);
-        out.write(K2Line(QStringLiteral("EQD")) << "CN " << PadRight(container.text(QStringLiteral("CT_NO")), 17)
-                                                << PadRight(container.text(QStringLiteral("SIZE")), 4) << "5  "
+        const QString number = container.text(QStringLiteral("CT_NO"));
+        const QString size = container.text(QStringLiteral("SIZE"));
+        if (job.unsendable(number, texts::ContainerNo) || job.unsendable(size, texts::ContainerSize))
+            return false;
+        out.write(K2Line(QStringLiteral("EQD")) << "CN " << PadRight(number, 17) << PadRight(size, 4) << "5  "
                                                 << PadRight(container.text(QStringLiteral("SMK_STATUS")), 3)
                                                 << PadRight(container.text(QStringLiteral("SMK_TYPE")), 3));
         ++job.containerCount;

@@ -21,6 +21,8 @@ struct LocRow {
     Check check; // no message: the via port, written only when given
     const char* qualifier;
     Place place;
+    const char* caption = nullptr; // the box's caption in the editor, which names a letter the file cannot carry
+    const char* control = check.control;
 };
 
 struct TransportMode {
@@ -30,46 +32,59 @@ struct TransportMode {
     std::array<LocRow, 4> places;
 };
 
-constexpr LocRow via{"VIA_PORT", {}, "13 ", Place::Via};
+// The captions of the editor's port boxes, the same in every mode.
+constexpr const char* kExit = "Exit Port";
+constexpr const char* kDischarge = "Discharge Port";
+constexpr const char* kFinal = "Final Destination";
+
+constexpr LocRow via(const char* control)
+{
+    return {"VIA_PORT", {}, "13 ", Place::Via, "Transhipment Port", control};
+}
 
 const std::array kModes{
-    TransportMode{"1",
-                  true,
-                  false,
-                  {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(1)"}, "12 ", Place::Port},
-                   LocRow{"LOAD_PORT", {"Exit Port is missing...", "txtPort(0)"}, "23 ", Place::Port},
-                   LocRow{"FINAL_PORT", {"Final Destination is missing...", "txtExportFinal"}, "36 ", Place::Country},
-                   via}},
+    TransportMode{
+        "1",
+        true,
+        false,
+        {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(1)"}, "12 ", Place::Port, kDischarge},
+         LocRow{"LOAD_PORT", {"Exit Port is missing...", "txtPort(0)"}, "23 ", Place::Port, kExit},
+         LocRow{"FINAL_PORT", {"Final Destination is missing...", "txtExportFinal"}, "36 ", Place::Country, kFinal},
+         via("txtPort(2)")}},
     TransportMode{
         "4",
         true,
         false,
-        {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(4)"}, "12 ", Place::Port},
-         LocRow{"EXIT_PORT", {"Exit Port is missing...", "txtPort(3)"}, "23 ", Place::Port},
-         LocRow{"FINAL_PORT", {"Final Destination is missing...", "txtAirExportFinal"}, "36 ", Place::Country}, via}},
+        {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(4)"}, "12 ", Place::Port, kDischarge},
+         LocRow{"EXIT_PORT", {"Exit Port is missing...", "txtPort(3)"}, "23 ", Place::Port, kExit},
+         LocRow{"FINAL_PORT", {"Final Destination is missing...", "txtAirExportFinal"}, "36 ", Place::Country, kFinal},
+         via("txtPort(5)")}},
     TransportMode{
         "3",
         true,
         true,
-        {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(7)"}, "12 ", Place::Port},
-         LocRow{"EXIT_PORT", {"Exit Port is missing...", "txtPort(6)"}, "23 ", Place::Port},
-         LocRow{"FINAL_PORT", {"Final Destination is missing...", "txtRoadExportFinal"}, "36 ", Place::Country}, via}},
-    TransportMode{"2",
-                  false,
-                  false,
-                  {LocRow{"DISC_PORT", {"Place of entry/import is missing...", "txtPort(13)"}, "135", Place::Port},
-                   LocRow{"LOAD_PORT", {"Port of Loading is missing...", "txtPort(12)"}, "9  ", Place::Port}, via,
-                   LocRow{}}},
+        {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(7)"}, "12 ", Place::Port, kDischarge},
+         LocRow{"EXIT_PORT", {"Exit Port is missing...", "txtPort(6)"}, "23 ", Place::Port, kExit},
+         LocRow{"FINAL_PORT", {"Final Destination is missing...", "txtRoadExportFinal"}, "36 ", Place::Country, kFinal},
+         via("txtPort(8)")}},
+    TransportMode{
+        "2",
+        false,
+        false,
+        {LocRow{"DISC_PORT", {"Place of entry/import is missing...", "txtPort(13)"}, "135", Place::Port, kDischarge},
+         LocRow{"LOAD_PORT", {"Port of Loading is missing...", "txtPort(12)"}, "9  ", Place::Port, kExit},
+         via("txtPort(14)"), LocRow{}}},
 };
 
 const TransportMode kOtherModes{
     "",
     false,
     false,
-    {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(10)"}, "12 ", Place::Port},
-     LocRow{"LOAD_PORT", {"Exit Port is missing...", "txtPort(11)"}, "23 ", Place::Port},
-     LocRow{"FINAL_PORT", {"Final Destination is missing...", "txtOtherFinalDestination"}, "36 ", Place::Country},
-     via}};
+    {LocRow{"DISC_PORT", {"Disc Port is missing...", "txtPort(10)"}, "12 ", Place::Port, kDischarge},
+     LocRow{"LOAD_PORT", {"Exit Port is missing...", "txtPort(11)"}, "23 ", Place::Port, kExit},
+     LocRow{
+         "FINAL_PORT", {"Final Destination is missing...", "txtOtherFinalDestination"}, "36 ", Place::Country, kFinal},
+     via("txtPort(9)")}};
 
 const TransportMode& modeOf(const QString& code)
 {
@@ -80,15 +95,16 @@ const TransportMode& modeOf(const QString& code)
 }
 
 constexpr std::array kCountries{
-    LocRow{"ORIGIN", checks::Origin, "27 ", Place::Country},
-    LocRow{"PAY_CTY", checks::PayCountry, "2  ", Place::Country},
+    LocRow{"ORIGIN", checks::Origin, "27 ", Place::Country, "Origin"},
+    LocRow{"PAY_CTY", checks::PayCountry, "2  ", Place::Country, "Payment Country"},
 };
 
 // Writes one LOC line of the table; false when its check failed.
 bool writePlace(K2Job& job, K2Output& out, const Row& row, const LocRow& place, bool withCountry)
 {
     const QString value = row.text(QString::fromLatin1(place.column));
-    if (place.check.message && job.missing(value, place.check))
+    if ((place.check.message && job.missing(value, place.check))
+        || job.unsendable(value, TextCheck{place.caption, place.control}))
         return false;
     if (place.place == Place::Via && value.isEmpty())
         return true;

@@ -24,6 +24,8 @@ struct UnitAndQuantity {
     Check unitCheck;
     Check quantityCheck;
     const char* qualifier;
+    /// The unit as typed, where the editor has a box of its own for it.
+    TextCheck unitText{};
 };
 
 namespace checks {
@@ -65,7 +67,7 @@ inline constexpr Check VoyageNo{"Voyage No is missing...", "txtVoyageNo"};
 inline constexpr Check VesselId{"Vessel ID is missing...", "txtVesselID"};
 inline constexpr Check VesselName{"Vessel Name is missing...", "txtVesselID"};
 inline constexpr Check ShipCallNo{"SCN No is missing..."};
-inline constexpr Check WagonNo{"Wagon No is missing...", "txtWagonNo"};
+inline constexpr Check WagonNo{"Wagon No is missing...", "txtRail(1)"};
 inline constexpr Check FlightNo{"Flight No is missing...", "txtAir(3)"};
 // Invoice
 inline constexpr Check InvoiceNo{"Invoice No is missing...", "txtInvoiceNo"};
@@ -132,11 +134,43 @@ inline constexpr TextCheck OverseasAddress4{"Oversea Trader Address 4", "txtTrad
 inline constexpr TextCheck PackageDescription1{"Package Desc", "txtDesc1"};
 inline constexpr TextCheck PackageDescription2{"Package Desc 2", "txtDesc2"};
 inline constexpr TextCheck Marking{"Marking", "txtMarking"};
+inline constexpr TextCheck PackageType{"Package Type", "txtPackage"};
+inline constexpr TextCheck WeightUnit{"Gross Weight Unit", "txtUnit1"};
+inline constexpr TextCheck VolumeUnit{"Volume Unit", "txtUnit2"};
 inline constexpr TextCheck ItemDescription1{"Item Description", "txtItemDesc1"};
 inline constexpr TextCheck ItemDescription2{"Item Description 2", "txtItemDesc2"};
 inline constexpr TextCheck ExtraDescription{"Extra Description"};
 inline constexpr TextCheck ClaimantCompany{"Claimant Company", "txtClaimantCompany"};
 inline constexpr TextCheck ClaimantName{"Claimant Name", "txtClaimantName"};
+inline constexpr TextCheck ClaimantStatus{"Claimant Status", "txtClaimantStatus"};
+inline constexpr TextCheck ClaimantNric{"Claimant NRIC", "txtClaimantNRIC"};
+inline constexpr TextCheck AmountCurrency{"Amount Received Currency", "txtAmountCurr"};
+// Exemptions
+inline constexpr TextCheck GeneralReference{"General/Treasury Exemption Reference No", "txtGeneralRefenceNo"};
+inline constexpr TextCheck SalesTaxReference{"Sales Tax Exemption Reference No", "txtSalesRefenceNo"};
+inline constexpr TextCheck SalesTaxStation{"Sales Tax Exemption Station Type", "txtSalesStation"};
+// Transport, by mode (the ports and countries are named in their rows of the places)
+inline constexpr TextCheck ShipCallNo{"Ship Call No", "txtSCN"};
+inline constexpr TextCheck VesselId{"Vessel ID", "txtVesselID"};
+inline constexpr TextCheck VoyageNo{"Voyage No", "txtVoyageNo"};
+inline constexpr TextCheck BookRef1{"Book Ref No.1", "txtBook1"};
+inline constexpr TextCheck BookRef2{"Book Ref No.2", "txtBook2"};
+inline constexpr TextCheck WagonNo{"Wagon No", "txtRail(1)"};
+inline constexpr TextCheck VehicleNo1{"Vehicle No 1", "txtLorryNo"};
+inline constexpr TextCheck VehicleNo2{"Vehicle No 2", "txtVehicleNo2"};
+inline constexpr TextCheck UcnCode{"UCN Code", "MBoxAir(0)"};
+inline constexpr TextCheck MasterAwb{"Master AWB No", "txtAir(1)"};
+inline constexpr TextCheck HouseAwb{"House AWB No", "txtAir(2)"};
+inline constexpr TextCheck FlightNo{"Flight No", "txtAir(3)"};
+inline constexpr TextCheck CoLoadAwb{"CoLoad AWB No", "txtAir(4)"};
+inline constexpr TextCheck ArnNo{"ARN. Number", "txtAir(5)"};
+// Invoice
+inline constexpr TextCheck InvoiceNo{"Invoice No", "txtInvoiceNo"};
+// Containers and documents, typed in their dialogs: the editor opens at the list
+inline constexpr TextCheck ContainerNo{"Container No", "ctList1"};
+inline constexpr TextCheck ContainerSize{"Container Size", "ctList1"};
+inline constexpr TextCheck DocumentStation{"Document Station", "ctList2"};
+inline constexpr TextCheck DocumentReference{"Document Reference No", "ctList2"};
 } // namespace texts
 
 } // namespace darvolex::transmission

@@ -83,9 +83,12 @@ bool K2Job::unsendable(const QString& value, const TextCheck& check)
     return !text.isEmpty() && !failWith(text, check.control);
 }
 
-bool K2Job::unsendableLine(const QString& line)
+bool K2Job::unsendableLine(const QString& line, const char* source)
 {
-    const QString text = outsideCodePage(QStringLiteral("The line \"%1\"").arg(line.simplified()), line);
+    QString what = QStringLiteral("The line \"%1\"").arg(line.simplified());
+    if (source)
+        what += QStringLiteral(" of ") + QString::fromLatin1(source);
+    const QString text = outsideCodePage(what, line);
     return !text.isEmpty() && !failWith(text, nullptr);
 }
 

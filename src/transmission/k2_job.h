@@ -117,8 +117,9 @@ struct K2Job {
     /// True, after recording the failure, when the text holds a letter that the file's code page lacks: the message
     /// names the field, the letter and its code point, and the failure the field's control.
     bool unsendable(const QString& value, const TextCheck& check);
-    /// The same for a whole line of the file, which the message quotes; names no control.
-    bool unsendableLine(const QString& line);
+    /// The same for a whole line of the file, which the message quotes with the table its texts came from, if known;
+    /// names no control.
+    bool unsendableLine(const QString& line, const char* source = nullptr);
 
 private:
     bool failWith(const QString& text, const char* control);

@@ -4,11 +4,11 @@
 
 namespace darvolex::transmission {
 
-void K2Output::write(const K2Line& line)
+void K2Output::write(const K2Line& line, const char* source)
 {
     const QString text = blankControlCharacters(line.text());
-    if (m_outsideCodePage.isEmpty() && !firstOutsideSingleByte(text).isEmpty())
-        m_outsideCodePage = text;
+    if (m_outsideCodePage.line.isEmpty() && !firstOutsideSingleByte(text).isEmpty())
+        m_outsideCodePage = {text, source};
     m_text += text;
     m_text += QStringLiteral("\r\n");
 }

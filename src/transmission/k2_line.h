@@ -57,20 +57,25 @@ class K2Output
 {
 public:
     /// A control character inside a field, a line break above all, would start a forged segment: it goes out as a
-    /// blank.
-    void write(const K2Line& line);
+    /// blank. A line of texts from a master table names the table ("the vessel table"), for the clerk to mend there.
+    void write(const K2Line& line, const char* source = nullptr);
 
     /// The file's content in the gateway's code page.
     QByteArray bytes() const;
     /// The lines written so far, for reading back.
     QStringList lines() const;
 
-    /// The first line written since the last call that holds a letter the code page lacks; empty for none.
-    QString takeLineOutsideCodePage() { return std::exchange(m_outsideCodePage, QString()); }
+    /// The first line written since the last call that holds a letter the code page lacks, and where its texts came
+    /// from; an empty line for none.
+    struct OutsideLine {
+        QString line;
+        const char* source = nullptr;
+    };
+    OutsideLine takeLineOutsideCodePage() { return std::exchange(m_outsideCodePage, OutsideLine()); }
 
 private:
     QString m_text;
-    QString m_outsideCodePage;
+    OutsideLine m_outsideCodePage;
 };
 
 } // namespace darvolex::transmission

@@ -40,9 +40,10 @@ constexpr std::array<Writer, 23> kWriters{
 bool writeDeclaration(K2Job& job, K2Output& out)
 {
     const bool written = std::ranges::all_of(kWriters, [&](Writer write) { return write(job, out); });
-    // The checks name the fields that the clerk types; any other text would still go out with "?" in it.
-    const QString outside = out.takeLineOutsideCodePage();
-    return written && !job.unsendableLine(outside);
+    // The checks name the fields that the clerk types; a text of the master tables, or any other, would still go out
+    // with "?" in it.
+    const K2Output::OutsideLine outside = out.takeLineOutsideCodePage();
+    return written && !job.unsendableLine(outside.line, outside.source);
 }
 
 } // namespace darvolex::transmission

@@ -33,7 +33,8 @@ bool WriteK2PAC(K2Job& job, K2Output& out)
     const Row& details = *job.rows.details;
     const QString quantity = details.text(QStringLiteral("PACK_QTY"));
     const QString type = details.text(QStringLiteral("PACK_TYPE"));
-    if (job.missing(quantity, checks::PackageQuantity) || job.missing(type, checks::PackageType))
+    if (job.missing(quantity, checks::PackageQuantity) || job.missing(type, checks::PackageType)
+        || job.unsendable(type, texts::PackageType))
         return false;
     const double packages = details.value(QStringLiteral("PACK_QTY")).number();
     if (packages < 0)

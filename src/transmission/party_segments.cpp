@@ -19,16 +19,24 @@ struct PartySource {
     /// The name and the four address lines as the clerk types them into the job; none for a party of the master
     /// tables.
     std::array<TextCheck, 5> texts{};
+    /// The master table of a party that the office keeps there, named where it holds a letter the file cannot carry.
+    const char* table = nullptr;
 };
 
 constexpr std::array<const char*, 4> kAddress{"ADDRESS1", "ADDRESS2", "ADDRESS3", "ADDRESS4"};
 
 constexpr PartySource kForwardingAgent{
-    "AUTH_CODE",          "NAME", kAddress, checks::AgentCode, checks::CompanyName, checks::AgentAddress1,
-    checks::AgentAddress2};
-constexpr PartySource kBranchAgent{"AGENT_CODE",           "CTRL_CHAR",         kAddress,
-                                   checks::ProfileRocNo,   checks::CompanyName, checks::ProfileAddress1,
-                                   checks::ProfileAddress2};
+    "AUTH_CODE",           "NAME", kAddress,          checks::AgentCode, checks::CompanyName, checks::AgentAddress1,
+    checks::AgentAddress2, {},     "the trader table"};
+constexpr PartySource kBranchAgent{"AGENT_CODE",
+                                   "CTRL_CHAR",
+                                   kAddress,
+                                   checks::ProfileRocNo,
+                                   checks::CompanyName,
+                                   checks::ProfileAddress1,
+                                   checks::ProfileAddress2,
+                                   {},
+                                   "the branch profile"};
 constexpr PartySource kLocalTrader{
     "ROC_NO",
     "NAME",
@@ -48,7 +56,7 @@ constexpr PartySource kOverseasTrader{nullptr,
                                       {texts::OverseasName, texts::OverseasAddress1, texts::OverseasAddress2,
                                        texts::OverseasAddress3, texts::OverseasAddress4}};
 constexpr PartySource kShippingAgent{"AUTH_CODE", "NAME", {}, checks::ShippingAgentRocNo, checks::ShippingAgentName,
-                                     {},          {}};
+                                     {},          {},     {}, "the trader table"};
 
 enum class Form { Full, Short };
 
@@ -68,11 +76,12 @@ bool writeParty(K2Job& job, K2Output& out, const char* qualifier, const PartySou
         || job.unsendable(name, source.texts[0]))
         return false;
     if (form == Form::Short) {
-        out.write(K2Line(QStringLiteral("NAD")) << qualifier << PadRight(code, 17));
+        out.write(K2Line(QStringLiteral("NAD")) << qualifier << PadRight(code, 17), source.table);
         return true;
     }
     out.write(K2Line(QStringLiteral("NAD")) << qualifier << PadRight(codePrefix + code, 17) << "109"
-                                            << "199" << PadRight(name, 35));
+                                            << "199" << PadRight(name, 35),
+              source.table);
     if (!source.addressColumns[0])
         return true;
     std::array<QString, 4> address;
@@ -83,8 +92,8 @@ bool writeParty(K2Job& job, K2Output& out, const char* qualifier, const PartySou
     for (size_t i = 0; i < address.size(); ++i)
         if (job.unsendable(address[i], source.texts[i + 1]))
             return false;
-    out.write(K2Line(QStringLiteral("NADA")) << PadRight35(address[0]) << PadRight35(address[1]));
-    out.write(K2Line(QStringLiteral("NADB")) << PadRight35(address[2]) << PadRight35(address[3]));
+    out.write(K2Line(QStringLiteral("NADA")) << PadRight35(address[0]) << PadRight35(address[1]), source.table);
+    out.write(K2Line(QStringLiteral("NADB")) << PadRight35(address[2]) << PadRight35(address[3]), source.table);
     return true;
 }
 
@@ -138,12 +147,12 @@ bool WriteDeclarantSegments(K2Job& job, K2Output& out)
     const QString level = staff->text(QStringLiteral("LEVEL"));
     if (job.missing(level, checks::DeclarantLevel))
         return false;
-    out.write(K2Line(QStringLiteral("RFF")) << "SSS" << PadRight35(level));
+    out.write(K2Line(QStringLiteral("RFF")) << "SSS" << PadRight35(level), "the staff table");
     const QString nric = staff->text(QStringLiteral("NRIC"));
     const QString name = staff->text(QStringLiteral("NAME"));
     if (job.missing(nric, checks::DeclarantNric) || job.missing(name, checks::DeclarantName))
         return false;
-    out.write(K2Line(QStringLiteral("CTA")) << "AG " << PadRight(nric, 17) << PadRight35(name));
+    out.write(K2Line(QStringLiteral("CTA")) << "AG " << PadRight(nric, 17) << PadRight35(name), "the staff table");
     return true;
 }
 
@@ -152,20 +161,26 @@ bool WriteClaimantSegments(K2Job& job, K2Output& out)
     const Row& details = *job.rows.details;
     if (details.flag(QStringLiteral("CLAIM"))) {
         const QString company = details.text(QStringLiteral("CLAIM_COMP"));
+        const QString status = details.text(QStringLiteral("CLAIM_STATUS"));
+        const QString nric = details.text(QStringLiteral("CLAIM_NRIC"));
         if (job.missing(company, checks::ClaimantCompany) || job.unsendable(company, texts::ClaimantCompany)
-            || job.unsendable(details.text(QStringLiteral("CLAIM_NAME")), texts::ClaimantName))
+            || job.unsendable(details.text(QStringLiteral("CLAIM_NAME")), texts::ClaimantName)
+            || job.unsendable(status, texts::ClaimantStatus) || job.unsendable(nric, texts::ClaimantNric))
             return false;
         out.write(K2Line(QStringLiteral("NAD")) << "CC " << QString(17, u' ') << "109"
                                                 << "199" << PadRight35(company));
-        out.write(K2Line(QStringLiteral("RFFB")) << "CCC" << PadRight35(details.text(QStringLiteral("CLAIM_STATUS"))));
-        out.write(K2Line(QStringLiteral("CTA")) << "AM " << PadRight(details.text(QStringLiteral("CLAIM_NRIC")), 17)
-                                                << PadRight35(details.text(QStringLiteral("CLAIM_NAME"))));
+        out.write(K2Line(QStringLiteral("RFFB")) << "CCC" << PadRight35(status));
+        out.write(K2Line(QStringLiteral("CTA"))
+                  << "AM " << PadRight(nric, 17) << PadRight35(details.text(QStringLiteral("CLAIM_NAME"))));
     }
+    const QString currency = details.text(QStringLiteral("AMT_CURR"));
+    if (job.unsendable(currency, texts::AmountCurrency))
+        return false;
     out.write(K2Line(QStringLiteral("MOA"))
               << "172"
               << impliedDecimal(details.value(QStringLiteral("REC_AMT")).number(), 2, QStringLiteral("REC_AMT")));
     out.write(K2Line(QStringLiteral("CUX"))
-              << "5  " << PadRight(details.text(QStringLiteral("AMT_CURR")), 3)
+              << "5  " << PadRight(currency, 3)
               << impliedDecimal(details.value(QStringLiteral("AMT_RATE")).number(), 4, QStringLiteral("AMT_RATE"))
               << "MAL");
     out.write(K2Line(QStringLiteral("DTMC"))

@@ -42,8 +42,12 @@ bool WriteK2BillRefs(K2Job& job, K2Output& out)
     const QString& mode = job.transportMode;
     if (mode == u"1") {
         if (const auto& sea = job.rows.sea) {
-            writeReference(out, "BM ", sea->text(QStringLiteral("BK_REF1")));
-            writeOptionalReference(out, "BM1", sea->text(QStringLiteral("BK_REF2")));
+            const QString first = sea->text(QStringLiteral("BK_REF1"));
+            const QString second = sea->text(QStringLiteral("BK_REF2"));
+            if (job.unsendable(first, texts::BookRef1) || job.unsendable(second, texts::BookRef2))
+                return false;
+            writeReference(out, "BM ", first);
+            writeOptionalReference(out, "BM1", second);
         }
     } else if (mode == u"3") {
         if (job.rows.land)
@@ -51,11 +55,14 @@ bool WriteK2BillRefs(K2Job& job, K2Output& out)
     } else if (mode == u"4") {
         if (const auto& air = job.rows.air) {
             const QString master = air->text(QStringLiteral("MST_AWB"));
-            if (job.missing(master, checks::MasterAwb))
+            const QString house = air->text(QStringLiteral("HSE_AWB"));
+            const QString coload = air->text(QStringLiteral("COLOAD_AWB"));
+            if (job.missing(master, checks::MasterAwb) || job.unsendable(master, texts::MasterAwb)
+                || job.unsendable(house, texts::HouseAwb) || job.unsendable(coload, texts::CoLoadAwb))
                 return false;
             writeReference(out, "BM ", master);
-            writeOptionalReference(out, "BM1", air->text(QStringLiteral("HSE_AWB")));
-            writeOptionalReference(out, "BM2", air->text(QStringLiteral("COLOAD_AWB")));
+            writeOptionalReference(out, "BM1", house);
+            writeOptionalReference(out, "BM2", coload);
         }
     } else {
         out.write(K2Line(QStringLiteral("RFF")) << "BM ");
@@ -73,9 +80,15 @@ bool WriteK2RFF(K2Job& job, K2Output& out)
     writeReference(out, "SMK", station);
 
     if (job.transportMode == u"4" && job.rows.air) {
-        writeReference(out, "UCN", job.rows.air->text(QStringLiteral("UCN_CODE")));
-        if (!job.rows.air->text(QStringLiteral("FLIGHT_NO")).isEmpty())
-            writeReference(out, "ARN", job.rows.air->text(QStringLiteral("ARN_NO")), 17);
+        const Row& air = *job.rows.air;
+        const QString ucn = air.text(QStringLiteral("UCN_CODE"));
+        const QString arn = air.text(QStringLiteral("ARN_NO"));
+        const bool flown = !air.text(QStringLiteral("FLIGHT_NO")).isEmpty();
+        if (job.unsendable(ucn, texts::UcnCode) || (flown && job.unsendable(arn, texts::ArnNo)))
+            return false;
+        writeReference(out, "UCN", ucn);
+        if (flown)
+            writeReference(out, "ARN", arn, 17);
     }
     for (const JobReference& reference : kCargoReferences) {
         const QString value = details.text(QString::fromLatin1(reference.column));
@@ -83,12 +96,21 @@ bool WriteK2RFF(K2Job& job, K2Output& out)
             return false;
         writeReference(out, reference.qualifier, value);
     }
-    if (job.generalExemptionSent)
-        writeReference(out, "KEO", details.text(QStringLiteral("TE_REF")));
+    const QString generalReference = details.text(QStringLiteral("TE_REF"));
+    if (job.generalExemptionSent) {
+        if (job.unsendable(generalReference, texts::GeneralReference))
+            return false;
+        writeReference(out, "KEO", generalReference);
+    }
     if (job.salesTaxExemptionSent) {
+        const QString salesStation = details.text(QStringLiteral("STATION"));
+        const QString salesReference = details.text(QStringLiteral("STAX_REF"));
+        if (job.unsendable(salesStation, texts::SalesTaxStation)
+            || job.unsendable(salesReference, texts::SalesTaxReference))
+            return false;
         K2Line line(QStringLiteral("RFF"));
-        line << "CJ " << PadRight(details.text(QStringLiteral("STATION")), 3);
-        out.write(line.glue(PadRight(details.text(QStringLiteral("STAX_REF")), 30)));
+        line << "CJ " << PadRight(salesStation, 3);
+        out.write(line.glue(PadRight(salesReference, 30)));
         // The registration date goes out here only; the claimant's date line keeps the date of sending.
         const QString registered = formatDate(details.value(QStringLiteral("REG_DATE")), u"yyyyMMdd");
         out.write(K2Line(QStringLiteral("DTMA")) << "182" << PadRight35(registered));

@@ -22,37 +22,44 @@ bool writeSea(K2Job& job, K2Output& out, const Row& sea)
 {
     const QString voyage = sea.text(QStringLiteral("VOYAGE_NO"));
     const QString vessel = sea.text(QStringLiteral("VESSEL_ID"));
-    if (job.missing(voyage, checks::VoyageNo) || job.missing(vessel, checks::VesselId))
+    if (job.missing(voyage, checks::VoyageNo) || job.missing(vessel, checks::VesselId)
+        || job.unsendable(voyage, texts::VoyageNo) || job.unsendable(vessel, texts::VesselId))
         return false;
     const Row* known = job.batch.vessels.find(vessel);
     const QString name = known ? known->text(QStringLiteral("DESC1")) : QString();
     if (job.missing(name, checks::VesselName))
         return false;
     const QString callNumber = sea.text(QStringLiteral("SCN_NO"));
-    if (job.batch.shipCallNumber && job.missing(callNumber, checks::ShipCallNo))
+    if (job.batch.shipCallNumber
+        && (job.missing(callNumber, checks::ShipCallNo) || job.unsendable(callNumber, texts::ShipCallNo)))
         return false;
     out.write(K2Line(QStringLiteral("TDT"))
-              << "11 " << PadRight(job.batch.shipCallNumber ? callNumber : voyage, 17) << "1  " << blanks(8)
-              << PadRight(vessel, 9) << blanks(3) << PadRight(name, 17));
+                  << "11 " << PadRight(job.batch.shipCallNumber ? callNumber : voyage, 17) << "1  " << blanks(8)
+                  << PadRight(vessel, 9) << blanks(3) << PadRight(name, 17),
+              "the vessel table");
     return true;
 }
 
 bool writeRail(K2Job& job, K2Output& out, const Row& rail)
 {
     const QString wagon = rail.text(QStringLiteral("WAGON_NO"));
-    if (job.missing(wagon, checks::WagonNo))
+    if (job.missing(wagon, checks::WagonNo) || job.unsendable(wagon, texts::WagonNo))
         return false;
     writeModeLine(out, QStringLiteral("2"));
     out.write(K2Line(QStringLiteral("TDT")) << "1  " << PadRight(wagon, 17));
     return true;
 }
 
-bool writeRoad(K2Job&, K2Output& out, const Row& road)
+bool writeRoad(K2Job& job, K2Output& out, const Row& road)
 {
+    const QString first = road.text(QStringLiteral("VEHICLE_NO1"));
+    const QString second = road.text(QStringLiteral("VEHICLE_NO2"));
+    if (job.unsendable(first, texts::VehicleNo1) || job.unsendable(second, texts::VehicleNo2))
+        return false;
     writeModeLine(out, QStringLiteral("3"));
-    out.write(K2Line(QStringLiteral("TDT")) << "20 " << PadRight(road.text(QStringLiteral("VEHICLE_NO1")), 17) << "3  "
-                                            << PadRight(QStringLiteral("40"), 8) << blanks(9) << blanks(3)
-                                            << PadRight(road.text(QStringLiteral("VEHICLE_NO2")), 17));
+    out.write(K2Line(QStringLiteral("TDT"))
+              << "20 " << PadRight(first, 17) << "3  " << PadRight(QStringLiteral("40"), 8) << blanks(9) << blanks(3)
+              << PadRight(second, 17));
     return true;
 }
 
@@ -60,7 +67,7 @@ bool writeAir(K2Job& job, K2Output& out, const Row& air)
 {
     // The flight number goes out as stored, blanks included.
     const QString flight = air.raw(QStringLiteral("FLIGHT_NO"));
-    if (job.missing(flight, checks::FlightNo))
+    if (job.missing(flight, checks::FlightNo) || job.unsendable(flight, texts::FlightNo))
         return false;
     writeModeLine(out, QStringLiteral("4"), flight);
     return true;

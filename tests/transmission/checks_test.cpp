@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "txtVesselID"},
         CheckCase{"ShipCallNumber", [](Office& o) { o.batch.shipCallNumber = true; }, "SCN No is missing...", ""},
         CheckCase{"Wagon", inMode("2", [](Office& o) { clear(o.transport, "WAGON_NO"); }), "Wagon No is missing...",
-                  "txtWagonNo"},
+                  "txtRail(1)"},
         CheckCase{"Flight", inMode("4", [](Office& o) { clear(o.transport, "FLIGHT_NO"); }),
                   "Flight No is missing...", "txtAir(3)"},
         CheckCase{"InvoiceNumber", [](Office& o) { clear(o.details, "INV_NO"); }, "Invoice No is missing...",
@@ -235,17 +235,119 @@ INSTANTIATE_TEST_SUITE_P(
                                   o.details["CLAIM_NAME"] = "李明";
                               },
                               "Claimant Name holds \"李\" (U+674E), which cannot be sent...", "txtClaimantName"},
-                    CheckCase{"AnyOtherText", [](Office& o) { o.transport["BK_REF1"] = "BK-①"; },
-                              "The line \"RFF BM BK-①\" holds \"①\" (U+2460), which cannot be sent...", ""}),
+                    CheckCase{"TextOfAMasterTable", [](Office& o) { o.master["VESSEL"][0]["DESC1"] = "MV ΩMEGA"; },
+                              "The line \"TDT 11 V012 1 V1 MV ΩMEGA\" of the vessel table holds \"Ω\" (U+03A9), "
+                              "which cannot be sent...",
+                              ""}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+std::function<void(Office&)> store(Fields Office::*table, const char* column, const char* text)
+{
+    return [=](Office& office) { (office.*table)[column] = text; };
+}
+
+std::function<void(Office&)> storeFirst(std::vector<Fields> Office::*table, const char* column, const char* text)
+{
+    return [=](Office& office) { (office.*table)[0][column] = text; };
+}
+
+// Every other text that the clerk types and the file carries: the same check, by the box's own caption.
+INSTANTIATE_TEST_SUITE_P(
+    FieldOutsideTheCodePage, Checks,
+    testing::Values(
+        CheckCase{"VoyageNo", store(&Office::transport, "VOYAGE_NO", "VΩ12"),
+                  "Voyage No holds \"Ω\" (U+03A9), which cannot be sent...", "txtVoyageNo"},
+        CheckCase{"VesselId",
+                  [](Office& o) {
+                      o.transport["VESSEL_ID"] = "VΩ";
+                      o.master["VESSEL"][0]["VSL_ID"] = "VΩ";
+                  },
+                  "Vessel ID holds \"Ω\" (U+03A9), which cannot be sent...", "txtVesselID"},
+        CheckCase{"ShipCallNo",
+                  [](Office& o) {
+                      o.batch.shipCallNumber = true;
+                      o.transport["SCN_NO"] = "SΩ1";
+                  },
+                  "Ship Call No holds \"Ω\" (U+03A9), which cannot be sent...", "txtSCN"},
+        CheckCase{"BookRef1", store(&Office::transport, "BK_REF1", "BK-①"),
+                  "Book Ref No.1 holds \"①\" (U+2460), which cannot be sent...", "txtBook1"},
+        CheckCase{"BookRef2", store(&Office::transport, "BK_REF2", "BK-Ω"),
+                  "Book Ref No.2 holds \"Ω\" (U+03A9), which cannot be sent...", "txtBook2"},
+        CheckCase{"SeaExitPort", store(&Office::transport, "LOAD_PORT", "MYΩKG"),
+                  "Exit Port holds \"Ω\" (U+03A9), which cannot be sent...", "txtPort(0)"},
+        CheckCase{"SeaTranshipmentPort", store(&Office::transport, "VIA_PORT", "HKΩ"),
+                  "Transhipment Port holds \"Ω\" (U+03A9), which cannot be sent...", "txtPort(2)"},
+        CheckCase{"SeaFinalDestination", store(&Office::transport, "FINAL_PORT", "Ω"),
+                  "Final Destination holds \"Ω\" (U+03A9), which cannot be sent...", "txtExportFinal"},
+        CheckCase{"OtherDischargePort", inMode("6", store(&Office::transport, "DISC_PORT", "SGΩ")),
+                  "Discharge Port holds \"Ω\" (U+03A9), which cannot be sent...", "txtPort(10)"},
+        CheckCase{"PackageType", store(&Office::details, "PACK_TYPE", "CΩ"),
+                  "Package Type holds \"Ω\" (U+03A9), which cannot be sent...", "txtPackage"},
+        CheckCase{"VolumeUnit", store(&Office::details, "VOL_UNIT", "MΩ"),
+                  "Volume Unit holds \"Ω\" (U+03A9), which cannot be sent...", "txtUnit2"},
+        CheckCase{"AmountCurrency", store(&Office::details, "AMT_CURR", "UΩD"),
+                  "Amount Received Currency holds \"Ω\" (U+03A9), which cannot be sent...", "txtAmountCurr"},
+        CheckCase{"Origin", store(&Office::details, "ORIGIN", "MΩ"),
+                  "Origin holds \"Ω\" (U+03A9), which cannot be sent...", "txtOrigin"},
+        CheckCase{"WagonNo", inMode("2", store(&Office::transport, "WAGON_NO", "W-Ω")),
+                  "Wagon No holds \"Ω\" (U+03A9), which cannot be sent...", "txtRail(1)"},
+        CheckCase{"VehicleNo1", inMode("3", store(&Office::transport, "VEHICLE_NO1", "JΩ1234")),
+                  "Vehicle No 1 holds \"Ω\" (U+03A9), which cannot be sent...", "txtLorryNo"},
+        CheckCase{"VehicleNo2", inMode("3", store(&Office::transport, "VEHICLE_NO2", "蘇A 1")),
+                  "Vehicle No 2 holds \"蘇\" (U+8607), which cannot be sent...", "txtVehicleNo2"},
+        CheckCase{"FlightNo", inMode("4", store(&Office::transport, "FLIGHT_NO", " MΩ603")),
+                  "Flight No holds \"Ω\" (U+03A9), which cannot be sent...", "txtAir(3)"},
+        CheckCase{"MasterAwb", inMode("4", store(&Office::transport, "MST_AWB", "232-Ω")),
+                  "Master AWB No holds \"Ω\" (U+03A9), which cannot be sent...", "txtAir(1)"},
+        CheckCase{"HouseAwb", inMode("4", store(&Office::transport, "HSE_AWB", "HΩ")),
+                  "House AWB No holds \"Ω\" (U+03A9), which cannot be sent...", "txtAir(2)"},
+        CheckCase{"CoLoadAwb", inMode("4", store(&Office::transport, "COLOAD_AWB", "CΩ")),
+                  "CoLoad AWB No holds \"Ω\" (U+03A9), which cannot be sent...", "txtAir(4)"},
+        CheckCase{"UcnCode", inMode("4", store(&Office::transport, "UCN_CODE", "UCN😀")),
+                  "UCN Code holds \"😀\" (U+1F600), which cannot be sent...", "MBoxAir(0)"},
+        CheckCase{"ArnNo", inMode("4", store(&Office::transport, "ARN_NO", "ARNΩ")),
+                  "ARN. Number holds \"Ω\" (U+03A9), which cannot be sent...", "txtAir(5)"},
+        CheckCase{"InvoiceNo", store(&Office::details, "INV_NO", "INV-Ω"),
+                  "Invoice No holds \"Ω\" (U+03A9), which cannot be sent...", "txtInvoiceNo"},
+        CheckCase{"GeneralReference",
+                  [](Office& o) {
+                      o.details["WITH_GE"] = 1;
+                      o.details["TE_EXP"] = "G1";
+                      o.details["TE_REF"] = "TΩ";
+                  },
+                  "General/Treasury Exemption Reference No holds \"Ω\" (U+03A9), which cannot be sent...",
+                  "txtGeneralRefenceNo"},
+        CheckCase{"SalesTaxStation",
+                  [](Office& o) {
+                      o.details["WITH_SE"] = 1;
+                      o.details["STAX_EXP"] = "S1";
+                      o.details["STATION"] = "PΩ";
+                  },
+                  "Sales Tax Exemption Station Type holds \"Ω\" (U+03A9), which cannot be sent...",
+                  "txtSalesStation"},
+        CheckCase{"ClaimantNric",
+                  [](Office& o) {
+                      o.details["CLAIM"] = 1;
+                      o.details["CLAIM_COMP"] = "CLAIMS LTD";
+                      o.details["CLAIM_NRIC"] = "Ω-1";
+                  },
+                  "Claimant NRIC holds \"Ω\" (U+03A9), which cannot be sent...", "txtClaimantNRIC"},
+        CheckCase{"ContainerNo", storeFirst(&Office::containers, "CT_NO", "ΩBCU1234567"),
+                  "Container No holds \"Ω\" (U+03A9), which cannot be sent...", "ctList1"},
+        CheckCase{"DocumentReference", storeFirst(&Office::documents, "REF_NO", "Ω-77"),
+                  "Document Reference No holds \"Ω\" (U+03A9), which cannot be sent...", "ctList2"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST(Checks, LettersOfTheCodePageAreSentAsTheirBytes)
 {
     Office office;
     office.traders[0]["NAME"] = "CAFÉ “€” – Œ";
+    office.transport["BK_REF1"] = "BK–€‘1’";
     const Written written = writeJob(office);
     ASSERT_TRUE(written.ok) << (written.failure ? written.failure->message.toStdString() : "");
-    EXPECT_TRUE(written.lines.join(u'\n').contains("CAFÉ “€” – Œ"));
+    const QString file = written.lines.join(u'\n');
+    EXPECT_TRUE(file.contains("CAFÉ “€” – Œ"));
+    EXPECT_TRUE(file.contains("BK–€‘1’"));
 }
 
 struct UnsendableCase {

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSet>
 
 namespace darvolex::ui {
 
@@ -23,6 +24,24 @@ const QDate kNoDay = kFirstDay.addDays(-1);
 bool isShortcut(const QKeyEvent& key)
 {
     return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+/// Shift, AltGr, Caps Lock and their kind, pressed alone: they only change what the next key types, and some
+/// keyboards need them for a digit or a separator.
+bool isModifierAlone(const QKeyEvent& key)
+{
+    static const QSet<int> kModifiers{Qt::Key_Shift,      Qt::Key_Control,  Qt::Key_Meta,    Qt::Key_Alt,
+                                      Qt::Key_AltGr,      Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock,
+                                      Qt::Key_Super_L,    Qt::Key_Super_R,  Qt::Key_Hyper_L, Qt::Key_Hyper_R,
+                                      Qt::Key_Mode_switch};
+    return kModifiers.contains(key.key());
+}
+
+/// A button's Alt letter or a shortcut acts on the date typed so far, as leaving the date does; the Ctrl or Alt key
+/// alone, or a paste, goes on with the typing.
+bool actsOnTheTyping(const QKeyEvent& key)
+{
+    return isShortcut(key) && !isModifierAlone(key) && !key.matches(QKeySequence::Paste);
 }
 
 bool isTypingCharacter(const QKeyEvent& key)
@@ -116,13 +135,14 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_edit)
         return QWidget::eventFilter(watched, event);
-    // A button's Alt letter or a shortcut acts on the date typed so far, as leaving the date does.
     if (event->type() == QEvent::FocusOut
-        || (event->type() == QEvent::ShortcutOverride && isShortcut(*static_cast<QKeyEvent*>(event))))
+        || (event->type() == QEvent::ShortcutOverride && actsOnTheTyping(*static_cast<QKeyEvent*>(event))))
         finishTyping();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (isModifierAlone(*key))
+        return false;
     if (type(*key))
         return true;
     if (m_typed && key->key() == Qt::Key_Escape) {

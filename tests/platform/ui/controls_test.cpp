@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -271,6 +272,20 @@ TEST(DatePicker, TakesADateTypedWholeAndRefusesOneThatIsNoDate)
     }
 }
 
+/// A picker that shows 05/12/2026 and has the keyboard, and a box after it to leave it for.
+struct TypingWindow {
+    TypingWindow()
+    {
+        picker->setDate(QDate(2026, 12, 5));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        picker->editor()->setFocus();
+    }
+    QWidget window;
+    DatePicker* picker = new DatePicker(&window);
+    QLineEdit* after = new QLineEdit(&window);
+};
+
 // The typing counts however the clerk leaves it, and Escape gives the date back.
 TEST(DatePicker, TakesTheTypingOnEveryWayOutAndEscapeDropsIt)
 {
@@ -291,13 +306,9 @@ TEST(DatePicker, TakesTheTypingOnEveryWayOutAndEscapeDropsIt)
                   QDate(2026, 12, 5)},
          }) {
         SCOPED_TRACE(c.what);
-        QWidget window;
-        auto* picker = new DatePicker(&window);
-        auto* other = new QLineEdit(&window);
-        picker->setDate(QDate(2026, 12, 5));
-        window.show();
-        QApplication::setActiveWindow(&window);
-        picker->editor()->setFocus();
+        TypingWindow typing;
+        DatePicker* picker = typing.picker;
+        QLineEdit* other = typing.after;
         QTest::keyClicks(picker->editor(), "29/11/2026");
         EXPECT_EQ(picker->editor()->text(), "29/11/2026");
         c.leave(*picker, *other);
@@ -306,34 +317,57 @@ TEST(DatePicker, TakesTheTypingOnEveryWayOutAndEscapeDropsIt)
     }
 }
 
-// A date pasted with Ctrl+V or Shift+Insert, as from a mail or a sheet's cell, is taken as one typed: whole, or
-// refused in words, and never dropped without a word.
+// On many keyboards a digit or a separator takes Shift or AltGr: a key of that kind pressed alone before each
+// character, as Caps Lock, goes on with the typing rather than taking the date typed so far.
+TEST(DatePicker, TakesADateWhoseCharactersAreTypedWithShift)
+{
+    for (const Qt::Key modifierKey : {Qt::Key_Shift, Qt::Key_AltGr, Qt::Key_CapsLock}) {
+        SCOPED_TRACE(modifierKey);
+        TypingWindow typing;
+        DatePicker* picker = typing.picker;
+        Script script;
+        const auto sendAlone = [picker, modifierKey](QEvent::Type type) {
+            QKeyEvent key(type, modifierKey, Qt::NoModifier);
+            QApplication::sendEvent(picker->editor(), &key);
+        };
+        for (const char character : std::string("29/11/2026")) {
+            sendAlone(QEvent::KeyPress);
+            QTest::keyClick(picker->editor(), character);
+            sendAlone(QEvent::KeyRelease);
+        }
+        QTest::keyClick(picker->editor(), Qt::Key_Tab);
+        EXPECT_EQ(picker->date().toString("dd/MM/yyyy"), "29/11/2026");
+        EXPECT_EQ(script.texts(), QStringList());
+    }
+}
+
+// A date pasted with Ctrl+V or Shift+Insert, as from a mail or a sheet's cell, is taken as one typed: whole, over
+// what was typed before it, or refused in words, and never dropped without a word.
 TEST(DatePicker, TakesAPastedDateAsATypedOne)
 {
     struct Case {
+        const char* typedBefore;
         const char* pasted;
         QKeyCombination keys;
         QDate expected;
         QStringList shown;
     };
     for (const Case& c : {
-             Case{"29.11.2026\n", Qt::ControlModifier | Qt::Key_V, QDate(2026, 11, 29), {}},
-             Case{" 01/01/1900", Qt::ShiftModifier | Qt::Key_Insert, QDate(1900, 1, 1), {}},
-             Case{"29 Nov 2026",
+             Case{"", "29.11.2026\n", Qt::ControlModifier | Qt::Key_V, QDate(2026, 11, 29), {}},
+             Case{"", " 01/01/1900", Qt::ShiftModifier | Qt::Key_Insert, QDate(1900, 1, 1), {}},
+             Case{"2", "31/12/9999", Qt::ControlModifier | Qt::Key_V, QDate(9999, 12, 31), {}},
+             Case{"",
+                  "29 Nov 2026",
                   Qt::ControlModifier | Qt::Key_V,
                   QDate(2026, 12, 5),
                   {"Invalid date... Type the day, month and year as dd/mm/yyyy."}},
          }) {
         SCOPED_TRACE(c.pasted);
-        QWidget window;
-        auto* picker = new DatePicker(&window);
-        new QLineEdit(&window);
-        picker->setDate(QDate(2026, 12, 5));
-        window.show();
-        QApplication::setActiveWindow(&window);
-        picker->editor()->setFocus();
+        TypingWindow typing;
+        DatePicker* picker = typing.picker;
         QApplication::clipboard()->setText(c.pasted);
         Script script;
+        QTest::keyClicks(picker->editor(), c.typedBefore);
         QTest::keyClick(picker->editor(), c.keys.key(), c.keys.keyboardModifiers());
         QTest::keyClick(picker->editor(), Qt::Key_Tab);
         EXPECT_EQ(picker->date().toString("dd/MM/yyyy"), c.expected.toString("dd/MM/yyyy"));

@@ -6,6 +6,7 @@
 #include "send_list_office.h"
 #include "transmission/send_list/reopen_table.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,8 +81,9 @@ TEST_P(ReopenInEditor, EveryNameFindsItsControlOnItsPageFocusedAndMarked)
             EXPECT_FALSE(tabs->isAncestorOf(control)); // it lies above the pages
         else
             EXPECT_TRUE(tabs->widget(row.page)->isAncestorOf(control));
-        // A control in a closed frame is marked but cannot take the focus; once its frame is open it does.
-        const bool list = qobject_cast<QComboBox*>(control);
+        // A control in a closed frame is marked but cannot take the focus; once its frame is open it does. A list,
+        // of codes or of a page's lines, is focused without the mark.
+        const bool list = qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control);
         EXPECT_EQ(ui::backColour(control) == ui::colour::Error, !list);
         if (!control->isEnabled()) {
             openFrameOf(control, row.page);

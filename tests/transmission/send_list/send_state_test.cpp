@@ -68,21 +68,21 @@ TEST(SendState, ATickedJobWithoutDeclarantOrStationStopsThePass)
 
 TEST(ReopenTable, NamesEveryFieldOnceAsAControlOfTheEditor)
 {
-    // A control, or a member of a control array: "txtPort(12)".
-    const QRegularExpression wellFormed(R"(^(txt|dt|cbo)[A-Z][A-Za-z0-9]*(\([0-9]+\))?$)");
+    // A control, or a member of a control array: "txtPort(12)"; a list of a page's lines: "ctList1".
+    const QRegularExpression wellFormed(R"(^(txt|dt|cbo|MBox|ct)[A-Z][A-Za-z0-9]*(\([0-9]+\))?$)");
     QSet<QString> names;
     for (const ReopenRow& row : reopenTable()) {
         EXPECT_TRUE(wellFormed.match(row.name).hasMatch()) << row.name;
         EXPECT_TRUE(wellFormed.match(row.control).hasMatch()) << row.control;
         EXPECT_GE(row.page, 0);
-        EXPECT_LE(row.page, 5);
+        EXPECT_LE(row.page, 7);
         names.insert(row.name);
     }
-    EXPECT_EQ(names.size(), 57);
-    EXPECT_EQ(qsizetype(reopenTable().size()), 57);
+    EXPECT_EQ(names.size(), 81);
+    EXPECT_EQ(qsizetype(reopenTable().size()), 81);
     EXPECT_EQ(QString(reopenRowFor("dtRailETD")->control), "dtExportDate");
     EXPECT_EQ(reopenRowFor("txtPort(13)")->page, 2);
-    for (const char* missing : {"", "txtport(1)", "TXTWEIGHT", "cboShipment", "txtPort(9)", "ctlist3"})
+    for (const char* missing : {"", "txtport(1)", "TXTWEIGHT", "cboShipment", "txtPort(15)", "ctlist3"})
         EXPECT_FALSE(reopenRowFor(missing)) << missing;
 }
 
