@@ -255,6 +255,8 @@ std::function<void(Office&)> storeFirst(std::vector<Fields> Office::*table, cons
 INSTANTIATE_TEST_SUITE_P(
     FieldOutsideTheCodePage, Checks,
     testing::Values(
+        CheckCase{"LocalRocNo", storeFirst(&Office::traders, "ROC_NO", "123456-Ω"),
+                  "Local Trader ROC No holds \"Ω\" (U+03A9), which cannot be sent...", "txtTrader(12)"},
         CheckCase{"VoyageNo", store(&Office::transport, "VOYAGE_NO", "VΩ12"),
                   "Voyage No holds \"Ω\" (U+03A9), which cannot be sent...", "txtVoyageNo"},
         CheckCase{"VesselId",
