@@ -1,5 +1,5 @@
-// A refresh that lists one day's 10,000 of the branch's 100,000 jobs may take at most twice as long as reading the same
-// rows with a bare query. Exits with 1 when it takes longer.
+// A refresh that lists one day's 10,000 of the branch's 100,000 jobs may take at most 1.2 times as long as reading the
+// same rows with a bare query. Exits with 1 when it takes longer.
 
 #include "joblist/job_list_window.h"
 #include "joblist/job_listing.h"
@@ -10,13 +10,12 @@
 #include "support/office.h"
 
 #include "../bench_cases.h"
+#include "../bench_floor.h"
 #include "../bench_office.h"
 #include "../bench_timing.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QSqlQuery>
-#include <QVariant>
 
 #include <benchmark/benchmark.h>
 
@@ -56,27 +55,19 @@ void openWindow()
 }
 
 // The same rows straight from the driver: the floor that the list is measured against.
+const std::vector<bench::BareQuery> kBareQuery{
+    {"SELECT jobfile.JOB_NO, jobfile.OPEN_DATE, jobfile.TRPT_MODE, jobfile.TRX_TYPE, jobfile.L_TRADER, jobfile.NAME,"
+     " c2dtls.SENDING, c2dtls.SEND_COUNT FROM View_jobfile_trd jobfile INNER JOIN C2DTLS c2dtls"
+     " ON jobfile.JOB_NO = c2dtls.JOB_NO AND jobfile.BRANCH = c2dtls.BRANCH"
+     " WHERE jobfile.CATEGORY = '2' AND jobfile.BRANCH = ? AND jobfile.SMK_TYPE_TRD = 'K2'"
+     " AND jobfile.SMK_TYPE = '2' AND jobfile.OPEN_DATE >= ? AND jobfile.OPEN_DATE <= ?"
+     " ORDER BY jobfile.JOB_NO, jobfile.OPEN_DATE",
+     {"HQ1", "2026-03-04 00:00:00", "2026-03-04 23:59:59"}},
+};
+
 void bareQuery()
 {
-    QSqlQuery query(office->job());
-    query.setForwardOnly(true);
-    query.prepare("SELECT jobfile.JOB_NO, jobfile.OPEN_DATE, jobfile.TRPT_MODE, jobfile.TRX_TYPE, jobfile.L_TRADER,"
-                  " jobfile.NAME, c2dtls.SENDING, c2dtls.SEND_COUNT FROM View_jobfile_trd jobfile INNER JOIN C2DTLS"
-                  " c2dtls ON jobfile.JOB_NO = c2dtls.JOB_NO AND jobfile.BRANCH = c2dtls.BRANCH"
-                  " WHERE jobfile.CATEGORY = '2' AND jobfile.BRANCH = ? AND jobfile.SMK_TYPE_TRD = 'K2'"
-                  " AND jobfile.SMK_TYPE = '2' AND jobfile.OPEN_DATE >= ? AND jobfile.OPEN_DATE <= ?"
-                  " ORDER BY jobfile.JOB_NO, jobfile.OPEN_DATE");
-    query.addBindValue("HQ1");
-    query.addBindValue("2026-03-04 00:00:00");
-    query.addBindValue("2026-03-04 23:59:59");
-    query.exec();
-    int rows = 0;
-    while (query.next()) {
-        for (int column = 0; column < 8; ++column)
-            benchmark::DoNotOptimize(query.value(column));
-        ++rows;
-    }
-    if (rows != kOffice.jobs / kOffice.days)
+    if (bench::bareRead(office->job(), kBareQuery) != kOffice.jobs / kOffice.days)
         std::abort();
 }
 
@@ -124,9 +115,9 @@ int main(int argc, char** argv)
     bench::runBenchmarkCases(argc, argv);
     const int runs = bench::runs(11), rounds = bench::runs(3);
     const bool read =
-        bench::verdict("job list: refresh / bare query", bench::timeRatio(refresh, runs, bareQuery, runs, rounds), 2.0);
+        bench::verdict("job list: refresh / bare query", bench::timeRatio(refresh, runs, bareQuery, runs, rounds), 1.2);
     const bool filled = bench::verdict("job list: refresh with the list filled / bare query",
-                                       bench::timeRatio(windowRefresh, runs, bareQuery, runs, rounds), 2.0);
+                                       bench::timeRatio(windowRefresh, runs, bareQuery, runs, rounds), 1.2);
     window.reset();
     modes = {};
     session() = SessionState();

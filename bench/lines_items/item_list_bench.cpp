@@ -1,4 +1,4 @@
-// Rebuilding the item page of a job of 1,000 items may take at most 12 times as long as for a job of 100: the work
+// Rebuilding the item page of a job of 1,000 items may take at most 11 times as long as for a job of 100: the work
 // grows with the items, not with their square. Exits with 1 when it takes longer.
 
 #include "declaration/lines/line_pages.h"
@@ -108,7 +108,7 @@ int main(int argc, char** argv)
 
     const double ratio = bench::timeRatio([] { large.page->jobLoaded(); }, bench::runs(3),
                                           [] { small.page->jobLoaded(); }, bench::runs(11), bench::runs(5));
-    const bool met = bench::verdict("item page: 1,000 items / 100", ratio, 12);
+    const bool met = bench::verdict("item page: 1,000 items / 100", ratio, 11);
     small = {};
     large = {};
     clerk.reset();

@@ -1,5 +1,5 @@
 // With the job list showing every job of the large office and a job open in the editor, the program's peak memory
-// stays under 300 MB. Exits with 1 when it does not.
+// stays under 150 MB. Exits with 1 when it does not.
 
 #include "declaration/editor/editor_window.h"
 #include "joblist/job_list_window.h"
@@ -9,28 +9,17 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_memory.h"
 #include "../bench_office.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
-#include <QRegularExpression>
 
 #include <cstdio>
 
 namespace {
 
 using namespace darvolex;
-
-/// The most memory the program has held so far, in megabytes, from the kernel's count of resident pages.
-double peakMegabytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const auto match = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
-}
 
 } // namespace
 
@@ -63,7 +52,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the job list shows %d of %d jobs\n", listed, size.jobs);
         return 2;
     }
-    const bool met = bench::verdict("peak memory with job list and editor open, MB", peakMegabytes(), 300);
+    const bool met = bench::verdict("peak memory with job list and editor open, MB", bench::peakMegabytes(), 150);
     session() = SessionState();
     return met ? 0 : 1;
 }

@@ -1,5 +1,5 @@
-// A print command's cost must follow its work: printing a thousand stored jobs takes at most twelve times as long as
-// a hundred, and a job of a thousand items at most twelve times one of a hundred. Each run goes the whole way, from
+// A print command's cost must follow its work: printing a thousand stored jobs takes at most eleven times as long as
+// a hundred, and a job of a thousand items at most eleven times one of a hundred. Each run goes the whole way, from
 // the stored rows to the print file. Exits with 1 when either takes longer.
 
 #include "../bench_scale.h"
@@ -78,11 +78,11 @@ int main(int argc, char** argv)
     const int once = bench::runs(1), thrice = bench::runs(3), rounds = bench::runs(5);
     const bool jobsMet =
         bench::verdict("print command: 1,000 jobs / 100",
-                       bench::timeRatio(printJobs(manyJobs), once, printJobs(fewJobs), thrice, rounds), 12);
+                       bench::timeRatio(printJobs(manyJobs), once, printJobs(fewJobs), thrice, rounds), 11);
     const bool itemsMet = bench::verdict("print command: 1,000 items / 100",
                                          bench::timeRatio([&] { printJob(reports, "LARGE"); }, thrice,
                                                           [&] { printJob(reports, "SMALL"); }, thrice, rounds),
-                                         12);
+                                         11);
     system::setComponentFolder({});
     return jobsMet && itemsMet ? 0 : 1;
 }

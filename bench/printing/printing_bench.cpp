@@ -1,5 +1,5 @@
-// Laying out forms must cost in proportion to the work: a thousand jobs at most twelve times a hundred, and a job of a
-// thousand items at most twelve times one of a hundred. Exits with 1 when either takes longer.
+// Laying out forms must cost in proportion to the work: a thousand jobs at most eleven times a hundred, and a job of a
+// thousand items at most eleven times one of a hundred. Exits with 1 when either takes longer.
 
 #include "printing/form_pages.h"
 #include "printing/item_descriptions.h"
@@ -166,9 +166,9 @@ int main(int argc, char** argv)
     };
     const int few = bench::scaled(100), many = bench::scaled(1000), runs = bench::runs(3);
     const bool jobsMet =
-        bench::verdict("form layout: 1,000 jobs / 100", bench::timeRatio(jobs(many), runs, jobs(few), runs, runs), 12);
+        bench::verdict("form layout: 1,000 jobs / 100", bench::timeRatio(jobs(many), runs, jobs(few), runs, runs), 11);
     const bool itemsMet = bench::verdict(
         "form layout: 1,000 items / 100",
-        bench::timeRatio([&] { layOutJob(*office, many); }, runs, [&] { layOutJob(*office, few); }, runs, runs), 12);
+        bench::timeRatio([&] { layOutJob(*office, many); }, runs, [&] { layOutJob(*office, few); }, runs, runs), 11);
     return jobsMet && itemsMet ? 0 : 1;
 }

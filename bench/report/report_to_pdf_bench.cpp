@@ -1,5 +1,5 @@
 // 10,000 rows of 8 columns to PDF, against a bare QPainter loop that draws the same texts on as many pages. The
-// report may take at most 1.5 times as long; the program says so and fails otherwise.
+// report may take at most 1.15 times as long; the program says so and fails otherwise.
 
 #include "platform/report/layout.h"
 #include "platform/report/render.h"
@@ -24,7 +24,7 @@ using namespace darvolex;
 
 const int kRows = bench::scaled(10000);
 const double kMinSeconds = bench::judged() ? 2 : 0.01;
-constexpr double kAllowed = 1.5;
+constexpr double kAllowed = 1.15;
 
 const char* const kLayout = R"rpt(title "Job Listing"
 page A4 landscape

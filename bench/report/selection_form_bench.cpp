@@ -1,4 +1,4 @@
-// The first selection form over a branch of 100,000 answered jobs. Opening it may take at most twice as long as a
+// The first selection form over a branch of 100,000 answered jobs. Opening it may take at most 1.3 times as long as a
 // bare read of the rows that it lists and names, and its daily job file for 10,000 ticked jobs at most 12 times as
 // long as for 1,000. Exits with 1 when either takes longer.
 
@@ -12,14 +12,12 @@
 #include "support/office.h"
 
 #include "../bench_cases.h"
+#include "../bench_floor.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
 
 #include <QApplication>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVariant>
 
 #include <benchmark/benchmark.h>
 
@@ -79,35 +77,19 @@ double medianOpening(int runs)
     return times[runs / 2];
 }
 
-struct Read {
-    const char* sql;
-    int branches;
-};
-
 // What the form needs, straight from the driver: the jobs with their details and answers, and their parties.
-const Read kBareReads[] = {
+const std::vector<bench::BareQuery> kBareReads{
     {"SELECT A.JOB_NO, A.OPEN_DATE, A.L_TRADER, A.TRX_TYPE, A.TRPT_MODE, A.GOOD_DESC1, A.GOOD_DESC2, B.PACK_QTY,"
      " B.PACK_TYPE, B.WEIGHT, B.WT_UNIT, B.VOLUME, B.VOL_UNIT, C.STATUS, C.AA_REGNO, C.REGISTED, A.SUB_JOB1"
      " FROM JOBFILE A, C2DTLS B, RESPONSEK2 C WHERE A.JOB_NO = B.JOB_NO AND A.JOB_NO = C.JOB_NO"
      " AND A.BRANCH = ? AND B.BRANCH = ? AND C.BRANCH = ? AND A.SMK_TYPE = '2'",
-     3},
-    {"SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2'", 1},
+     {"HQ1", "HQ1", "HQ1"}},
+    {"SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2'", {"HQ1"}},
 };
 
 void bareRead()
 {
-    for (const Read& read : kBareReads) {
-        QSqlQuery query(office->job());
-        query.setForwardOnly(true);
-        query.prepare(read.sql);
-        for (int bound = 0; bound < read.branches; ++bound)
-            query.addBindValue("HQ1");
-        query.exec();
-        const int columns = query.record().count();
-        while (query.next())
-            for (int column = 0; column < columns; ++column)
-                benchmark::DoNotOptimize(query.value(column));
-    }
+    benchmark::DoNotOptimize(bench::bareRead(office->job(), kBareReads));
 }
 
 /// The daily job file of the first `ticked` jobs listed, laid out to its pages.
@@ -173,7 +155,7 @@ int main(int argc, char** argv)
     bench::runBenchmarkCases(argc, argv);
     const int runs = bench::runs(5);
     const bool openMet =
-        bench::verdict("selection form: opening / bare read", medianOpening(runs) / medianSeconds(bareRead, runs), 2.0);
+        bench::verdict("selection form: opening / bare read", medianOpening(runs) / medianSeconds(bareRead, runs), 1.3);
     form->dtpDayFrom->setDate({2026, 3, 1});
     form->dtpDayTo->setDate({2026, 3, 10});
     form->RefreshList();

@@ -1,11 +1,14 @@
-// Listing 10,000 rejected jobs with their answers may take at most 12 times as long as listing 1,000: the answers
-// are read once per query and each job finds its own among them without a scan. Exits with 1 when it takes longer.
+// Listing 10,000 rejected jobs with their answers may take at most twice as long as a bare read of the rows it shows,
+// and at most 12 times as long as listing 1,000: the answers are read once per query and each job finds its own among
+// them without a scan. The program's peak memory stays under 150 MB. Exits with 1 when any of these is missed.
 
 #include "shared/session_state.h"
 #include "support/office.h"
 #include "transmission/reset_list/reset_list_window.h"
 
 #include "../bench_cases.h"
+#include "../bench_floor.h"
+#include "../bench_memory.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
@@ -21,7 +24,6 @@
 namespace {
 
 using namespace darvolex;
-using bench::medianSeconds;
 
 const int kSmall = bench::scaled(1000);
 const int kLarge = bench::scaled(10000);
@@ -64,13 +66,51 @@ void refresh(int jobs)
     window.FormatResetGrid();
 }
 
+// What the list shows of a branch, straight from the driver: each rejected job with its details and its registration,
+// then the status messages and their lines, every one of which belongs to a rejected job here.
+std::vector<bench::BareQuery> shownRows(int jobs)
+{
+    const QVariantList key{branchOf(jobs), "CD2"};
+    return {
+        {"SELECT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE,"
+         " JOBFILE.GOOD_DESC1, JOBFILE.GOOD_DESC2, C2DTLS.EXP_DATE, C2DTLS.PACK_QTY, C2DTLS.PACK_TYPE, C2DTLS.WEIGHT,"
+         " C2DTLS.WT_UNIT, C2DTLS.VOLUME, C2DTLS.VOL_UNIT, C2DTLS.SEND_DATE, C2DTLS.SEND_TIME, RESPONSEK2.AA_REGNO,"
+         " RESPONSEK2.AA_DATE, RESPONSEK2.AA_TIME, RESPONSEK2.STATUS, RESPONSEK2.DUTY_AMT, RESPONSEK2.MSG_TYPE"
+         " FROM JOBFILE INNER JOIN C2DTLS ON JOBFILE.BRANCH = C2DTLS.BRANCH AND JOBFILE.JOB_NO = C2DTLS.JOB_NO"
+         " INNER JOIN RESPONSEK2 ON RESPONSEK2.BRANCH = JOBFILE.BRANCH AND RESPONSEK2.JOB_NO = JOBFILE.JOB_NO"
+         " WHERE C2DTLS.SENDING <> 0 AND C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' AND RESPONSEK2.DECL_TYPE = ?"
+         " AND RESPONSEK2.REGISTED = 0 AND RESPONSEK2.MSG_TYPE = '963' ORDER BY JOBFILE.JOB_NO",
+         key},
+        {"SELECT JOB_NO, COUNTER, PRO_DATE, PRO_TIME, STATUS_CODE, MSG_TYPE, REMARK1 FROM RESPK2"
+         " WHERE BRANCH = ? AND DECL_TYPE = ?",
+         key},
+        {"SELECT JOB_NO, COUNTER, LINE_NO, RES_CODE, REMARK, ERROR, MSG_TYPE FROM RESPSTTK2"
+         " WHERE BRANCH = ? AND DECL_TYPE = ?",
+         key},
+    };
+}
+
+void bareRead(int jobs)
+{
+    // A job, its status message and the message's line.
+    if (bench::bareRead(office->job(), shownRows(jobs)) != 3 * jobs)
+        std::abort();
+}
+
 void Refresh(benchmark::State& state)
 {
     for (auto _ : state)
         refresh(int(state.range(0)));
 }
 
+void BareRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        bareRead(int(state.range(0)));
+}
+
 BENCHMARK(Refresh)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareRead)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -92,12 +132,19 @@ int main(int argc, char** argv)
             return 2;
     }
     bench::runBenchmarkCases(argc, argv);
-    const int runs = bench::runs(5);
-    const bool met = bench::verdict(
-        "reset list: 10,000 jobs / 1,000",
-        medianSeconds([] { refresh(kLarge); }, runs) / medianSeconds([] { refresh(kSmall); }, runs), 12.0);
+    const int runs = bench::runs(5), rounds = bench::runs(3);
+    const auto large = [] { refresh(kLarge); };
+    const bool floorMet = bench::verdict("reset list: 10,000 jobs / bare read",
+                                         bench::timeRatio(
+                                             large, runs, [] { bareRead(kLarge); }, runs, rounds),
+                                         2.0);
+    const bool sizeMet = bench::verdict("reset list: 10,000 jobs / 1,000",
+                                        bench::timeRatio(
+                                            large, runs, [] { refresh(kSmall); }, runs, rounds),
+                                        12.0);
+    const bool memoryMet = bench::verdict("reset list: peak memory, MB", bench::peakMegabytes(), 150);
     windows.clear();
     session() = SessionState();
     office.reset();
-    return met ? 0 : 1;
+    return floorMet && sizeMet && memoryMet ? 0 : 1;
 }

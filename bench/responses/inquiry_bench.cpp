@@ -1,5 +1,6 @@
-// Listing 10,000 jobs with their answers may take at most 12 times as long as listing 1,000: the answers are read
-// once per refresh, not once per job. Exits with 1 when it takes longer.
+// Listing 10,000 jobs with their answers may take at most twice as long as a bare read of the rows it shows, and at
+// most 12 times as long as listing 1,000: the answers are read once per refresh, not once per job. Exits with 1 when
+// it takes longer.
 
 #include "platform/ui/hierarchical_grid.h"
 #include "responses/inquiry_window.h"
@@ -7,6 +8,7 @@
 #include "support/office.h"
 
 #include "../bench_cases.h"
+#include "../bench_floor.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
@@ -21,7 +23,6 @@
 namespace {
 
 using namespace darvolex;
-using bench::medianSeconds;
 
 const int kSmall = bench::scaled(1000);
 const int kLarge = bench::scaled(10000);
@@ -69,6 +70,28 @@ void refreshLarge()
     large->refresh();
 }
 
+// What the list shows of the large branch, straight from the driver: every job with its details, its registration,
+// its SNRF and its sender.
+const std::vector<bench::BareQuery> kShownRows{
+    {"SELECT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE,"
+     " JOBFILE.GOOD_DESC1, JOBFILE.GOOD_DESC2, C2DTLS.SENDING, C2DTLS.EXP_DATE, C2DTLS.PACK_QTY, C2DTLS.PACK_TYPE,"
+     " C2DTLS.WEIGHT, C2DTLS.WT_UNIT, C2DTLS.VOLUME, C2DTLS.VOL_UNIT, C2DTLS.SEND_DATE, C2DTLS.SEND_TIME"
+     " FROM JOBFILE INNER JOIN C2DTLS ON JOBFILE.BRANCH = C2DTLS.BRANCH AND JOBFILE.JOB_NO = C2DTLS.JOB_NO"
+     " WHERE C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' ORDER BY JOBFILE.JOB_NO",
+     {"LRG"}},
+    {"SELECT JOB_NO, REGISTED, AA_REGNO, STATUS, DUTY_AMT, MSG_TYPE FROM RESPONSEK2 WHERE BRANCH = ? AND DECL_TYPE = ?",
+     {"LRG", "CD2"}},
+    {"SELECT JOB_NO, SNRF FROM RESPK2 WHERE BRANCH = ? AND DECL_TYPE = ? AND MSG_TYPE = '01S'", {"LRG", "CD2"}},
+    {"SELECT JOB_NO, BY_USER FROM SMKSENDK2 WHERE BRANCH = ? AND DECL_TYPE = ?", {"LRG", "CD2"}},
+};
+
+void bareRead()
+{
+    // Every job, a quarter registered with an SNRF each, half sent.
+    if (bench::bareRead(office->job(), kShownRows) != kLarge + (kLarge + 3) / 4 * 2 + (kLarge + 1) / 2)
+        std::abort();
+}
+
 void RefreshOneThousand(benchmark::State& state)
 {
     for (auto _ : state)
@@ -82,7 +105,14 @@ void RefreshTenThousand(benchmark::State& state)
 }
 
 BENCHMARK(RefreshOneThousand)->Unit(benchmark::kMillisecond);
+void BareRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        bareRead();
+}
+
 BENCHMARK(RefreshTenThousand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -104,12 +134,14 @@ int main(int argc, char** argv)
     if (small->tree().count() != kSmall || large->tree().count() != kLarge)
         return 2;
     bench::runBenchmarkCases(argc, argv);
-    const bool met =
-        bench::verdict("inquiry: 10,000 jobs / 1,000",
-                       medianSeconds(refreshLarge, bench::runs(5)) / medianSeconds(refreshSmall, bench::runs(5)), 12.0);
+    const int runs = bench::runs(5), rounds = bench::runs(3);
+    const bool floorMet = bench::verdict("inquiry: 10,000 jobs / bare read",
+                                         bench::timeRatio(refreshLarge, runs, bareRead, runs, rounds), 2.0);
+    const bool sizeMet = bench::verdict("inquiry: 10,000 jobs / 1,000",
+                                        bench::timeRatio(refreshLarge, runs, refreshSmall, runs, rounds), 12.0);
     small.reset();
     large.reset();
     session() = SessionState();
     office.reset();
-    return met ? 0 : 1;
+    return floorMet && sizeMet ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // Writing a batch must cost about what reading its rows costs, and grow with the jobs and nothing else: 1,000 jobs
-// of 10 items may take at most 3 times a bare read of their rows, and at most 12 times as long as 100 jobs.
+// of 10 items may take at most twice a bare read of their rows, and at most 11 times as long as 100 jobs.
 // Exits with 1 when they take longer.
 
 #include "support/office.h"
@@ -177,7 +177,7 @@ int main(int argc, char** argv)
     const double written = fastestSeconds([&] { return writeBatch(large->session); });
     const double writtenSmall = fastestSeconds([&] { return writeBatch(small->session); });
 
-    const bool readMet = bench::verdict("send batch: writing 1,000 jobs / bare read", written / read, 3);
-    const bool sizeMet = bench::verdict("send batch: writing 1,000 jobs / 100", written / writtenSmall, 12);
+    const bool readMet = bench::verdict("send batch: writing 1,000 jobs / bare read", written / read, 2);
+    const bool sizeMet = bench::verdict("send batch: writing 1,000 jobs / 100", written / writtenSmall, 11);
     return readMet && sizeMet ? 0 : 1;
 }

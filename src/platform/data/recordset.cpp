@@ -3,6 +3,10 @@
 #include "platform/data/recordset_data.h"
 #include "platform/values/error.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+
 namespace darvolex::data {
 
 namespace {
@@ -13,6 +17,25 @@ std::vector<Column> toColumns(const std::vector<ColumnDef>& definitions)
     columns.reserve(definitions.size());
     for (const ColumnDef& definition : definitions)
         columns.push_back(Column{QString::fromUtf8(definition.name), definition.type, definition.size});
+    return columns;
+}
+
+/// The one column set of these definitions. A tree declares the same few layouts on every row that it adds: each is
+/// made once, and the chapters of every row share it.
+std::shared_ptr<const ColumnSet> sharedColumns(const std::vector<ColumnDef>& definitions)
+{
+    QByteArray key;
+    for (const ColumnDef& definition : definitions) {
+        key.append(definition.name).append('\0');
+        key.append(QByteArray::number(int(definition.type))).append(':');
+        key.append(QByteArray::number(definition.size)).append('\0');
+    }
+    static QMutex guard;
+    static QHash<QByteArray, std::shared_ptr<const ColumnSet>> made;
+    const QMutexLocker lock(&guard);
+    std::shared_ptr<const ColumnSet>& columns = made[key];
+    if (!columns)
+        columns = std::make_shared<const ColumnSet>(toColumns(definitions));
     return columns;
 }
 
@@ -37,7 +60,7 @@ Recordset::~Recordset() = default;
 Recordset Recordset::fabricate(const std::vector<ColumnDef>& columns)
 {
     return Recordset(
-        std::make_shared<Data>(std::make_shared<RowStore>(RowStore::Kind::Fabricated, toColumns(columns))));
+        std::make_shared<Data>(std::make_shared<RowStore>(RowStore::Kind::Fabricated, sharedColumns(columns))));
 }
 
 void Recordset::addChapter(const QString& name, const std::vector<ColumnDef>& columns)
@@ -45,9 +68,10 @@ void Recordset::addChapter(const QString& name, const std::vector<ColumnDef>& co
     RowStore& store = m_data->store();
     if (store.kind() != RowStore::Kind::Fabricated)
         throw Error(QStringLiteral("Only a fabricated recordset can have chapters"));
-    store.chapterColumns.emplace_back(name, toColumns(columns));
+    const std::shared_ptr<const ColumnSet> shared = sharedColumns(columns);
+    store.chapterColumns.emplace_back(name, shared);
     for (int row = 0; row < store.rowCount(); ++row)
-        store.row(row).chapters.push_back(fabricate(columns));
+        store.row(row).chapters.push_back(RowStore::emptyChapter(shared));
 }
 
 Recordset& Recordset::chapter(const QString& name)

@@ -15,17 +15,32 @@ QString columnKey(const QString& name)
 
 } // namespace
 
+ColumnSet::ColumnSet(std::vector<Column> columns)
+    : m_columns(std::move(columns))
+{
+    for (int i = 0; i < static_cast<int>(m_columns.size()); ++i)
+        m_byKey.insert(columnKey(m_columns[i].name), i);
+}
+
+int ColumnSet::index(const QString& name) const
+{
+    return m_byKey.value(columnKey(name), -1);
+}
+
 RowStore::RowStore(Kind kind, std::vector<Column> columns)
+    : RowStore(kind, std::make_shared<const ColumnSet>(std::move(columns)))
+{
+}
+
+RowStore::RowStore(Kind kind, std::shared_ptr<const ColumnSet> columns)
     : m_kind(kind)
     , m_columns(std::move(columns))
 {
-    for (int i = 0; i < static_cast<int>(m_columns.size()); ++i)
-        m_columnByKey.insert(columnKey(m_columns[i].name), i);
 }
 
 int RowStore::columnIndex(const QString& name) const
 {
-    return m_columnByKey.value(columnKey(name), -1);
+    return m_columns->index(name);
 }
 
 int RowStore::requireColumn(const QString& name) const
@@ -34,6 +49,12 @@ int RowStore::requireColumn(const QString& name) const
     if (index < 0)
         throw Error(QStringLiteral("Item \"%1\" cannot be found in the collection of columns").arg(name));
     return index;
+}
+
+Recordset RowStore::emptyChapter(std::shared_ptr<const ColumnSet> columns)
+{
+    return Recordset(
+        std::make_shared<Recordset::Data>(std::make_shared<RowStore>(Kind::Fabricated, std::move(columns))));
 }
 
 void RowStore::appendLoaded(std::vector<Value> values, qint64 rowId)
@@ -51,15 +72,15 @@ const Value& RowStore::field(int row, int column) const
 int RowStore::addRow()
 {
     const int row = rowCount();
-    Row added{.values = std::vector<Value>(m_columns.size()), .written = false};
+    Row added{.values = std::vector<Value>(columns().size()), .written = false};
     added.pending = added.values;
-    for (const auto& [name, columns] : chapterColumns) {
-        auto store = std::make_shared<RowStore>(Kind::Fabricated, columns);
-        added.chapters.push_back(Recordset(std::make_shared<Recordset::Data>(std::move(store))));
-    }
+    for (const auto& [name, columns] : chapterColumns)
+        added.chapters.push_back(emptyChapter(columns));
     m_rows.push_back(std::move(added));
-    for (auto& buckets : m_indexes)
-        buckets[fieldKey(Value())].push_back(row);
+    // Walking an empty index table would still give it storage of its own: most stores never index a column.
+    if (!m_indexes.isEmpty())
+        for (auto& buckets : m_indexes)
+            buckets[fieldKey(Value())].push_back(row);
     return row;
 }
 
@@ -76,7 +97,7 @@ void RowStore::setField(int row, int column, Value value)
 void RowStore::commitPending(int row, std::vector<Value> stored)
 {
     Row& content = m_rows[row];
-    for (int column = 0; column < static_cast<int>(m_columns.size()); ++column)
+    for (int column = 0; column < static_cast<int>(columns().size()); ++column)
         reindex(row, column, field(row, column), stored[column]);
     content.values = std::move(stored);
     content.pending.reset();
@@ -88,7 +109,7 @@ void RowStore::dropPending(int row)
     Row& content = m_rows[row];
     if (!content.pending)
         return;
-    for (int column = 0; column < static_cast<int>(m_columns.size()); ++column)
+    for (int column = 0; column < static_cast<int>(columns().size()); ++column)
         reindex(row, column, (*content.pending)[column], content.values[column]);
     content.pending.reset();
 }
@@ -114,6 +135,8 @@ const std::vector<int>& RowStore::matching(int column, const Value& value) const
 
 void RowStore::reindex(int row, int column, const Value& before, const Value& after)
 {
+    if (m_indexes.isEmpty())
+        return;
     const auto found = m_indexes.find(column);
     if (found == m_indexes.end())
         return;

@@ -27,6 +27,21 @@ struct Row {
     std::vector<Recordset> chapters;
 };
 
+/// Columns with their lookup by name, which never change once made: the stores laid out alike share one.
+class ColumnSet
+{
+public:
+    explicit ColumnSet(std::vector<Column> columns);
+
+    const std::vector<Column>& columns() const { return m_columns; }
+    /// -1 when unknown.
+    int index(const QString& name) const;
+
+private:
+    std::vector<Column> m_columns;
+    QHash<QString, int> m_byKey;
+};
+
 /// The table that a set opened for editing writes to.
 struct TableTarget {
     Connection connection;
@@ -48,9 +63,10 @@ public:
     enum class Kind { Snapshot, Fabricated, Table };
 
     RowStore(Kind kind, std::vector<Column> columns);
+    RowStore(Kind kind, std::shared_ptr<const ColumnSet> columns);
 
     Kind kind() const { return m_kind; }
-    const std::vector<Column>& columns() const { return m_columns; }
+    const std::vector<Column>& columns() const { return m_columns->columns(); }
     /// -1 when unknown.
     int columnIndex(const QString& name) const;
     /// Throws for an unknown column.
@@ -58,7 +74,9 @@ public:
 
     std::optional<TableTarget> target;
     std::optional<Source> source;
-    std::vector<std::pair<QString, std::vector<Column>>> chapterColumns;
+    std::vector<std::pair<QString, std::shared_ptr<const ColumnSet>>> chapterColumns;
+    /// A chapter of one row, with no rows of its own yet.
+    static Recordset emptyChapter(std::shared_ptr<const ColumnSet> columns);
 
     void appendLoaded(std::vector<Value> values, qint64 rowId);
     int rowCount() const { return static_cast<int>(m_rows.size()); }
@@ -82,8 +100,7 @@ private:
     void reindex(int row, int column, const Value& before, const Value& after);
 
     Kind m_kind;
-    std::vector<Column> m_columns;
-    QHash<QString, int> m_columnByKey;
+    std::shared_ptr<const ColumnSet> m_columns;
     std::deque<Row> m_rows;
     mutable QHash<int, QHash<QString, std::vector<int>>> m_indexes; // column -> field key -> rows
 };
