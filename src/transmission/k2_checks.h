@@ -121,6 +121,7 @@ inline constexpr Check FomTotal{"Invalid FOM Value..."};
 
 // Texts the clerk types in, checked for letters beyond Windows-1252, which would go out as "?"
 namespace texts {
+inline constexpr TextCheck LocalRocNo{"Local Trader ROC No", "txtTrader(12)"};
 inline constexpr TextCheck LocalName{"Local Trader Name", "txtTrader(1)"};
 inline constexpr TextCheck LocalAddress1{"Local Trader Address 1", "txtTrader(2)"};
 inline constexpr TextCheck LocalAddress2{"Local Trader Address 2", "txtTrader(3)"};

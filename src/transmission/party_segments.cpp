@@ -21,6 +21,8 @@ struct PartySource {
     std::array<TextCheck, 5> texts{};
     /// The master table of a party that the office keeps there, named where it holds a letter the file cannot carry.
     const char* table = nullptr;
+    /// The code as the clerk types it; none where it comes from a master table or is not sent.
+    TextCheck codeText{};
 };
 
 constexpr std::array<const char*, 4> kAddress{"ADDRESS1", "ADDRESS2", "ADDRESS3", "ADDRESS4"};
@@ -45,7 +47,9 @@ constexpr PartySource kLocalTrader{
     checks::LocalName,
     checks::LocalAddress1,
     checks::LocalAddress2,
-    {texts::LocalName, texts::LocalAddress1, texts::LocalAddress2, texts::LocalAddress3, texts::LocalAddress4}};
+    {texts::LocalName, texts::LocalAddress1, texts::LocalAddress2, texts::LocalAddress3, texts::LocalAddress4},
+    nullptr,
+    texts::LocalRocNo};
 constexpr PartySource kOverseasTrader{nullptr,
                                       "NAME",
                                       kAddress,
@@ -73,7 +77,7 @@ bool writeParty(K2Job& job, K2Output& out, const char* qualifier, const PartySou
     const QString code = field(row, source.codeColumn);
     const QString name = field(row, source.nameColumn);
     if ((source.codeColumn && job.missing(code, source.code)) || job.missing(name, source.name)
-        || job.unsendable(name, source.texts[0]))
+        || job.unsendable(code, source.codeText) || job.unsendable(name, source.texts[0]))
         return false;
     if (form == Form::Short) {
         out.write(K2Line(QStringLiteral("NAD")) << qualifier << PadRight(code, 17), source.table);

@@ -23,19 +23,19 @@ bool writeSea(K2Job& job, K2Output& out, const Row& sea)
     const QString voyage = sea.text(QStringLiteral("VOYAGE_NO"));
     const QString vessel = sea.text(QStringLiteral("VESSEL_ID"));
     if (job.missing(voyage, checks::VoyageNo) || job.missing(vessel, checks::VesselId)
-        || job.unsendable(voyage, texts::VoyageNo) || job.unsendable(vessel, texts::VesselId))
+        || job.unsendable(vessel, texts::VesselId))
         return false;
     const Row* known = job.batch.vessels.find(vessel);
     const QString name = known ? known->text(QStringLiteral("DESC1")) : QString();
     if (job.missing(name, checks::VesselName))
         return false;
     const QString callNumber = sea.text(QStringLiteral("SCN_NO"));
-    if (job.batch.shipCallNumber
-        && (job.missing(callNumber, checks::ShipCallNo) || job.unsendable(callNumber, texts::ShipCallNo)))
+    const bool byCall = job.batch.shipCallNumber;
+    if ((byCall && job.missing(callNumber, checks::ShipCallNo))
+        || job.unsendable(byCall ? callNumber : voyage, byCall ? texts::ShipCallNo : texts::VoyageNo))
         return false;
-    out.write(K2Line(QStringLiteral("TDT"))
-                  << "11 " << PadRight(job.batch.shipCallNumber ? callNumber : voyage, 17) << "1  " << blanks(8)
-                  << PadRight(vessel, 9) << blanks(3) << PadRight(name, 17),
+    out.write(K2Line(QStringLiteral("TDT")) << "11 " << PadRight(byCall ? callNumber : voyage, 17) << "1  " << blanks(8)
+                                            << PadRight(vessel, 9) << blanks(3) << PadRight(name, 17),
               "the vessel table");
     return true;
 }

@@ -255,6 +255,8 @@ std::function<void(Office&)> storeFirst(std::vector<Fields> Office::*table, cons
 INSTANTIATE_TEST_SUITE_P(
     FieldOutsideTheCodePage, Checks,
     testing::Values(
+        CheckCase{"LocalRocNo", storeFirst(&Office::traders, "ROC_NO", "123456-Ω"),
+                  "Local Trader ROC No holds \"Ω\" (U+03A9), which cannot be sent...", "txtTrader(12)"},
         CheckCase{"VoyageNo", store(&Office::transport, "VOYAGE_NO", "VΩ12"),
                   "Voyage No holds \"Ω\" (U+03A9), which cannot be sent...", "txtVoyageNo"},
         CheckCase{"VesselId",
@@ -269,6 +271,14 @@ INSTANTIATE_TEST_SUITE_P(
                       o.transport["SCN_NO"] = "SΩ1";
                   },
                   "Ship Call No holds \"Ω\" (U+03A9), which cannot be sent...", "txtSCN"},
+        // The ship call number goes out in the voyage's place: the voyage is then no text of the file.
+        CheckCase{"ShipCallNoBeforeTheUnsentVoyage",
+                  [](Office& o) {
+                      o.batch.shipCallNumber = true;
+                      o.transport["VOYAGE_NO"] = "VΩ12";
+                      o.transport["SCN_NO"] = "S😀1";
+                  },
+                  "Ship Call No holds \"😀\" (U+1F600), which cannot be sent...", "txtSCN"},
         CheckCase{"BookRef1", store(&Office::transport, "BK_REF1", "BK-①"),
                   "Book Ref No.1 holds \"①\" (U+2460), which cannot be sent...", "txtBook1"},
         CheckCase{"BookRef2", store(&Office::transport, "BK_REF2", "BK-Ω"),
