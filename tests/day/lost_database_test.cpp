@@ -1,14 +1,18 @@
-// The PostgreSQL server restarts under an open editor and send list: while it is away every failure says that the
-// connection to the database was lost, and once it is back the next action of each window works without the office
-// being started again.
+// The PostgreSQL server restarts under an open editor, send list and report window: while it is away every failure
+// says that the connection to the database was lost, and once it is back the next action of each window works
+// without the office being started again. The report form lists and prints its jobs from what it read when it
+// opened, and so works on through the outage.
 
 #include "declaration/editor/editor_window.h"
 #include "declaration/editor/editor_windows.h"
 #include "declaration/editor/field_families.h"
 #include "declaration/store/job_counter.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
+#include "reports/report_menu.h"
+#include "reports/selection_form.h"
 #include "shared/session_state.h"
 #include "support/clerk_session.h"
 #include "support/job_builder.h"
@@ -40,26 +44,49 @@ TEST(LostDatabase, EveryWindowSaysSoAndGoesOnOnceTheServerIsBack)
     master.execute("INSERT INTO SMKPARA (BRANCH, SYS_ID, NEXT_JOB_NO, STATION) VALUES ('KL', 'CD2', 7, 'KLS')");
     session().K2Edit = true;
     job("J1").exporter("L1", "LOCAL ONE").write(jobs);
+    job("J2").registered("K2-1", QDate::currentDate()).write(jobs);
     declaration::editJob("J1");
     QWidget* editor = declaration::defaultEditor();
     ASSERT_TRUE(editor);
     qobject_cast<QLineEdit*>(declaration::findControl(editor, "txtDesc1"))->setText("DURING THE OUTAGE");
     transmission::SendListWindow sendList;
-    // What each window does next, and what it tells the clerk when that fails.
-    const std::vector<std::pair<const char*, std::function<void()>>> actions{
-        {"editor", [&] { pressIn(editor, "butUpdate"); }},
-        {"send list", [&] { pressIn(&sendList, "butSearch"); }},
+    reports::openReportForm(*reports::menuButton(0)); // the daily job file, of the day's answered jobs
+    reports::SelectionForm* form = nullptr;
+    for (QWidget* window : QApplication::allWidgets())
+        if (window->objectName() == "frmReportSortA")
+            form = qobject_cast<reports::SelectionForm*>(window);
+    ASSERT_TRUE(form);
+    form->dtpDayFrom->setDate({2000, 1, 1});
+    form->dtpDayTo->setDate({2100, 1, 1});
+    form->RefreshList();
+    ASSERT_FALSE(form->rsList.isEmpty());
+    form->rsList.moveFirst();
+    form->rsList.setValue("Tick", true);
+    form->rsList.update();
+    // What each window does next, and whether that reads the database.
+    struct Action {
+        const char* window;
+        std::function<void()> run;
+        bool readsDatabase;
+    };
+    const std::vector<Action> actions{
+        {"editor", [&] { pressIn(editor, "butUpdate"); }, true},
+        {"send list", [&] { pressIn(&sendList, "butSearch"); }, true},
+        {"report", [&] { pressIn(form, "butOK"); }, false},
     };
 
     PostgresServer& server = PostgresServer::instance();
     server.interrupt();
-    for (const auto& [window, action] : actions) {
-        SCOPED_TRACE(window);
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.window);
         script.clear();
-        action();
-        ASSERT_FALSE(script.texts().isEmpty());
-        EXPECT_TRUE(script.texts().last().contains("The connection to the database was lost"))
-            << script.texts().join("|").toStdString();
+        action.run();
+        EXPECT_EQ(script.texts().isEmpty(), !action.readsDatabase) << script.texts().join("|").toStdString();
+        for (const QString& text : script.texts()) {
+            if (text != "Are you sure you want to save this record?") {
+                EXPECT_TRUE(text.contains("The connection to the database was lost")) << text.toStdString();
+            }
+        }
     }
     try {
         declaration::store::GetJobCounter(master);
@@ -70,16 +97,19 @@ TEST(LostDatabase, EveryWindowSaysSoAndGoesOnOnceTheServerIsBack)
     }
 
     server.resume();
-    for (const auto& [window, action] : actions) {
-        SCOPED_TRACE(window);
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.window);
         script.clear();
-        action();
+        action.run();
         for (const QString& text : script.texts())
             EXPECT_FALSE(text.contains("connection")) << text.toStdString();
     }
     EXPECT_EQ(jobs.scalar("SELECT GOOD_DESC1 FROM JOBFILE WHERE JOB_NO = 'J1'").text(), "DURING THE OUTAGE");
     EXPECT_EQ(declaration::store::GetJobCounter(master), "0007");
     ui::closeChild(editor);
+    for (QWidget* window : QApplication::allWidgets())
+        if (window->objectName() == "frmCrystalReport" || window == form)
+            ui::closeChild(window);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
