@@ -1,11 +1,12 @@
 // Opening a job must not grow with the office: the large office, a hundred times the small one, may take at most
 // half as long again. One Update of an opened job, which proves that nobody changed the job since it was read, may
-// take at most a quarter longer than the same statements without that proof, on each engine. Exits with 1 when a
-// case takes longer.
+// take at most a tenth longer than a save without that proof whose statements are prepared afresh each time, as
+// saves were before statements were kept, on each engine. Exits with 1 when a case takes longer.
 
 #include "declaration/editor/editor_window.h"
 #include "declaration/store/declaration_load.h"
 #include "declaration/store/declaration_save.h"
+#include "platform/data/kept_statements.h"
 #include "shared/session_state.h"
 #include "support/job_builder.h"
 #include "support/office.h"
@@ -92,10 +93,12 @@ bool saveOpenedJob(OpenedJob& opened)
         .saved();
 }
 
-// The same save with nothing known of the rows as read: the job's rows are written by their keys alone.
+// The same save with nothing known of the rows as read, the job's rows written by their keys alone, and every
+// statement prepared afresh.
 bool saveUnproved(OpenedJob& opened)
 {
     opened.state.Stored = {};
+    data::forgetStatements(opened.job.database());
     return saveOpenedJob(opened);
 }
 
@@ -116,7 +119,7 @@ bool saveVerdict(test::Engine engine, const char* name)
                          [&] { saved = saveUnproved(unproved) && saved; }, bench::runs(51), bench::runs(9));
     if (!saved)
         std::printf("%s: a save was refused\n", name);
-    return bench::verdict(name, ratio, 1.25) && saved;
+    return bench::verdict(name, ratio, 1.1) && saved;
 }
 
 BENCHMARK_CAPTURE(SaveOnEngine, Sqlite, test::Engine::Sqlite)->Unit(benchmark::kMillisecond);
@@ -135,8 +138,8 @@ int main(int argc, char** argv)
         return bench::medianSeconds([&] { openJob(office); }, bench::runs(101));
     };
     bool met = bench::verdict("open a job: large office / small office", opening(*large) / opening(*small), 1.5);
-    met = saveVerdict(test::Engine::Sqlite, "save a job, SQLite: proved / unproved") && met;
-    met = saveVerdict(test::Engine::Postgres, "save a job, PostgreSQL: proved / unproved") && met;
+    met = saveVerdict(test::Engine::Sqlite, "save a job, SQLite: proved / as before") && met;
+    met = saveVerdict(test::Engine::Postgres, "save a job, PostgreSQL: proved / as before") && met;
     session() = SessionState();
     large.reset();
     small.reset();

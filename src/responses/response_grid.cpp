@@ -4,6 +4,7 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "responses/response_levels.h"
 
+#include <QHash>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QTreeView>
@@ -33,22 +34,46 @@ void hideAll(ui::HierarchicalGrid& grid, const Level& level, const QString& name
         hideAll(grid, *chapter, QString::fromUtf8(chapter->name));
 }
 
-// The widest text of each field, by level and field in capitals, over every row of the tree.
+// The widest text of each field, by level and field in capitals, over every row of the tree; -1 for a field of no
+// row.
 using TextWidths = std::map<std::pair<QString, QString>, int>;
 
-void measure(data::Recordset& set, const Level& level, const QFontMetrics& metrics, TextWidths& widths)
+/// Measures texts, each different text once: a tree repeats its dates, codes and states on many rows.
+class TextMeasure
+{
+public:
+    explicit TextMeasure(const QFontMetrics& metrics)
+        : m_metrics(metrics)
+    {
+    }
+
+    int width(const QString& text)
+    {
+        const auto known = m_widths.constFind(text);
+        return known != m_widths.cend() ? *known : *m_widths.insert(text, m_metrics.horizontalAdvance(text));
+    }
+
+private:
+    const QFontMetrics& m_metrics;
+    QHash<QString, int> m_widths;
+};
+
+/// Widens `widths`, whose entries name the fields that a column is fitted to, to the texts of those fields.
+void measure(data::Recordset& set, const Level& level, TextMeasure& texts, TextWidths& widths)
 {
     const QString name = QString::fromUtf8(level.name).toUpper();
+    std::vector<std::pair<const char*, int*>> fields;
+    for (const data::ColumnDef& column : level.columns)
+        if (column.type == data::ColumnType::Text || column.type == data::ColumnType::Memo)
+            if (const auto fitted = widths.find({name, QString::fromUtf8(column.name).toUpper()});
+                fitted != widths.end())
+                fields.emplace_back(column.name, &fitted->second);
     for (int row = 0; row < set.count(); ++row) {
         set.moveTo(row);
-        for (const data::ColumnDef& column : level.columns) {
-            if (column.type != data::ColumnType::Text && column.type != data::ColumnType::Memo)
-                continue;
-            int& widest = widths[{name, QString::fromUtf8(column.name).toUpper()}];
-            widest = std::max(widest, metrics.horizontalAdvance(set.text(column.name)));
-        }
+        for (const auto& [field, widest] : fields)
+            *widest = std::max(*widest, texts.width(set.text(field)));
         for (const Level* chapter : level.chapters)
-            measure(set.chapter(QString::fromUtf8(chapter->name)), *chapter, metrics, widths);
+            measure(set.chapter(QString::fromUtf8(chapter->name)), *chapter, texts, widths);
     }
 }
 
@@ -150,8 +175,13 @@ void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<cons
     data::Recordset tree = grid.recordset();
     const int current = tree.position();
     const QFontMetrics metrics = grid.view()->fontMetrics();
+    // Only the columns that are fitted are measured.
     TextWidths widths;
-    measure(tree, root, metrics, widths);
+    for (const ColumnRow& row : rows)
+        if (row.width > 0)
+            widths.try_emplace({QString::fromUtf8(row.level).toUpper(), QString::fromUtf8(row.field).toUpper()}, -1);
+    TextMeasure texts(metrics);
+    measure(tree, root, texts, widths);
     if (current >= 0 && current < tree.count())
         tree.moveTo(current);
     const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));
@@ -159,8 +189,9 @@ void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<cons
         const QString level = QString::fromUtf8(row.level);
         const QString field = QString::fromUtf8(row.field);
         const auto widest = widths.find({level.toUpper(), field.toUpper()});
-        const int width =
-            row.width > 0 && widest != widths.end() ? fittedTwips(row.width, widest->second, digitWidth) : row.width;
+        const int width = row.width > 0 && widest != widths.end() && widest->second >= 0
+                              ? fittedTwips(row.width, widest->second, digitWidth)
+                              : row.width;
         grid.setColumn(level, field,
                        ui::GridColumn{.caption = QString::fromUtf8(row.caption),
                                       .width = width,

@@ -20,11 +20,14 @@ ColumnSet::ColumnSet(std::vector<Column> columns)
 {
     for (int i = 0; i < static_cast<int>(m_columns.size()); ++i)
         m_byKey.insert(columnKey(m_columns[i].name), i);
+    for (const Column& column : m_columns)
+        m_byName.insert(column.name, m_byKey.value(columnKey(column.name)));
 }
 
 int ColumnSet::index(const QString& name) const
 {
-    return m_byKey.value(columnKey(name), -1);
+    const auto spelt = m_byName.constFind(name);
+    return spelt != m_byName.cend() ? *spelt : m_byKey.value(columnKey(name), -1);
 }
 
 RowStore::RowStore(Kind kind, std::vector<Column> columns)

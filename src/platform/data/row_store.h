@@ -40,6 +40,7 @@ public:
 private:
     std::vector<Column> m_columns;
     QHash<QString, int> m_byKey;
+    QHash<QString, int> m_byName; // each column's own spelling, to what its key finds: most lookups spell it so
 };
 
 /// The table that a set opened for editing writes to.
