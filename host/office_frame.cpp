@@ -69,7 +69,7 @@ void OfficeFrame::addWindowMenu()
     windows->addAction("&Tile", m_area, &QMdiArea::tileSubWindows);
     windows->addAction("&Cascade", this, &OfficeFrame::cascade);
     // Ctrl+F4 closes the window in front as its close button does, asking what its Exit asks.
-    windows->addAction("&Close", QKeySequence(Qt::CTRL | Qt::Key_F4), m_area, &QMdiArea::closeActiveSubWindow);
+    windows->addAction("C&lose", QKeySequence(Qt::CTRL | Qt::Key_F4), m_area, &QMdiArea::closeActiveSubWindow);
     windows->addAction("Close &all", m_area, &QMdiArea::closeAllSubWindows);
     m_windowMenu = windows;
     connect(windows, &QMenu::aboutToShow, this, &OfficeFrame::listWindows);

@@ -167,6 +167,8 @@ void SelectionForm::OpenReportSources()
     if (!m_kind)
         return;
     lblTitle->setText(QString::fromUtf8(m_kind->title));
+    // The customised forms show no title; their menu button names them.
+    setWindowTitle(reportCaption(QString::fromUtf8(*m_kind->title ? m_kind->title : m_kind->button.caption)));
     if (m_kind->list.sources)
         m_kind->list.sources(*this);
     if (m_form != ReportForm::SortA)

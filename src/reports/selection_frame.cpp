@@ -89,6 +89,12 @@ QDate firstOfPreviousMonth(QDate today)
     return QDate(today.year(), today.month(), 1).addMonths(-1);
 }
 
+QString reportCaption(const QString& title)
+{
+    const QString shown = title.trimmed();
+    return shown.isEmpty() ? QStringLiteral("Report") : QStringLiteral("Report - ") + shown;
+}
+
 QString selectAllCaption(bool ticked)
 {
     return ticked ? QStringLiteral("Deselect &All") : QStringLiteral("Select &All");

@@ -31,6 +31,9 @@ QDate firstOfPreviousMonth(QDate today);
 /// The keys of a report window, once its controls are made: Enter presses the button that has the keyboard, and
 /// Escape, when the control that has it does not take it (an open list or a cell being edited does), runs `exit`.
 void useReportKeys(QWidget& window, std::function<void()> exit);
+/// The caption of a report window: "Report", followed by the report's title (its blanks trimmed) when it has one, as
+/// the Window menu lists it.
+QString reportCaption(const QString& title);
 /// The caption of the Select All box while the rows are all ticked, or not; Alt+A works it either way.
 QString selectAllCaption(bool ticked);
 /// Ticks or clears every row of the list and captions the box for what it will do next; nothing on an empty list.

@@ -5,6 +5,8 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/picture_button.h"
+#include "reports/report_kinds.h"
+#include "reports/selection_form.h"
 #include "sample/sample_office.h"
 #include "shared/session_state.h"
 #include "support/clerk_session.h"
@@ -181,6 +183,30 @@ TEST_F(OfficeFitting, EachWindowIsNamedForWhatItHolds)
         ASSERT_NE(frame.area()->activeSubWindow(), nullptr);
         EXPECT_EQ(frame.area()->activeSubWindow()->windowTitle().toStdString(), window.title.toStdString());
     }
+    EXPECT_EQ(script.texts(), QStringList());
+}
+
+// Each report form is named for its report, the customised ones (which show no title) for their menu button, so that
+// the Window menu tells the open forms apart.
+TEST_F(OfficeFitting, TheWindowMenuTellsTheReportFormsApart)
+{
+    frame.open("ReportK2");
+    for (int button : {0, 2, 10})
+        reports::openReportForm(*reports::menuButton(button));
+    QMenu* menu = nullptr;
+    for (QAction* action : frame.menuBar()->actions())
+        if (QString(action->text()).remove('&') == "Window")
+            menu = action->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QStringList listed;
+    for (QAction* action : menu->actions())
+        if (action->isCheckable())
+            listed << action->text();
+    const QStringList expected{"&1 Reports: K2 Declarations", "&2 Report - Daily Job File",
+                               "&3 Report - Daily JobFile Report - By Transportation Mode",
+                               "&4 Report - Daily Job (Customize)"};
+    EXPECT_EQ(listed.join(" | ").toStdString(), expected.join(" | ").toStdString());
     EXPECT_EQ(script.texts(), QStringList());
 }
 

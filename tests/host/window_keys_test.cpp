@@ -195,6 +195,26 @@ TEST_F(WindowKeys, TheMenusHaveAltLettersThatNoWindowHolds)
     }
 }
 
+// Within one open menu each entry has a letter of its own, the list of open windows included.
+TEST_F(WindowKeys, NoTwoEntriesOfAMenuShareALetter)
+{
+    for (const char* window : {"K2DataEntry", "SendK2"})
+        frame.open(window);
+    for (QAction* bar : frame.menuBar()->actions()) {
+        emit bar->menu()->aboutToShow();
+        QStringList letters;
+        for (const QAction* entry : bar->menu()->actions())
+            if (!entry->isSeparator())
+                letters << QKeySequence::mnemonic(entry->text()).toString();
+        QStringList twice;
+        for (const QString& letter : letters)
+            if (!letter.isEmpty() && letters.count(letter) > 1 && !twice.contains(letter))
+                twice << letter;
+        EXPECT_EQ(twice.join(", ").toStdString(), "")
+            << bar->text().toStdString() << ": " << letters.join(" ").toStdString();
+    }
+}
+
 // Every letter of "Window" belongs to a page of the editor, so the Window menu is reached from the Jobs menu with the
 // Right key: from the keyboard, with the editor in front and one of its boxes being typed in.
 TEST_F(WindowKeys, TheWindowMenuIsReachedFromTheJobsMenu)

@@ -25,12 +25,18 @@ DiscardResult discardAbandonedJob(Statements& job, const StoreSession& session, 
         return {};
     try {
         data::Transaction transaction(job.connection());
-        if (sentSince(job, session.Branch, jobNo))
+        if (sentSince(job, session.Branch, jobNo) || !jobExists(job, session.Branch, jobNo))
             return {};
+        state.Stored.requireAllUnchanged(job);
         deleteJobRows(job, session.Branch, jobNo);
         writeActivity(job, session.User, "Job No : " + trim(jobNo) + " is successfully deleted.");
         transaction.commit();
         return {true, std::nullopt};
+    } catch (const data::UpdateConflict&) {
+        return {false, Notice{"Job No : " + trim(jobNo)
+                                  + " is kept: another user has changed it since it was stored here, and leaving "
+                                    "without saving no longer deletes it.",
+                              "Message", ui::Icon::Information}};
     } catch (const Error& error) {
         return {false, Notice{"Job No : " + trim(jobNo) + " could not be discarded: " + error.description(),
                               error.source(), ui::Icon::Critical}};

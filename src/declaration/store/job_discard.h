@@ -15,7 +15,8 @@ struct DiscardResult {
 };
 
 /// Leaving an editor that created its job only by silent saves removes that job, in one transaction with its
-/// activity row, unless someone has sent it meanwhile. Any other job is left alone and nothing is logged.
+/// activity row, unless someone has sent or changed it meanwhile (then it is kept, and the notice says so). Any other
+/// job is left alone and nothing is logged.
 DiscardResult discardAbandonedJob(Statements& job, const StoreSession& session, const JobState& state);
 
 } // namespace darvolex::declaration::store

@@ -126,6 +126,20 @@ void StoredJob::requireUnchanged(Statements& statements, const QString& table, c
         throw data::UpdateConflict();
 }
 
+void StoredJob::requireAllUnchanged(Statements& statements) const
+{
+    for (const Entry& entry : m_rows) {
+        data::Fields fields;
+        for (auto cell = entry.fields.cbegin(); cell != entry.fields.cend(); ++cell)
+            if (compared(cell.key()))
+                fields.emplace_back(cell.key(), cell.value());
+        data::Params params;
+        const QString where = statements.connection().unchangedCondition(fields, params);
+        if (statements.execute(QString("UPDATE %1 SET BRANCH = BRANCH WHERE %2").arg(entry.table, where), params) == 0)
+            throw data::UpdateConflict();
+    }
+}
+
 void StoredJob::reread(Statements& statements, const QString& table, const Row& key)
 {
     data::Params params;

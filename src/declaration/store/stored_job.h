@@ -39,6 +39,9 @@ public:
     /// Proves, as write() does, that the values' columns of the row still hold what was read, without changing
     /// them; on PostgreSQL nobody else can change the row until the transaction ends.
     void requireUnchanged(Statements& statements, const QString& table, const Row& key, const Row& values) const;
+    /// Proves, as write() does, that every row kept still holds its values as read or stored: throws
+    /// data::UpdateConflict when another has changed or deleted one of them since.
+    void requireAllUnchanged(Statements& statements) const;
     /// Reads the row again, as another writer (the database's procedures) left it.
     void reread(Statements& statements, const QString& table, const Row& key);
     /// After the commit: the rows kept are the job as stored, which the next save proves.

@@ -167,6 +167,7 @@ void ForwardingWindow::loadSources()
     lblTitle->setText(QString::fromUtf8(m_kind->title));
     if (ReportType == 9 && OrderType == QLatin1String("CO"))
         lblTitle->setText("   Collection Order");
+    setWindowTitle(reportCaption(lblTitle->text()));
     const QString& branch = session().Branch;
     for (const SourceQuery& query : m_kind->sources) {
         const QString sql = QString::fromUtf8(query.sql);

@@ -1,5 +1,6 @@
 #include "store_office.h"
 
+#include "declaration/store/declaration_load.h"
 #include "declaration/store/job_discard.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,27 @@ TEST_P(Discard, ASavedJobOrOneSentMeanwhileStays)
     EXPECT_FALSE(state.StoredSilently);
     EXPECT_FALSE(discard().discarded);
     EXPECT_EQ(office.count("JOBFILE", "D1"), 1);
+}
+
+// The silently stored job shows in the job list: another clerk who opened it and saved a change keeps it, whatever
+// the first clerk's window does on leaving.
+TEST_P(Discard, AJobAnotherClerkSavedMeanwhileIsKept)
+{
+    JobRecordsets sets = OpenJobRecordsets(office.job, "HQ1", "D1");
+    LoadedJob loaded = loadDeclaration(sets, {"KLS", {}}, {});
+    JobState other;
+    other.StoredJobNo = "D1";
+    other.Stored = std::move(loaded.stored);
+    loaded.declaration.goodsDesc1 = "SEEN BY THE SECOND CLERK";
+    ASSERT_TRUE(office.save(other, loaded.declaration).saved());
+    const QStringList saved = office.snapshot();
+
+    const DiscardResult result = discard();
+    EXPECT_FALSE(result.discarded);
+    ASSERT_TRUE(result.notice);
+    EXPECT_EQ(result.notice->text, "Job No : D1 is kept: another user has changed it since it was stored here, and "
+                                   "leaving without saving no longer deletes it.");
+    EXPECT_EQ(office.snapshot(), saved);
 }
 
 // Whichever statement of the discard fails, the job stays whole and the clerk is told; once none fails, it goes.
