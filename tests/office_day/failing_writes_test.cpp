@@ -8,6 +8,7 @@
 #include "platform/values/error.h"
 #include "shared/session_state.h"
 #include "transmission/reset_list/reset_jobs.h"
+#include "transmission/reset_list/reset_list_tree.h"
 #include "transmission/send_recording.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,11 @@ const std::vector<Case>& cases()
          [](const data::Connection& job) {
              return declaration::deleteItemLines(job, "KL", "CLERK", "J1", {"1"}) == 1;
          }},
-        {"Reset", [](const data::Connection&) { return transmission::resetJobs({"J2"}).reset == 1; }},
+        {"Reset",
+         [](const data::Connection&) {
+             return transmission::resetJobs({"J2"}, transmission::queryResetList("KL", session().SystemId).jobs).reset
+                    == 1;
+         }},
         {"SendRecording",
          [](const data::Connection&) {
              SessionState& state = session();

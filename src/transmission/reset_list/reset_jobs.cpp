@@ -5,6 +5,8 @@
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
+#include <array>
+
 namespace darvolex::transmission {
 
 namespace {
@@ -26,19 +28,47 @@ bool resetBefore(const SessionState& state, const QString& jobNo)
     return !count.isNull() && count.number() > 0;
 }
 
-bool resetJob(const SessionState& state, const QString& jobNo)
+// The columns that a send or a reset writes, which the list read and the reset proves.
+constexpr std::array kSendingState{"SENDING", "SEND_COUNT", "SEND_DATE", "SEND_TIME", "RESET_COUNT"};
+
+data::Fields sendingStateAsListed(const data::Recordset& listed, const QString& jobNo)
+{
+    data::Recordset rows = listed.clone();
+    rows.clearFilter();
+    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext()) {
+        if (rows.text("JOB_NO") != jobNo)
+            continue;
+        data::Fields fields;
+        for (const char* column : kSendingState)
+            fields.emplace_back(column, rows.value(column));
+        return fields;
+    }
+    return {};
+}
+
+enum class Reset { Done, NotSent, Changed };
+
+Reset resetJob(const SessionState& state, const QString& jobNo, const data::Fields& asListed)
 {
     const data::Connection& jobs = state.Connection;
     data::Transaction transaction(jobs);
-    const int changed =
-        jobs.execute("UPDATE C2DTLS SET SENDING = 0, SEND_DATE = NULL, SEND_TIME = NULL, "
-                     "RESET_COUNT = COALESCE(RESET_COUNT, 0) + 1 WHERE BRANCH = ? AND JOB_NO = ? AND SENDING <> 0",
-                     {state.Branch, jobNo});
-    if (changed == 0)
-        return false;
+    data::Params params{state.Branch, jobNo};
+    QString unchanged = jobs.unchangedCondition(asListed, params);
+    if (!unchanged.isEmpty())
+        unchanged.prepend(" AND ");
+    const int changed = jobs.execute("UPDATE C2DTLS SET SENDING = 0, SEND_DATE = NULL, SEND_TIME = NULL, "
+                                     "RESET_COUNT = COALESCE(RESET_COUNT, 0) + 1 WHERE BRANCH = ? AND JOB_NO = ? "
+                                     "AND SENDING <> 0"
+                                         + unchanged,
+                                     params);
+    if (changed == 0) {
+        const Value sending =
+            jobs.scalar("SELECT SENDING FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {state.Branch, jobNo});
+        return !sending.isNull() && sending.number() != 0 ? Reset::Changed : Reset::NotSent;
+    }
     WriteActivity("Job No : " + jobNo + " is successfully reset.", "K2 Reset List");
     transaction.commit();
-    return true;
+    return Reset::Done;
 }
 
 } // namespace
@@ -53,7 +83,7 @@ QStringList pickedJobs(data::Recordset& tree)
     return jobNos;
 }
 
-ResetOutcome resetJobs(const QStringList& jobNos)
+ResetOutcome resetJobs(const QStringList& jobNos, const data::Recordset& listed)
 {
     const SessionState& state = session();
     // Group names are compared exactly: "admin" is not the administrators' group.
@@ -63,7 +93,10 @@ ResetOutcome resetJobs(const QStringList& jobNos)
     ResetOutcome outcome;
     for (const QString& jobNo : jobNos) {
         try {
-            outcome.reset += resetJob(state, jobNo) ? 1 : 0;
+            const Reset done = resetJob(state, jobNo, sendingStateAsListed(listed, jobNo));
+            outcome.reset += done == Reset::Done ? 1 : 0;
+            if (done == Reset::Changed)
+                outcome.changed << jobNo;
         } catch (const Error& error) {
             throw Error(QStringLiteral("Job No : %1 has not been reset, %2 job(s) before it have been. %3")
                             .arg(jobNo)

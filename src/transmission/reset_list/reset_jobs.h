@@ -17,12 +17,16 @@ struct ResetOutcome {
     bool refused = false;
     /// How many jobs were reset.
     int reset = 0;
+    /// The picked jobs that another clerk reset or sent again since the list was read: left as they are.
+    QStringList changed;
 };
 
 /// Resets these jobs of the session's branch, each in a transaction of its own with its activity row. Only the
-/// "ADMIN" group may reset a job a second time. A job that is no longer sent is left alone. A database error stops
+/// "ADMIN" group may reset a job a second time. Each job is reset only while its sending state is still as `listed`
+/// (the list's read of the jobs) holds it; a job that is no longer sent is left alone, and one sent or reset again
+/// meanwhile is left alone and named in `changed`. A database error stops
 /// at the job that raised it, which keeps its sending state, and throws darvolex::Error naming that job; the jobs
 /// before it stay reset.
-ResetOutcome resetJobs(const QStringList& jobNos);
+ResetOutcome resetJobs(const QStringList& jobNos, const data::Recordset& listed);
 
 } // namespace darvolex::transmission

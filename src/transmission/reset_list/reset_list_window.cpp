@@ -210,7 +210,7 @@ void ResetListWindow::reset()
     ResetOutcome outcome;
     std::exception_ptr failure;
     try {
-        outcome = resetJobs(pickedJobs(m_tree));
+        outcome = resetJobs(pickedJobs(m_tree), m_queries.jobs);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -218,6 +218,11 @@ void ResetListWindow::reset()
         ui::inform("You are not allow to do second reset, Please inform Adminstrator futher instruction!", {});
     else if (outcome.reset > 0)
         ui::inform("Job(s) have been successfully reset...", "Message", ui::Icon::Information);
+    if (!outcome.changed.isEmpty())
+        ui::inform(data::UpdateConflict().description() + " Job(s) " + outcome.changed.join(", ")
+                       + " have been reset or sent again by another user since the list was read, and are left as they "
+                         "are.",
+                   "Error", ui::Icon::Exclamation);
     // The list is read again whatever came of the reset: jobs reset before a failure have left it too.
     refresh();
     for (QCheckBox* box : {m_form.chkShowAll, m_form.chkExpandAllRows, m_form.chkSelectAll})

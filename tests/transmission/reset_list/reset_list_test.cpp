@@ -351,6 +351,29 @@ TEST_P(ResetList, AJobResetMeanwhileIsNeitherCountedNorLogged)
     EXPECT_TRUE(listed(window).isEmpty());
 }
 
+// Between the list's read and Reset, a colleague resets J1 and sends it again: J1 is not reset a second time on the
+// strength of the old read, and the clerk is told so; J2, unchanged, is reset.
+TEST_P(ResetList, AJobResetAndSentAgainMeanwhileIsLeftAsItIs)
+{
+    sentAndRejected("J1");
+    sentAndRejected("J2");
+    insert(jobs, "USER_ACCESS", {{"USERID", "CLERK"}, {"BRANCH", "KL1"}, {"GROUPID", "ADMIN"}});
+    ResetListWindow window;
+    tick(window, "J1");
+    tick(window, "J2");
+    jobs.execute("UPDATE C2DTLS SET RESET_COUNT = 1, SEND_COUNT = 2, SEND_TIME = '11:40' WHERE JOB_NO = 'J1'");
+    press(window, "butReset");
+    EXPECT_EQ(messages.texts(),
+              QStringList({"Job(s) have been successfully reset...",
+                           "The specified row could not be located for updating: Some values may have been changed "
+                           "since it was last read. Job(s) J1 have been reset or sent again by another user since the "
+                           "list was read, and are left as they are."}));
+    EXPECT_EQ(messages.shown().back().title, "Error");
+    EXPECT_EQ(details("J1"), "1 05/03/2026 11:40 1");
+    EXPECT_EQ(details("J2"), "0   1");
+    EXPECT_EQ(activity(), QStringList({"Job No : J2 is successfully reset. / K2 Reset List / CLERK"}));
+}
+
 TEST_P(ResetList, AFailedResetKeepsTheJobSentAndSaysWhich)
 {
     sentAndRejected("J1");
