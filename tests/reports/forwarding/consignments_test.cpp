@@ -89,9 +89,11 @@ TEST_P(ConsignmentTest, OrderListsTakeTheirTypeReturnedOrNot)
 {
     ForwardingWindow& collections = open(9, "CO");
     EXPECT_EQ(collections.lblTitle->text(), "   Collection Order");
+    EXPECT_EQ(collections.windowTitle(), "Report - Collection Order");
     EXPECT_EQ(column(collections.rsList, "Csign_No"), QStringList{"C003"});
     ForwardingWindow& deliveries = open(9, "DO");
     EXPECT_EQ(deliveries.lblTitle->text(), "   Delivery Order");
+    EXPECT_EQ(deliveries.windowTitle(), "Report - Delivery Order");
     EXPECT_EQ(column(deliveries.rsList, "Csign_No"), (QStringList{"C001", "C002", "C004"}));
     EXPECT_EQ(column(deliveries.rsList, "Mft_No"), (QStringList{"M1", "M1", ""}));
 }
