@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -141,6 +142,48 @@ TEST_F(OfficeFitting, EveryTransportModeAndEveryItemTabShowsItsControlsWhole)
         emit editor->findChild<ui::PictureButton*>("cmdbtnitem(0)")->triggered();
         EXPECT_EQ(onItemTabs.toStdString(), "");
         delete editor;
+    }
+    EXPECT_EQ(script.texts(), QStringList());
+}
+
+// Each mode's shipment page lies out alike whether its job opens in that mode or the clerk switches to it from a
+// shorter page: the controls of the frames then shown stand where they stand when the page opens so.
+TEST_F(OfficeFitting, AModeSwitchedToLiesOutAsWhenItsJobOpens)
+{
+    const auto shownPage = [] {
+        QWidget* editor = declaration::defaultEditor();
+        editor->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        QStringList places;
+        for (const char* name : {"Frame1(0)", "Frame1(1)", "Frame1(2)", "Frame2(3)", "Frame2(0)", "Frame2(4)"}) {
+            auto* frame = editor->findChild<QWidget*>(name);
+            if (!frame || !frame->isVisible())
+                continue;
+            for (const QWidget* control : frame->findChildren<QWidget*>())
+                if (control->isVisible() && !control->objectName().isEmpty()) {
+                    const QRect at(control->mapTo(frame, QPoint()), control->size());
+                    // Widths follow the job's texts; the rows are what a squeezed page gives up.
+                    places << QString("%1 %2,%3 height %4")
+                                  .arg(control->objectName())
+                                  .arg(at.x())
+                                  .arg(at.y())
+                                  .arg(at.height());
+                }
+        }
+        return places.join("\n").toStdString();
+    };
+    const QString roadJob = firstJobOfMode("3");
+    for (const char* mode : {"1", "2", "4", "5"}) {
+        SCOPED_TRACE(std::string("mode ") + mode);
+        declaration::editJob(firstJobOfMode(mode));
+        const std::string opened = shownPage();
+        delete declaration::defaultEditor()->parentWidget(); // its frame, without the question of its Exit
+        declaration::editJob(roadJob);
+        shownPage();
+        auto* modes = declaration::defaultEditor()->findChild<QComboBox*>("cboTrptMode");
+        modes->setCurrentIndex(QString(mode).toInt() - 1);
+        EXPECT_EQ(shownPage(), opened);
+        delete declaration::defaultEditor()->parentWidget(); // its frame, without the question of its Exit
     }
     EXPECT_EQ(script.texts(), QStringList());
 }

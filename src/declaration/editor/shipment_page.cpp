@@ -5,6 +5,7 @@
 #include "platform/ui/named.h"
 #include "platform/ui/pick_picture.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_host.h"
 #include "shared/combo_filling.h"
 #include "shared/session_state.h"
 
@@ -88,6 +89,7 @@ void ShipmentPage::showTransportFrame(const QString& letter)
 {
     m_letter = letter;
     showFrames();
+    ui::growToContents(*this);
     // The shown ports are described from the table of the mode now chosen.
     for (const TransportFrame* frame : m_frames)
         if (frame->isVisibleTo(this) && frame->table().ports)

@@ -104,17 +104,21 @@ Value Connection::scalar(const QString& sql, const Params& params) const
 QString Connection::unchangedCondition(const Fields& asRead, Params& params) const
 {
     // SQLite keeps a date as the text that its writer gave, which other programs may write as "2026-01-02" or
-    // "2026-01-02T08:30:00": it is compared in the form that this layer binds.
-    const bool datesAsText = engine() == Engine::Sqlite;
+    // "2026-01-02T08:30:00": it is compared in the form that this layer binds. A number is compared as the double
+    // that it was read as: PostgreSQL keeps more digits than a double holds, SQLite may hold a text in its place.
+    const bool sqlite = engine() == Engine::Sqlite;
     QStringList conditions;
     for (const auto& [column, value] : asRead) {
-        if (value.isNull()) {
+        if (value.isNull())
             conditions << column + QStringLiteral(" IS NULL");
-            continue;
-        }
-        conditions << (value.isDate() && datesAsText ? QStringLiteral("datetime(%1) = ?").arg(column)
-                                                     : column + QStringLiteral(" = ?"));
-        params.push_back(value);
+        else if (value.isDate() && sqlite)
+            conditions << QStringLiteral("datetime(%1) = ?").arg(column);
+        else if (value.isNumber())
+            conditions << QStringLiteral("CAST(%1 AS double precision) = ?").arg(column);
+        else
+            conditions << column + QStringLiteral(" = ?");
+        if (!value.isNull())
+            params.push_back(value);
     }
     return conditions.join(QStringLiteral(" AND "));
 }

@@ -87,6 +87,23 @@ void showChild(QWidget* window)
     frame->show();
 }
 
+void growToContents(QWidget& control)
+{
+    QWidget* inside = &control;
+    while (inside && !qobject_cast<QMdiSubWindow*>(inside))
+        inside = inside->parentWidget();
+    // The new frames' sizes are known once their layouts have run.
+    QMetaObject::invokeMethod(
+        &control,
+        [frame = QPointer<QMdiSubWindow>(qobject_cast<QMdiSubWindow*>(inside))] {
+            if (!frame || !g_area || frame->isMaximized() || frame->isMinimized())
+                return;
+            const QSize room = g_area->viewport()->size() - QSize(frame->x(), frame->y());
+            frame->resize(fitted(*frame, room).expandedTo(frame->size()));
+        },
+        Qt::QueuedConnection);
+}
+
 void focusWindow(QWidget* window)
 {
     if (!window)

@@ -23,6 +23,11 @@ QMdiArea* mdiArea();
 /// also through its own close(). Sized to its layout, never beyond the area.
 void showChild(QWidget* window);
 
+/// Once the control's window shows more than it did (another page or frame), its frame grows towards the size
+/// that the window now asks for, as a window opens, never beyond the area and never smaller than it is: so that the
+/// controls stand as when the window opens with them rather than squeezed.
+void growToContents(QWidget& control);
+
 /// Brings the window forward and gives the keyboard to the control that last had it, else to the first in its tab
 /// order.
 void focusWindow(QWidget* window);

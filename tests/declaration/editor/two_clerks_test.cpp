@@ -42,9 +42,13 @@ TEST_P(TwoClerks, TheLaterSaveOverwritesNobodyAndRecreatesNothing)
         darvolex::test::job(number).exporter("L1", "LOCAL ONE").write(jobs);
         editJob(number);
         EditorWindow other({EditorMode::Edit, number});
-        qobject_cast<QLineEdit*>(findControl(&other, "txtDesc1"))->setText("SECOND CLERK");
-        update(other);
-        ASSERT_TRUE(script.texts().contains("Record Updated...")) << script.texts().join("|").toStdString();
+        // Each save is what the next one proves: one window saves again and again without a conflict.
+        for (const char* text : {"SECOND CLERK FIRST", "SECOND CLERK"}) {
+            script.clear();
+            qobject_cast<QLineEdit*>(findControl(&other, "txtDesc1"))->setText(text);
+            update(other);
+            ASSERT_TRUE(script.texts().contains("Record Updated...")) << script.texts().join("|").toStdString();
+        }
 
         type("txtDesc1", "FIRST CLERK");
         const QStringList before = snapshot();

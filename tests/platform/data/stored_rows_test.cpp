@@ -200,6 +200,38 @@ TEST_P(StoredRows, ARowThatAnotherProgramDatedInItsOwnFormCanBeChanged)
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE")), Value(1));
 }
 
+// A value is compared as the engine keeps it, not only as it reads back: a number with more digits than a double
+// holds, a text where SQLite keeps a number, blanks at the end, the empty text and a time with fractions all still
+// match the row as it was read.
+TEST_P(StoredRows, ARowThatAnotherProgramWroteInItsOwnFormCanBeChanged)
+{
+    struct Written {
+        const char* column;
+        const char* value;
+        bool sqliteOnly = false;
+    };
+    const std::vector<Written> written{{"AMOUNT", "3.33333333333333333333"},
+                                       {"AMOUNT", "12345678901234567.5"},
+                                       {"AMOUNT", "''", true},
+                                       {"PIECES", "7"},
+                                       {"NAME", "'trailing  '"},
+                                       {"NAME", "''"},
+                                       {"SENT_ON", "'2026-01-02 08:30:00.250'"}};
+    for (const auto& [column, value, sqliteOnly] : written) {
+        if (sqliteOnly && GetParam() != Engine::Sqlite)
+            continue;
+        SCOPED_TRACE(std::string(column) + " " + value);
+        jobs.execute(QStringLiteral("DELETE FROM SAMPLE"));
+        jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, %1) VALUES ('W', %2)").arg(column, value));
+        Recordset mine = jobs.openForEdit(QStringLiteral("SAMPLE"));
+        Recordset theirs = jobs.openForEdit(QStringLiteral("SAMPLE"));
+        mine.setValue(QStringLiteral("NOTES"), QStringLiteral("first"));
+        EXPECT_NO_THROW(mine.update());
+        theirs.setValue(QStringLiteral("NOTES"), QStringLiteral("second"));
+        EXPECT_THROW(theirs.update(), UpdateConflict) << "the check still sees the other's change";
+    }
+}
+
 TEST_P(StoredRows, ReadingAgainShowsOthersRowsAndKeepsTheFilter)
 {
     addSample(QStringLiteral("MY"), QStringLiteral("first"));
