@@ -113,5 +113,25 @@ TEST(LostDatabase, EveryWindowSaysSoAndGoesOnOnceTheServerIsBack)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A restart inside a transaction: every later statement of it fails, none runs on a new connection outside it, nothing
+// of it stays, and the first statement after it opens the database again.
+TEST(LostDatabase, ATransactionCutByARestartLeavesNothing)
+{
+    Office office(Engine::Postgres);
+    const data::Connection jobs = office.jobConnection();
+    const QString insert = "INSERT INTO ACTIVITY (USER_ID, DESC1) VALUES ('U', ?)";
+    PostgresServer& server = PostgresServer::instance();
+    {
+        data::Transaction transaction(jobs);
+        jobs.execute(insert, {"before the restart"});
+        server.interrupt();
+        server.resume();
+        EXPECT_THROW(jobs.execute(insert, {"first after"}), data::ConnectionLost);
+        EXPECT_THROW(jobs.execute(insert, {"second after"}), data::ConnectionLost);
+        EXPECT_THROW(transaction.commit(), data::ConnectionLost);
+    }
+    EXPECT_EQ(jobs.scalar("SELECT count(*) FROM ACTIVITY"), Value(0));
+}
+
 } // namespace
 } // namespace darvolex::test
