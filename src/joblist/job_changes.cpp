@@ -1,5 +1,6 @@
 #include "joblist/job_changes.h"
 
+#include "declaration/store/job_recordsets.h"
 #include "declaration/store/job_tables.h"
 #include "joblist/job_listing.h"
 #include "platform/values/clock.h"
@@ -99,7 +100,24 @@ JobGone::JobGone(const QString& jobNo, const QString& consequence)
 {
 }
 
-bool deleteJob(const QString& branch, const QString& jobNo)
+QString changedSinceChosen(const QString& jobNo, const QString& consequence)
+{
+    return data::UpdateConflict().description() + " Job No " + trim(jobNo)
+           + " was changed by another user since you chose it. " + consequence;
+}
+
+declaration::store::StoredJob jobAsSeen(const QString& branch, const QString& jobNo)
+{
+    // The header and details rows: every save of the job writes them.
+    const data::Connection& jobs = session().Connection;
+    declaration::store::JobRecordsets sets;
+    sets.JobFileTb =
+        jobs.query("SELECT * FROM JOBFILE WHERE BRANCH = ? AND JOB_NO = ? AND SMK_TYPE = '2'", {branch, jobNo});
+    sets.C2DTLSTb = jobs.query("SELECT * FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {branch, jobNo});
+    return declaration::store::StoredJob::of(sets);
+}
+
+bool deleteJob(const QString& branch, const QString& jobNo, const declaration::store::StoredJob& asSeen)
 {
     const data::Connection& jobs = session().Connection;
     data::Transaction transaction(jobs);
@@ -107,6 +125,7 @@ bool deleteJob(const QString& branch, const QString& jobNo)
         return false;
     declaration::store::Statements statements(jobs);
     requireJob(statements, branch, jobNo, "It is no longer in the list.");
+    asSeen.requireAllUnchanged(statements);
     declaration::store::deleteJobRows(statements, branch, jobNo);
     WriteActivity("Job No : " + trim(jobNo) + " is successfully deleted.", kModule);
     transaction.commit();
@@ -119,12 +138,14 @@ bool jobNumberTaken(const QString& branch, const QString& jobNo)
     return declaration::store::jobExists(statements, branch, jobNo);
 }
 
-void duplicateJob(const QString& branch, const QString& jobNo, const QString& newNo, const QString& user)
+void duplicateJob(const QString& branch, const QString& jobNo, const QString& newNo, const QString& user,
+                  const declaration::store::StoredJob& asSeen)
 {
     const data::Connection& jobs = session().Connection;
     data::Transaction transaction(jobs);
     declaration::store::Statements statements(jobs);
     requireJob(statements, branch, jobNo, "Nothing was duplicated.");
+    asSeen.requireAllUnchanged(statements);
     for (const auto& table : declaration::store::duplicatedJobTables())
         copyRows(statements, table, branch, jobNo, newNo, user);
     WriteActivity("Job No : " + trim(newNo) + " is successfully created.", kModule);

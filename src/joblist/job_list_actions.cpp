@@ -67,6 +67,13 @@ void JobListWindow::duplicateCurrentJob()
         return;
     SessionState& state = session();
     state.CurrentJobNo = currentJobNo();
+    declaration::store::StoredJob asSeen;
+    try {
+        asSeen = jobAsSeen(state.Branch, state.CurrentJobNo);
+    } catch (const Error&) {
+        ui::inform("Fail to duplicate job...", kDuplicateTitle, ui::Icon::Exclamation);
+        return;
+    }
     const QString newNo = askNewJobNo();
     if (newNo.isEmpty())
         return;
@@ -75,9 +82,13 @@ void JobListWindow::duplicateCurrentJob()
         return;
     }
     try {
-        duplicateJob(state.Branch, state.CurrentJobNo, newNo, state.User);
+        duplicateJob(state.Branch, state.CurrentJobNo, newNo, state.User, asSeen);
     } catch (const JobGone& gone) {
         ui::inform(gone.description(), kDuplicateTitle, ui::Icon::Exclamation);
+        SetList();
+        return;
+    } catch (const data::UpdateConflict&) {
+        ui::inform(changedSinceChosen(state.CurrentJobNo, "Nothing was duplicated."), "Error", ui::Icon::Exclamation);
         SetList();
         return;
     } catch (const Error&) {

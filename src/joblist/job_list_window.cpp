@@ -233,16 +233,19 @@ void JobListWindow::deleteCurrentJob()
 {
     if (m_form.ctList1->currentRow() < 0 || !mayChangeCurrent(kDeleteRefused))
         return;
-    if (!ui::confirm("Are you sure you want to delete this record?", "Delete", ui::Icon::Question))
-        return;
     const QString jobNo = currentJobNo();
     try {
-        if (!deleteJob(session().Branch, jobNo)) {
+        const declaration::store::StoredJob asSeen = jobAsSeen(session().Branch, jobNo);
+        if (!ui::confirm("Are you sure you want to delete this record?", "Delete", ui::Icon::Question))
+            return;
+        if (!deleteJob(session().Branch, jobNo, asSeen)) {
             ui::inform(kDeleteRefused, "Invalid Entry!", ui::Icon::Information);
             return;
         }
     } catch (const JobGone& gone) {
         ui::inform(gone.description(), "Delete", ui::Icon::Exclamation);
+    } catch (const data::UpdateConflict&) {
+        ui::inform(changedSinceChosen(jobNo, "Nothing was deleted."), "Error", ui::Icon::Exclamation);
     } catch (const Error& error) {
         reportFailure("DeleteJob", error);
         return;

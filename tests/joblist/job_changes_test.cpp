@@ -127,7 +127,7 @@ TEST_P(JobChangesTest, RefusesToDeleteASentJob)
     EXPECT_EQ(jobCount("JOBFILE", "S1"), 1);
 
     // Sent while the clerk was being asked: the deletion itself looks again.
-    EXPECT_FALSE(joblist::deleteJob("KL", "S1"));
+    EXPECT_FALSE(joblist::deleteJob("KL", "S1", joblist::jobAsSeen("KL", "S1")));
     EXPECT_EQ(jobCount("JOBFILE", "S1") + jobCount("C2DTLS", "S1") + jobCount("SMKSENDK2", "S1"), 3);
     EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
 }
@@ -280,6 +280,31 @@ TEST_P(JobChangesTest, AJobDeletedMeanwhileIsNeitherDeletedAgainNorCopied)
     EXPECT_EQ(script.shown().back().title, "Duplicate Job");
     EXPECT_EQ(jobValue("SELECT COUNT(*) FROM JOBFILE").integer(), 0);
     EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
+}
+
+// Another clerk saves the job while this clerk is choosing its copy's number, or after the job was chosen for
+// deletion: neither the copy nor the deletion goes ahead on the old read.
+TEST_P(JobChangesTest, AJobChangedSinceChosenIsNeitherCopiedNorDeleted)
+{
+    writeFullJob("J1");
+    open(3);
+    const int before = rowsOfJob("J1");
+    QTimer::singleShot(0, [this] { jobSql("UPDATE JOBFILE SET GOOD_DESC1 = 'CHANGED' WHERE JOB_NO = 'J1'"); });
+    answerNewJobDialog({}, true);
+    duplicate("J1");
+    EXPECT_EQ(script.texts(), QStringList({"The specified row could not be located for updating: Some values may have "
+                                           "been changed since it was last read. Job No J1 was changed by another user "
+                                           "since you chose it. Nothing was duplicated."}));
+    EXPECT_EQ(script.shown().back().title, "Error");
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM JOBFILE").integer(), 1);
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
+
+    const declaration::store::StoredJob asSeen = joblist::jobAsSeen("KL", "J1");
+    jobSql("UPDATE C2DTLS SET PACK_QTY = 9 WHERE JOB_NO = 'J1'");
+    EXPECT_THROW(joblist::deleteJob("KL", "J1", asSeen), data::UpdateConflict);
+    EXPECT_EQ(rowsOfJob("J1"), before);
+    EXPECT_TRUE(joblist::deleteJob("KL", "J1", joblist::jobAsSeen("KL", "J1")));
+    EXPECT_EQ(rowsOfJob("J1"), 0);
 }
 
 DARVOLEX_ON_BOTH_ENGINES(JobChangesTest);

@@ -55,10 +55,11 @@ void writeJobs(const data::Connection& job)
 const std::vector<Case>& cases()
 {
     static const std::vector<Case> all{
-        {"Delete", [](const data::Connection&) { return joblist::deleteJob("KL", "J1"); }},
+        {"Delete",
+         [](const data::Connection&) { return joblist::deleteJob("KL", "J1", joblist::jobAsSeen("KL", "J1")); }},
         {"Duplicate",
          [](const data::Connection&) {
-             joblist::duplicateJob("KL", "J1", "J3", "CLERK");
+             joblist::duplicateJob("KL", "J1", "J3", "CLERK", joblist::jobAsSeen("KL", "J1"));
              return true;
          }},
         {"LineDelete",
