@@ -45,7 +45,8 @@ function(darvolex_test name)
     target_link_libraries(test_${name} PRIVATE darvolex_test_main ${ARG_LINKS})
     darvolex_configure(test_${name} darvolex_test_pch)
     add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${DARVOLEX_TEST_ENVIRONMENT}")
 endfunction()
 
 # Adds every folder below the calling one that has a CMakeLists.txt.

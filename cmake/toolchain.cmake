@@ -18,6 +18,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(DARVOLEX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # The leak check's reading of the thread-local storage that plugins get at run time can crash it after every test
+    # has passed (its tracer takes a signal in a block of dynamic TLS), so it leaves that storage out.
+    set(DARVOLEX_TEST_ENVIRONMENT
+        "LSAN_OPTIONS=use_tls=0:print_suppressions=0:suppressions=${PROJECT_SOURCE_DIR}/tests/leak_suppressions.txt")
 endif()
 
 find_program(MOLD_PROGRAM mold)
