@@ -171,7 +171,10 @@ AddressKind addressKind(const QString& address)
 QString shownAddress(const QString& address)
 {
     std::optional<UrlPieces> pieces = urlPieces(address);
-    if (!pieces || !carriesPassword(*pieces))
+    // A URL mistyped into a file's name ("postgresql:/clerk:secret@host") is shown with its user part hidden too.
+    if (!pieces)
+        return unreadableShown(address);
+    if (!carriesPassword(*pieces))
         return address;
     if (pathHoldsUserPart(*pieces))
         return unreadableShown(address);

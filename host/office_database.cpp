@@ -32,9 +32,10 @@ QSqlDatabase postgres(const QString& address, const QString& connectionName)
     return database;
 }
 
+// The folder as a message may show it: a URL mistyped into a file's name keeps its user part hidden.
 QString folderOf(const QString& path)
 {
-    return QFileInfo(path).absolutePath();
+    return shownAddress(QFileInfo(path).absolutePath());
 }
 
 QSqlDatabase sqlite(const QString& path, const QString& connectionName, bool mayCreate)
@@ -45,10 +46,10 @@ QSqlDatabase sqlite(const QString& path, const QString& connectionName, bool may
                             "closes.")
                         .arg(path));
     if (!mayCreate && !QFileInfo::exists(path)) {
-        if (!QFileInfo(folderOf(path)).isDir())
-            throw Error(
-                QString("The database \"%1\" does not exist, nor does its folder \"%2\".").arg(path, folderOf(path)));
-        throw Error(QString("The database \"%1\" does not exist (--create makes a new one).").arg(path));
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+            throw Error(QString("The database \"%1\" does not exist, nor does its folder \"%2\".")
+                            .arg(shownAddress(path), folderOf(path)));
+        throw Error(QString("The database \"%1\" does not exist (--create makes a new one).").arg(shownAddress(path)));
     }
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connectionName);
     database.setDatabaseName(path);
@@ -66,13 +67,13 @@ QString sqliteProblem(const QString& path, const QString& said, int code)
     const QFileInfo file(path);
     QString what;
     if (!QFileInfo(file.absolutePath()).isDir())
-        what = QString("the folder \"%1\" does not exist").arg(file.absolutePath());
+        what = QString("the folder \"%1\" does not exist").arg(folderOf(path));
     else if (file.isDir())
         what = QString("it is a folder, not a database file");
     else if (code == kNotADatabase)
         what = QString("the file is no SQLite database");
     else if (!writable(file.absolutePath()))
-        what = QString("the folder \"%1\" cannot be written").arg(file.absolutePath());
+        what = QString("the folder \"%1\" cannot be written").arg(folderOf(path));
     else if (file.exists() && !writable(path))
         what = QString("the file cannot be written");
     return what.isEmpty() ? said : QString("%1 (SQLite: %2)").arg(what, said);

@@ -104,6 +104,10 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
          "\":memory:\" names no database file"},
         {{"--jobs", "--master=postgresql://clerk:secret@localhost/k2", "--setup-only"},
          "--jobs needs a value, but the option \"--master\" follows it."},
+        // A URL mistyped into a file name still keeps its password to itself.
+        {{"--jobs", "postgresql:/clerk:secret@localhost/k2", "--setup-only"}, "does not exist"},
+        {{"--jobs", "postgresql//clerk:secret@localhost/k2", "--setup-only"}, "does not exist"},
+        {{"--jobs", "postgresql:/clerk:secret@localhost/k2", "--create", "--setup-only"}, "does not exist"},
         {{"--rights", "add,sign", "--setup-only"},
          "--rights is a comma list of add, edit, delete and print, not \"add,sign\"."},
     };
