@@ -61,7 +61,7 @@ void Recordset::update()
     if (!content.pending)
         return;
     if (!store.target) {
-        store.commitPending(row, *content.pending);
+        store.keepPending(row);
         return;
     }
     const std::vector<Column>& columns = store.columns();
