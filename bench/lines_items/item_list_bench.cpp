@@ -8,6 +8,7 @@
 #include "valuation/invoice.h"
 
 #include "../bench_cases.h"
+#include "../bench_engine.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
 
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    office = std::make_unique<test::Office>(test::Engine::Sqlite);
+    office = std::make_unique<test::Office>(bench::engine());
     auto clerk = std::make_unique<test::ClerkSession>(*office);
     open(small, "J100", bench::scaled(100));
     open(large, "J1000", bench::scaled(1000));
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
 
     const double ratio = bench::timeRatio([] { large.page->jobLoaded(); }, bench::runs(3),
                                           [] { small.page->jobLoaded(); }, bench::runs(11), bench::runs(5));
-    const bool met = bench::verdict("item page: 1,000 items / 100", ratio, 11);
+    const bool met = bench::verdict(bench::onEngine("item page: 1,000 items / 100"), ratio, 11);
     small = {};
     large = {};
     clerk.reset();
