@@ -27,7 +27,7 @@ inline void fillOffice(const data::Connection& job, const data::Connection& mast
     const auto rows = [](const data::Connection& db, int count, const QString& insert) {
         insertNumbered(db, count, insert);
     };
-    data::Transaction jobs(job);
+    Filling jobs(job);
     const QString opened = daysAfter(job, "2026-03-01 10:00:00", QString("i % %1").arg(size.days));
     rows(job, size.jobs,
          "INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRX_TYPE, TRPT_MODE, L_TRADER, TOT_INV, OPEN_DATE)"
@@ -60,7 +60,7 @@ inline void fillOffice(const data::Connection& job, const data::Connection& mast
          " WHERE i % 20 = 0");
     jobs.commit();
 
-    data::Transaction masters(master);
+    Filling masters(master);
     master.execute("INSERT INTO SMKPARA (BRANCH, SYS_ID, NEXT_JOB_NO, STATION) VALUES ('HQ1', 'CD2', 1, 'KLS')");
     rows(master, size.tariffs, "INSERT INTO TARIFF (TC_CODE, TC_DESC1) SELECT 'TC' || i, 'Tariff line' FROM n");
     rows(master, size.traders,

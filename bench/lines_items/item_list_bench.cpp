@@ -9,6 +9,7 @@
 
 #include "../bench_cases.h"
 #include "../bench_engine.h"
+#include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
 
@@ -45,7 +46,7 @@ struct Host : LineHost {
 // A job of this many items, every tenth with an AHTN code, all of a tariff code that the tariff knows.
 void fill(const data::Connection& job, const data::Connection& master, const QString& jobNo, int items)
 {
-    data::Transaction transaction(job);
+    bench::Filling transaction(job);
     for (int line = 1; line <= items; ++line)
         job.execute(
             "INSERT INTO C2ITEM (BRANCH, JOB_NO, LINE_NO, ITEM_NO, COMMODITY, HS_TYPE, HS_CODE, AHTN_CODE,"

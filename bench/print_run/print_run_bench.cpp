@@ -3,6 +3,7 @@
 // the stored rows to the print file. Exits with 1 when either takes longer.
 
 #include "../bench_engine.h"
+#include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
     master.execute("INSERT INTO TARIFF (TC_CODE) VALUES ('0101.10 100')");
     const int fewJobs = bench::scaled(100), manyJobs = bench::scaled(1000);
     {
-        data::Transaction writing(jobs);
+        bench::Filling writing(jobs);
         for (int job = 1; job <= manyJobs; ++job)
             store(jobs, numbered(job), 5);
         store(jobs, "SMALL", bench::scaled(100));

@@ -39,7 +39,7 @@ void fill(const data::Connection& job)
     const auto rows = [&](const QString& insert) { bench::insertNumbered(job, kJobs, insert); };
     const QString jobNo = "'J' || " + bench::sixDigits(job, "i");
     const QString opened = bench::daysAfter(job, "2026-03-01 10:00:00", "i % 10");
-    data::Transaction jobs(job);
+    bench::Filling jobs(job);
     rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRX_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE, GOOD_DESC1)"
          " SELECT 'HQ1', "
          + jobNo + ", '2', '2', '1', 'T' || (i % 50), " + opened + ", 'FROZEN PRAWNS' FROM n");

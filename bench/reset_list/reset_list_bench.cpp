@@ -35,7 +35,7 @@ void fill(const data::Connection& job, const QString& branch, int count)
 {
     const auto rows = [&](const QString& insert) { bench::insertNumbered(job, 2 * count, insert); };
     const QString b = "'" + branch + "'";
-    data::Transaction jobs(job);
+    bench::Filling jobs(job);
     rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE) SELECT " + b
          + ", 'J' || i, '2', '1', 'T' || (i % 50), '2026-03-04 10:00:00' FROM n");
     rows("INSERT INTO C2DTLS (BRANCH, JOB_NO, SENDING, SEND_COUNT, PACK_QTY, WEIGHT) SELECT " + b

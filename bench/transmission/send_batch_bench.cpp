@@ -44,7 +44,7 @@ void fillMaster(const data::Connection& master)
 // traders.
 void fillJobs(const data::Connection& jobs, int count)
 {
-    data::Transaction transaction(jobs);
+    bench::Filling transaction(jobs);
     bench::insertNumbered(
         jobs, count,
         "INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, INCOTERM, TOT_INV, TOT_CURR, TOT_RATE, MARKING, "
