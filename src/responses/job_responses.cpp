@@ -36,7 +36,9 @@ BranchResponses BranchResponses::read(const QString& branch, const QString& syst
 {
     BranchResponses read;
     read.m_registrations =
-        OpenRecordset("SELECT * FROM RESPONSEK2 WHERE BRANCH = ? AND DECL_TYPE = ?", {branch, systemId});
+        OpenRecordset("SELECT JOB_NO, REGISTED, STATUS, AA_REGNO, DUTY_AMT, MSG_TYPE FROM RESPONSEK2 "
+                      "WHERE BRANCH = ? AND DECL_TYPE = ?",
+                      {branch, systemId});
     data::Recordset& registrations = read.m_registrations;
     eachFirst(registrations, [&](const QString& job) {
         const Value registed = registrations.value("REGISTED");
@@ -73,47 +75,87 @@ Value BranchResponses::firstSender(const Value& jobNo) const
     return found(m_senders, jobNo);
 }
 
-void fillAnswer(data::Recordset& row, const Value& jobNo, bool sending, BranchResponses& responses)
+namespace {
+
+/// The columns that a root row is filled from and into, found once for the whole tree.
+struct RootColumns {
+    RootColumns(const data::Recordset& tree, const data::Recordset& jobs, const data::Recordset& answers)
+        : key(tree.columnIndex("Key"))
+        , jobNo(tree.columnIndex("Job_No"))
+        , openDate(tree.columnIndex("Open_Date"))
+        , sendDate(tree.columnIndex("Send_Date"))
+        , sendTime(tree.columnIndex("Send_Time"))
+        , status(tree.columnIndex("Status"))
+        , duty(tree.columnIndex("Duty"))
+        , msgType(tree.columnIndex("Msg_Type"))
+        , regNo(tree.columnIndex("AA_REGNo"))
+        , snrf(tree.columnIndex("SNRF"))
+        , user(tree.columnIndex("User"))
+        , jobsJobNo(jobs.columnIndex("JOB_NO"))
+        , jobsOpenDate(jobs.columnIndex("OPEN_DATE"))
+        , jobsSendDate(jobs.columnIndex("SEND_DATE"))
+        , jobsSendTime(jobs.columnIndex("SEND_TIME"))
+        , jobsSending(jobs.columnIndex("SENDING"))
+        , answerStatus(answers.columnIndex("STATUS"))
+        , answerRegNo(answers.columnIndex("AA_REGNO"))
+        , answerDuty(answers.columnIndex("DUTY_AMT"))
+        , answerMsgType(answers.columnIndex("MSG_TYPE"))
+    {
+    }
+
+    int key, jobNo, openDate, sendDate, sendTime, status, duty, msgType, regNo, snrf, user;
+    int jobsJobNo, jobsOpenDate, jobsSendDate, jobsSendTime, jobsSending;
+    int answerStatus, answerRegNo, answerDuty, answerMsgType;
+};
+
+/// Fills Status, Duty, Msg_Type, AA_REGNo, SNRF and User of the tree's current row for a job of this sending state.
+void fillAnswer(data::Recordset& row, const RootColumns& columns, const Value& jobNo, bool sending,
+                BranchResponses& responses)
 {
     const bool registered = sending && responses.findRegistration(jobNo, true);
     if (registered || responses.findRegistration(jobNo, false)) {
         const data::Recordset& answer = responses.registrations();
         // A response that is no registration shows its number where the status would stand.
-        row.setValue("Status", answer.value(registered ? "STATUS" : "AA_REGNO"));
-        row.setValue("Duty", answer.value("DUTY_AMT"));
-        row.setValue("Msg_Type", answer.value("MSG_TYPE"));
-        row.setValue("AA_REGNo", registered ? answer.value("AA_REGNO") : Value(""));
+        row.setValue(columns.status, answer.value(registered ? columns.answerStatus : columns.answerRegNo));
+        row.setValue(columns.duty, answer.value(columns.answerDuty));
+        row.setValue(columns.msgType, answer.value(columns.answerMsgType));
+        row.setValue(columns.regNo, registered ? answer.value(columns.answerRegNo) : Value(""));
         if (sending)
-            row.setValue("SNRF", responses.snrf(jobNo));
+            row.setValue(columns.snrf, responses.snrf(jobNo));
     } else {
-        row.setValue("Status", sending ? "AWAITING" : "NOT SEND");
-        row.setValue("Duty", 0);
-        row.setValue("Msg_Type", "");
-        row.setValue("AA_REGNo", "");
+        row.setValue(columns.status, sending ? "AWAITING" : "NOT SEND");
+        row.setValue(columns.duty, 0);
+        row.setValue(columns.msgType, "");
+        row.setValue(columns.regNo, "");
         if (sending)
-            row.setValue("SNRF", "");
+            row.setValue(columns.snrf, "");
     }
     if (sending)
-        row.setValue("User", responses.firstSender(jobNo).text());
+        row.setValue(columns.user, responses.firstSender(jobNo).text());
 }
+
+} // namespace
 
 data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups, BranchResponses& responses)
 {
     const Level& level = jobResponseLevel();
     data::Recordset tree = openTree(level);
     lookups.readTraders(jobs);
+    const RootColumns columns(tree, jobs, responses.registrations());
+    JobDetailFiller details(tree, jobs);
     for (; !jobs.atEnd(); jobs.moveNext()) {
         addRow(tree, level);
-        const Value jobNo = jobs.value("JOB_NO");
-        tree.setValue("Key", false);
-        tree.setValue("Job_No", jobNo);
-        for (const char* date : {"Open_Date", "Send_Date"})
-            if (const Value value = jobs.value(date); !value.isNull())
+        const Value jobNo = jobs.value(columns.jobsJobNo);
+        tree.setValue(columns.key, false);
+        tree.setValue(columns.jobNo, jobNo);
+        for (const auto& [date, from] :
+             {std::pair{columns.openDate, columns.jobsOpenDate}, std::pair{columns.sendDate, columns.jobsSendDate}})
+            if (const Value value = jobs.value(from); !value.isNull())
                 tree.setValue(date, shortDate(value));
-        tree.setValue("Send_Time", jobs.value("SEND_TIME"));
-        fillJobDetails(tree, jobs, lookups);
-        const Value sending = jobs.value("SENDING");
-        fillAnswer(tree, jobNo, !sending.isNull() && sending.number() != 0, responses);
+        tree.setValue(columns.sendTime, jobs.value(columns.jobsSendTime));
+        details.fill(tree, jobs, lookups);
+        const Value sending = jobs.value(columns.jobsSending);
+        fillAnswer(tree, columns, jobNo, !sending.isNull() && sending.number() != 0, responses);
         tree.update();
     }
     return tree;

@@ -20,6 +20,7 @@ public:
     /// Positions `registrations()` on the job's first registration (registered true) or first other response row;
     /// false when there is none.
     bool findRegistration(const Value& jobNo, bool registered);
+    /// JOB_NO, REGISTED, STATUS, AA_REGNO, DUTY_AMT and MSG_TYPE of the branch's responses.
     data::Recordset& registrations() { return m_registrations; }
     /// The SNRF of the job's first "01S" message; Null without one.
     Value snrf(const Value& jobNo) const;
@@ -32,11 +33,8 @@ private:
     QHash<QString, Value> m_snrf, m_senders;
 };
 
-/// Fills the summary columns (Status, Duty, Msg_Type, AA_REGNo, SNRF, User) of the tree's current row for a job of
-/// this sending state.
-void fillAnswer(data::Recordset& row, const Value& jobNo, bool sending, BranchResponses& responses);
-
-/// JobResponseTree with one root row per row of `jobs` from its current row to its end, each with its answer.
+/// JobResponseTree with one root row per row of `jobs` from its current row to its end, each with its answer: a
+/// status, the duty, the message type and registration number, and for a sent job its SNRF and first sender.
 data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups, BranchResponses& responses);
 
 } // namespace darvolex::responses

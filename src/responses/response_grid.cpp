@@ -58,22 +58,41 @@ private:
     QHash<QString, int> m_widths;
 };
 
-/// Widens `widths`, whose entries name the fields that a column is fitted to, to the texts of those fields.
-void measure(data::Recordset& set, const Level& level, TextMeasure& texts, TextWidths& widths)
+/// The text fields of a level that columns are fitted to, by their place in the level's sets, each with the widest
+/// text so far; and the same for the levels below that have any.
+struct FittedLevel {
+    QString chapter;
+    std::vector<std::pair<int, int*>> fields;
+    std::vector<FittedLevel> chapters;
+};
+
+FittedLevel fittedLevel(const Level& level, TextWidths& widths)
 {
-    const QString name = QString::fromUtf8(level.name).toUpper();
-    std::vector<std::pair<const char*, int*>> fields;
-    for (const data::ColumnDef& column : level.columns)
-        if (column.type == data::ColumnType::Text || column.type == data::ColumnType::Memo)
-            if (const auto fitted = widths.find({name, QString::fromUtf8(column.name).toUpper()});
-                fitted != widths.end())
-                fields.emplace_back(column.name, &fitted->second);
+    FittedLevel fitted{QString::fromUtf8(level.name), {}, {}};
+    const QString name = fitted.chapter.toUpper();
+    for (int column = 0; column < int(level.columns.size()); ++column) {
+        const data::ColumnDef& definition = level.columns[size_t(column)];
+        if (definition.type != data::ColumnType::Text && definition.type != data::ColumnType::Memo)
+            continue;
+        if (const auto found = widths.find({name, QString::fromUtf8(definition.name).toUpper()}); found != widths.end())
+            fitted.fields.emplace_back(column, &found->second);
+    }
+    for (const Level* chapter : level.chapters)
+        if (FittedLevel below = fittedLevel(*chapter, widths); !below.fields.empty() || !below.chapters.empty())
+            fitted.chapters.push_back(std::move(below));
+    return fitted;
+}
+
+/// Widens the widths of `fitted` to the texts of those fields in every row of `set` and of its chapters.
+void measure(data::Recordset& set, const FittedLevel& fitted, TextMeasure& texts)
+{
     for (int row = 0; row < set.count(); ++row) {
         set.moveTo(row);
-        for (const auto& [field, widest] : fields)
-            *widest = std::max(*widest, texts.width(set.text(field)));
-        for (const Level* chapter : level.chapters)
-            measure(set.chapter(QString::fromUtf8(chapter->name)), *chapter, texts, widths);
+        for (const auto& [column, widest] : fitted.fields)
+            *widest = std::max(*widest, texts.width(set.value(column).text()));
+        for (const FittedLevel& chapter : fitted.chapters)
+            if (data::Recordset& rows = set.chapter(chapter.chapter); !rows.isEmpty())
+                measure(rows, chapter, texts);
     }
 }
 
@@ -181,7 +200,7 @@ void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<cons
         if (row.width > 0)
             widths.try_emplace({QString::fromUtf8(row.level).toUpper(), QString::fromUtf8(row.field).toUpper()}, -1);
     TextMeasure texts(metrics);
-    measure(tree, root, texts, widths);
+    measure(tree, fittedLevel(root, widths), texts);
     if (current >= 0 && current < tree.count())
         tree.moveTo(current);
     const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));

@@ -94,14 +94,48 @@ const std::vector<data::ColumnDef>& jobDetailColumns()
 
 void fillJobDetails(data::Recordset& tree, const data::Recordset& job, JobLookups& lookups)
 {
-    tree.setValue("Consignee", lookups.traderName(job.value("L_TRADER")));
-    tree.setValue("Consignor", lookups.traderName(job.value("O_TRADER")));
-    tree.setValue("TrptMode", nameOf(lookups.modes, "MODENO", job.value("TRPT_MODE"), "MODETYPE"));
-    if (const Value exported = job.value("EXP_DATE"); !exported.isNull())
-        tree.setValue("Exp_Date", shortDate(exported));
+    JobDetailFiller(tree, job).fill(tree, job, lookups);
+}
+
+namespace {
+
+// A column of neither set makes the first fill throw, as a field of an unknown name does.
+int columnOf(const data::Recordset& set, const char* name)
+{
+    return set.columnIndex(QString::fromUtf8(name));
+}
+
+} // namespace
+
+JobDetailFiller::JobDetailFiller(const data::Recordset& tree, const data::Recordset& job)
+    : m_consignee(columnOf(tree, "Consignee"))
+    , m_consignor(columnOf(tree, "Consignor"))
+    , m_mode(columnOf(tree, "TrptMode"))
+    , m_exported(columnOf(tree, "Exp_Date"))
+    , m_localTrader(columnOf(job, "L_TRADER"))
+    , m_overseasTrader(columnOf(job, "O_TRADER"))
+    , m_jobMode(columnOf(job, "TRPT_MODE"))
+    , m_jobExported(columnOf(job, "EXP_DATE"))
+{
     for (const char* column :
          {"Pack_Qty", "Pack_Type", "Weight", "WT_Unit", "Volume", "VOL_Unit", "Good_Desc1", "Good_Desc2"})
-        tree.setValue(column, job.value(column));
+        m_copied.push_back({columnOf(tree, column), columnOf(job, column)});
+}
+
+void JobDetailFiller::fill(data::Recordset& tree, const data::Recordset& job, JobLookups& lookups)
+{
+    tree.setValue(m_consignee, lookups.traderName(job.value(m_localTrader)));
+    tree.setValue(m_consignor, lookups.traderName(job.value(m_overseasTrader)));
+    if (const Value mode = job.value(m_jobMode); !m_modeKnown || mode != m_lastMode) {
+        m_lastModeName = nameOf(lookups.modes, "MODENO", mode, "MODETYPE");
+        m_lastMode = mode;
+        m_modeKnown = true;
+    }
+    tree.setValue(m_mode, m_lastModeName);
+    if (const Value exported = job.value(m_jobExported); !exported.isNull())
+        tree.setValue(m_exported, shortDate(exported));
+    for (const Copied& column : m_copied)
+        tree.setValue(column.tree, job.value(column.job));
 }
 
 } // namespace darvolex

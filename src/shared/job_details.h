@@ -33,4 +33,24 @@ const std::vector<data::ColumnDef>& jobDetailColumns();
 /// Fills those columns of the tree's current row from the current job row (JOBFILE with its C2DTLS columns).
 void fillJobDetails(data::Recordset& tree, const data::Recordset& job, JobLookups& lookups);
 
+/// fillJobDetails() for many rows of one tree and one job set, whose columns are found once, with the same lookups.
+class JobDetailFiller
+{
+public:
+    JobDetailFiller(const data::Recordset& tree, const data::Recordset& job);
+    void fill(data::Recordset& tree, const data::Recordset& job, JobLookups& lookups);
+
+private:
+    struct Copied {
+        int tree, job;
+    };
+    int m_consignee, m_consignor, m_mode, m_exported;
+    int m_localTrader, m_overseasTrader, m_jobMode, m_jobExported;
+    std::vector<Copied> m_copied;
+    // Consecutive jobs mostly share their transport mode.
+    Value m_lastMode;
+    QString m_lastModeName;
+    bool m_modeKnown = false;
+};
+
 } // namespace darvolex

@@ -7,6 +7,10 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
+
 namespace darvolex::data {
 
 namespace {
@@ -20,23 +24,47 @@ std::vector<Column> toColumns(const std::vector<ColumnDef>& definitions)
     return columns;
 }
 
+/// Definitions as a set of columns was made from, kept to recognise them again.
+struct MadeColumns {
+    std::vector<std::tuple<QByteArray, ColumnType, int>> definitions;
+    std::shared_ptr<const ColumnSet> columns;
+
+    bool madeFrom(const std::vector<ColumnDef>& others) const
+    {
+        return std::ranges::equal(definitions, others, [](const auto& made, const ColumnDef& other) {
+            const auto& [name, type, size] = made;
+            return name == other.name && type == other.type && size == other.size;
+        });
+    }
+};
+
+size_t definitionsHash(const std::vector<ColumnDef>& definitions)
+{
+    size_t hash = definitions.size();
+    for (const ColumnDef& definition : definitions) {
+        for (const char* character = definition.name; character && *character; ++character)
+            hash = hash * 31 + static_cast<unsigned char>(*character);
+        hash = (hash * 31 + static_cast<size_t>(definition.type)) * 31 + static_cast<size_t>(definition.size);
+    }
+    return hash;
+}
+
 /// The one column set of these definitions. A tree declares the same few layouts on every row that it adds: each is
-/// made once, and the chapters of every row share it.
+/// made once, and the chapters of every row share it; recognising a layout copies nothing.
 std::shared_ptr<const ColumnSet> sharedColumns(const std::vector<ColumnDef>& definitions)
 {
-    QByteArray key;
-    for (const ColumnDef& definition : definitions) {
-        key.append(definition.name).append('\0');
-        key.append(QByteArray::number(int(definition.type))).append(':');
-        key.append(QByteArray::number(definition.size)).append('\0');
-    }
     static QMutex guard;
-    static QHash<QByteArray, std::shared_ptr<const ColumnSet>> made;
+    static std::unordered_multimap<size_t, MadeColumns> made;
+    const size_t hash = definitionsHash(definitions);
     const QMutexLocker lock(&guard);
-    std::shared_ptr<const ColumnSet>& columns = made[key];
-    if (!columns)
-        columns = std::make_shared<const ColumnSet>(toColumns(definitions));
-    return columns;
+    const auto [first, last] = made.equal_range(hash);
+    const auto found = std::find_if(first, last, [&](const auto& entry) { return entry.second.madeFrom(definitions); });
+    if (found != last)
+        return found->second.columns;
+    MadeColumns columns{{}, std::make_shared<const ColumnSet>(toColumns(definitions))};
+    for (const ColumnDef& definition : definitions)
+        columns.definitions.emplace_back(QByteArray(definition.name), definition.type, definition.size);
+    return made.emplace(hash, std::move(columns))->second.columns;
 }
 
 } // namespace

@@ -130,6 +130,8 @@ public:
     /// Sets a field of the current row; written by update(). Texts longer than a text column's size are refused,
     /// unless the excess is blanks, which are cut.
     void setValue(const QString& column, const Value& value);
+    /// The same for the column at this index; throws for an index outside the columns.
+    void setValue(int column, const Value& value);
     /// Writes the pending add or change of the current row. Throws UpdateConflict or darvolex::Error on failure; the
     /// change then stays pending until cancelUpdate().
     void update();

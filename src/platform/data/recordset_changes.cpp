@@ -39,10 +39,17 @@ void Recordset::addNew()
 void Recordset::setValue(const QString& column, const Value& value)
 {
     requireWritable();
+    setValue(m_data->store().requireColumn(column), value);
+}
+
+void Recordset::setValue(int column, const Value& value)
+{
+    requireWritable();
     RowStore& store = m_data->store();
-    const int index = store.requireColumn(column);
-    const Column& definition = store.columns()[index];
-    store.setField(m_data->currentRow(), index, fitted(definition, toColumnType(value, definition.type)));
+    if (column < 0 || column >= columnCount())
+        throw Error(QStringLiteral("There is no column %1 of %2").arg(column).arg(columnCount()));
+    const Column& definition = store.columns()[column];
+    store.setField(m_data->currentRow(), column, fitted(definition, toColumnType(value, definition.type)));
 }
 
 void Recordset::update()
@@ -54,7 +61,7 @@ void Recordset::update()
     if (!content.pending)
         return;
     if (!store.target) {
-        store.commitPending(row, *content.pending);
+        store.keepPending(row);
         return;
     }
     const std::vector<Column>& columns = store.columns();

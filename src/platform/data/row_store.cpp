@@ -8,9 +8,27 @@ namespace darvolex::data {
 
 namespace {
 
-QString columnKey(const QString& name)
+// A column is found by its name without surrounding blanks and in any letter case. The key is hashed and compared
+// character by character, so that a lookup in another spelling makes no folded copy of the name.
+
+size_t keyHash(QStringView name)
 {
-    return name.trimmed().toCaseFolded();
+    const QStringView key = name.trimmed();
+    size_t hash = 0;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        char32_t character = key[i].unicode();
+        if (key[i].isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(key[i], key[i + 1]);
+            ++i;
+        }
+        hash = hash * 31 + QChar::toCaseFolded(character);
+    }
+    return hash;
+}
+
+bool sameKey(QStringView left, QStringView right)
+{
+    return left.trimmed().compare(right.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -19,15 +37,22 @@ ColumnSet::ColumnSet(std::vector<Column> columns)
     : m_columns(std::move(columns))
 {
     for (int i = 0; i < static_cast<int>(m_columns.size()); ++i)
-        m_byKey.insert(columnKey(m_columns[i].name), i);
+        m_byKeyHash.insert(keyHash(m_columns[i].name), i);
     for (const Column& column : m_columns)
-        m_byName.insert(column.name, m_byKey.value(columnKey(column.name)));
+        m_byName.insert(column.name, index(column.name));
 }
 
 int ColumnSet::index(const QString& name) const
 {
-    const auto spelt = m_byName.constFind(name);
-    return spelt != m_byName.cend() ? *spelt : m_byKey.value(columnKey(name), -1);
+    if (const auto spelt = m_byName.constFind(name); spelt != m_byName.cend())
+        return *spelt;
+    // Of two columns of one key, the later one is found.
+    int found = -1;
+    const size_t hash = keyHash(name);
+    for (auto column = m_byKeyHash.constFind(hash); column != m_byKeyHash.cend() && column.key() == hash; ++column)
+        if (sameKey(m_columns[*column].name, name))
+            found = std::max(found, *column);
+    return found;
 }
 
 RowStore::RowStore(Kind kind, std::vector<Column> columns)
@@ -103,6 +128,15 @@ void RowStore::commitPending(int row, std::vector<Value> stored)
     for (int column = 0; column < static_cast<int>(columns().size()); ++column)
         reindex(row, column, field(row, column), stored[column]);
     content.values = std::move(stored);
+    content.pending.reset();
+    content.written = true;
+}
+
+void RowStore::keepPending(int row)
+{
+    // The indexes already hold the pending fields.
+    Row& content = m_rows[row];
+    content.values = std::move(*content.pending);
     content.pending.reset();
     content.written = true;
 }

@@ -5,7 +5,6 @@
 
 #include <QHash>
 
-#include <deque>
 #include <optional>
 
 namespace darvolex::data {
@@ -39,8 +38,8 @@ public:
 
 private:
     std::vector<Column> m_columns;
-    QHash<QString, int> m_byKey;
-    QHash<QString, int> m_byName; // each column's own spelling, to what its key finds: most lookups spell it so
+    QHash<QString, int> m_byName;        // each column's own spelling, to what its key finds: most lookups spell it so
+    QMultiHash<size_t, int> m_byKeyHash; // the hash of each column's key, to the columns of that key
 };
 
 /// The table that a set opened for editing writes to.
@@ -91,6 +90,8 @@ public:
     void setField(int row, int column, Value value);
     /// The pending change becomes the row's content, as `stored` gives it.
     void commitPending(int row, std::vector<Value> stored);
+    /// The pending change becomes the row's content as it stands.
+    void keepPending(int row);
     void dropPending(int row);
     void markDeleted(int row);
 
@@ -102,7 +103,8 @@ private:
 
     Kind m_kind;
     std::shared_ptr<const ColumnSet> m_columns;
-    std::deque<Row> m_rows;
+    // A row's chapters stay where they are when the rows grow: a moved row keeps its chapters' storage.
+    std::vector<Row> m_rows;
     mutable QHash<int, QHash<QString, std::vector<int>>> m_indexes; // column -> field key -> rows
 };
 

@@ -157,8 +157,12 @@ void HierarchicalGrid::refresh()
 void HierarchicalGrid::setColumn(const QString& level, const QString& field, GridColumn column)
 {
     m_layout.set(level, field, std::move(column));
-    if (level.isEmpty())
-        applyTopLayout();
+    // Only the column laid out changes: a grid laid out field by field measures each caption once.
+    if (const int shown = m_model->column(field); level.isEmpty() && shown >= 0) {
+        applyTopColumn(shown, m_view->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+        emit m_model->headerDataChanged(Qt::Horizontal, shown, shown);
+        updateGeometry();
+    }
     m_view->viewport()->update();
 }
 
@@ -177,17 +181,22 @@ void HierarchicalGrid::applyTopLayout()
 {
     const data::Recordset& set = m_model->recordset();
     const int digitWidth = m_view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    for (int column = 0; column < set.columnCount(); ++column) {
-        const GridColumn layout = m_layout.column({}, set.columnName(column));
-        m_view->setColumnHidden(column, layout.hidden);
-        // A caption is never cut; a cell's text may be, and shows whole as its tip.
-        const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
-        const int captionWidth = m_view->header()->fontMetrics().horizontalAdvance(caption) + 16;
-        if (layout.width > 0)
-            m_view->setColumnWidth(column, std::max(columnPixels(layout.width, digitWidth), captionWidth));
-    }
+    for (int column = 0; column < set.columnCount(); ++column)
+        applyTopColumn(column, digitWidth);
     emit m_model->headerDataChanged(Qt::Horizontal, 0, std::max(0, set.columnCount() - 1));
     updateGeometry();
+}
+
+void HierarchicalGrid::applyTopColumn(int column, int digitWidth)
+{
+    const GridColumn layout = m_layout.column({}, m_model->recordset().columnName(column));
+    m_view->setColumnHidden(column, layout.hidden);
+    if (layout.width <= 0)
+        return;
+    // A caption is never cut; a cell's text may be, and shows whole as its tip.
+    const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
+    const int captionWidth = m_view->header()->fontMetrics().horizontalAdvance(caption) + 16;
+    m_view->setColumnWidth(column, std::max(columnPixels(layout.width, digitWidth), captionWidth));
 }
 
 QSize HierarchicalGrid::sizeHint() const

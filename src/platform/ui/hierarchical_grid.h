@@ -65,6 +65,7 @@ signals:
 
 private:
     void applyTopLayout();
+    void applyTopColumn(int column, int digitWidth);
 
     GridLayout m_layout;
     QLabel* m_caption;

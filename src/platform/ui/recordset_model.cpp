@@ -163,6 +163,15 @@ int RecordsetModel::rowCount(const QModelIndex& parent) const
     }
 }
 
+bool RecordsetModel::hasChildren(const QModelIndex& parent) const
+{
+    // A row has one band for each chapter of its level: the view asks of every row, and asking makes no node for it.
+    const Node* node = nodeOf(parent);
+    if (!node || node->holds != Kind::Row || parent.column() > 0)
+        return QAbstractItemModel::hasChildren(parent);
+    return !node->set.chapterNames().isEmpty() && columnCount() > 0;
+}
+
 int RecordsetModel::columnCount(const QModelIndex&) const
 {
     return m_root.columnCount();

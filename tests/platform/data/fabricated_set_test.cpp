@@ -238,6 +238,40 @@ TEST(Recordset, EachRowOfAHierarchicalSetHasItsOwnChildRows)
     EXPECT_THROW(jobs.chapter(QStringLiteral("Detail")), Error) << "no current row";
 }
 
+TEST(Recordset, AChildSetStaysUsableWhileItsParentGrows)
+{
+    Recordset jobs = Recordset::fabricate({{"JOB_NO", ColumnType::Text, 15}});
+    jobs.addChapter(QStringLiteral("Detail"), {{"LINE", ColumnType::Integer}});
+    jobs.addNew();
+    Recordset& firstLines = jobs.chapter(QStringLiteral("Detail"));
+    for (int job = 0; job < 200; ++job)
+        jobs.addNew();
+    firstLines.addNew();
+    firstLines.setValue(QStringLiteral("LINE"), 7);
+    firstLines.update();
+    jobs.moveFirst();
+    ASSERT_EQ(jobs.chapter(QStringLiteral("Detail")).count(), 1);
+    EXPECT_EQ(jobs.chapter(QStringLiteral("Detail")).value(QStringLiteral("LINE")), Value(7));
+    jobs.moveLast();
+    EXPECT_EQ(jobs.chapter(QStringLiteral("Detail")).count(), 0);
+}
+
+TEST(Recordset, FindsAColumnByItsNameInAnyLetterCaseWithoutBlanks)
+{
+    Recordset set = Recordset::fabricate(
+        {{"Job_No"}, {"Größe", ColumnType::Number}, {"CODE"}, {"code", ColumnType::Integer}, {"Amount"}});
+    const std::vector<std::pair<const char*, int>> lookups{
+        {"Job_No", 0}, {"JOB_NO", 0}, {" job_no ", 0}, {"GRÖßE", 1},  {"größe", 1},
+        {"Code", 3},   {"CODE", 3},   {"AMOUNT", 4},   {"Amoun", -1}, {"", -1},
+    };
+    for (const auto& [name, index] : lookups)
+        EXPECT_EQ(set.columnIndex(QString::fromUtf8(name)), index) << name << ": the later of two alike is found";
+    set.addNew();
+    set.setValue(4, "x");
+    EXPECT_EQ(set.text(QStringLiteral("amount")), QStringLiteral("x"));
+    EXPECT_THROW(set.setValue(5, "x"), Error);
+}
+
 TEST(Recordset, AQuerySetIsReadOnly)
 {
     Recordset empty;
