@@ -37,6 +37,7 @@ std::pair<qsizetype, int> findBreak(const Pieces& pieces)
 Pieces processWindow(const QString& text, qsizetype start, qsizetype length)
 {
     Pieces pieces;
+    pieces.reserve(size_t(length));
     for (qsizetype i = start; i < start + length; ++i)
         pieces.push_back({text[i], i + 1});
     bool handled = false;
@@ -64,6 +65,7 @@ Pieces processWindow(const QString& text, qsizetype start, qsizetype length)
 QString toText(const Pieces& pieces, size_t count)
 {
     QString line;
+    line.reserve(qsizetype(count));
     for (size_t i = 0; i < count; ++i)
         line += pieces[i].character;
     return line;
