@@ -2,6 +2,8 @@
 
 #include "platform/values/error.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -145,6 +147,21 @@ QString formatDigits(double number, std::size_t wholeDigits, std::size_t decimal
     return QString::fromLatin1(digits.data(), std::ssize(digits));
 }
 
+/// Digits with an optional sign and point, read as QString reads them, without its detour through the locale.
+std::optional<double> readDigits(QStringView digits)
+{
+    QVarLengthArray<char, 64> bytes;
+    for (const QChar character : digits)
+        bytes.append(char(character.unicode()));
+    const char* first = bytes.begin();
+    const char* last = bytes.end();
+    if (first != last && *first == '+')
+        ++first;
+    double number = 0;
+    const auto [end, error] = std::from_chars(first, last, number);
+    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
+}
+
 struct Prefix {
     std::optional<double> number;
     QStringView rest;
@@ -170,10 +187,9 @@ Prefix readNumber(QStringView text)
     takeAll(u'0', u'9');
     take(u'.', u'.');
     takeAll(u'0', u'9');
-    bool ok = false;
-    const double number = text.sliced(start, at - start).toDouble(&ok);
+    const std::optional<double> number = readDigits(text.sliced(start, at - start));
     takeAll(u' ', u' ');
-    return {ok ? std::optional(number) : std::nullopt, text.sliced(at)};
+    return {number, text.sliced(at)};
 }
 
 } // namespace
