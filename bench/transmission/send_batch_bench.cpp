@@ -6,6 +6,7 @@
 #include "transmission/k2_reader.h"
 #include "transmission/k2_writers.h"
 
+#include "../bench_engine.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
 
@@ -43,7 +44,7 @@ void fillMaster(const data::Connection& master)
 // traders.
 void fillJobs(const data::Connection& jobs, int count)
 {
-    data::Transaction transaction(jobs);
+    bench::Filling transaction(jobs);
     bench::insertNumbered(
         jobs, count,
         "INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, INCOTERM, TOT_INV, TOT_CURR, TOT_RATE, MARKING, "
@@ -100,7 +101,7 @@ struct Office {
 std::unique_ptr<Office> makeOffice(int jobs)
 {
     auto office = std::make_unique<Office>();
-    office->databases = std::make_unique<test::Office>(test::Engine::Sqlite, test::Contents::Schema);
+    office->databases = std::make_unique<test::Office>(bench::engine(), test::Contents::Schema);
     SessionState& session = office->session;
     session.Connection = office->databases->jobConnection();
     session.Connection2 = office->databases->masterConnection();
@@ -231,7 +232,9 @@ int main(int argc, char** argv)
     const double written = fastestSeconds([&] { return writeBatch(large->session); });
     const double writtenSmall = fastestSeconds([&] { return writeBatch(small->session); });
 
-    const bool readMet = bench::verdict("send batch: writing 1,000 jobs / bare read", written / read, 2);
-    const bool sizeMet = bench::verdict("send batch: writing 1,000 jobs / 100", written / writtenSmall, 11);
+    const bool readMet =
+        bench::verdict(bench::onEngine("send batch: writing 1,000 jobs / bare read"), written / read, 2);
+    const bool sizeMet =
+        bench::verdict(bench::onEngine("send batch: writing 1,000 jobs / 100"), written / writtenSmall, 11);
     return readMet && sizeMet ? 0 : 1;
 }
