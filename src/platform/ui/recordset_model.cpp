@@ -85,6 +85,7 @@ void RecordsetModel::setRecordset(data::Recordset recordset)
     beginResetModel();
     m_root = std::move(recordset);
     m_top = std::make_unique<Node>(Node{Kind::Row, m_root, QString()});
+    m_topRevision = -1;
     endResetModel();
 }
 
@@ -210,6 +211,17 @@ QString RecordsetModel::cellText(const QString& level, const Recordset& set, con
     return firstLine(formatted(set.value(field), m_layout.column(level, field).format));
 }
 
+const GridColumn& RecordsetModel::topColumn(int column) const
+{
+    if (m_topRevision != m_layout.revision() || int(m_topColumns.size()) != m_root.columnCount()) {
+        m_topColumns.clear();
+        for (int each = 0; each < m_root.columnCount(); ++each)
+            m_topColumns.push_back(m_layout.column({}, m_root.columnName(each)));
+        m_topRevision = m_layout.revision();
+    }
+    return m_topColumns[size_t(column)];
+}
+
 QStringList RecordsetModel::cells(const QModelIndex& index) const
 {
     Node* node = nodeOf(index);
@@ -315,13 +327,12 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (node->holds != Kind::Row || !node->level.isEmpty() || index.column() >= m_root.columnCount())
         return flags;
-    const QString field = m_root.columnName(index.column());
-    const GridColumn column = m_layout.column({}, field);
+    const GridColumn& column = topColumn(index.column());
     if (!column.editable)
         return flags;
     if (column.lockedRow && column.lockedRow(index.row()))
         return Qt::ItemIsSelectable;
-    return flags | (isTick(m_root, field) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+    return flags | (isTick(m_root, m_root.columnName(index.column())) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role)
