@@ -38,13 +38,18 @@ void hideAll(ui::HierarchicalGrid& grid, const Level& level, const QString& name
 // row.
 using TextWidths = std::map<std::pair<QString, QString>, int>;
 
-/// Measures texts, each different text once: a tree repeats its dates, codes and states on many rows.
-class TextMeasure
+/// Measures texts in a grid's font, each different text once for as long as the grid lives: a tree repeats its
+/// dates, codes and states on many rows, and the same list read again brings back the same job numbers.
+class TextMeasure : public QObject
 {
 public:
-    explicit TextMeasure(const QFontMetrics& metrics)
-        : m_metrics(metrics)
+    static TextMeasure& of(QTreeView* view)
     {
+        auto* texts = view->findChild<TextMeasure*>(QStringLiteral("textMeasure"), Qt::FindDirectChildrenOnly);
+        if (!texts)
+            texts = new TextMeasure(view);
+        texts->follow(view->fontMetrics());
+        return *texts;
     }
 
     int width(const QString& text)
@@ -54,7 +59,25 @@ public:
     }
 
 private:
-    const QFontMetrics& m_metrics;
+    // Widths kept at most, so that a grid open all day over many lists holds no more than a few megabytes.
+    static constexpr qsizetype kKept = 100'000;
+
+    explicit TextMeasure(QTreeView* view)
+        : QObject(view)
+        , m_metrics(view->fontMetrics())
+    {
+        setObjectName(QStringLiteral("textMeasure"));
+    }
+
+    /// Another font, or the same one on a screen of another resolution, measures every text anew.
+    void follow(const QFontMetrics& metrics)
+    {
+        if (metrics != m_metrics || m_widths.size() > kKept)
+            m_widths.clear();
+        m_metrics = metrics;
+    }
+
+    QFontMetrics m_metrics;
     QHash<QString, int> m_widths;
 };
 
@@ -202,8 +225,7 @@ void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<cons
     for (const ColumnRow& row : rows)
         if (row.width > 0)
             widths.try_emplace({QString::fromUtf8(row.level).toUpper(), QString::fromUtf8(row.field).toUpper()}, -1);
-    TextMeasure texts(metrics);
-    measure(tree, fittedLevel(root, widths), texts);
+    measure(tree, fittedLevel(root, widths), TextMeasure::of(grid.view()));
     if (current >= 0 && current < tree.count())
         tree.moveTo(current);
     const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));
