@@ -146,7 +146,7 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
     const RootColumns columns(tree, jobs, responses.registrations());
     JobDetailFiller details(tree, jobs);
     for (; !jobs.atEnd(); jobs.moveNext()) {
-        addRow(tree, level);
+        addRow(tree);
         const Value jobNo = jobs.value(columns.jobsJobNo);
         tree.setValue(columns.key, false);
         tree.setValue(columns.jobNo, jobNo);

@@ -158,7 +158,7 @@ int RecordsetModel::rowCount(const QModelIndex& parent) const
         return 0;
     try {
         const Node* container = parent.isValid() ? childNode(nodeOf(parent), parent.row()) : m_top.get();
-        return container->holds == Kind::Row ? container->set.count() : int(container->set.chapterNames().size());
+        return container->holds == Kind::Row ? container->set.count() : container->set.chapterCount();
     } catch (const std::exception&) {
         return 0;
     }
@@ -170,7 +170,7 @@ bool RecordsetModel::hasChildren(const QModelIndex& parent) const
     const Node* node = nodeOf(parent);
     if (!node || node->holds != Kind::Row || parent.column() > 0)
         return QAbstractItemModel::hasChildren(parent);
-    return !node->set.chapterNames().isEmpty() && columnCount() > 0;
+    return node->set.chapterCount() > 0 && columnCount() > 0;
 }
 
 int RecordsetModel::columnCount(const QModelIndex&) const

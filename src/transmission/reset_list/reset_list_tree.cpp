@@ -57,7 +57,7 @@ bool awaitsResubmission(data::Recordset& responses, const Value& jobNo)
 
 void addJob(data::Recordset& tree, data::Recordset& job, JobLookups& lookups)
 {
-    responses::addRow(tree, resetListLevel());
+    responses::addRow(tree);
     tree.setValue("Reset", false);
     tree.setValue("Job_No", job.value("JOB_NO"));
     tree.setValue("Open_Date", dateText(job.value("OPEN_DATE")));
