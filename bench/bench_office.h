@@ -20,21 +20,23 @@ struct OfficeSize {
 };
 
 /// The branch "HQ1" of jobs J1 to Jn. Every job has its header, details, two partners, charges, a sea row, its items,
-/// a document and a container; every tenth is sent and every twentieth registered.
+/// a document and a container; every tenth is sent and every twentieth registered. The same rows on either engine,
+/// each table filled by one statement, all of them in one transaction per database.
 inline void fillOffice(const data::Connection& job, const data::Connection& master, const OfficeSize& size)
 {
     const auto rows = [](const data::Connection& db, int count, const QString& insert) {
         insertNumbered(db, count, insert);
     };
-    data::Transaction jobs(job);
+    Filling jobs(job);
+    const QString opened = daysAfter(job, "2026-03-01 10:00:00", QString("i % %1").arg(size.days));
     rows(job, size.jobs,
-         QString("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRX_TYPE, TRPT_MODE, L_TRADER, TOT_INV, OPEN_DATE)"
-                 " SELECT 'HQ1', 'J' || i, '2', '2', '1', 'T' || (i % 50), i,"
-                 " date('2026-03-01', '+' || (i % %1) || ' days') || ' 10:00:00' FROM n")
-             .arg(size.days));
+         "INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRX_TYPE, TRPT_MODE, L_TRADER, TOT_INV, OPEN_DATE)"
+         " SELECT 'HQ1', 'J' || i, '2', '2', '1', 'T' || (i % 50), i, "
+             + opened + " FROM n");
+    const QString sent = "CASE WHEN i % 10 = 0 THEN 1 ELSE 0 END";
     rows(job, size.jobs,
-         "INSERT INTO C2DTLS (BRANCH, JOB_NO, SENDING, SEND_COUNT, WEIGHT)"
-         " SELECT 'HQ1', 'J' || i, i % 10 = 0, i % 10 = 0, i FROM n");
+         "INSERT INTO C2DTLS (BRANCH, JOB_NO, SENDING, SEND_COUNT, WEIGHT) SELECT 'HQ1', 'J' || i, " + sent + ", "
+             + sent + ", i FROM n");
     for (const char* category : {"1", "2"})
         rows(job, size.jobs,
              QString("INSERT INTO JOBTRD (BRANCH, JOB_NO, SMK_TYPE, SUB_JOB, CATEGORY, NAME)"
@@ -58,7 +60,7 @@ inline void fillOffice(const data::Connection& job, const data::Connection& mast
          " WHERE i % 20 = 0");
     jobs.commit();
 
-    data::Transaction masters(master);
+    Filling masters(master);
     master.execute("INSERT INTO SMKPARA (BRANCH, SYS_ID, NEXT_JOB_NO, STATION) VALUES ('HQ1', 'CD2', 1, 'KLS')");
     rows(master, size.tariffs, "INSERT INTO TARIFF (TC_CODE, TC_DESC1) SELECT 'TC' || i, 'Tariff line' FROM n");
     rows(master, size.traders,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace darvolex::bench {
 
@@ -40,10 +41,10 @@ inline int runs(int count)
 
 /// Prints one row of the bench table, `case <name> <ratio> <goal> <pass|miss|->`, and says whether the case met its
 /// goal. `ratio` is a time (or size) against its floor, `goal` the most it may be.
-inline bool verdict(const char* name, double ratio, double goal)
+inline bool verdict(const std::string& name, double ratio, double goal)
 {
     const bool met = ratio <= goal;
-    std::printf("case\t%s\t%.2f\t%.2f\t%s\n", name, ratio, goal, !judged() ? "-" : met ? "pass" : "miss");
+    std::printf("case\t%s\t%.2f\t%.2f\t%s\n", name.c_str(), ratio, goal, !judged() ? "-" : met ? "pass" : "miss");
     std::fflush(stdout);
     return met || !judged();
 }

@@ -10,6 +10,7 @@
 #include "support/office.h"
 
 #include "../bench_cases.h"
+#include "../bench_engine.h"
 #include "../bench_floor.h"
 #include "../bench_office.h"
 #include "../bench_timing.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    office = std::make_unique<test::Office>(test::Engine::Sqlite);
+    office = std::make_unique<test::Office>(bench::engine());
     bench::fillOffice(office->jobConnection(), office->masterConnection(), kOffice);
     SessionState& state = session();
     state.Connection = office->jobConnection();
@@ -114,9 +115,9 @@ int main(int argc, char** argv)
         return 2;
     bench::runBenchmarkCases(argc, argv);
     const int runs = bench::runs(11), rounds = bench::runs(3);
-    const bool read =
-        bench::verdict("job list: refresh / bare query", bench::timeRatio(refresh, runs, bareQuery, runs, rounds), 1.2);
-    const bool filled = bench::verdict("job list: refresh with the list filled / bare query",
+    const bool read = bench::verdict(bench::onEngine("job list: refresh / bare query"),
+                                     bench::timeRatio(refresh, runs, bareQuery, runs, rounds), 1.2);
+    const bool filled = bench::verdict(bench::onEngine("job list: refresh with the list filled / bare query"),
                                        bench::timeRatio(windowRefresh, runs, bareQuery, runs, rounds), 1.2);
     window.reset();
     modes = {};

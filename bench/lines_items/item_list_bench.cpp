@@ -8,6 +8,8 @@
 #include "valuation/invoice.h"
 
 #include "../bench_cases.h"
+#include "../bench_engine.h"
+#include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
 
@@ -44,7 +46,7 @@ struct Host : LineHost {
 // A job of this many items, every tenth with an AHTN code, all of a tariff code that the tariff knows.
 void fill(const data::Connection& job, const data::Connection& master, const QString& jobNo, int items)
 {
-    data::Transaction transaction(job);
+    bench::Filling transaction(job);
     for (int line = 1; line <= items; ++line)
         job.execute(
             "INSERT INTO C2ITEM (BRANCH, JOB_NO, LINE_NO, ITEM_NO, COMMODITY, HS_TYPE, HS_CODE, AHTN_CODE,"
@@ -99,7 +101,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    office = std::make_unique<test::Office>(test::Engine::Sqlite);
+    office = std::make_unique<test::Office>(bench::engine());
     auto clerk = std::make_unique<test::ClerkSession>(*office);
     open(small, "J100", bench::scaled(100));
     open(large, "J1000", bench::scaled(1000));
@@ -108,7 +110,7 @@ int main(int argc, char** argv)
 
     const double ratio = bench::timeRatio([] { large.page->jobLoaded(); }, bench::runs(3),
                                           [] { small.page->jobLoaded(); }, bench::runs(11), bench::runs(5));
-    const bool met = bench::verdict("item page: 1,000 items / 100", ratio, 11);
+    const bool met = bench::verdict(bench::onEngine("item page: 1,000 items / 100"), ratio, 11);
     small = {};
     large = {};
     clerk.reset();

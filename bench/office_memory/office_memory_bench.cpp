@@ -9,6 +9,7 @@
 #include "shared/session_state.h"
 #include "support/office.h"
 
+#include "../bench_engine.h"
 #include "../bench_memory.h"
 #include "../bench_office.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const bench::OfficeSize size = bench::officeOf(1);
-    const test::Office office(test::Engine::Sqlite, test::Contents::BaseRows);
+    const test::Office office(bench::engine(), test::Contents::BaseRows);
     bench::fillOffice(office.jobConnection(), office.masterConnection(), size);
     SessionState& clerk = session();
     clerk.Connection = office.jobConnection();
@@ -52,7 +53,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the job list shows %d of %d jobs\n", listed, size.jobs);
         return 2;
     }
-    const bool met = bench::verdict("peak memory with job list and editor open, MB", bench::peakMegabytes(), 150);
+    const bool met =
+        bench::verdict(bench::onEngine("peak memory with job list and editor open, MB"), bench::peakMegabytes(), 150);
     session() = SessionState();
     return met ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "support/office.h"
 
 #include "../bench_cases.h"
+#include "../bench_engine.h"
 #include "../bench_office.h"
 #include "../bench_timing.h"
 
@@ -28,7 +29,7 @@ using namespace darvolex;
 
 struct BenchOffice {
     explicit BenchOffice(const bench::OfficeSize& size)
-        : office(test::Engine::Sqlite, test::Contents::Schema)
+        : office(bench::engine(), test::Contents::Schema)
         , jobNo(bench::unsentJob(size))
     {
         bench::fillOffice(office.jobConnection(), office.masterConnection(), size);
@@ -102,28 +103,28 @@ bool saveUnproved(OpenedJob& opened)
     return saveOpenedJob(opened);
 }
 
-void SaveOnEngine(benchmark::State& state, test::Engine engine)
+void SaveJob(benchmark::State& state)
 {
-    OpenedJob opened(engine);
+    OpenedJob opened(bench::engine());
     for (auto _ : state)
         if (!saveOpenedJob(opened))
             state.SkipWithError("the job was not saved");
 }
 
-bool saveVerdict(test::Engine engine, const char* name)
+bool saveVerdict()
 {
-    OpenedJob proved(engine), unproved(engine);
+    const std::string name = bench::onEngine("save a job: proved / as before");
+    OpenedJob proved(bench::engine()), unproved(bench::engine());
     bool saved = true;
     const double ratio =
         bench::timeRatio([&] { saved = saveOpenedJob(proved) && saved; }, bench::runs(51),
                          [&] { saved = saveUnproved(unproved) && saved; }, bench::runs(51), bench::runs(9));
     if (!saved)
-        std::printf("%s: a save was refused\n", name);
+        std::printf("%s: a save was refused\n", name.c_str());
     return bench::verdict(name, ratio, 1.1) && saved;
 }
 
-BENCHMARK_CAPTURE(SaveOnEngine, Sqlite, test::Engine::Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveOnEngine, Postgres, test::Engine::Postgres)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveJob)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -137,9 +138,9 @@ int main(int argc, char** argv)
     const auto opening = [](const BenchOffice& office) {
         return bench::medianSeconds([&] { openJob(office); }, bench::runs(101));
     };
-    bool met = bench::verdict("open a job: large office / small office", opening(*large) / opening(*small), 1.5);
-    met = saveVerdict(test::Engine::Sqlite, "save a job, SQLite: proved / as before") && met;
-    met = saveVerdict(test::Engine::Postgres, "save a job, PostgreSQL: proved / as before") && met;
+    bool met = bench::verdict(bench::onEngine("open a job: large office / small office"),
+                              opening(*large) / opening(*small), 1.5);
+    met = saveVerdict() && met;
     session() = SessionState();
     large.reset();
     small.reset();

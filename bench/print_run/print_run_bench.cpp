@@ -2,6 +2,8 @@
 // a hundred, and a job of a thousand items at most eleven times one of a hundred. Each run goes the whole way, from
 // the stored rows to the print file. Exits with 1 when either takes longer.
 
+#include "../bench_engine.h"
+#include "../bench_rows.h"
 #include "../bench_scale.h"
 #include "../bench_timing.h"
 
@@ -47,7 +49,7 @@ QString numbered(int job)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const test::Office office(test::Engine::Sqlite);
+    const test::Office office(bench::engine());
     const test::ClerkSession clerk(office);
     QTemporaryDir folder;
     system::setComponentFolder(folder.path());
@@ -59,7 +61,7 @@ int main(int argc, char** argv)
     master.execute("INSERT INTO TARIFF (TC_CODE) VALUES ('0101.10 100')");
     const int fewJobs = bench::scaled(100), manyJobs = bench::scaled(1000);
     {
-        data::Transaction writing(jobs);
+        bench::Filling writing(jobs);
         for (int job = 1; job <= manyJobs; ++job)
             store(jobs, numbered(job), 5);
         store(jobs, "SMALL", bench::scaled(100));
@@ -77,9 +79,9 @@ int main(int argc, char** argv)
     };
     const int once = bench::runs(1), thrice = bench::runs(3), rounds = bench::runs(5);
     const bool jobsMet =
-        bench::verdict("print command: 1,000 jobs / 100",
+        bench::verdict(bench::onEngine("print command: 1,000 jobs / 100"),
                        bench::timeRatio(printJobs(manyJobs), once, printJobs(fewJobs), thrice, rounds), 11);
-    const bool itemsMet = bench::verdict("print command: 1,000 items / 100",
+    const bool itemsMet = bench::verdict(bench::onEngine("print command: 1,000 items / 100"),
                                          bench::timeRatio([&] { printJob(reports, "LARGE"); }, thrice,
                                                           [&] { printJob(reports, "SMALL"); }, thrice, rounds),
                                          11);

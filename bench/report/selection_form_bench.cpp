@@ -12,6 +12,7 @@
 #include "support/office.h"
 
 #include "../bench_cases.h"
+#include "../bench_engine.h"
 #include "../bench_floor.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
@@ -35,18 +36,19 @@ const int kJobs = bench::scaled(100000, 10);
 // 100,000 jobs over ten days of March 2026, each with its details, its exporter and one answer.
 void fill(const data::Connection& job)
 {
-    const auto rows = [&](const char* insert) { bench::insertNumbered(job, kJobs, insert); };
-    data::Transaction jobs(job);
+    const auto rows = [&](const QString& insert) { bench::insertNumbered(job, kJobs, insert); };
+    const QString jobNo = "'J' || " + bench::sixDigits(job, "i");
+    const QString opened = bench::daysAfter(job, "2026-03-01 10:00:00", "i % 10");
+    bench::Filling jobs(job);
     rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRX_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE, GOOD_DESC1)"
-         " SELECT 'HQ1', 'J' || printf('%06d', i), '2', '2', '1', 'T' || (i % 50),"
-         " date('2026-03-01', '+' || (i % 10) || ' days') || ' 10:00:00', 'FROZEN PRAWNS' FROM n");
-    rows("INSERT INTO C2DTLS (BRANCH, JOB_NO, PACK_QTY, PACK_TYPE, WEIGHT, WT_UNIT, VOLUME, VOL_UNIT)"
-         " SELECT 'HQ1', 'J' || printf('%06d', i), 10, 'CT', 1250.5, 'KGM', 3.25, 'MTQ' FROM n");
-    rows("INSERT INTO JOBTRD (BRANCH, JOB_NO, SMK_TYPE, SUB_JOB, CATEGORY, NAME)"
-         " SELECT 'HQ1', 'J' || printf('%06d', i), 'K2', '00', '2', 'Trader ' || (i % 97) FROM n");
-    rows(
-        "INSERT INTO RESPONSEK2 (BRANCH, JOB_NO, DECL_TYPE, REGISTED, AA_REGNO) SELECT 'HQ1', 'J' || printf('%06d', i),"
-        " 'CD2', 1, 'K2-' || i FROM n");
+         " SELECT 'HQ1', "
+         + jobNo + ", '2', '2', '1', 'T' || (i % 50), " + opened + ", 'FROZEN PRAWNS' FROM n");
+    rows("INSERT INTO C2DTLS (BRANCH, JOB_NO, PACK_QTY, PACK_TYPE, WEIGHT, WT_UNIT, VOLUME, VOL_UNIT) SELECT 'HQ1', "
+         + jobNo + ", 10, 'CT', 1250.5, 'KGM', 3.25, 'MTQ' FROM n");
+    rows("INSERT INTO JOBTRD (BRANCH, JOB_NO, SMK_TYPE, SUB_JOB, CATEGORY, NAME) SELECT 'HQ1', " + jobNo
+         + ", 'K2', '00', '2', 'Trader ' || (i % 97) FROM n");
+    rows("INSERT INTO RESPONSEK2 (BRANCH, JOB_NO, DECL_TYPE, REGISTED, AA_REGNO) SELECT 'HQ1', " + jobNo
+         + ", 'CD2', 1, 'K2-' || i FROM n");
     jobs.commit();
 }
 
@@ -138,7 +140,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    office = std::make_unique<test::Office>(test::Engine::Sqlite);
+    office = std::make_unique<test::Office>(bench::engine());
     fill(office->jobConnection());
     SessionState& state = session();
     state.Connection = office->jobConnection();
@@ -154,12 +156,12 @@ int main(int argc, char** argv)
         return 2;
     bench::runBenchmarkCases(argc, argv);
     const int runs = bench::runs(5);
-    const bool openMet =
-        bench::verdict("selection form: opening / bare read", medianOpening(runs) / medianSeconds(bareRead, runs), 1.3);
+    const bool openMet = bench::verdict(bench::onEngine("selection form: opening / bare read"),
+                                        medianOpening(runs) / medianSeconds(bareRead, runs), 1.3);
     form->dtpDayFrom->setDate({2026, 3, 1});
     form->dtpDayTo->setDate({2026, 3, 10});
     form->RefreshList();
-    const bool tickMet = bench::verdict("selection form: 10,000 ticked jobs / 1,000",
+    const bool tickMet = bench::verdict(bench::onEngine("selection form: 10,000 ticked jobs / 1,000"),
                                         medianSeconds([] { printTicked(kJobs / 10); }, runs)
                                             / medianSeconds([] { printTicked(kJobs / 100); }, runs),
                                         12.0);

@@ -7,6 +7,7 @@
 #include "transmission/reset_list/reset_list_window.h"
 
 #include "../bench_cases.h"
+#include "../bench_engine.h"
 #include "../bench_floor.h"
 #include "../bench_memory.h"
 #include "../bench_rows.h"
@@ -34,7 +35,7 @@ void fill(const data::Connection& job, const QString& branch, int count)
 {
     const auto rows = [&](const QString& insert) { bench::insertNumbered(job, 2 * count, insert); };
     const QString b = "'" + branch + "'";
-    data::Transaction jobs(job);
+    bench::Filling jobs(job);
     rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE) SELECT " + b
          + ", 'J' || i, '2', '1', 'T' || (i % 50), '2026-03-04 10:00:00' FROM n");
     rows("INSERT INTO C2DTLS (BRANCH, JOB_NO, SENDING, SEND_COUNT, PACK_QTY, WEIGHT) SELECT " + b
@@ -118,7 +119,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    office = std::make_unique<test::Office>(test::Engine::Sqlite);
+    office = std::make_unique<test::Office>(bench::engine());
     SessionState& state = session();
     state.Connection = office->jobConnection();
     state.Connection2 = office->masterConnection();
@@ -134,15 +135,15 @@ int main(int argc, char** argv)
     bench::runBenchmarkCases(argc, argv);
     const int runs = bench::runs(5), rounds = bench::runs(3);
     const auto large = [] { refresh(kLarge); };
-    const bool floorMet = bench::verdict("reset list: 10,000 jobs / bare read",
+    const bool floorMet = bench::verdict(bench::onEngine("reset list: 10,000 jobs / bare read"),
                                          bench::timeRatio(
                                              large, runs, [] { bareRead(kLarge); }, runs, rounds),
                                          2.0);
-    const bool sizeMet = bench::verdict("reset list: 10,000 jobs / 1,000",
+    const bool sizeMet = bench::verdict(bench::onEngine("reset list: 10,000 jobs / 1,000"),
                                         bench::timeRatio(
                                             large, runs, [] { refresh(kSmall); }, runs, rounds),
                                         12.0);
-    const bool memoryMet = bench::verdict("reset list: peak memory, MB", bench::peakMegabytes(), 150);
+    const bool memoryMet = bench::verdict(bench::onEngine("reset list: peak memory, MB"), bench::peakMegabytes(), 150);
     windows.clear();
     session() = SessionState();
     office.reset();

@@ -8,6 +8,7 @@
 #include "support/office.h"
 
 #include "../bench_cases.h"
+#include "../bench_engine.h"
 #include "../bench_floor.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
@@ -33,7 +34,7 @@ void fill(const data::Connection& job, const QString& branch, int count)
 {
     const auto rows = [&](const QString& insert) { bench::insertNumbered(job, count, insert); };
     const QString b = "'" + branch + "'";
-    data::Transaction jobs(job);
+    bench::Filling jobs(job);
     rows("INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, L_TRADER, OPEN_DATE) SELECT " + b
          + ", 'J' || i, '2', '1', 'T' || (i % 50), '2026-03-04 10:00:00' FROM n");
     rows("INSERT INTO C2DTLS (BRANCH, JOB_NO, SENDING, PACK_QTY, WEIGHT) SELECT " + b
@@ -120,7 +121,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    office = std::make_unique<test::Office>(test::Engine::Sqlite);
+    office = std::make_unique<test::Office>(bench::engine());
     fill(office->jobConnection(), "SML", kSmall);
     fill(office->jobConnection(), "LRG", kLarge);
     SessionState& state = session();
@@ -135,9 +136,9 @@ int main(int argc, char** argv)
         return 2;
     bench::runBenchmarkCases(argc, argv);
     const int runs = bench::runs(5), rounds = bench::runs(3);
-    const bool floorMet = bench::verdict("inquiry: 10,000 jobs / bare read",
+    const bool floorMet = bench::verdict(bench::onEngine("inquiry: 10,000 jobs / bare read"),
                                          bench::timeRatio(refreshLarge, runs, bareRead, runs, rounds), 2.0);
-    const bool sizeMet = bench::verdict("inquiry: 10,000 jobs / 1,000",
+    const bool sizeMet = bench::verdict(bench::onEngine("inquiry: 10,000 jobs / 1,000"),
                                         bench::timeRatio(refreshLarge, runs, refreshSmall, runs, rounds), 12.0);
     small.reset();
     large.reset();

@@ -6,6 +6,7 @@
 #include "transmission/k2_reader.h"
 #include "transmission/k2_writers.h"
 
+#include "../bench_engine.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
 
@@ -43,7 +44,7 @@ void fillMaster(const data::Connection& master)
 // traders.
 void fillJobs(const data::Connection& jobs, int count)
 {
-    data::Transaction transaction(jobs);
+    bench::Filling transaction(jobs);
     bench::insertNumbered(
         jobs, count,
         "INSERT INTO JOBFILE (BRANCH, JOB_NO, SMK_TYPE, TRPT_MODE, INCOTERM, TOT_INV, TOT_CURR, TOT_RATE, MARKING, "
@@ -100,7 +101,7 @@ struct Office {
 std::unique_ptr<Office> makeOffice(int jobs)
 {
     auto office = std::make_unique<Office>();
-    office->databases = std::make_unique<test::Office>(test::Engine::Sqlite, test::Contents::Schema);
+    office->databases = std::make_unique<test::Office>(bench::engine(), test::Contents::Schema);
     SessionState& session = office->session;
     session.Connection = office->databases->jobConnection();
     session.Connection2 = office->databases->masterConnection();
@@ -117,25 +118,79 @@ std::unique_ptr<Office> makeOffice(int jobs)
     return office;
 }
 
-// Reads every row of the job tables for the picked jobs, a hundred jobs a query, and touches each field, as any
-// reader must.
+// What a send reads once for its batch: the settings, the branch's profile and the master tables (TARIFF_AHTN_SUB
+// is kept with the jobs).
+struct BatchRead {
+    bool jobDatabase;
+    const char* select;
+    bool byBranch = false; // the branch is bound first, then the code of the declaration's system
+    bool bySystem = false;
+};
+
+constexpr BatchRead kBatchReads[]{
+    {false, "SELECT * FROM SMKPARA WHERE BRANCH = ? AND SYS_ID = ?", true, true},
+    {false, "SELECT * FROM TRXTYPE WHERE SYS_ID = ?", false, true},
+    {false, "SELECT CODE, TYPE, CTRL_CODE FROM DOCUMENT"},
+    {false, "SELECT VSL_ID, DESC1 FROM VESSEL"},
+    {false, "SELECT CODE, LEVEL, NRIC, NAME FROM STAFF"},
+    {false, "SELECT TC_CODE, EXP_TYPE FROM TARIFF"},
+    {false, "SELECT BRANCH, TRADER, AUTH_CODE, NAME, ADDRESS1, ADDRESS2, ADDRESS3, ADDRESS4, ORG_TYPE FROM TRADER"},
+    {false, "SELECT TC_CODE, TC_SUBCODE, EXP_TYPE FROM TARIFF_AHTN_ITEM"},
+    {true, "SELECT SUB_CODE, SUB_TYPE FROM TARIFF_AHTN_SUB"},
+    {false, "SELECT * FROM PROFILE WHERE BRANCH = ?", true},
+};
+
+// What it reads of the picked jobs, a hundred jobs a query: every row that a declaration is written from, in the
+// order that it is written in.
+constexpr const char* kJobReads[]{
+    "SELECT * FROM JOBFILE WHERE SMK_TYPE = '2' AND %1",
+    "SELECT * FROM SMKSEA WHERE TRX_TYPE = 'K2' AND %1",
+    "SELECT * FROM SMKAIR WHERE TRX_TYPE = 'K2' AND %1",
+    "SELECT * FROM SMKLAND WHERE TRX_TYPE = 'K2' AND %1",
+    "SELECT * FROM SMKRAIL WHERE TRX_TYPE = 'K2' AND %1",
+    "SELECT * FROM SMKOTHER WHERE TRX_TYPE = 'K2' AND %1",
+    "SELECT * FROM JWRKNOTE WHERE SMK_TYPE = 'K2' AND %1",
+    "SELECT * FROM C2DTLS WHERE %1",
+    "SELECT * FROM C2DOC WHERE %1",
+    "SELECT * FROM C2ITEM WHERE %1 ORDER BY ITEM_NO",
+    "SELECT * FROM C2ITEM2 WHERE %1",
+    "SELECT * FROM JCONTAINE WHERE TRX_TYPE = 'K2' AND %1",
+    "SELECT * FROM JOBTRD WHERE SUB_JOB = '00' AND SMK_TYPE = 'K2' AND %1",
+};
+
+qint64 touchFields(const data::Connection& connection, const QString& sql, const data::Params& params)
+{
+    qint64 fields = 0;
+    data::Recordset set = connection.query(sql, params);
+    for (set.moveFirst(); !set.atEnd(); set.moveNext())
+        for (int i = 0; i < set.columnCount(); ++i)
+            fields += set.value(i).isNull() ? 0 : 1;
+    return fields;
+}
+
+// Reads exactly the rows and columns that a send of the picked jobs reads, and touches each field, as any reader
+// must.
 qint64 bareRead(const SessionState& session)
 {
     qint64 fields = 0;
+    for (const BatchRead& read : kBatchReads) {
+        data::Params params;
+        if (read.byBranch)
+            params.push_back(session.Branch);
+        if (read.bySystem)
+            params.push_back("CD2");
+        fields += touchFields(read.jobDatabase ? session.Connection : session.Connection2,
+                              QString::fromLatin1(read.select), params);
+    }
     for (qsizetype first = 0; first < session.PickedJobs.size(); first += 100) {
         const QStringList group = session.PickedJobs.mid(first, 100);
         data::Params params{session.Branch};
         for (const QString& jobNo : group)
             params.push_back(jobNo);
-        const QString marks = QStringList(group.size(), QStringLiteral("?")).join(u',');
-        for (const char* table : {"JOBFILE", "SMKSEA", "SMKAIR", "SMKLAND", "SMKRAIL", "SMKOTHER", "JWRKNOTE", "C2DTLS",
-                                  "C2DOC", "C2ITEM", "C2ITEM2", "JCONTAINE", "JOBTRD"}) {
-            data::Recordset set = session.Connection.query(
-                QStringLiteral("SELECT * FROM %1 WHERE BRANCH = ? AND JOB_NO IN (%2)").arg(table, marks), params);
-            for (set.moveFirst(); !set.atEnd(); set.moveNext())
-                for (int i = 0; i < set.columnCount(); ++i)
-                    fields += set.value(i).isNull() ? 0 : 1;
-        }
+        const QString condition = QStringLiteral("BRANCH = ? AND JOB_NO IN (%1)")
+                                      .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
+        for (const char* read : kJobReads)
+            fields += touchFields(session.Connection, QString::fromLatin1(read).arg(condition), params);
     }
     return fields;
 }
@@ -177,7 +232,9 @@ int main(int argc, char** argv)
     const double written = fastestSeconds([&] { return writeBatch(large->session); });
     const double writtenSmall = fastestSeconds([&] { return writeBatch(small->session); });
 
-    const bool readMet = bench::verdict("send batch: writing 1,000 jobs / bare read", written / read, 2);
-    const bool sizeMet = bench::verdict("send batch: writing 1,000 jobs / 100", written / writtenSmall, 11);
+    const bool readMet =
+        bench::verdict(bench::onEngine("send batch: writing 1,000 jobs / bare read"), written / read, 2);
+    const bool sizeMet =
+        bench::verdict(bench::onEngine("send batch: writing 1,000 jobs / 100"), written / writtenSmall, 11);
     return readMet && sizeMet ? 0 : 1;
 }

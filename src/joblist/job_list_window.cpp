@@ -165,10 +165,11 @@ void JobListWindow::SetList()
     try {
         const JobListQuery query{session().Branch, m_form.DTPStartDate->date(), m_form.DTPEndDate->date(),
                                  kListTypes.at(std::max(0, m_form.cboType->currentIndex())).kind};
-        const std::vector<QStringList> rows = readJobList(query, m_transportModes);
-        m_form.StatusBar1->setText(1, QString("Records: %1").arg(rows.size()));
-        m_form.ctList1->setRows(rows);
-        m_form.ctList1->setCurrentRow(rows.empty() ? -1 : 0);
+        std::vector<QStringList> rows = readJobList(query, m_transportModes);
+        const qsizetype count = qsizetype(rows.size());
+        m_form.StatusBar1->setText(1, QString("Records: %1").arg(count));
+        m_form.ctList1->setRows(std::move(rows));
+        m_form.ctList1->setCurrentRow(count == 0 ? -1 : 0);
     } catch (const Error& error) {
         BusyStop();
         reportFailure("SetList", error);

@@ -30,12 +30,12 @@ QString kindCondition(ListKind kind)
     return {};
 }
 
-data::Recordset listedJobs(const JobListQuery& query)
+data::RowReader listedJobs(const JobListQuery& query)
 {
     data::Params params{query.branch, Moment{query.first, QTime(0, 0)}, Moment{query.last, QTime(23, 59, 59)}};
     if (query.kind == ListKind::Registered || query.kind == ListKind::Sent)
         params.push_back(query.branch);
-    return OpenRecordset(
+    return ReadRows(
         "SELECT jobfile.JOB_NO, jobfile.OPEN_DATE, jobfile.TRPT_MODE, jobfile.TRX_TYPE, jobfile.L_TRADER, jobfile.NAME,"
         " c2dtls.SENDING, c2dtls.SEND_COUNT FROM View_jobfile_trd jobfile INNER JOIN C2DTLS c2dtls"
         " ON jobfile.JOB_NO = c2dtls.JOB_NO AND jobfile.BRANCH = c2dtls.BRANCH"
@@ -49,31 +49,48 @@ data::Recordset listedJobs(const JobListQuery& query)
 QSet<QString> registeredJobs(const QString& branch)
 {
     QSet<QString> jobs;
-    data::Recordset rows = OpenRecordset(kRegistered, {branch});
-    for (rows.moveFirst(); rows.hasCurrent(); rows.moveNext())
-        jobs.insert(textKey(trim(rows.text("JOB_NO"))));
+    data::RowReader rows = ReadRows(kRegistered, {branch});
+    while (rows.next())
+        jobs.insert(textKey(trim(rows.value(0).text())));
     return jobs;
 }
 
 // The few transport modes by their code, so that naming a row's mode costs no filter of the lookup.
-QHash<QString, QString> modeNames(data::Recordset& transportModes)
+class ModeNames
 {
-    QHash<QString, QString> names;
-    for (transportModes.moveFirst(); transportModes.hasCurrent(); transportModes.moveNext()) {
-        const QString code = textKey(transportModes.text("MODENO"));
-        if (!names.contains(code))
-            names.insert(code, transportModes.text("MODETYPE"));
+public:
+    explicit ModeNames(data::Recordset& transportModes)
+    {
+        for (transportModes.moveFirst(); transportModes.hasCurrent(); transportModes.moveNext()) {
+            const QString code = textKey(transportModes.text("MODENO"));
+            if (!m_byKey.contains(code))
+                m_byKey.insert(code, transportModes.text("MODETYPE"));
+        }
     }
-    return names;
-}
+
+    /// The name of the mode that a row holds, any letter case and trailing blanks: each spelling is looked up once.
+    const QString& name(const QString& code)
+    {
+        auto found = m_bySpelling.constFind(code);
+        if (found == m_bySpelling.cend())
+            found = m_bySpelling.insert(code, m_byKey.value(textKey(code)));
+        return *found;
+    }
+
+private:
+    QHash<QString, QString> m_byKey;
+    QHash<QString, QString> m_bySpelling;
+};
 
 } // namespace
 
 std::vector<QStringList> readJobList(const JobListQuery& query, data::Recordset& transportModes)
 {
-    data::Recordset jobs = listedJobs(query);
-    const QSet<QString> registered = registeredJobs(query.branch);
-    const QHash<QString, QString> modes = modeNames(transportModes);
+    // Only the list of all jobs tells registered jobs from sent ones; the others choose them in the query. Both
+    // lookups are read before the list, whose rows are read as they come.
+    const QSet<QString> registered = query.kind == ListKind::All ? registeredJobs(query.branch) : QSet<QString>();
+    ModeNames modes(transportModes);
+    data::RowReader jobs = listedJobs(query);
     // The columns are found once: a day's list reads thousands of rows.
     const int jobNo = jobs.columnIndex("JOB_NO");
     const int opened = jobs.columnIndex("OPEN_DATE");
@@ -82,14 +99,12 @@ std::vector<QStringList> readJobList(const JobListQuery& query, data::Recordset&
     const int sending = jobs.columnIndex("SENDING");
     const int sendCount = jobs.columnIndex("SEND_COUNT");
     std::vector<QStringList> rows;
-    rows.reserve(jobs.count());
-    for (jobs.moveFirst(); jobs.hasCurrent(); jobs.moveNext()) {
+    while (jobs.next()) {
         const QString number = jobs.value(jobNo).text();
         SendState state{jobs.value(sendCount), jobs.value(sending)};
         state.registered = !state.neverSent() && registered.contains(textKey(trim(number)));
-        rows.push_back({number, formatDate(jobs.value(opened), u"dd/MM/yyyy"),
-                        modes.value(textKey(jobs.value(mode).text())), jobs.value(trader).text(),
-                        shownStatus(query.kind, state)});
+        rows.push_back({number, shortDate(jobs.value(opened)), modes.name(jobs.value(mode).text()),
+                        jobs.value(trader).text(), shownStatus(query.kind, state)});
     }
     return rows;
 }

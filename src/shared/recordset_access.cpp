@@ -10,6 +10,11 @@ data::Recordset OpenRecordset(const QString& sql, const data::Params& params)
     return session().Connection.query(sql, params);
 }
 
+data::RowReader ReadRows(const QString& sql, const data::Params& params)
+{
+    return {session().Connection, sql, params};
+}
+
 data::Recordset OpenMasterRecordset(const QString& sql, const data::Params& params)
 {
     return session().Connection2.query(sql, params);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/connection.h"
+#include "platform/data/row_reader.h"
 
 // The one road to the two databases of the session: the job database (Connection) and the master database of
 // parameter, code and tariff tables (Connection2). Values are always bound to "?" placeholders.
@@ -11,6 +12,8 @@ namespace darvolex {
 data::Recordset OpenRecordset(const QString& sql, const data::Params& params = {});
 /// The same on the master database.
 data::Recordset OpenMasterRecordset(const QString& sql, const data::Params& params = {});
+/// The rows of a query on the job database, read once and kept nowhere: for a long list that makes its own rows.
+data::RowReader ReadRows(const QString& sql, const data::Params& params = {});
 
 /// The rows of a job table, for adding, changing or deleting them; `tail` follows "SELECT ... FROM table", as in
 /// "WHERE BRANCH = ? AND JOB_NO = ?". A change that someone else made first is refused when it is saved.

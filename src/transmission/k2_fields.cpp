@@ -31,12 +31,15 @@ QString PadField25(const QString& code, const QString& field)
 QString FormatImpliedDecimal(const QString& number, int width, int decimals, const QString& field)
 {
     const qsizetype point = number.size() - decimals - 1;
-    const QString whole = point < 0 ? QString() : number.left(point);
-    const QString fraction = number.right(decimals);
+    const QStringView whole = point < 0 ? QStringView() : QStringView(number).left(point);
+    const QStringView fraction = QStringView(number).right(decimals);
     if (point < 0 || number[point] != u'.' || !allDigits(whole) || !allDigits(fraction)
         || whole.size() + decimals > width)
         throw FieldError(field);
-    return QString(width - whole.size() - decimals, u'0') + whole + fraction;
+    // Zeros, then the digits without the point, written into the one text.
+    QString digits(width, u'0');
+    std::ranges::copy(fraction, std::ranges::copy(whole, digits.end() - decimals - whole.size()).out);
+    return digits;
 }
 
 QString ZeroFill(const QString& text, int width, const QString& field)

@@ -7,15 +7,14 @@ namespace darvolex::transmission {
 void K2Output::write(const K2Line& line, const char* source)
 {
     const QString text = blankControlCharacters(line.text());
-    if (m_outsideCodePage.line.isEmpty() && !firstOutsideSingleByte(text).isEmpty())
+    if (!appendSingleByte(m_bytes, text) && m_outsideCodePage.line.isEmpty())
         m_outsideCodePage = {text, source};
-    m_text += text;
-    m_text += QStringLiteral("\r\n");
+    m_bytes += "\r\n";
 }
 
 QByteArray K2Output::bytes() const
 {
-    return toSingleByte(m_text);
+    return m_bytes;
 }
 
 QStringList K2Output::lines() const

@@ -74,7 +74,7 @@ public:
     OutsideLine takeLineOutsideCodePage() { return std::exchange(m_outsideCodePage, OutsideLine()); }
 
 private:
-    QString m_text;
+    QByteArray m_bytes; // in the code page already: the lines are converted as they are written
     OutsideLine m_outsideCodePage;
 };
 

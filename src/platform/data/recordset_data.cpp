@@ -221,14 +221,16 @@ void Recordset::Data::rebuildOrder()
             keys[key][row] = comparable(m_store->field(row, m_sortKeys[key].column));
     m_order.resize(rows);
     std::iota(m_order.begin(), m_order.end(), 0);
-    std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
-        for (std::size_t key = 0; key < m_sortKeys.size(); ++key) {
-            const auto order = compareComparable(keys[key][left], keys[key][right], m_sortKeys[key].order);
-            if (std::is_neq(order))
-                return m_sortKeys[key].descending ? std::is_gt(order) : std::is_lt(order);
-        }
-        return false;
-    });
+    // Without a sort the rows stay in the order of reading, which needs no sorting.
+    if (!m_sortKeys.empty())
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
+            for (std::size_t key = 0; key < m_sortKeys.size(); ++key) {
+                const auto order = compareComparable(keys[key][left], keys[key][right], m_sortKeys[key].order);
+                if (std::is_neq(order))
+                    return m_sortKeys[key].descending ? std::is_gt(order) : std::is_lt(order);
+            }
+            return false;
+        });
     m_orderPosition.assign(m_order.size(), 0);
     for (int i = 0; i < static_cast<int>(m_order.size()); ++i)
         m_orderPosition[m_order[i]] = i;

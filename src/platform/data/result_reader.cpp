@@ -112,14 +112,6 @@ private:
     std::optional<QHash<QString, QString>> m_viewColumns;
 };
 
-/// The columns of a result as the schema declares them, the hidden identity left out, and where that identity is.
-struct ResultColumns {
-    std::vector<Column> columns;
-    std::vector<int> fields; // the field of the result for each column
-    int rowIdField = -1;
-    std::vector<int> undeclaredTexts; // SQLite texts computed by the statement, which may be dates
-};
-
 ResultColumns describeResult(Engine engine, const QSqlDatabase& database, const QSqlRecord& record)
 {
     ResultColumns result;
@@ -143,7 +135,8 @@ ResultColumns describeResult(Engine engine, const QSqlDatabase& database, const 
 
 /// SQLite returns a date that a statement computes (max(OPEN_DATE), a CASE) as its stored text: a column whose
 /// every value has the stored form of a date is a date column, as PostgreSQL would report it.
-void recogniseDates(ResultColumns& result, std::vector<std::pair<qint64, std::vector<Value>>>& rows)
+void recogniseDates(const ResultColumns& result, std::vector<Column>& columns,
+                    std::vector<std::pair<qint64, std::vector<Value>>>& rows)
 {
     static const QRegularExpression stored(QStringLiteral(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$)"));
     for (const int column : result.undeclaredTexts) {
@@ -155,7 +148,7 @@ void recogniseDates(ResultColumns& result, std::vector<std::pair<qint64, std::ve
             std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return !row.second[column].isNull(); });
         if (!anyValue || !std::all_of(rows.begin(), rows.end(), isStoredDate))
             continue;
-        result.columns[column].type = ColumnType::Date;
+        columns[column].type = ColumnType::Date;
         for (auto& row : rows)
             row.second[column] =
                 fromSqlValue(row.second[column].isNull() ? QVariant() : row.second[column].text(), ColumnType::Date);
@@ -171,29 +164,40 @@ bool ordersRows(const QString& sql)
 
 } // namespace
 
+ResultCursor::ResultCursor(const Source& source)
+    : m_engine(source.connection.engine()) // an unset connection says so before any statement runs
+    , m_query(runStatement(source.connection.database(), source.sql, source.params))
+    , m_result(describeResult(m_engine, source.connection.database(), m_query.record()))
+{
+}
+
+qint64 ResultCursor::rowId() const
+{
+    return m_result.rowIdField >= 0 ? m_query.value(m_result.rowIdField).toLongLong() : 0;
+}
+
 std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind)
 {
-    const Engine engine = source.connection.engine();
-    const QSqlDatabase database = source.connection.database();
-    QSqlQuery query = runStatement(database, source.sql, source.params);
-    ResultColumns result = describeResult(engine, database, query.record());
+    ResultCursor cursor(source);
+    const ResultColumns& result = cursor.result();
     if (kind == RowStore::Kind::Table && result.rowIdField < 0)
         throw Error(
             QStringLiteral("The rows of \"%1\" have no %2 column and cannot be edited").arg(source.sql, kRowIdColumn),
             "Database");
     std::vector<std::pair<qint64, std::vector<Value>>> rows;
     const std::size_t width = result.columns.size();
-    while (query.next()) {
+    while (cursor.next()) {
         std::vector<Value> values(width);
         for (std::size_t i = 0; i < width; ++i)
-            values[i] = fromSqlValue(query.value(result.fields[i]), result.columns[i].type);
-        rows.emplace_back(result.rowIdField >= 0 ? query.value(result.rowIdField).toLongLong() : 0, std::move(values));
+            values[i] = cursor.value(int(i));
+        rows.emplace_back(cursor.rowId(), std::move(values));
     }
-    recogniseDates(result, rows);
+    std::vector<Column> columns = result.columns;
+    recogniseDates(result, columns, rows);
     if (!ordersRows(source.sql) && result.rowIdField >= 0)
         std::stable_sort(rows.begin(), rows.end(),
                          [](const auto& left, const auto& right) { return left.first < right.first; });
-    auto store = std::make_shared<RowStore>(kind, result.columns);
+    auto store = std::make_shared<RowStore>(kind, std::move(columns));
     for (auto& [rowId, values] : rows)
         store->appendLoaded(std::move(values), rowId);
     store->source = source;

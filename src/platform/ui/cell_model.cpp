@@ -16,7 +16,9 @@ void CellModel::addColumn(const QString& caption)
 
 QStringList CellModel::fitted(QStringList cells) const
 {
-    cells.resize(m_captions.size());
+    // A row that fits already is kept as it is: resizing would copy a row that another list shares.
+    if (cells.size() != m_captions.size())
+        cells.resize(m_captions.size());
     return cells;
 }
 

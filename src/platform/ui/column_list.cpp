@@ -59,9 +59,9 @@ void ColumnList::addRow(const QStringList& cells)
     m_model->appendRow(cells);
 }
 
-void ColumnList::setRows(const std::vector<QStringList>& rows)
+void ColumnList::setRows(std::vector<QStringList> rows)
 {
-    m_model->setRows(rows);
+    m_model->setRows(std::move(rows));
 }
 
 void ColumnList::clear()

@@ -26,8 +26,9 @@ public:
 
     /// Appends a row; missing cells are empty and extra ones are dropped.
     void addRow(const QStringList& cells);
-    /// Replaces every row at once; the view lays itself out once, not once for each row.
-    void setRows(const std::vector<QStringList>& rows);
+    /// Replaces every row at once; the view lays itself out once, not once for each row. Rows moved in are kept as
+    /// they are, not copied.
+    void setRows(std::vector<QStringList> rows);
     void clear();
     int rowCount() const;
     QStringList row(int row) const;

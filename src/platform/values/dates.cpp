@@ -10,15 +10,24 @@ std::optional<Moment> momentOf(const Value& value)
     return value.isDate() ? value.moment() : parseMoment(value.text());
 }
 
-// Long lists format and read a date for every row, which Qt's pattern parser would make their slowest step.
+// Long lists format and read a date for every row, which Qt's pattern parser would make their slowest step: the
+// digits are written straight into the one text.
 QString dayMonthYear(QDate date)
 {
     int year = 0;
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
-    QString text = QString::number(100'000'000LL + day * 1'000'000LL + month * 10'000LL + year).sliced(1);
-    return text.insert(4, u'/').insert(2, u'/');
+    QString text(10, u'/');
+    QChar* const out = text.data();
+    const auto put = [](QChar* at, int number, int digits) {
+        for (int place = digits - 1; place >= 0; --place, number /= 10)
+            at[place] = QChar(u'0' + number % 10);
+    };
+    put(out, day, 2);
+    put(out + 3, month, 2);
+    put(out + 6, year, 4);
+    return text;
 }
 
 /// The number in `count` digits from `from`, or -1.

@@ -21,30 +21,39 @@ double finite(double number)
     return number;
 }
 
-/// A number's magnitude in decimal digits, split at the point.
-struct Digits {
-    std::string whole;
-    std::string fraction;
-};
-
-Digits decimalDigits(double number)
+/// A number's magnitude to 15 significant digits, read by decimal place.
+class DecimalForm
 {
-    std::array<char, 32> buffer{};
-    const char* end = std::to_chars(buffer.begin(), buffer.end(), std::abs(finite(number)),
-                                    std::chars_format::scientific, kSignificantDigits - 1)
-                          .ptr;
-    // The buffer now reads d.dddddddddddddde+xx.
-    std::string digits(buffer.data(), kSignificantDigits + 1);
-    digits.erase(1, 1);
-    const char* sign = buffer.data() + kSignificantDigits + 2;
-    int exponent = 0;
-    std::from_chars(sign + 1, end, exponent);
+public:
+    explicit DecimalForm(double number)
+    {
+        std::array<char, 32> buffer{};
+        const char* end = std::to_chars(buffer.begin(), buffer.end(), std::abs(finite(number)),
+                                        std::chars_format::scientific, kSignificantDigits - 1)
+                              .ptr;
+        // The buffer now reads d.dddddddddddddde+xx.
+        m_digits[0] = buffer[0];
+        std::copy_n(buffer.begin() + 2, kSignificantDigits - 1, m_digits.begin() + 1);
+        const char* sign = buffer.data() + kSignificantDigits + 2;
+        std::from_chars(sign + 1, end, m_exponent);
+        if (*sign == '-')
+            m_exponent = -m_exponent;
+    }
 
-    if (*sign == '-')
-        return {"0", std::string(exponent - 1, '0') + digits};
-    digits.resize(std::max(kSignificantDigits, exponent + 1), '0');
-    return {digits.substr(0, exponent + 1), digits.substr(exponent + 1)};
-}
+    /// The place of the first digit before the point, 0 for a number below 1: a digit at place p counts 10^p.
+    int first() const { return std::max(m_exponent, 0); }
+    /// The place of the last significant digit.
+    int last() const { return m_exponent - (kSignificantDigits - 1); }
+    char at(int place) const
+    {
+        const int index = m_exponent - place;
+        return index >= 0 && index < kSignificantDigits ? m_digits[size_t(index)] : '0';
+    }
+
+private:
+    std::array<char, kSignificantDigits> m_digits{};
+    int m_exponent = 0;
+};
 
 /// The decimals of the shortest text that reads back as exactly this number: 0.5 has 1, 0.1 + 0.2 has 17, 1e20 has 0.
 int shortestDecimals(double number)
@@ -72,12 +81,17 @@ void addOne(std::string& digits)
     digits.insert(0, 1, '1');
 }
 
-QString formatDigits(double number, std::size_t wholeDigits, std::size_t decimals)
+/// The number rounded to `decimals`, halves away from zero, with at least `wholeDigits` digits before the point.
+std::string fixedDigits(double number, std::size_t wholeDigits, std::size_t decimals)
 {
-    auto [digits, fraction] = decimalDigits(number);
-    fraction.resize(decimals + 1, '0');
-    digits.append(fraction, 0, decimals);
-    if (fraction.back() >= '5')
+    // Built in one text, made large enough at once: figures are formatted by the hundred thousand.
+    const DecimalForm form(number);
+    const int lowest = -static_cast<int>(decimals);
+    std::string digits;
+    digits.reserve(std::max(std::size_t(form.first()) + 1, wholeDigits) + decimals + 3);
+    for (int place = form.first(); place >= lowest; --place)
+        digits += form.at(place);
+    if (form.at(lowest - 1) >= '5')
         addOne(digits);
 
     digits.erase(0, digits.find_first_not_of('0'));
@@ -88,6 +102,12 @@ QString formatDigits(double number, std::size_t wholeDigits, std::size_t decimal
         digits.insert(digits.size() - decimals, 1, '.');
     if (number < 0 && !isZero)
         digits.insert(0, 1, '-');
+    return digits;
+}
+
+QString formatDigits(double number, std::size_t wholeDigits, std::size_t decimals)
+{
+    const std::string digits = fixedDigits(number, wholeDigits, decimals);
     return QString::fromLatin1(digits.data(), std::ssize(digits));
 }
 
@@ -140,7 +160,13 @@ QString formatFixed(double number, int decimals)
 
 double roundFixed(double number, int decimals)
 {
-    return formatFixed(number, decimals).toDouble();
+    // Read back straight from the digits: every figure of every item is rounded so. The text's nearest double, or an
+    // infinity when rounding took the largest numbers beyond the last double.
+    const std::string digits = fixedDigits(number, 1, std::max(decimals, 0));
+    double rounded = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), rounded).ec == std::errc::result_out_of_range)
+        return std::copysign(std::numeric_limits<double>::infinity(), number);
+    return rounded;
 }
 
 double Round(double number, int decimals)
@@ -167,10 +193,17 @@ int toWhole(double number)
 
 QString numberText(double number)
 {
-    auto [text, fraction] = decimalDigits(number);
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    if (!fraction.empty())
-        text.append(1, '.').append(fraction);
+    const DecimalForm form(number);
+    std::string text;
+    for (int place = form.first(); place >= 0; --place)
+        text += form.at(place);
+    int lowest = 0; // the last place that is no trailing zero
+    for (int place = form.last(); place < 0 && lowest == 0; ++place)
+        lowest = form.at(place) != '0' ? place : 0;
+    if (lowest < 0)
+        text += '.';
+    for (int place = -1; place >= lowest; --place)
+        text += form.at(place);
     if (number < 0)
         text.insert(0, 1, '-');
     return QString::fromLatin1(text.data(), std::ssize(text));

@@ -1,5 +1,7 @@
 #include "platform/values/text.h"
 
+#include <algorithm>
+
 namespace darvolex {
 namespace {
 
@@ -78,9 +80,30 @@ QString blankControlCharacters(QString text)
 
 QByteArray toSingleByte(QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    std::ranges::transform(text, bytes.begin(), singleByte);
+    QByteArray bytes;
+    appendSingleByte(bytes, text);
     return bytes;
+}
+
+bool appendSingleByte(QByteArray& bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    // A file grows line by line: room is made for many lines at once.
+    if (bytes.capacity() < start + text.size())
+        bytes.reserve(std::max(start + text.size(), 2 * bytes.capacity()));
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
+    bool whole = true;
+    for (const QChar character : text) {
+        if (character.unicode() < kFirstSpecialByte) {
+            *out++ = char(character.unicode());
+            continue;
+        }
+        *out = singleByte(character);
+        whole = whole && *out != '?';
+        ++out;
+    }
+    return whole;
 }
 
 QString firstOutsideSingleByte(QStringView text)

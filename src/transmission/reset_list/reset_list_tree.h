@@ -9,15 +9,19 @@
 
 namespace darvolex::transmission {
 
-/// The four reads behind the list, each of the whole branch and declaration type.
+/// The reads behind the list, each of the whole branch and declaration type.
 struct ResetQueries {
-    data::Recordset jobs;      // JOBFILE with its C2DTLS row, sent jobs only
-    data::Recordset responses; // RESPONSEK2
-    data::Recordset statuses;  // RESPK2
-    data::Recordset lines;     // RESPSTTK2
+    /// The sent jobs that the list shows, those that the authority answered with an unregistered "963": JOBFILE with
+    /// its C2DTLS row and the job's first RESPONSEK2 row.
+    data::Recordset jobs;
+    data::Recordset statuses; // RESPK2
+    data::Recordset lines;    // RESPSTTK2
 };
 
 ResetQueries queryResetList(const QString& branch, const QString& systemId);
+
+/// Whether the branch has a sent K2 job of this number, whether the list can show it or not.
+bool isSentJob(const QString& branch, const QString& jobNo);
 
 /// The reset list's levels: a "Reset" pick on each job over Custom, CusErr and Item.
 const responses::Level& resetListLevel();
@@ -25,7 +29,7 @@ const responses::Level& resetListLevel();
 /// An empty tree laid out as the reset list: a "Reset" pick on each job over Custom, CusErr and Item.
 data::Recordset makeResetListTree();
 
-/// The tree of the jobs from the current row of `queries.jobs` to its end that have an unregistered "963" response.
+/// The tree of the jobs from the current row of `queries.jobs` to its end.
 data::Recordset loadResetList(ResetQueries& queries, JobLookups& lookups);
 
 } // namespace darvolex::transmission

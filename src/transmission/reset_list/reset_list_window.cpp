@@ -9,6 +9,7 @@
 #include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
+#include "platform/values/text.h"
 #include "responses/response_grid.h"
 #include "shared/list_window/list_filters.h"
 #include "shared/recordset_access.h"
@@ -131,6 +132,9 @@ void ResetListWindow::QueryResetList()
 
 void ResetListWindow::LoadResetList()
 {
+    // The list that the grid shows goes before the new one is built, so that the two are never held together.
+    m_tree = makeResetListTree();
+    m_form.SSUltraGrid1->setRecordset(m_tree);
     m_tree = loadResetList(m_queries, m_lookups);
 }
 
@@ -172,7 +176,8 @@ void ResetListWindow::searchJobNo()
     if (m_form.txtSearch->text().isEmpty() || !m_queried)
         return;
     m_queries.jobs.setFilter(list_window::jobNumbered(m_form.txtSearch->text()));
-    if (m_queries.jobs.isEmpty())
+    // The read holds only the jobs that the list can show: a sent job that it cannot show is looked for in the branch.
+    if (m_queries.jobs.isEmpty() && !isSentJob(session().Branch, trim(m_form.txtSearch->text())))
         ui::inform(kEndOfRecord, "Message", ui::Icon::Information);
     LoadResetList();
     FormatResetGrid();

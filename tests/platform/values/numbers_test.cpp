@@ -36,6 +36,30 @@ TEST(Numbers, PatternsRoundHalvesAwayFromZero)
         EXPECT_EQ(formatNumber(value, pattern), QString::fromUtf8(expected)) << value.text().toStdString();
 }
 
+// The figures of the flat file are rounded so and read back: the result is the double nearest the rounded text.
+TEST(Numbers, FixedRoundingReadsBackTheRoundedText)
+{
+    struct Case {
+        double number;
+        int decimals;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.005, 2, 1.01},
+        {2.675, 2, 2.68},
+        {-2.675, 2, -2.68},
+        {0.125, 2, 0.13},
+        {2.5, 0, 3},
+        {-2.5, 0, -3},
+        {1234.56785, 4, 1234.5679},
+        {123456789.125, 2, 123456789.13},
+        {0.000012345, 7, 0.0000123},
+    };
+    for (const auto& [number, decimals, expected] : cases)
+        EXPECT_EQ(roundFixed(number, decimals), expected) << number << " to " << decimals;
+    EXPECT_FALSE(std::signbit(roundFixed(-0.001, 2))); // no -0
+}
+
 // Each expectation below was worked with Python's floats and its decimal module: Decimal(x) shows the binary value,
 // x * 10**n the product that the rule rounds.
 TEST(Numbers, RoundGoesToEvenOnTheScaledValue)
