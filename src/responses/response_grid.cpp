@@ -38,18 +38,44 @@ void hideAll(ui::HierarchicalGrid& grid, const Level& level, const QString& name
 // row.
 using TextWidths = std::map<std::pair<QString, QString>, int>;
 
-/// Measures texts in a grid's font, each different text once for as long as the grid lives: a tree repeats its
-/// dates, codes and states on many rows, and the same list read again brings back the same job numbers.
-class TextMeasure : public QObject
+/// The widths of the texts that a grid has measured in its font, kept with its view: a list read again shows mostly
+/// the texts that it showed before. Forgotten when the font changes, and when they grow past a bound.
+class KnownWidths : public QObject
 {
 public:
-    static TextMeasure& of(QTreeView* view)
+    explicit KnownWidths(QTreeView* view)
+        : QObject(view)
     {
-        auto* texts = view->findChild<TextMeasure*>(QStringLiteral("textMeasure"), Qt::FindDirectChildrenOnly);
-        if (!texts)
-            texts = new TextMeasure(view);
-        texts->follow(view->fontMetrics());
-        return *texts;
+        setObjectName(QStringLiteral("knownWidths"));
+    }
+
+    static QHash<QString, int>& of(QTreeView* view)
+    {
+        auto* known = view->findChild<KnownWidths*>(QStringLiteral("knownWidths"), Qt::FindDirectChildrenOnly);
+        if (!known)
+            known = new KnownWidths(view);
+        constexpr qsizetype kMostTexts = 100'000;
+        const QString font = view->font().key() + u'@' + QString::number(view->logicalDpiX());
+        if (font != known->m_font || known->m_widths.size() > kMostTexts) {
+            known->m_widths.clear();
+            known->m_font = font;
+        }
+        return known->m_widths;
+    }
+
+private:
+    QString m_font;
+    QHash<QString, int> m_widths;
+};
+
+/// Measures texts, each different text once: a tree repeats its dates, codes and states on many rows.
+class TextMeasure
+{
+public:
+    TextMeasure(const QFontMetrics& metrics, QHash<QString, int>& known)
+        : m_metrics(metrics)
+        , m_widths(known)
+    {
     }
 
     int width(const QString& text)
@@ -59,26 +85,8 @@ public:
     }
 
 private:
-    // Widths kept at most, so that a grid open all day over many lists holds no more than a few megabytes.
-    static constexpr qsizetype kKept = 100'000;
-
-    explicit TextMeasure(QTreeView* view)
-        : QObject(view)
-        , m_metrics(view->fontMetrics())
-    {
-        setObjectName(QStringLiteral("textMeasure"));
-    }
-
-    /// Another font, or the same one on a screen of another resolution, measures every text anew.
-    void follow(const QFontMetrics& metrics)
-    {
-        if (metrics != m_metrics || m_widths.size() > kKept)
-            m_widths.clear();
-        m_metrics = metrics;
-    }
-
-    QFontMetrics m_metrics;
-    QHash<QString, int> m_widths;
+    const QFontMetrics& m_metrics;
+    QHash<QString, int>& m_widths;
 };
 
 /// The text fields of a level that columns are fitted to, by their place in the level's sets, each with the widest
@@ -225,7 +233,8 @@ void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<cons
     for (const ColumnRow& row : rows)
         if (row.width > 0)
             widths.try_emplace({QString::fromUtf8(row.level).toUpper(), QString::fromUtf8(row.field).toUpper()}, -1);
-    measure(tree, fittedLevel(root, widths), TextMeasure::of(grid.view()));
+    TextMeasure texts(metrics, KnownWidths::of(grid.view()));
+    measure(tree, fittedLevel(root, widths), texts);
     if (current >= 0 && current < tree.count())
         tree.moveTo(current);
     const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));
