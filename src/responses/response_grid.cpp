@@ -214,9 +214,12 @@ void applyResponseLook(ui::HierarchicalGrid& grid)
     palette.setColor(QPalette::Highlight, fromBgr(0xC9C38D));
     palette.setColor(QPalette::HighlightedText, fromBgr(0x000000));
     view->setPalette(palette);
-    view->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: black; padding: 2px; "
-                                       "border: 1px solid %2; }")
-                            .arg(fromBgr(0xC9C38D).name(), fromBgr(0xE5E9D1).name()));
+    const QString headers = QStringLiteral("QHeaderView::section { background-color: %1; color: black; padding: 2px; "
+                                           "border: 1px solid %2; }")
+                                .arg(fromBgr(0xC9C38D).name(), fromBgr(0xE5E9D1).name());
+    // Setting a style sheet polishes every row again, even the same sheet: a grid laid out anew keeps its own.
+    if (view->styleSheet() != headers)
+        view->setStyleSheet(headers);
 }
 
 void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<const ColumnRow> rows)

@@ -179,7 +179,7 @@ public:
     void addJob()
     {
         const data::Recordset& job = m_queries.jobs;
-        responses::addRow(m_tree, resetListLevel());
+        responses::addRow(m_tree);
         m_job.fill(m_tree, job);
         for (const auto& [column, value] : m_jobConstants)
             m_tree.setValue(column, value);
