@@ -142,7 +142,9 @@ QString fieldKey(const Value& value)
         return u'n' + QString::number(value.number() == 0 ? 0.0 : value.number(), 'g', 17);
     if (value.isDate())
         return u'd' + isoText(value.moment());
-    return u't' + textKey(value.text());
+    // textKey() of the text after the mark, folded in the one string that the key is made in.
+    QString key = u't' + trimRight(value.text());
+    return std::move(key).toCaseFolded();
 }
 
 } // namespace darvolex::data
