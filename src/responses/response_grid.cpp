@@ -91,9 +91,17 @@ private:
 
 /// The text fields of a level that columns are fitted to, by their place in the level's sets, each with the widest
 /// text so far; and the same for the levels below that have any.
+struct FittedField {
+    int column;
+    int* widest;
+    /// The text measured last, once there is one: the rows of a level repeat a date or a state one after another,
+    /// which is then neither measured nor looked up again.
+    std::optional<QString> last = {};
+};
+
 struct FittedLevel {
     QString chapter;
-    std::vector<std::pair<int, int*>> fields;
+    std::vector<FittedField> fields;
     std::vector<FittedLevel> chapters;
 };
 
@@ -106,7 +114,7 @@ FittedLevel fittedLevel(const Level& level, TextWidths& widths)
         if (definition.type != data::ColumnType::Text && definition.type != data::ColumnType::Memo)
             continue;
         if (const auto found = widths.find({name, QString::fromUtf8(definition.name).toUpper()}); found != widths.end())
-            fitted.fields.emplace_back(column, &found->second);
+            fitted.fields.push_back({column, &found->second});
     }
     for (const Level* chapter : level.chapters)
         if (FittedLevel below = fittedLevel(*chapter, widths); !below.fields.empty() || !below.chapters.empty())
@@ -115,13 +123,16 @@ FittedLevel fittedLevel(const Level& level, TextWidths& widths)
 }
 
 /// Widens the widths of `fitted` to the texts of those fields in every row of `set` and of its chapters.
-void measure(data::Recordset& set, const FittedLevel& fitted, TextMeasure& texts)
+void measure(data::Recordset& set, FittedLevel& fitted, TextMeasure& texts)
 {
     for (int row = 0; row < set.count(); ++row) {
         set.moveTo(row);
-        for (const auto& [column, widest] : fitted.fields)
-            *widest = std::max(*widest, texts.width(set.value(column).text()));
-        for (const FittedLevel& chapter : fitted.chapters)
+        for (FittedField& field : fitted.fields)
+            if (QString text = set.value(field.column).text(); !field.last || text != *field.last) {
+                *field.widest = std::max(*field.widest, texts.width(text));
+                field.last = std::move(text);
+            }
+        for (FittedLevel& chapter : fitted.chapters)
             if (data::Recordset& rows = set.chapter(chapter.chapter); !rows.isEmpty())
                 measure(rows, chapter, texts);
     }
@@ -234,7 +245,8 @@ void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<cons
         if (row.width > 0)
             widths.try_emplace({QString::fromUtf8(row.level).toUpper(), QString::fromUtf8(row.field).toUpper()}, -1);
     TextMeasure texts(metrics, KnownWidths::of(grid.view()));
-    measure(tree, fittedLevel(root, widths), texts);
+    FittedLevel fitted = fittedLevel(root, widths);
+    measure(tree, fitted, texts);
     if (current >= 0 && current < tree.count())
         tree.moveTo(current);
     const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));
