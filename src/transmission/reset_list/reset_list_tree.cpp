@@ -119,7 +119,7 @@ private:
 };
 
 /// The rows of a read by the job that they belong to, as the database compares job numbers; each job's rows in the
-/// order of the read.
+/// order of the read, chained from one to the next.
 class RowsByJob
 {
 public:
@@ -127,26 +127,34 @@ public:
         : m_rows(rows)
     {
         const int jobNo = requiredColumn(rows, "JOB_NO");
-        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-            m_groups[data::fieldKey(rows.value(jobNo))].push_back(rows.bookmark());
+        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext()) {
+            const int place = int(m_bookmarks.size());
+            m_bookmarks.push_back(rows.bookmark());
+            m_next.push_back(-1);
+            const QString key = data::fieldKey(rows.value(jobNo));
+            if (const auto chain = m_chains.find(key); chain != m_chains.end())
+                chain->second = m_next[std::size_t(chain->second)] = place;
+            else
+                m_chains.insert(key, {place, place});
+        }
     }
 
     /// Calls `each` on every row of the job whose number has this key, the set standing on the row.
     template <typename Each>
     void forEach(const QString& jobKey, Each each) const
     {
-        const auto found = m_groups.constFind(jobKey);
-        if (found == m_groups.cend())
-            return;
-        for (const data::Bookmark row : *found) {
-            m_rows.moveToBookmark(row);
+        const auto found = m_chains.constFind(jobKey);
+        for (int place = found == m_chains.cend() ? -1 : found->first; place >= 0; place = m_next[std::size_t(place)]) {
+            m_rows.moveToBookmark(m_bookmarks[std::size_t(place)]);
             each(m_rows);
         }
     }
 
 private:
     data::Recordset& m_rows;
-    QHash<QString, std::vector<data::Bookmark>> m_groups;
+    std::vector<data::Bookmark> m_bookmarks;
+    std::vector<int> m_next;                      // the place of the job's next row, -1 after its last
+    QHash<QString, std::pair<int, int>> m_chains; // the places of each job's first and last row
 };
 
 /// Builds the tree from the reads: each job's answers are found by its key, without a search through the branch's.
