@@ -11,14 +11,15 @@ data::Recordset queryInquiryJobs(const QString& branch)
 {
     // The branch is part of the join: another branch's job of the same number is another declaration. A job with
     // no sending flag was never handed over, so it counts as unsent in the send-state choice as in its status.
+    // A branch holds one K2 job of each number and one detail row for it (both tables are keyed so), so the rows
+    // are distinct and in order by the number alone, with no sorting of duplicates.
     return OpenRecordset(
-        "SELECT DISTINCT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE, "
+        "SELECT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE, "
         "JOBFILE.GOOD_DESC1, JOBFILE.GOOD_DESC2, COALESCE(C2DTLS.SENDING, 0) AS SENDING, C2DTLS.EXP_DATE, "
-        "C2DTLS.DECLARANT, "
-        "C2DTLS.SEND_STATION, C2DTLS.PACK_QTY, C2DTLS.PACK_TYPE, C2DTLS.WEIGHT, C2DTLS.WT_UNIT, C2DTLS.VOLUME, "
-        "C2DTLS.VOL_UNIT, C2DTLS.SEND_DATE, C2DTLS.SEND_TIME FROM JOBFILE INNER JOIN C2DTLS "
+        "C2DTLS.PACK_QTY, C2DTLS.PACK_TYPE, C2DTLS.WEIGHT, C2DTLS.WT_UNIT, C2DTLS.VOLUME, C2DTLS.VOL_UNIT, "
+        "C2DTLS.SEND_DATE, C2DTLS.SEND_TIME FROM JOBFILE INNER JOIN C2DTLS "
         "ON JOBFILE.BRANCH = C2DTLS.BRANCH AND JOBFILE.JOB_NO = C2DTLS.JOB_NO "
-        "WHERE C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' ORDER BY JOBFILE.JOB_NO, JOBFILE.OPEN_DATE",
+        "WHERE C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' ORDER BY JOBFILE.JOB_NO",
         {branch});
 }
 

@@ -22,7 +22,8 @@ struct JobRange {
     std::optional<SendState> state = SendState::All;
 };
 
-/// The branch's K2 jobs (JOBFILE with its C2DTLS row of the same branch), by job number and open date.
+/// The branch's K2 jobs (JOBFILE with its C2DTLS row of the same branch) by job number, with the fields that the list
+/// shows and narrows by.
 data::Recordset queryInquiryJobs(const QString& branch);
 
 /// Jobs opened from the first second of the start day to the last second of the end day, in the chosen state.

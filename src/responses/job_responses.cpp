@@ -14,8 +14,9 @@ namespace {
 template <typename Remember>
 void eachFirst(data::Recordset& rows, Remember remember)
 {
+    const int jobNo = rows.columnIndex("JOB_NO");
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-        remember(data::fieldKey(rows.value("JOB_NO")));
+        remember(BranchResponses::jobKey(rows.value(jobNo)));
 }
 
 template <typename Stored>
@@ -25,12 +26,12 @@ void keepFirst(QHash<QString, Stored>& firsts, const QString& job, const Stored&
         firsts.insert(job, value);
 }
 
-Value found(const QHash<QString, Value>& values, const Value& jobNo)
-{
-    return values.value(data::fieldKey(jobNo));
-}
-
 } // namespace
+
+QString BranchResponses::jobKey(const Value& jobNo)
+{
+    return data::fieldKey(jobNo);
+}
 
 BranchResponses BranchResponses::read(const QString& branch, const QString& systemId)
 {
@@ -55,24 +56,24 @@ BranchResponses BranchResponses::read(const QString& branch, const QString& syst
     return read;
 }
 
-bool BranchResponses::findRegistration(const Value& jobNo, bool registered)
+bool BranchResponses::findRegistration(const QString& job, bool registered)
 {
     const auto& firsts = registered ? m_registered : m_unregistered;
-    const auto row = firsts.constFind(data::fieldKey(jobNo));
+    const auto row = firsts.constFind(job);
     if (row == firsts.cend())
         return false;
     m_registrations.moveToBookmark(*row);
     return true;
 }
 
-Value BranchResponses::snrf(const Value& jobNo) const
+Value BranchResponses::snrf(const QString& job) const
 {
-    return found(m_snrf, jobNo);
+    return m_snrf.value(job);
 }
 
-Value BranchResponses::firstSender(const Value& jobNo) const
+Value BranchResponses::firstSender(const QString& job) const
 {
-    return found(m_senders, jobNo);
+    return m_senders.value(job);
 }
 
 namespace {
@@ -112,8 +113,9 @@ struct RootColumns {
 void fillAnswer(data::Recordset& row, const RootColumns& columns, const Value& jobNo, bool sending,
                 BranchResponses& responses)
 {
-    const bool registered = sending && responses.findRegistration(jobNo, true);
-    if (registered || responses.findRegistration(jobNo, false)) {
+    const QString job = BranchResponses::jobKey(jobNo);
+    const bool registered = sending && responses.findRegistration(job, true);
+    if (registered || responses.findRegistration(job, false)) {
         const data::Recordset& answer = responses.registrations();
         // A response that is no registration shows its number where the status would stand.
         row.setValue(columns.status, answer.value(registered ? columns.answerStatus : columns.answerRegNo));
@@ -121,7 +123,7 @@ void fillAnswer(data::Recordset& row, const RootColumns& columns, const Value& j
         row.setValue(columns.msgType, answer.value(columns.answerMsgType));
         row.setValue(columns.regNo, registered ? answer.value(columns.answerRegNo) : Value(""));
         if (sending)
-            row.setValue(columns.snrf, responses.snrf(jobNo));
+            row.setValue(columns.snrf, responses.snrf(job));
     } else {
         row.setValue(columns.status, sending ? "AWAITING" : "NOT SEND");
         row.setValue(columns.duty, 0);
@@ -131,7 +133,7 @@ void fillAnswer(data::Recordset& row, const RootColumns& columns, const Value& j
             row.setValue(columns.snrf, "");
     }
     if (sending)
-        row.setValue(columns.user, responses.firstSender(jobNo).text());
+        row.setValue(columns.user, responses.firstSender(job).text());
 }
 
 } // namespace
@@ -144,7 +146,7 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
     const RootColumns columns(tree, jobs, responses.registrations());
     JobDetailFiller details(tree, jobs);
     for (; !jobs.atEnd(); jobs.moveNext()) {
-        addRow(tree, level);
+        addRow(tree);
         const Value jobNo = jobs.value(columns.jobsJobNo);
         tree.setValue(columns.key, false);
         tree.setValue(columns.jobNo, jobNo);

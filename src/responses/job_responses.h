@@ -17,15 +17,18 @@ class BranchResponses
 public:
     static BranchResponses read(const QString& branch, const QString& systemId);
 
+    /// A job number as the answers are found by: the database ignores its letter case and trailing blanks.
+    static QString jobKey(const Value& jobNo);
+
     /// Positions `registrations()` on the job's first registration (registered true) or first other response row;
     /// false when there is none.
-    bool findRegistration(const Value& jobNo, bool registered);
+    bool findRegistration(const QString& job, bool registered);
     /// JOB_NO, REGISTED, STATUS, AA_REGNO, DUTY_AMT and MSG_TYPE of the branch's responses.
     data::Recordset& registrations() { return m_registrations; }
     /// The SNRF of the job's first "01S" message; Null without one.
-    Value snrf(const Value& jobNo) const;
+    Value snrf(const QString& job) const;
     /// BY_USER of the job's first send; Null when it was never sent.
-    Value firstSender(const Value& jobNo) const;
+    Value firstSender(const QString& job) const;
 
 private:
     data::Recordset m_registrations;

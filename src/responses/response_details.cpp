@@ -38,7 +38,7 @@ JobAnswers readAnswers(const Value& jobNo)
 
 void addRegistration(data::Recordset& tree, const data::Recordset& registration, const QString& jobNo)
 {
-    addRow(tree, responseDetailLevel());
+    addRow(tree);
     tree.setValue("Job_No", jobNo);
     tree.setValue("AA_REGNo", registration.value("AA_REGNO"));
     tree.setValue("AA_Date", dateText(registration.value("AA_DATE")));

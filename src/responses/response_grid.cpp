@@ -38,12 +38,43 @@ void hideAll(ui::HierarchicalGrid& grid, const Level& level, const QString& name
 // row.
 using TextWidths = std::map<std::pair<QString, QString>, int>;
 
+/// The widths of the texts that a grid has measured in its font, kept with its view: a list read again shows mostly
+/// the texts that it showed before. Forgotten when the font changes, and when they grow past a bound.
+class KnownWidths : public QObject
+{
+public:
+    explicit KnownWidths(QTreeView* view)
+        : QObject(view)
+    {
+        setObjectName(QStringLiteral("knownWidths"));
+    }
+
+    static QHash<QString, int>& of(QTreeView* view)
+    {
+        auto* known = view->findChild<KnownWidths*>(QStringLiteral("knownWidths"), Qt::FindDirectChildrenOnly);
+        if (!known)
+            known = new KnownWidths(view);
+        constexpr qsizetype kMostTexts = 100'000;
+        const QString font = view->font().key() + u'@' + QString::number(view->logicalDpiX());
+        if (font != known->m_font || known->m_widths.size() > kMostTexts) {
+            known->m_widths.clear();
+            known->m_font = font;
+        }
+        return known->m_widths;
+    }
+
+private:
+    QString m_font;
+    QHash<QString, int> m_widths;
+};
+
 /// Measures texts, each different text once: a tree repeats its dates, codes and states on many rows.
 class TextMeasure
 {
 public:
-    explicit TextMeasure(const QFontMetrics& metrics)
+    TextMeasure(const QFontMetrics& metrics, QHash<QString, int>& known)
         : m_metrics(metrics)
+        , m_widths(known)
     {
     }
 
@@ -55,7 +86,7 @@ public:
 
 private:
     const QFontMetrics& m_metrics;
-    QHash<QString, int> m_widths;
+    QHash<QString, int>& m_widths;
 };
 
 /// The text fields of a level that columns are fitted to, by their place in the level's sets, each with the widest
@@ -183,9 +214,12 @@ void applyResponseLook(ui::HierarchicalGrid& grid)
     palette.setColor(QPalette::Highlight, fromBgr(0xC9C38D));
     palette.setColor(QPalette::HighlightedText, fromBgr(0x000000));
     view->setPalette(palette);
-    view->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: black; padding: 2px; "
-                                       "border: 1px solid %2; }")
-                            .arg(fromBgr(0xC9C38D).name(), fromBgr(0xE5E9D1).name()));
+    const QString headers = QStringLiteral("QHeaderView::section { background-color: %1; color: black; padding: 2px; "
+                                           "border: 1px solid %2; }")
+                                .arg(fromBgr(0xC9C38D).name(), fromBgr(0xE5E9D1).name());
+    // Setting a style sheet polishes every row again, even the same sheet: a grid laid out anew keeps its own.
+    if (view->styleSheet() != headers)
+        view->setStyleSheet(headers);
 }
 
 void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<const ColumnRow> rows)
@@ -199,7 +233,7 @@ void layOutColumns(ui::HierarchicalGrid& grid, const Level& root, std::span<cons
     for (const ColumnRow& row : rows)
         if (row.width > 0)
             widths.try_emplace({QString::fromUtf8(row.level).toUpper(), QString::fromUtf8(row.field).toUpper()}, -1);
-    TextMeasure texts(metrics);
+    TextMeasure texts(metrics, KnownWidths::of(grid.view()));
     measure(tree, fittedLevel(root, widths), texts);
     if (current >= 0 && current < tree.count())
         tree.moveTo(current);

@@ -89,35 +89,24 @@ const Level& responseDetailLevel()
     return root;
 }
 
-namespace {
-
-void declareChapters(data::Recordset& set, const Level& level)
-{
-    for (const Level* chapter : level.chapters)
-        set.addChapter(QString::fromUtf8(chapter->name), chapter->columns);
-}
-
-} // namespace
-
 data::Recordset openTree(const Level& root)
 {
     data::Recordset tree = data::Recordset::fabricate(root.columns);
-    declareChapters(tree, root);
+    // Each row's child sets come laid out with the levels below them.
+    for (const Level* chapter : root.chapters)
+        tree.addChapter(QString::fromUtf8(chapter->name), openTree(*chapter));
     return tree;
 }
 
-void addRow(data::Recordset& set, const Level& level)
+void addRow(data::Recordset& set)
 {
     set.addNew();
-    // A new row's chapters know their columns only; the levels below them are declared here.
-    for (const Level* chapter : level.chapters)
-        declareChapters(set.chapter(QString::fromUtf8(chapter->name)), *chapter);
 }
 
 data::Recordset& addChildRow(data::Recordset& parent, const Level& child)
 {
     data::Recordset& rows = parent.chapter(QString::fromUtf8(child.name));
-    addRow(rows, child);
+    addRow(rows);
     return rows;
 }
 

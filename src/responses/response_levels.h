@@ -38,8 +38,9 @@ const Level& responseDetailLevel();
 
 /// A tree with no rows laid out as this root level.
 data::Recordset openTree(const Level& root);
-/// Adds a row to a set of this level and makes it current, with its chapters ready to take rows of their own.
-void addRow(data::Recordset& set, const Level& level);
+/// Adds a row to a set of a tree opened above and makes it current, with its chapters ready to take rows of their
+/// own.
+void addRow(data::Recordset& set);
 /// Adds a row in the current row's chapter `child` and returns that chapter, standing on the new row.
 data::Recordset& addChildRow(data::Recordset& parent, const Level& child);
 

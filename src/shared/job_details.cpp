@@ -26,17 +26,24 @@ QString nameOf(data::Recordset& lookup, const char* keyColumn, const Value& code
 // stays current.
 QStringList traderCodes(data::Recordset& jobs)
 {
-    QSet<QString> seen;
+    // Most jobs name a trader that an earlier one named in the same spelling: that spelling is passed over at once.
+    QSet<QString> seen, spellings;
     QStringList codes;
     if (!jobs.hasCurrent())
         return codes;
     const data::Bookmark start = jobs.bookmark();
+    const int columns[] = {jobs.columnIndex("L_TRADER"), jobs.columnIndex("O_TRADER")};
     for (; jobs.hasCurrent(); jobs.moveNext())
-        for (const char* column : {"L_TRADER", "O_TRADER"})
-            if (const Value code = jobs.value(column); !code.isNull() && !seen.contains(textKey(code.text()))) {
-                seen.insert(textKey(code.text()));
+        for (const int column : columns) {
+            const Value code = jobs.value(column);
+            if (code.isNull() || spellings.contains(code.text()))
+                continue;
+            spellings.insert(code.text());
+            if (const QString key = textKey(code.text()); !seen.contains(key)) {
+                seen.insert(key);
                 codes << trimRight(code.text());
             }
+        }
     jobs.moveToBookmark(start);
     return codes;
 }
@@ -122,10 +129,18 @@ JobDetailFiller::JobDetailFiller(const data::Recordset& tree, const data::Record
         m_copied.push_back({columnOf(tree, column), columnOf(job, column)});
 }
 
+QString JobDetailFiller::traderName(const Value& code, const JobLookups& lookups)
+{
+    if (code.isNull())
+        return {};
+    const auto known = m_traderNames.constFind(code.text());
+    return known != m_traderNames.cend() ? *known : *m_traderNames.insert(code.text(), lookups.traderName(code));
+}
+
 void JobDetailFiller::fill(data::Recordset& tree, const data::Recordset& job, JobLookups& lookups)
 {
-    tree.setValue(m_consignee, lookups.traderName(job.value(m_localTrader)));
-    tree.setValue(m_consignor, lookups.traderName(job.value(m_overseasTrader)));
+    tree.setValue(m_consignee, traderName(job.value(m_localTrader), lookups));
+    tree.setValue(m_consignor, traderName(job.value(m_overseasTrader), lookups));
     if (const Value mode = job.value(m_jobMode); !m_modeKnown || mode != m_lastMode) {
         m_lastModeName = nameOf(lookups.modes, "MODENO", mode, "MODETYPE");
         m_lastMode = mode;

@@ -41,6 +41,8 @@ public:
     void fill(data::Recordset& tree, const data::Recordset& job, JobLookups& lookups);
 
 private:
+    QString traderName(const Value& code, const JobLookups& lookups);
+
     struct Copied {
         int tree, job;
     };
@@ -51,6 +53,7 @@ private:
     Value m_lastMode;
     QString m_lastModeName;
     bool m_modeKnown = false;
+    QHash<QString, QString> m_traderNames; // by the code as the job spells it
 };
 
 } // namespace darvolex

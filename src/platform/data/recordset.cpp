@@ -93,24 +93,33 @@ Recordset Recordset::fabricate(const std::vector<ColumnDef>& columns)
 
 void Recordset::addChapter(const QString& name, const std::vector<ColumnDef>& columns)
 {
+    addChapter(name, ChapterLayout{name, sharedColumns(columns), nullptr});
+}
+
+void Recordset::addChapter(const QString& name, const Recordset& layout)
+{
+    const RowStore& model = layout.m_data->store();
+    addChapter(name, ChapterLayout{name, model.columnSet(), model.chapters()});
+}
+
+void Recordset::addChapter(const QString& name, ChapterLayout chapter)
+{
     RowStore& store = m_data->store();
     if (store.kind() != RowStore::Kind::Fabricated)
         throw Error(QStringLiteral("Only a fabricated recordset can have chapters"));
-    const std::shared_ptr<const ColumnSet> shared = sharedColumns(columns);
-    store.chapterColumns.emplace_back(name, shared);
-    for (int row = 0; row < store.rowCount(); ++row)
-        store.row(row).chapters.push_back(RowStore::emptyChapter(shared));
+    chapter.name = name;
+    store.addChapter(std::move(chapter));
 }
 
 Recordset& Recordset::chapter(const QString& name)
 {
-    const auto& chapters = m_data->store().chapterColumns;
-    const auto found = std::find_if(chapters.begin(), chapters.end(), [&](const auto& chapter) {
-        return chapter.first.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    if (found == chapters.end())
-        throw Error(QStringLiteral("Item \"%1\" cannot be found in the collection of chapters").arg(name));
-    return m_data->store().row(m_data->currentRow()).chapters[found - chapters.begin()];
+    RowStore& store = m_data->store();
+    const int row = m_data->currentRow();
+    if (store.chapters())
+        for (size_t chapter = 0; chapter < store.chapters()->size(); ++chapter)
+            if ((*store.chapters())[chapter].name.compare(name, Qt::CaseInsensitive) == 0)
+                return store.chapter(row, int(chapter));
+    throw Error(QStringLiteral("Item \"%1\" cannot be found in the collection of chapters").arg(name));
 }
 
 const Recordset& Recordset::chapter(const QString& name) const
@@ -121,9 +130,16 @@ const Recordset& Recordset::chapter(const QString& name) const
 QStringList Recordset::chapterNames() const
 {
     QStringList names;
-    for (const auto& chapter : m_data->store().chapterColumns)
-        names << chapter.first;
+    if (const ChapterLayouts& chapters = m_data->store().chapters())
+        for (const ChapterLayout& chapter : *chapters)
+            names << chapter.name;
     return names;
+}
+
+int Recordset::chapterCount() const
+{
+    const ChapterLayouts& chapters = m_data->store().chapters();
+    return chapters ? int(chapters->size()) : 0;
 }
 
 int Recordset::columnCount() const

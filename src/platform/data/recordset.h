@@ -12,6 +12,7 @@ namespace darvolex::data {
 
 class Connection;
 class RowStore;
+struct ChapterLayout;
 
 /// What a column holds. Sizes are characters for text, digits for numbers; 0 is "no limit". A flag (Boolean) holds
 /// the number 1 or 0.
@@ -62,11 +63,15 @@ public:
     static Recordset fabricate(const std::vector<ColumnDef>& columns);
     /// Declares a chapter: each row of this set gets an empty child set of these columns under this name.
     void addChapter(const QString& name, const std::vector<ColumnDef>& columns);
+    /// The same with the columns and chapters of `layout`, whose rows are not copied: each row's child set has
+    /// chapters of its own, laid out as those of `layout`, and so on down.
+    void addChapter(const QString& name, const Recordset& layout);
     /// The child rows of the current row in this chapter, any letter case. The set belongs to that row: after a
     /// move, ask again for the new row's. Throws without a current row or for an unknown chapter.
     Recordset& chapter(const QString& name);
     const Recordset& chapter(const QString& name) const;
     QStringList chapterNames() const;
+    int chapterCount() const;
 
     // Columns
     int columnCount() const;
@@ -148,6 +153,7 @@ private:
     friend class Connection;
     friend class RowStore;
     explicit Recordset(std::shared_ptr<Data> data);
+    void addChapter(const QString& name, ChapterLayout chapter);
     void requireWritable() const;
     /// A pending change is written before the cursor moves away from it.
     void leaveCurrent();

@@ -79,10 +79,25 @@ int RowStore::requireColumn(const QString& name) const
     return index;
 }
 
-Recordset RowStore::emptyChapter(std::shared_ptr<const ColumnSet> columns)
+void RowStore::addChapter(ChapterLayout chapter)
 {
-    return Recordset(
-        std::make_shared<Recordset::Data>(std::make_shared<RowStore>(Kind::Fabricated, std::move(columns))));
+    // The layouts are shared with the child sets already made: a new chapter makes a list of its own.
+    auto chapters = m_chapters ? std::make_shared<std::vector<ChapterLayout>>(*m_chapters)
+                               : std::make_shared<std::vector<ChapterLayout>>();
+    chapters->push_back(std::move(chapter));
+    m_chapters = std::move(chapters);
+}
+
+Recordset& RowStore::chapter(int row, int chapter)
+{
+    std::vector<Recordset>& made = m_rows[row].chapters;
+    while (made.size() <= size_t(chapter)) {
+        const ChapterLayout& layout = (*m_chapters)[made.size()];
+        auto store = std::make_shared<RowStore>(Kind::Fabricated, layout.columns);
+        store->m_chapters = layout.chapters;
+        made.push_back(Recordset(std::make_shared<Recordset::Data>(std::move(store))));
+    }
+    return made[size_t(chapter)];
 }
 
 void RowStore::appendLoaded(std::vector<Value> values, qint64 rowId)
@@ -102,8 +117,6 @@ int RowStore::addRow()
     const int row = rowCount();
     Row added{.values = std::vector<Value>(columns().size()), .written = false};
     added.pending = added.values;
-    for (const auto& [name, columns] : chapterColumns)
-        added.chapters.push_back(emptyChapter(columns));
     m_rows.push_back(std::move(added));
     // Walking an empty index table would still give it storage of its own: most stores never index a column.
     if (!m_indexes.isEmpty())

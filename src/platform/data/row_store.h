@@ -9,6 +9,18 @@
 
 namespace darvolex::data {
 
+struct ChapterLayout;
+using ChapterLayouts = std::shared_ptr<const std::vector<ChapterLayout>>;
+
+class ColumnSet;
+
+/// How the child sets of one chapter are laid out: their columns, and the chapters of their own rows.
+struct ChapterLayout {
+    QString name;
+    std::shared_ptr<const ColumnSet> columns;
+    ChapterLayouts chapters;
+};
+
 struct Column {
     QString name;
     ColumnType type = ColumnType::Text;
@@ -23,6 +35,7 @@ struct Row {
     qint64 rowId = 0;
     bool written = true;
     bool deleted = false;
+    /// Made when first asked for (RowStore::chapter()): most rows of a large tree never have theirs read.
     std::vector<Recordset> chapters;
 };
 
@@ -74,9 +87,12 @@ public:
 
     std::optional<TableTarget> target;
     std::optional<Source> source;
-    std::vector<std::pair<QString, std::shared_ptr<const ColumnSet>>> chapterColumns;
-    /// A chapter of one row, with no rows of its own yet.
-    static Recordset emptyChapter(std::shared_ptr<const ColumnSet> columns);
+    const std::shared_ptr<const ColumnSet>& columnSet() const { return m_columns; }
+    /// The chapters that each row has, in order.
+    const ChapterLayouts& chapters() const { return m_chapters; }
+    void addChapter(ChapterLayout chapter);
+    /// The row's child set of the chapter at this place, made empty the first time that it is asked for.
+    Recordset& chapter(int row, int chapter);
 
     void appendLoaded(std::vector<Value> values, qint64 rowId);
     int rowCount() const { return static_cast<int>(m_rows.size()); }
@@ -103,6 +119,7 @@ private:
 
     Kind m_kind;
     std::shared_ptr<const ColumnSet> m_columns;
+    ChapterLayouts m_chapters;
     // A row's chapters stay where they are when the rows grow: a moved row keeps its chapters' storage.
     std::vector<Row> m_rows;
     mutable QHash<int, QHash<QString, std::vector<int>>> m_indexes; // column -> field key -> rows

@@ -14,6 +14,7 @@ QString keyOf(const QString& level, const QString& field)
 void GridLayout::set(const QString& level, const QString& field, GridColumn column)
 {
     m_columns[keyOf(level, field)] = std::move(column);
+    ++m_revision;
 }
 
 GridColumn GridLayout::column(const QString& level, const QString& field) const

@@ -33,12 +33,16 @@ public:
     /// The field's layout; the defaults when none was set.
     GridColumn column(const QString& level, const QString& field) const;
 
+    /// Counts the changes of the columns' layout, so that a reader may keep what it found until the next.
+    int revision() const { return m_revision; }
+
     void setBandCaption(const QString& level, const QString& caption) { m_bandCaptions[level.toUpper()] = caption; }
     /// The caption over a level's rows; its name when none was set.
     QString bandCaption(const QString& level) const;
 
 private:
     std::map<QString, GridColumn> m_columns;
+    int m_revision = 0;
     std::map<QString, QString> m_bandCaptions;
 };
 

@@ -85,6 +85,7 @@ void RecordsetModel::setRecordset(data::Recordset recordset)
     beginResetModel();
     m_root = std::move(recordset);
     m_top = std::make_unique<Node>(Node{Kind::Row, m_root, QString()});
+    m_topRevision = -1;
     endResetModel();
 }
 
@@ -157,7 +158,7 @@ int RecordsetModel::rowCount(const QModelIndex& parent) const
         return 0;
     try {
         const Node* container = parent.isValid() ? childNode(nodeOf(parent), parent.row()) : m_top.get();
-        return container->holds == Kind::Row ? container->set.count() : int(container->set.chapterNames().size());
+        return container->holds == Kind::Row ? container->set.count() : container->set.chapterCount();
     } catch (const std::exception&) {
         return 0;
     }
@@ -169,7 +170,7 @@ bool RecordsetModel::hasChildren(const QModelIndex& parent) const
     const Node* node = nodeOf(parent);
     if (!node || node->holds != Kind::Row || parent.column() > 0)
         return QAbstractItemModel::hasChildren(parent);
-    return !node->set.chapterNames().isEmpty() && columnCount() > 0;
+    return node->set.chapterCount() > 0 && columnCount() > 0;
 }
 
 int RecordsetModel::columnCount(const QModelIndex&) const
@@ -208,6 +209,17 @@ bool RecordsetModel::isTick(const Recordset& set, const QString& field)
 QString RecordsetModel::cellText(const QString& level, const Recordset& set, const QString& field) const
 {
     return firstLine(formatted(set.value(field), m_layout.column(level, field).format));
+}
+
+const GridColumn& RecordsetModel::topColumn(int column) const
+{
+    if (m_topRevision != m_layout.revision() || int(m_topColumns.size()) != m_root.columnCount()) {
+        m_topColumns.clear();
+        for (int each = 0; each < m_root.columnCount(); ++each)
+            m_topColumns.push_back(m_layout.column({}, m_root.columnName(each)));
+        m_topRevision = m_layout.revision();
+    }
+    return m_topColumns[size_t(column)];
 }
 
 QStringList RecordsetModel::cells(const QModelIndex& index) const
@@ -315,13 +327,12 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (node->holds != Kind::Row || !node->level.isEmpty() || index.column() >= m_root.columnCount())
         return flags;
-    const QString field = m_root.columnName(index.column());
-    const GridColumn column = m_layout.column({}, field);
+    const GridColumn& column = topColumn(index.column());
     if (!column.editable)
         return flags;
     if (column.lockedRow && column.lockedRow(index.row()))
         return Qt::ItemIsSelectable;
-    return flags | (isTick(m_root, field) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+    return flags | (isTick(m_root, m_root.columnName(index.column())) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role)

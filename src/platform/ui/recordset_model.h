@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace darvolex::ui {
 
@@ -66,11 +67,16 @@ private:
     QString lowerRowTip(const QModelIndex& index) const;
     static bool isTick(const data::Recordset& set, const QString& field);
     QString cellText(const QString& level, const data::Recordset& set, const QString& field) const;
+    /// The layout of a top-level column, by its place.
+    const GridColumn& topColumn(int column) const;
 
     const GridLayout& m_layout;
     data::Recordset m_root;
     std::unique_ptr<Node> m_top;
     RowTint m_tint;
+    // The view asks every row's flags at each layout: the top level's columns are looked up once per layout change.
+    mutable std::vector<GridColumn> m_topColumns;
+    mutable int m_topRevision = -1;
 };
 
 } // namespace darvolex::ui

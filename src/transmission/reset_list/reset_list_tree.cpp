@@ -118,113 +118,124 @@ private:
     std::vector<Place> m_places;
 };
 
-/// The rows of a read under a key of their fields, each key's rows in the order of the read.
-template <typename Key>
-using Groups = QHash<Key, std::vector<data::Bookmark>>;
-
-template <typename KeyOf>
-auto groupRows(data::Recordset& rows, KeyOf keyOf)
+/// The rows of a read by the job that they belong to, as the database compares job numbers; each job's rows in the
+/// order of the read.
+class RowsByJob
 {
-    Groups<decltype(keyOf(rows))> groups;
-    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-        groups[keyOf(rows)].push_back(rows.bookmark());
-    return groups;
-}
+public:
+    explicit RowsByJob(data::Recordset& rows)
+        : m_rows(rows)
+    {
+        const int jobNo = requiredColumn(rows, "JOB_NO");
+        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+            m_groups[data::fieldKey(rows.value(jobNo))].push_back(rows.bookmark());
+    }
 
-template <typename Key>
-const std::vector<data::Bookmark>& rowsOf(const Groups<Key>& groups, const Key& key)
-{
-    static const std::vector<data::Bookmark> none;
-    const auto found = groups.constFind(key);
-    return found == groups.cend() ? none : *found;
-}
+    /// Calls `each` on every row of the job whose number has this key, the set standing on the row.
+    template <typename Each>
+    void forEach(const QString& jobKey, Each each) const
+    {
+        const auto found = m_groups.constFind(jobKey);
+        if (found == m_groups.cend())
+            return;
+        for (const data::Bookmark row : *found) {
+            m_rows.moveToBookmark(row);
+            each(m_rows);
+        }
+    }
+
+private:
+    data::Recordset& m_rows;
+    QHash<QString, std::vector<data::Bookmark>> m_groups;
+};
 
 /// Builds the tree from the reads: each job's answers are found by its key, without a search through the branch's.
 class TreeBuilder
 {
 public:
-    TreeBuilder(ResetQueries& queries, JobLookups& lookups)
-        : m_queries(queries)
+    TreeBuilder(data::Recordset& tree, ResetQueries& queries, JobLookups& lookups)
+        : m_tree(tree)
+        , m_queries(queries)
         , m_lookups(lookups)
+        , m_details(tree, queries.jobs)
         , m_job(resetListLevel(), queries.jobs, kJobCopies)
         , m_registration(registrationLevel(), queries.jobs, kRegistrationCopies)
         , m_status(messageLevel(), queries.statuses, kStatusCopies)
         , m_line(responses::lineLevel(), queries.lines, kLineCopies)
+        , m_statuses(queries.statuses)
+        , m_lines(queries.lines)
         , m_jobNo(requiredColumn(queries.jobs, "JOB_NO"))
         , m_regNo(requiredColumn(queries.jobs, "AA_REGNO"))
         , m_statusJob(requiredColumn(queries.statuses, "JOB_NO"))
         , m_statusCounter(requiredColumn(queries.statuses, "COUNTER"))
-        , m_lineJob(requiredColumn(queries.lines, "JOB_NO"))
         , m_lineCounter(requiredColumn(queries.lines, "COUNTER"))
-        , m_statusesOfJobs(
-              groupRows(queries.statuses,
-                        [this](const data::Recordset& status) { return data::fieldKey(status.value(m_statusJob)); }))
-        , m_linesOfStatuses(groupRows(queries.lines, [this](const data::Recordset& line) {
-            return std::pair(data::fieldKey(line.value(m_lineJob)), data::fieldKey(line.value(m_lineCounter)));
-        }))
     {
+        for (const auto& [column, value] :
+             {std::pair("Reset", Value(false)), {"Status", "AWAITING"}, {"Duty", 0}, {"Msg_Type", "963"}})
+            m_jobConstants.emplace_back(columnOf(resetListLevel(), column), value);
     }
 
-    void addJob(data::Recordset& tree)
+    /// Adds the current job of the read with its answers.
+    void addJob()
     {
         const data::Recordset& job = m_queries.jobs;
-        responses::addRow(tree, resetListLevel());
-        m_job.fill(tree, job);
-        for (const auto& [column, value] : jobConstants())
-            tree.setValue(column, value);
-        fillJobDetails(tree, job, m_lookups);
-        tree.update();
+        responses::addRow(m_tree);
+        m_job.fill(m_tree, job);
+        for (const auto& [column, value] : m_jobConstants)
+            m_tree.setValue(column, value);
+        m_details.fill(m_tree, job, m_lookups);
+        m_tree.update();
         // Only the job's first answer is shown, and only when it carries a registration number; the status messages
         // hang below it.
         if (job.value(m_regNo).isBlank())
             return;
-        data::Recordset& registration = responses::addChildRow(tree, registrationLevel());
+        data::Recordset& registration = responses::addChildRow(m_tree, registrationLevel());
         m_registration.fill(registration, job);
         registration.update();
+        const QString jobKey = data::fieldKey(job.value(m_jobNo));
         int number = 0;
-        for (const data::Bookmark status : rowsOf(m_statusesOfJobs, data::fieldKey(job.value(m_jobNo))))
-            addStatus(registration, status, ++number);
+        m_statuses.forEach(jobKey,
+                           [&](const data::Recordset& status) { addStatus(registration, status, jobKey, ++number); });
     }
 
 private:
-    static const std::vector<std::pair<QString, Value>>& jobConstants()
+    void addStatus(data::Recordset& registration, const data::Recordset& status, const QString& jobKey, int number)
     {
-        static const std::vector<std::pair<QString, Value>> constants{
-            {"Reset", false}, {"Status", "AWAITING"}, {"Duty", 0}, {"Msg_Type", "963"}};
-        return constants;
-    }
-
-    void addStatus(data::Recordset& registration, data::Bookmark bookmark, int number)
-    {
-        data::Recordset& status = m_queries.statuses;
-        status.moveToBookmark(bookmark);
+        static const int key = columnOf(messageLevel(), "Key"), lineNo = columnOf(messageLevel(), "Line_No");
         data::Recordset& row = responses::addChildRow(registration, messageLevel());
         m_status.fill(row, status);
-        const Value jobNo = status.value(m_statusJob), counter = status.value(m_statusCounter);
-        const QString key = jobNo.text() + u'/' + counter.text();
-        row.setValue("Key", key);
-        row.setValue("Line_No", number);
+        const Value counter = status.value(m_statusCounter);
+        const QString joined = status.value(m_statusJob).text() + u'/' + counter.text();
+        row.setValue(key, joined);
+        row.setValue(lineNo, number);
         row.update();
         // A message's lines are those of its job and its counter together, never of a look-alike joined key.
         int line = 0;
-        data::Recordset& lines = m_queries.lines;
-        for (const data::Bookmark each :
-             rowsOf(m_linesOfStatuses, std::pair(data::fieldKey(jobNo), data::fieldKey(counter)))) {
-            lines.moveToBookmark(each);
-            data::Recordset& lineRow = responses::addChildRow(row, responses::lineLevel());
-            m_line.fill(lineRow, lines);
-            lineRow.setValue("Key", key);
-            lineRow.setValue("Line_No", ++line);
-            lineRow.update();
-        }
+        m_lines.forEach(jobKey, [&](const data::Recordset& lines) {
+            if (std::is_eq(data::compareFields(lines.value(m_lineCounter), counter)))
+                addLine(row, lines, joined, ++line);
+        });
     }
 
+    void addLine(data::Recordset& message, const data::Recordset& line, const QString& joined, int number)
+    {
+        static const int key = columnOf(responses::lineLevel(), "Key"),
+                         lineNo = columnOf(responses::lineLevel(), "Line_No");
+        data::Recordset& row = responses::addChildRow(message, responses::lineLevel());
+        m_line.fill(row, line);
+        row.setValue(key, joined);
+        row.setValue(lineNo, number);
+        row.update();
+    }
+
+    data::Recordset& m_tree;
     ResetQueries& m_queries;
     JobLookups& m_lookups;
+    JobDetailFiller m_details;
     Copies m_job, m_registration, m_status, m_line;
-    int m_jobNo, m_regNo, m_statusJob, m_statusCounter, m_lineJob, m_lineCounter;
-    Groups<QString> m_statusesOfJobs;
-    Groups<std::pair<QString, QString>> m_linesOfStatuses;
+    RowsByJob m_statuses, m_lines;
+    int m_jobNo, m_regNo, m_statusJob, m_statusCounter, m_lineCounter;
+    std::vector<std::pair<int, Value>> m_jobConstants;
 };
 
 const QString kSentJobs = QStringLiteral(
@@ -285,9 +296,9 @@ data::Recordset loadResetList(ResetQueries& queries, JobLookups& lookups)
 {
     data::Recordset tree = makeResetListTree();
     lookups.readTraders(queries.jobs);
-    TreeBuilder builder(queries, lookups);
+    TreeBuilder builder(tree, queries, lookups);
     for (data::Recordset& job = queries.jobs; !job.atEnd(); job.moveNext())
-        builder.addJob(tree);
+        builder.addJob();
     tree.moveFirst();
     return tree;
 }

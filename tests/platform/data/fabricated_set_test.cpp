@@ -256,6 +256,33 @@ TEST(Recordset, AChildSetStaysUsableWhileItsParentGrows)
     EXPECT_EQ(jobs.chapter(QStringLiteral("Detail")).count(), 0);
 }
 
+TEST(Recordset, AChapterLaidOutAsAnotherSetGivesEachChildSetItsOwnChapters)
+{
+    Recordset lines = Recordset::fabricate({{"LINE", ColumnType::Integer}});
+    Recordset messages = Recordset::fabricate({{"KEY"}});
+    messages.addChapter(QStringLiteral("Lines"), lines);
+    messages.addNew();
+    messages.setValue(QStringLiteral("KEY"), "not copied");
+    messages.update();
+    Recordset jobs = Recordset::fabricate({{"JOB_NO"}});
+    jobs.addChapter(QStringLiteral("Messages"), messages);
+    for (int job = 0; job < 2; ++job) {
+        jobs.addNew();
+        Recordset& own = jobs.chapter(QStringLiteral("messages"));
+        EXPECT_EQ(own.count(), 0);
+        EXPECT_EQ(own.chapterNames(), QStringList{"Lines"});
+        own.addNew();
+        own.chapter(QStringLiteral("Lines")).addNew();
+        own.chapter(QStringLiteral("Lines")).setValue(QStringLiteral("LINE"), job);
+    }
+    jobs.moveFirst();
+    ASSERT_EQ(jobs.chapter(QStringLiteral("Messages")).count(), 1);
+    EXPECT_EQ(jobs.chapter(QStringLiteral("Messages")).chapter(QStringLiteral("Lines")).value(QStringLiteral("LINE")),
+              Value(0));
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.chapter(QStringLiteral("Lines")).count(), 0);
+}
+
 TEST(Recordset, FindsAColumnByItsNameInAnyLetterCaseWithoutBlanks)
 {
     Recordset set = Recordset::fabricate(
