@@ -125,7 +125,8 @@ void fillAnswer(data::Recordset& row, const RootColumns& columns, const Value& j
         if (sending)
             row.setValue(columns.snrf, responses.snrf(job));
     } else {
-        row.setValue(columns.status, sending ? "AWAITING" : "NOT SEND");
+        static const Value awaiting(QStringLiteral("AWAITING")), notSent(QStringLiteral("NOT SEND"));
+        row.setValue(columns.status, sending ? awaiting : notSent);
         row.setValue(columns.duty, 0);
         row.setValue(columns.msgType, "");
         row.setValue(columns.regNo, "");
@@ -136,6 +137,25 @@ void fillAnswer(data::Recordset& row, const RootColumns& columns, const Value& j
         row.setValue(columns.user, responses.firstSender(job).text());
 }
 
+/// Dates as the list writes them; most jobs of a list share a few days, each written once.
+class ShortDates
+{
+public:
+    const Value& of(const Value& date)
+    {
+        if (!m_known || date != m_date) {
+            m_date = date;
+            m_text = shortDate(date);
+            m_known = true;
+        }
+        return m_text;
+    }
+
+private:
+    Value m_date, m_text;
+    bool m_known = false;
+};
+
 } // namespace
 
 data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups, BranchResponses& responses)
@@ -145,6 +165,7 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
     lookups.readTraders(jobs);
     const RootColumns columns(tree, jobs, responses.registrations());
     JobDetailFiller details(tree, jobs);
+    ShortDates dates;
     for (; !jobs.atEnd(); jobs.moveNext()) {
         addRow(tree);
         const Value jobNo = jobs.value(columns.jobsJobNo);
@@ -153,7 +174,7 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
         for (const auto& [date, from] :
              {std::pair{columns.openDate, columns.jobsOpenDate}, std::pair{columns.sendDate, columns.jobsSendDate}})
             if (const Value value = jobs.value(from); !value.isNull())
-                tree.setValue(date, shortDate(value));
+                tree.setValue(date, dates.of(value));
         tree.setValue(columns.sendTime, jobs.value(columns.jobsSendTime));
         details.fill(tree, jobs, lookups);
         const Value sending = jobs.value(columns.jobsSending);

@@ -122,8 +122,8 @@ void measure(data::Recordset& set, const FittedLevel& fitted, TextMeasure& texts
         for (const auto& [column, widest] : fitted.fields)
             *widest = std::max(*widest, texts.width(set.value(column).text()));
         for (const FittedLevel& chapter : fitted.chapters)
-            if (data::Recordset& rows = set.chapter(chapter.chapter); !rows.isEmpty())
-                measure(rows, chapter, texts);
+            if (!set.chapterIsEmpty(chapter.chapter))
+                measure(set.chapter(chapter.chapter), chapter, texts);
     }
 }
 
