@@ -63,33 +63,34 @@ bool K2Job::failWith(const QString& text, const char* control)
 
 namespace {
 
-/// "<what> holds "Ω" (U+03A9), which cannot be sent...", or empty when the code page has every letter of the text.
-QString outsideCodePage(const QString& what, const QString& text)
+/// "<what> holds "Ω" (U+03A9), which cannot be sent...", for the letter that the code page lacks.
+QString outsideCodePage(const QString& what, const QString& letter)
 {
-    const QString letter = firstOutsideSingleByte(text);
-    if (letter.isEmpty())
-        return {};
     const QString code = QString::number(letter.toUcs4().front(), 16).toUpper().rightJustified(4, u'0');
     return QStringLiteral("%1 holds \"%2\" (U+%3), which cannot be sent...").arg(what, letter, code);
 }
 
 } // namespace
 
+// The checks run on every text of every job, and nearly all pass: the message is put together only for a text that
+// fails.
 bool K2Job::unsendable(const QString& value, const TextCheck& check)
 {
     if (!check.field)
         return false;
-    const QString text = outsideCodePage(QString::fromLatin1(check.field), value);
-    return !text.isEmpty() && !failWith(text, check.control);
+    const QString letter = firstOutsideSingleByte(value);
+    return !letter.isEmpty() && !failWith(outsideCodePage(QString::fromLatin1(check.field), letter), check.control);
 }
 
 bool K2Job::unsendableLine(const QString& line, const char* source)
 {
+    const QString letter = firstOutsideSingleByte(line);
+    if (letter.isEmpty())
+        return false;
     QString what = QStringLiteral("The line \"%1\"").arg(line.simplified());
     if (source)
         what += QStringLiteral(" of ") + QString::fromLatin1(source);
-    const QString text = outsideCodePage(what, line);
-    return !text.isEmpty() && !failWith(text, nullptr);
+    return !failWith(outsideCodePage(what, letter), nullptr);
 }
 
 } // namespace darvolex::transmission

@@ -6,9 +6,8 @@ namespace darvolex::transmission {
 
 void K2Output::write(const K2Line& line, const char* source)
 {
-    const QString text = blankControlCharacters(line.text());
-    if (!appendSingleByte(m_bytes, text) && m_outsideCodePage.line.isEmpty())
-        m_outsideCodePage = {text, source};
+    if (!appendSingleByte(m_bytes, line.text(), true) && m_outsideCodePage.line.isEmpty())
+        m_outsideCodePage = {blankControlCharacters(line.text()), source};
     m_bytes += "\r\n";
 }
 

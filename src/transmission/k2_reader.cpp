@@ -47,26 +47,27 @@ QString textSetting(const Row& row, const char* column, const QString& fallback)
 // One job table: its rows by job and where they go in the job's rows.
 struct JobTable {
     const char* select; // up to the condition on the branch and the picked jobs
-    void (*store)(JobRows&, const Row&);
+    void (*store)(JobRows&, Row&&);
     const char* order = "";
 };
 
 template <std::optional<Row> JobRows::*member>
-void single(JobRows& rows, const Row& row)
+void single(JobRows& rows, Row&& row)
 {
     if (!(rows.*member))
-        rows.*member = row;
+        rows.*member = std::move(row);
 }
 
 template <Rows JobRows::*member>
-void many(JobRows& rows, const Row& row)
+void many(JobRows& rows, Row&& row)
 {
-    (rows.*member).push_back(row);
+    (rows.*member).push_back(std::move(row));
 }
 
-void itemCode(JobRows& rows, const Row& row)
+void itemCode(JobRows& rows, Row&& row)
 {
-    rows.itemCodes[row.text(QStringLiteral("LINE_NO"))].push_back(row);
+    const QString line = row.text(QStringLiteral("LINE_NO"));
+    rows.itemCodes[line].push_back(std::move(row));
 }
 
 constexpr std::array kJobTables{
@@ -174,8 +175,11 @@ K2Tables readTables(const SessionState& session)
                                       .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
         for (const JobTable& table : kJobTables) {
             const QString sql = QString::fromLatin1(table.select) + condition + QString::fromLatin1(table.order);
-            for (const Row& row : readRows(session.Connection, sql, params))
-                table.store(tables.jobs[textKey(trim(row.raw("JOB_NO")))], row);
+            // Each row moves to its job: a batch's rows are many, and copying them cost as much as reading them.
+            for (Row& row : readRows(session.Connection, sql, params)) {
+                JobRows& job = tables.jobs[textKey(trim(row.raw("JOB_NO")))];
+                table.store(job, std::move(row));
+            }
         }
     }
     for (JobRows& rows : tables.jobs)

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <cmath>
 #include <vector>
 
@@ -37,6 +39,7 @@ std::pair<qsizetype, int> findBreak(const Pieces& pieces)
 Pieces processWindow(const QString& text, qsizetype start, qsizetype length)
 {
     Pieces pieces;
+    pieces.reserve(size_t(length));
     for (qsizetype i = start; i < start + length; ++i)
         pieces.push_back({text[i], i + 1});
     bool handled = false;
@@ -63,9 +66,9 @@ Pieces processWindow(const QString& text, qsizetype start, qsizetype length)
 
 QString toText(const Pieces& pieces, size_t count)
 {
-    QString line;
-    for (size_t i = 0; i < count; ++i)
-        line += pieces[i].character;
+    QString line(qsizetype(count), Qt::Uninitialized);
+    std::transform(pieces.begin(), pieces.begin() + qsizetype(count), line.data(),
+                   [](const Piece& piece) { return piece.character; });
     return line;
 }
 
@@ -78,6 +81,7 @@ QStringList wrapText(QString text, const WrapLimits& limits)
     const qsizetype length = text.size();
     const int windows = std::min(int(std::lround(double(length) / kSlotWidth)), limits.windows);
     QStringList lines;
+    lines.reserve(limits.windows + 1);
     qsizetype start = 0;
     for (int window = 0; window < windows; ++window) {
         const qsizetype taken = std::clamp<qsizetype>(length - start, 0, kSlotWidth);
@@ -104,7 +108,11 @@ QStringList wrapText(QString text, const WrapLimits& limits)
     }
     if (windows <= limits.restAfter && start < length) {
         static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-        lines << text.mid(start).replace(lineBreak, QStringLiteral(" "));
+        QString rest = text.mid(start);
+        // Most texts hold no line break, and looking for one is far cheaper than the pattern.
+        if (rest.contains(CR) || rest.contains(LF))
+            rest.replace(lineBreak, QStringLiteral(" "));
+        lines << rest;
     }
     while (lines.size() < limits.windows)
         lines << QString();

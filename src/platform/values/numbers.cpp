@@ -2,6 +2,8 @@
 
 #include "platform/values/error.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -27,17 +29,9 @@ class DecimalForm
 public:
     explicit DecimalForm(double number)
     {
-        std::array<char, 32> buffer{};
-        const char* end = std::to_chars(buffer.begin(), buffer.end(), std::abs(finite(number)),
-                                        std::chars_format::scientific, kSignificantDigits - 1)
-                              .ptr;
-        // The buffer now reads d.dddddddddddddde+xx.
-        m_digits[0] = buffer[0];
-        std::copy_n(buffer.begin() + 2, kSignificantDigits - 1, m_digits.begin() + 1);
-        const char* sign = buffer.data() + kSignificantDigits + 2;
-        std::from_chars(sign + 1, end, m_exponent);
-        if (*sign == '-')
-            m_exponent = -m_exponent;
+        const double magnitude = std::abs(finite(number));
+        if (!readShortest(magnitude))
+            readRounded(magnitude);
     }
 
     /// The place of the first digit before the point, 0 for a number below 1: a digit at place p counts 10^p.
@@ -51,6 +45,48 @@ public:
     }
 
 private:
+    // The shortest text that reads back as the number is its 15-digit form when it has no more digits: a normal
+    // double lies closer to that text than half a unit of the 15th digit. Finding it is far cheaper than rounding.
+    bool readShortest(double magnitude)
+    {
+        if (magnitude < std::numeric_limits<double>::min())
+            return false;
+        std::array<char, 32> buffer{};
+        const char* end = std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::scientific).ptr;
+        // The buffer now reads d[.ddd]e+xx.
+        const char* mark = std::find(static_cast<const char*>(buffer.data()), end, 'e');
+        const char* digit = buffer.data();
+        m_digits.fill('0');
+        for (std::size_t count = 0; digit != mark; ++digit) {
+            if (*digit == '.')
+                continue;
+            if (count == m_digits.size())
+                return false;
+            m_digits[count++] = *digit;
+        }
+        readExponent(mark + 1, end);
+        return true;
+    }
+
+    void readRounded(double magnitude)
+    {
+        std::array<char, 32> buffer{};
+        const char* end = std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::scientific,
+                                        kSignificantDigits - 1)
+                              .ptr;
+        // The buffer now reads d.dddddddddddddde+xx.
+        m_digits[0] = buffer[0];
+        std::copy_n(buffer.begin() + 2, kSignificantDigits - 1, m_digits.begin() + 1);
+        readExponent(buffer.data() + kSignificantDigits + 2, end);
+    }
+
+    void readExponent(const char* sign, const char* end)
+    {
+        std::from_chars(sign + 1, end, m_exponent);
+        if (*sign == '-')
+            m_exponent = -m_exponent;
+    }
+
     std::array<char, kSignificantDigits> m_digits{};
     int m_exponent = 0;
 };
@@ -111,6 +147,21 @@ QString formatDigits(double number, std::size_t wholeDigits, std::size_t decimal
     return QString::fromLatin1(digits.data(), std::ssize(digits));
 }
 
+/// Digits with an optional sign and point, read as QString reads them, without its detour through the locale.
+std::optional<double> readDigits(QStringView digits)
+{
+    QVarLengthArray<char, 64> bytes;
+    for (const QChar character : digits)
+        bytes.append(char(character.unicode()));
+    const char* first = bytes.begin();
+    const char* last = bytes.end();
+    if (first != last && *first == '+')
+        ++first;
+    double number = 0;
+    const auto [end, error] = std::from_chars(first, last, number);
+    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
+}
+
 struct Prefix {
     std::optional<double> number;
     QStringView rest;
@@ -136,10 +187,9 @@ Prefix readNumber(QStringView text)
     takeAll(u'0', u'9');
     take(u'.', u'.');
     takeAll(u'0', u'9');
-    bool ok = false;
-    const double number = text.sliced(start, at - start).toDouble(&ok);
+    const std::optional<double> number = readDigits(text.sliced(start, at - start));
     takeAll(u' ', u' ');
-    return {ok ? std::optional(number) : std::nullopt, text.sliced(at)};
+    return {number, text.sliced(at)};
 }
 
 } // namespace

@@ -22,6 +22,11 @@ char singleByte(QChar character)
     return index < 0 ? '?' : static_cast<char>(kFirstSpecialByte + index);
 }
 
+bool isControl(QChar character)
+{
+    return character < u' ' || character == u'\x7F';
+}
+
 } // namespace
 
 QString trimRight(const QString& text)
@@ -72,7 +77,6 @@ QString toCrLf(const QString& text)
 
 QString blankControlCharacters(QString text)
 {
-    const auto isControl = [](QChar character) { return character < u' ' || character == u'\x7F'; };
     if (std::any_of(text.cbegin(), text.cend(), isControl))
         std::replace_if(text.begin(), text.end(), isControl, QChar(u' '));
     return text;
@@ -85,7 +89,7 @@ QByteArray toSingleByte(QStringView text)
     return bytes;
 }
 
-bool appendSingleByte(QByteArray& bytes, QStringView text)
+bool appendSingleByte(QByteArray& bytes, QStringView text, bool blankControls)
 {
     const qsizetype start = bytes.size();
     // A file grows line by line: room is made for many lines at once.
@@ -93,10 +97,19 @@ bool appendSingleByte(QByteArray& bytes, QStringView text)
         bytes.reserve(std::max(start + text.size(), 2 * bytes.capacity()));
     bytes.resize(start + text.size());
     char* out = bytes.data() + start;
+    // Most texts are printable ASCII, which is copied as it is in one sweep without a branch per letter.
+    unsigned unprintable = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t code = text[i].unicode();
+        out[i] = char(code);
+        unprintable |= unsigned(code - u' ') >= unsigned(0x7F - u' ');
+    }
+    if (unprintable == 0)
+        return true;
     bool whole = true;
     for (const QChar character : text) {
         if (character.unicode() < kFirstSpecialByte) {
-            *out++ = char(character.unicode());
+            *out++ = blankControls && isControl(character) ? ' ' : char(character.unicode());
             continue;
         }
         *out = singleByte(character);

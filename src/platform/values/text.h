@@ -28,8 +28,9 @@ QString blankControlCharacters(QString text);
 
 /// Windows-1252, for the gateway and the printer: one byte for each QChar, "?" for what the code page lacks.
 QByteArray toSingleByte(QStringView text);
-/// Appends the text to `bytes` as toSingleByte() gives it; false when the code page lacks one of its letters.
-bool appendSingleByte(QByteArray& bytes, QStringView text);
+/// Appends the text to `bytes` as toSingleByte() gives it, with every control character as a blank when
+/// `blankControls`; false when the code page lacks one of its letters.
+bool appendSingleByte(QByteArray& bytes, QStringView text, bool blankControls = false);
 QString fromSingleByte(QByteArrayView bytes);
 /// The first character of the text that Windows-1252 lacks, a pair of surrogates whole; empty when it has them all.
 QString firstOutsideSingleByte(QStringView text);

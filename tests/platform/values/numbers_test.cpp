@@ -115,6 +115,11 @@ TEST(Numbers, StrictAndLeadingReadings)
     EXPECT_FALSE(parseNumber(u"").has_value());
     EXPECT_FALSE(parseNumber(u"12x").has_value());
     EXPECT_FALSE(parseNumber(u"1.2.3").has_value());
+    EXPECT_EQ(parseNumber(u"+.5"), 0.5); // a plus sign, and a point without digits on one side
+    EXPECT_EQ(parseNumber(u"5."), 5.0);
+    EXPECT_FALSE(parseNumber(u".").has_value());
+    EXPECT_FALSE(parseNumber(u"-").has_value());
+    EXPECT_EQ(parseNumber(u"0.1000000000000000055511151231257827"), 0.1); // more digits than a double holds
     EXPECT_THROW(toNumber(u""), ConversionError);
     EXPECT_EQ(leadingNumber(u"12x"), 12.0);
     EXPECT_EQ(leadingNumber(u"x12"), 0.0);

@@ -226,6 +226,7 @@ TEST_P(ResetList, NarrowsByDateShowAllAndJobNumberAndClearsBackToTheLastQuery)
     } searches[]{
         {"J2", {"J2"}, {}},                // beyond the date range
         {"J3", {}, {}},                    // sent but not rejected
+        {"j3", {}, {}},                    // in another letter case
         {"J9", {}, {"End of Record..."}},  // not sent at all
         {"   ", {}, {"End of Record..."}}, // blanks search for no number
         {"J%", {}, {"End of Record..."}},  // taken literally
