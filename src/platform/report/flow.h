@@ -59,6 +59,8 @@ public:
 
     /// The node's text filled in; a mistake names the node's file and line.
     QString fill(const Node& node, const QString& text, const Scope& scope);
+    /// The same with the text compiled already, for a text filled on every row.
+    QString fill(const Node& node, const Template& text, const Scope& scope);
     std::shared_ptr<const Template> compiled(const Node& node, const QString& text);
     /// Whether the block shows: if=, unless=, is= and area=.
     bool shows(const Node& node, const Scope& scope);
@@ -92,5 +94,7 @@ private:
 
 /// Positions the items of a strip placed at (x, y).
 void placeItems(const Strip& strip, double x, double y, std::vector<PageItem>& out);
+/// The same for a strip that is placed once: its items are moved, not copied.
+void placeItems(Strip&& strip, double x, double y, std::vector<PageItem>& out);
 
 } // namespace darvolex::layout

@@ -136,7 +136,12 @@ struct FlowBlock {
 
 void placeItems(const Strip& strip, double x, double y, std::vector<PageItem>& out)
 {
-    for (PageItem item : strip.items) {
+    placeItems(Strip{.items = strip.items}, x, y, out);
+}
+
+void placeItems(Strip&& strip, double x, double y, std::vector<PageItem>& out)
+{
+    for (PageItem& item : strip.items) {
         item.rect.translate(x, y);
         out.push_back(std::move(item));
     }
@@ -203,6 +208,15 @@ QString Flow::fill(const Node& node, const QString& text, const Scope& scope)
 {
     try {
         return compiled(node, text)->fill(ScopeSource(scope, m_own));
+    } catch (const Error& error) {
+        node.fail(error.description());
+    }
+}
+
+QString Flow::fill(const Node& node, const Template& text, const Scope& scope)
+{
+    try {
+        return text.fill(ScopeSource(scope, m_own));
     } catch (const Error& error) {
         node.fail(error.description());
     }

@@ -81,6 +81,14 @@ public:
         : m_flow(flow)
         , m_parts(parts)
     {
+        // What each column fills in on every row is found once.
+        for (const TableColumn& column : parts.columns) {
+            const Node& node = *column.node;
+            m_texts.push_back(flow.compiled(node, node.texts()[1]));
+            m_onceKeys.push_back(node.hasOption(QStringLiteral("once"))
+                                     ? std::optional(u'{' + node.option(QStringLiteral("once")) + u'}')
+                                     : std::nullopt);
+        }
     }
 
     void add(const Scope& rows, std::size_t level)
@@ -136,12 +144,12 @@ private:
     {
         QStringList texts;
         m_once.resize(m_parts.columns.size());
+        texts.reserve(qsizetype(m_parts.columns.size()));
         for (std::size_t at = 0; at < m_parts.columns.size(); ++at) {
             const Node& column = *m_parts.columns[at].node;
-            QString text = m_flow.fill(column, column.texts()[1], row);
-            if (column.hasOption(QStringLiteral("once"))) {
-                const QString key =
-                    textKey(m_flow.fill(column, u'{' + column.option(QStringLiteral("once")) + u'}', row));
+            QString text = m_flow.fill(column, *m_texts[at], row);
+            if (m_onceKeys[at]) {
+                const QString key = textKey(m_flow.fill(column, *m_onceKeys[at], row));
                 if (std::exchange(m_once[at], key) == key)
                     text.clear();
             }
@@ -155,6 +163,8 @@ private:
     std::deque<Scope> m_scopes;
     std::deque<std::vector<int>> m_rows;
     std::vector<std::optional<QString>> m_once;
+    std::vector<std::shared_ptr<const Template>> m_texts; // by column
+    std::vector<std::optional<QString>> m_onceKeys;       // the field of once=, by column
 };
 
 /// A cell of one line that fits its column: set without measuring it again.
@@ -196,7 +206,7 @@ Strip lineStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStri
             style.bold = style.bold || bold;
             cell = flow.paragraph(text, style, inside);
         }
-        placeItems(cell, 0, kPadY, strip.items);
+        placeItems(std::move(cell), 0, kPadY, strip.items);
         height = std::max(height, cell.height);
         x += column.width;
     }
@@ -302,6 +312,7 @@ void Flow::table(const Node& node, const Scope& scope, const Style& style, Colum
     inner.repeats.push_back(captions);
     if (rows->rows.empty())
         emptyLine(node, scope, style, {column.x + kPadX, column.width - 2 * kPadX}, inner);
+    inner.strips.reserve(inner.strips.size() + events.events.size() + 2); // a strip for each line, most often
     int stripe = 0;
     bool firstGroup = true;
     bool breakPending = false; // a group on a new page: the next strip starts it

@@ -25,7 +25,7 @@ public:
     {
     }
 
-    std::vector<std::vector<PageItem>> pages(const Strips& strips)
+    std::vector<std::vector<PageItem>> pages(Strips strips)
     {
         std::vector<double> chain(strips.size() + 1, 0);
         for (std::size_t at = strips.size(); at-- > 0;) {
@@ -34,7 +34,7 @@ public:
         }
         m_pages.emplace_back();
         for (std::size_t at = 0; at < strips.size(); ++at) {
-            const Strip& strip = strips[at];
+            Strip& strip = strips[at];
             const double need = chain[at] > m_height ? strip.height : chain[at];
             const bool tall = strip.height > m_height - headingsOf(strip);
             // a strip that fills pages of its own starts at once, unless little room is left
@@ -43,7 +43,7 @@ public:
             if (m_y + strip.height > m_height + 0.5)
                 placeTall(strip);
             else
-                place(strip);
+                place(std::move(strip));
         }
         return std::move(m_pages);
     }
@@ -72,7 +72,9 @@ private:
 
     void newPage(const Strip& strip)
     {
-        m_pages.emplace_back();
+        // Pages hold much alike: room for as many items as the last spares growing the page item by item.
+        const std::size_t likely = m_pages.back().size();
+        m_pages.emplace_back().reserve(likely);
         m_y = 0;
         for (const auto& repeat : strip.repeats) {
             for (const Strip& heading : *repeat)
@@ -84,6 +86,13 @@ private:
     {
         placeItems(strip, m_x, m_top + m_y, m_pages.back());
         m_y += strip.height;
+    }
+
+    void place(Strip&& strip)
+    {
+        const double y = m_top + m_y;
+        m_y += strip.height;
+        placeItems(std::move(strip), m_x, y, m_pages.back());
     }
 
     double m_x;
@@ -126,7 +135,8 @@ std::shared_ptr<const ReportPages> render(const Layout& layout, const Inputs& in
     Sink sink{body};
     flow.blocks(layout.body, report, base, content, sink);
     const double top = margin + headerHeight;
-    auto pages = Paginator(margin, top, paper.height() - 2 * margin - headerHeight - footerHeight).pages(body);
+    auto pages =
+        Paginator(margin, top, paper.height() - 2 * margin - headerHeight - footerHeight).pages(std::move(body));
 
     own.pages = static_cast<int>(pages.size());
     for (std::size_t at = 0; at < pages.size(); ++at) {

@@ -38,18 +38,18 @@ public:
         case PageItem::Kind::Text:
             if (std::exchange(m_font, item.font) != item.font)
                 m_painter.setFont(m_fonts[item.font]);
-            pen(QPen(QColor::fromRgba(item.colour)));
+            pen(item.colour, 1, Qt::SquareCap);
             m_painter.drawText(item.rect.topLeft(), item.text);
             break;
         case PageItem::Kind::Line:
-            pen(QPen(QColor::fromRgba(item.colour), item.pen, Qt::SolidLine, Qt::FlatCap));
+            pen(item.colour, item.pen, Qt::FlatCap);
             m_painter.drawLine(item.rect.topLeft(), item.rect.topRight());
             break;
         case PageItem::Kind::Fill:
             m_painter.fillRect(item.rect, QColor::fromRgba(item.colour));
             break;
         case PageItem::Kind::Frame:
-            pen(QPen(QColor::fromRgba(item.colour), item.pen));
+            pen(item.colour, item.pen, Qt::SquareCap);
             m_painter.setBrush(Qt::NoBrush);
             m_painter.drawRect(item.rect);
             break;
@@ -60,18 +60,25 @@ public:
     }
 
 private:
-    void pen(const QPen& pen)
+    /// A solid pen; one is made only when it differs from the last, which most texts share.
+    void pen(QRgb colour, double width, Qt::PenCapStyle cap)
     {
-        if (pen != m_pen) {
-            m_pen = pen;
-            m_painter.setPen(pen);
-        }
+        const Pen wanted{colour, width, cap};
+        if (std::exchange(m_pen, wanted) != wanted)
+            m_painter.setPen(QPen(QColor::fromRgba(colour), width, Qt::SolidLine, cap));
     }
+
+    struct Pen {
+        QRgb colour = 0;
+        double width = -1; // no pen set yet
+        Qt::PenCapStyle cap = Qt::SquareCap;
+        bool operator==(const Pen&) const = default;
+    };
 
     QPainter& m_painter;
     const std::vector<QFont>& m_fonts;
     int m_font = -1;
-    QPen m_pen{Qt::NoPen};
+    Pen m_pen;
 };
 
 } // namespace

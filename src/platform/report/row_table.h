@@ -24,11 +24,17 @@ struct RowTable {
     static RowTable fromRecordset(const data::Recordset& set);
     void setColumns(QStringList names);
     /// The column's index in any letter case, or -1.
-    int column(const QString& name) const { return m_index.value(name.toCaseFolded(), -1); }
+    int column(const QString& name) const
+    {
+        // Most lookups spell the column as it is named, which spares folding the name for every row.
+        const auto spelt = m_spelt.constFind(name);
+        return spelt != m_spelt.cend() ? *spelt : m_index.value(name.toCaseFolded(), -1);
+    }
     int size() const { return static_cast<int>(rows.size()); }
 
 private:
-    QHash<QString, int> m_index;
+    QHash<QString, int> m_index; // by the folded name
+    QHash<QString, int> m_spelt; // by each column's own spelling, to what its folded name finds
 };
 
 } // namespace darvolex::layout

@@ -9,11 +9,33 @@
 
 namespace darvolex::layout {
 
+/// A number pattern taken apart once: "#,##0.00" groups its thousands, shows one whole digit and two decimals.
+struct NumberPattern {
+    qsizetype fixed = 0; // decimals always shown
+    std::string zeros;   // the digits as formatNumber() takes them, as many decimals as may show
+    bool grouped = false;
+
+    NumberPattern() = default;
+    explicit NumberPattern(const QString& pattern)
+    {
+        const qsizetype point = pattern.indexOf(u'.');
+        const QString whole = point < 0 ? pattern : pattern.left(point);
+        const QString fraction = point < 0 ? QString() : pattern.mid(point + 1);
+        fixed = fraction.count(u'0');
+        const qsizetype decimals = fixed + fraction.count(u'#');
+        const qsizetype wholeDigits = std::max<qsizetype>(whole.count(u'0'), 1);
+        zeros = std::string(wholeDigits, '0') + (decimals ? "." + std::string(decimals, '0') : "");
+        grouped = whole.contains(u',');
+    }
+};
+
 struct Template::Piece {
     enum class Kind { Literal, Field, Formula, Own, Aggregate, Optional };
     Kind kind = Kind::Literal;
     QString text; // the literal, or the name
     QString pattern;
+    bool datePattern = false;
+    NumberPattern number; // of a pattern that is no date pattern
     Aggregate aggregate;
     std::vector<Piece> inner;
 };
@@ -54,6 +76,9 @@ Piece parseField(const QString& inside, const Node& where)
     Piece piece;
     const QString name = inside.left(colon).trimmed();
     piece.pattern = colon < 0 ? QString() : inside.mid(colon + 1);
+    piece.datePattern = isDatePattern(piece.pattern);
+    if (!piece.pattern.isEmpty() && !piece.datePattern)
+        piece.number = NumberPattern(piece.pattern);
     static const QRegularExpression word(QStringLiteral(R"(^[@$]?\w+$)"));
     if (name.contains(u'(')) {
         piece.kind = Piece::Kind::Aggregate;
@@ -133,6 +158,54 @@ private:
     qsizetype m_at = 0;
 };
 
+/// "#,##0.00": grouping, at least one whole digit, two decimals; "0.###" up to three decimals, trailing zeros
+/// dropped.
+QString formatNumberPattern(const Value& value, const NumberPattern& pattern)
+{
+    QString text = formatNumber(value, pattern.zeros);
+    if (!value.isNumber() && !isNumeric(text))
+        return text;
+    qsizetype dot = text.indexOf(u'.');
+    if (dot >= 0) {
+        qsizetype keep = text.size();
+        while (keep > dot + 1 + pattern.fixed && text[keep - 1] == u'0')
+            --keep;
+        if (keep == dot + 1)
+            keep = dot;
+        text.truncate(keep);
+        if (text == u"-0")
+            text = QStringLiteral("0");
+    }
+    if (pattern.grouped) {
+        dot = text.indexOf(u'.');
+        const qsizetype digitsEnd = dot < 0 ? text.size() : dot;
+        const qsizetype digitsStart = text.startsWith(u'-') ? 1 : 0;
+        for (qsizetype at = digitsEnd - 3; at > digitsStart; at -= 3)
+            text.insert(at, u',');
+    }
+    return text;
+}
+
+/// A value in its pattern, whose kind is known.
+QString formatIn(const Value& value, const QString& pattern, bool datePattern, const NumberPattern& number)
+{
+    if (pattern.isEmpty() || value.isNull())
+        return value.text();
+    if (pattern == u"dd/MM/yyyy")
+        return shortDate(value); // the same text, without Qt's pattern parser
+    if (datePattern)
+        return formatDate(value, pattern);
+    return formatNumberPattern(value, number);
+}
+
+// Stored texts break their lines with CR LF, or a CR alone: each is one line break on the page.
+QString oneBreakPerLine(QString text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
 void fillPieces(const std::vector<Piece>& pieces, const TextSource& source, Filled& out)
 {
     for (const Piece& piece : pieces) {
@@ -153,7 +226,7 @@ void fillPieces(const std::vector<Piece>& pieces, const TextSource& source, Fill
             continue;
         }
         case Piece::Kind::Field:
-            text = formatValue(source.field(piece.text), piece.pattern);
+            text = formatIn(source.field(piece.text), piece.pattern, piece.datePattern, piece.number);
             break;
         case Piece::Kind::Formula:
             text = source.formula(piece.text);
@@ -171,41 +244,6 @@ void fillPieces(const std::vector<Piece>& pieces, const TextSource& source, Fill
     }
 }
 
-/// "#,##0.00": grouping, at least one whole digit, two decimals; "0.###" up to three decimals, trailing zeros
-/// dropped.
-QString formatNumberPattern(const Value& value, const QString& pattern)
-{
-    const qsizetype point = pattern.indexOf(u'.');
-    const QString whole = point < 0 ? pattern : pattern.left(point);
-    const QString fraction = point < 0 ? QString() : pattern.mid(point + 1);
-    const qsizetype fixed = fraction.count(u'0');
-    const qsizetype decimals = fixed + fraction.count(u'#');
-    const qsizetype wholeDigits = std::max<qsizetype>(whole.count(u'0'), 1);
-    const std::string zeros = std::string(wholeDigits, '0') + (decimals ? "." + std::string(decimals, '0') : "");
-    QString text = formatNumber(value, zeros);
-    if (!value.isNumber() && !isNumeric(text))
-        return text;
-    qsizetype dot = text.indexOf(u'.');
-    if (dot >= 0) {
-        qsizetype keep = text.size();
-        while (keep > dot + 1 + fixed && text[keep - 1] == u'0')
-            --keep;
-        if (keep == dot + 1)
-            keep = dot;
-        text.truncate(keep);
-        if (text == u"-0")
-            text = QStringLiteral("0");
-    }
-    if (whole.contains(u',')) {
-        dot = text.indexOf(u'.');
-        const qsizetype digitsEnd = dot < 0 ? text.size() : dot;
-        const qsizetype digitsStart = text.startsWith(u'-') ? 1 : 0;
-        for (qsizetype at = digitsEnd - 3; at > digitsStart; at -= 3)
-            text.insert(at, u',');
-    }
-    return text;
-}
-
 } // namespace
 
 Template::Template() = default;
@@ -220,6 +258,11 @@ std::shared_ptr<const Template> Template::compile(const QString& text, const Nod
 
 QString Template::fill(const TextSource& source) const
 {
+    if (m_lines.size() == 1) { // most texts are one line: nothing to join
+        Filled filled;
+        fillPieces(m_lines.front(), source, filled);
+        return filled.hasField && !filled.anyFilled && !filled.literalText ? QString() : oneBreakPerLine(filled.text);
+    }
     QStringList lines;
     for (const auto& pieces : m_lines) {
         Filled filled;
@@ -228,8 +271,7 @@ QString Template::fill(const TextSource& source) const
             continue;
         lines.append(filled.text);
     }
-    // Stored texts break their lines with CR LF, or a CR alone: each is one line break on the page.
-    return lines.join(u'\n').replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    return oneBreakPerLine(lines.join(u'\n'));
 }
 
 bool Template::startsWithNumber() const
@@ -250,11 +292,8 @@ bool isDatePattern(const QString& pattern)
 
 QString formatValue(const Value& value, const QString& pattern)
 {
-    if (pattern.isEmpty() || value.isNull())
-        return value.text();
-    if (isDatePattern(pattern))
-        return formatDate(value, pattern);
-    return formatNumberPattern(value, pattern);
+    const bool datePattern = isDatePattern(pattern);
+    return formatIn(value, pattern, datePattern, datePattern ? NumberPattern() : NumberPattern(pattern));
 }
 
 } // namespace darvolex::layout

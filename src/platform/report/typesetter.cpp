@@ -68,7 +68,9 @@ int Typesetter::font(const Style& style)
     font.setKerning(false); // a word measures the same wherever it stands
     font.setHintingPreference(QFont::PreferNoHinting);
     m_fonts.push_back(font);
-    m_metrics.emplace_back(font, &m_device);
+    const QFontMetricsF& metrics = m_metrics.emplace_back(font, &m_device);
+    m_lineHeights.push_back(metrics.lineSpacing());
+    m_ascents.push_back(metrics.ascent());
     m_advances.emplace_back(kCachedCharacters, -1.0);
     m_index.insert(key, static_cast<int>(m_fonts.size() - 1));
     return m_index.value(key);
@@ -92,6 +94,8 @@ double Typesetter::width(int font, QStringView text) const
 
 double Typesetter::naturalWidth(int font, const QString& text) const
 {
+    if (!text.contains(u'\n'))
+        return width(font, text);
     double widest = 0;
     for (const QStringView line : QStringView(text).split(u'\n'))
         widest = std::max(widest, width(font, line));

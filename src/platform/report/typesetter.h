@@ -41,8 +41,8 @@ public:
 
     /// The text's advance. Kerning is off, so plain text is the sum of its characters, which are measured once.
     double width(int font, QStringView text) const;
-    double lineHeight(int font) const { return m_metrics[font].lineSpacing(); }
-    double ascent(int font) const { return m_metrics[font].ascent(); }
+    double lineHeight(int font) const { return m_lineHeights[font]; }
+    double ascent(int font) const { return m_ascents[font]; }
     /// The widest line of the text.
     double naturalWidth(int font, const QString& text) const;
     /// The widest word: the least width in which the text can wrap without breaking a word.
@@ -57,6 +57,8 @@ private:
     QHash<quint64, int> m_index;
     std::vector<QFont> m_fonts;
     std::vector<QFontMetricsF> m_metrics;
+    std::vector<double> m_lineHeights; // by font, asked for every cell of a table
+    std::vector<double> m_ascents;
     mutable std::vector<std::vector<double>> m_advances; // by font, then character; negative until measured
 };
 
