@@ -16,21 +16,51 @@ void eachFirst(data::Recordset& rows, Remember remember)
 {
     const int jobNo = rows.columnIndex("JOB_NO");
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-        remember(BranchResponses::jobKey(rows.value(jobNo)));
+        remember(BranchResponses::JobKey(rows.value(jobNo)));
 }
 
 template <typename Stored>
-void keepFirst(QHash<QString, Stored>& firsts, const QString& job, const Stored& value)
+void keepFirst(QHash<BranchResponses::JobKey, Stored>& firsts, const BranchResponses::JobKey& job, const Stored& value)
 {
     if (!firsts.contains(job))
         firsts.insert(job, value);
 }
 
+QStringView withoutTrailingBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
-QString BranchResponses::jobKey(const Value& jobNo)
+BranchResponses::JobKey::JobKey(const Value& jobNo)
+    : m_text(jobNo.isText())
+    , m_key(m_text ? jobNo.text() : data::fieldKey(jobNo))
 {
-    return data::fieldKey(jobNo);
+}
+
+bool BranchResponses::JobKey::operator==(const JobKey& other) const
+{
+    if (m_text != other.m_text)
+        return false;
+    if (!m_text)
+        return m_key == other.m_key;
+    return withoutTrailingBlanks(m_key).compare(withoutTrailingBlanks(other.m_key), Qt::CaseInsensitive) == 0;
+}
+
+size_t BranchResponses::JobKey::hash(size_t seed) const
+{
+    if (!m_text)
+        return qHash(m_key, seed);
+    // The same hash for every spelling that compares equal: each character as its letter case folds. A character
+    // beyond the first plane, rare in a job number, is left out of the hash and counts in the comparison only.
+    size_t hash = seed;
+    for (const QChar character : withoutTrailingBlanks(m_key))
+        if (!character.isSurrogate())
+            hash = hash * 31 + character.toCaseFolded().unicode();
+    return hash;
 }
 
 BranchResponses BranchResponses::read(const QString& branch, const QString& systemId)
@@ -41,7 +71,7 @@ BranchResponses BranchResponses::read(const QString& branch, const QString& syst
                       "WHERE BRANCH = ? AND DECL_TYPE = ?",
                       {branch, systemId});
     data::Recordset& registrations = read.m_registrations;
-    eachFirst(registrations, [&](const QString& job) {
+    eachFirst(registrations, [&](const JobKey& job) {
         const Value registed = registrations.value("REGISTED");
         if (registed.isNull())
             return;
@@ -49,14 +79,14 @@ BranchResponses BranchResponses::read(const QString& branch, const QString& syst
     });
     data::Recordset messages = OpenRecordset(
         "SELECT JOB_NO, SNRF FROM RESPK2 WHERE BRANCH = ? AND DECL_TYPE = ? AND MSG_TYPE = '01S'", {branch, systemId});
-    eachFirst(messages, [&](const QString& job) { keepFirst(read.m_snrf, job, messages.value("SNRF")); });
+    eachFirst(messages, [&](const JobKey& job) { keepFirst(read.m_snrf, job, messages.value("SNRF")); });
     data::Recordset sends =
         OpenRecordset("SELECT JOB_NO, BY_USER FROM SMKSENDK2 WHERE BRANCH = ? AND DECL_TYPE = ?", {branch, systemId});
-    eachFirst(sends, [&](const QString& job) { keepFirst(read.m_senders, job, sends.value("BY_USER")); });
+    eachFirst(sends, [&](const JobKey& job) { keepFirst(read.m_senders, job, sends.value("BY_USER")); });
     return read;
 }
 
-bool BranchResponses::findRegistration(const QString& job, bool registered)
+bool BranchResponses::findRegistration(const JobKey& job, bool registered)
 {
     const auto& firsts = registered ? m_registered : m_unregistered;
     const auto row = firsts.constFind(job);
@@ -66,12 +96,12 @@ bool BranchResponses::findRegistration(const QString& job, bool registered)
     return true;
 }
 
-Value BranchResponses::snrf(const QString& job) const
+Value BranchResponses::snrf(const JobKey& job) const
 {
     return m_snrf.value(job);
 }
 
-Value BranchResponses::firstSender(const QString& job) const
+Value BranchResponses::firstSender(const JobKey& job) const
 {
     return m_senders.value(job);
 }
@@ -113,7 +143,7 @@ struct RootColumns {
 void fillAnswer(data::Recordset& row, const RootColumns& columns, const Value& jobNo, bool sending,
                 BranchResponses& responses)
 {
-    const QString job = BranchResponses::jobKey(jobNo);
+    const BranchResponses::JobKey job(jobNo);
     const bool registered = sending && responses.findRegistration(job, true);
     if (registered || responses.findRegistration(job, false)) {
         const data::Recordset& answer = responses.registrations();
@@ -125,7 +155,8 @@ void fillAnswer(data::Recordset& row, const RootColumns& columns, const Value& j
         if (sending)
             row.setValue(columns.snrf, responses.snrf(job));
     } else {
-        row.setValue(columns.status, sending ? "AWAITING" : "NOT SEND");
+        static const Value awaiting(QStringLiteral("AWAITING")), notSent(QStringLiteral("NOT SEND"));
+        row.setValue(columns.status, sending ? awaiting : notSent);
         row.setValue(columns.duty, 0);
         row.setValue(columns.msgType, "");
         row.setValue(columns.regNo, "");
@@ -136,6 +167,25 @@ void fillAnswer(data::Recordset& row, const RootColumns& columns, const Value& j
         row.setValue(columns.user, responses.firstSender(job).text());
 }
 
+/// Dates as the list writes them; most jobs of a list share a few days, each written once.
+class ShortDates
+{
+public:
+    const Value& of(const Value& date)
+    {
+        if (!m_known || date != m_date) {
+            m_date = date;
+            m_text = shortDate(date);
+            m_known = true;
+        }
+        return m_text;
+    }
+
+private:
+    Value m_date, m_text;
+    bool m_known = false;
+};
+
 } // namespace
 
 data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups, BranchResponses& responses)
@@ -145,6 +195,7 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
     lookups.readTraders(jobs);
     const RootColumns columns(tree, jobs, responses.registrations());
     JobDetailFiller details(tree, jobs);
+    ShortDates dates;
     for (; !jobs.atEnd(); jobs.moveNext()) {
         addRow(tree);
         const Value jobNo = jobs.value(columns.jobsJobNo);
@@ -153,7 +204,7 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
         for (const auto& [date, from] :
              {std::pair{columns.openDate, columns.jobsOpenDate}, std::pair{columns.sendDate, columns.jobsSendDate}})
             if (const Value value = jobs.value(from); !value.isNull())
-                tree.setValue(date, shortDate(value));
+                tree.setValue(date, dates.of(value));
         tree.setValue(columns.sendTime, jobs.value(columns.jobsSendTime));
         details.fill(tree, jobs, lookups);
         const Value sending = jobs.value(columns.jobsSending);

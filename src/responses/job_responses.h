@@ -17,23 +17,37 @@ class BranchResponses
 public:
     static BranchResponses read(const QString& branch, const QString& systemId);
 
-    /// A job number as the answers are found by: the database ignores its letter case and trailing blanks.
-    static QString jobKey(const Value& jobNo);
+    /// A job number as the answers are found by, as the database compares it: its letter case and trailing blanks
+    /// do not count. Made without copying the number.
+    class JobKey
+    {
+    public:
+        explicit JobKey(const Value& jobNo);
+        bool operator==(const JobKey& other) const;
+        friend size_t qHash(const JobKey& key, size_t seed = 0) { return key.hash(seed); }
+
+    private:
+        size_t hash(size_t seed) const;
+
+        bool m_text;
+        /// The number itself, or for a value that is no text its field key.
+        QString m_key;
+    };
 
     /// Positions `registrations()` on the job's first registration (registered true) or first other response row;
     /// false when there is none.
-    bool findRegistration(const QString& job, bool registered);
+    bool findRegistration(const JobKey& job, bool registered);
     /// JOB_NO, REGISTED, STATUS, AA_REGNO, DUTY_AMT and MSG_TYPE of the branch's responses.
     data::Recordset& registrations() { return m_registrations; }
     /// The SNRF of the job's first "01S" message; Null without one.
-    Value snrf(const QString& job) const;
+    Value snrf(const JobKey& job) const;
     /// BY_USER of the job's first send; Null when it was never sent.
-    Value firstSender(const QString& job) const;
+    Value firstSender(const JobKey& job) const;
 
 private:
     data::Recordset m_registrations;
-    QHash<QString, data::Bookmark> m_registered, m_unregistered;
-    QHash<QString, Value> m_snrf, m_senders;
+    QHash<JobKey, data::Bookmark> m_registered, m_unregistered;
+    QHash<JobKey, Value> m_snrf, m_senders;
 };
 
 /// JobResponseTree with one root row per row of `jobs` from its current row to its end, each with its answer: a

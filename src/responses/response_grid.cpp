@@ -133,8 +133,8 @@ void measure(data::Recordset& set, FittedLevel& fitted, TextMeasure& texts)
                 field.last = std::move(text);
             }
         for (FittedLevel& chapter : fitted.chapters)
-            if (data::Recordset& rows = set.chapter(chapter.chapter); !rows.isEmpty())
-                measure(rows, chapter, texts);
+            if (!set.chapterIsEmpty(chapter.chapter))
+                measure(set.chapter(chapter.chapter), chapter, texts);
     }
 }
 

@@ -134,6 +134,20 @@ TEST_P(Inquiry, SummarisesEachJobsAnswer)
     EXPECT_TRUE(tree.value("User").isNull());
 }
 
+TEST_P(Inquiry, FindsAnAnswerWhateverTheCaseAndTrailingBlanksOfItsJobNumber)
+{
+    const QDate day(2026, 3, 14);
+    test::job("K1").sent(day).write(jobs);
+    addRegistration({.jobNo = "k1 ", .regNo = "B7"});
+    addMessage({.jobNo = "K1  ", .msgType = "01S", .snrf = "SN7"});
+    open();
+    range(day, day);
+    control<QPushButton>("butSearch")->click();
+
+    EXPECT_EQ(listed("AA_REGNo"), QStringList{"B7"});
+    EXPECT_EQ(listed("SNRF"), QStringList{"SN7"});
+}
+
 TEST_P(Inquiry, ALongAnswerWidensItsColumnAndACutCellShowsItWholeUnderThePointer)
 {
     const QDate day(2026, 3, 14);

@@ -111,15 +111,31 @@ void Recordset::addChapter(const QString& name, ChapterLayout chapter)
     store.addChapter(std::move(chapter));
 }
 
-Recordset& Recordset::chapter(const QString& name)
+namespace {
+
+int chapterIndex(const RowStore& store, const QString& name)
 {
-    RowStore& store = m_data->store();
-    const int row = m_data->currentRow();
     if (store.chapters())
         for (size_t chapter = 0; chapter < store.chapters()->size(); ++chapter)
             if ((*store.chapters())[chapter].name.compare(name, Qt::CaseInsensitive) == 0)
-                return store.chapter(row, int(chapter));
+                return int(chapter);
     throw Error(QStringLiteral("Item \"%1\" cannot be found in the collection of chapters").arg(name));
+}
+
+} // namespace
+
+Recordset& Recordset::chapter(const QString& name)
+{
+    const int row = m_data->currentRow();
+    return m_data->store().chapter(row, chapterIndex(m_data->store(), name));
+}
+
+bool Recordset::chapterIsEmpty(const QString& name) const
+{
+    const int row = m_data->currentRow();
+    const int chapter = chapterIndex(m_data->store(), name);
+    const std::vector<Recordset>& made = m_data->store().row(row).chapters;
+    return size_t(chapter) >= made.size() || made[size_t(chapter)].isEmpty();
 }
 
 const Recordset& Recordset::chapter(const QString& name) const

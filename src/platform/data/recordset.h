@@ -72,6 +72,9 @@ public:
     const Recordset& chapter(const QString& name) const;
     QStringList chapterNames() const;
     int chapterCount() const;
+    /// Whether the current row's child set in this chapter shows no rows; asking makes no child set. Throws as
+    /// chapter() does.
+    bool chapterIsEmpty(const QString& name) const;
 
     // Columns
     int columnCount() const;

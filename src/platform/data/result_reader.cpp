@@ -198,6 +198,7 @@ std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind)
         std::stable_sort(rows.begin(), rows.end(),
                          [](const auto& left, const auto& right) { return left.first < right.first; });
     auto store = std::make_shared<RowStore>(kind, std::move(columns));
+    store->reserve(rows.size());
     for (auto& [rowId, values] : rows)
         store->appendLoaded(std::move(values), rowId);
     store->source = source;

@@ -115,9 +115,8 @@ const Value& RowStore::field(int row, int column) const
 int RowStore::addRow()
 {
     const int row = rowCount();
-    Row added{.values = std::vector<Value>(columns().size()), .written = false};
-    added.pending = added.values;
-    m_rows.push_back(std::move(added));
+    // A row never written has no stored fields: only its pending ones, all Null to begin with.
+    m_rows.push_back(Row{.pending = std::vector<Value>(columns().size()), .written = false});
     // Walking an empty index table would still give it storage of its own: most stores never index a column.
     if (!m_indexes.isEmpty())
         for (auto& buckets : m_indexes)
@@ -159,6 +158,7 @@ void RowStore::dropPending(int row)
     Row& content = m_rows[row];
     if (!content.pending)
         return;
+    content.values.resize(columns().size());
     for (int column = 0; column < static_cast<int>(columns().size()); ++column)
         reindex(row, column, (*content.pending)[column], content.values[column]);
     content.pending.reset();

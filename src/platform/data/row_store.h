@@ -28,6 +28,7 @@ struct Column {
 };
 
 struct Row {
+    /// The fields as last written; empty for a row added and not yet written.
     std::vector<Value> values;
     /// The fields as changed since the last update(); also holds a row added and not yet written.
     std::optional<std::vector<Value>> pending;
@@ -94,6 +95,7 @@ public:
     /// The row's child set of the chapter at this place, made empty the first time that it is asked for.
     Recordset& chapter(int row, int chapter);
 
+    void reserve(std::size_t rows) { m_rows.reserve(rows); }
     void appendLoaded(std::vector<Value> values, qint64 rowId);
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     Row& row(int index) { return m_rows[index]; }

@@ -268,6 +268,7 @@ TEST(Recordset, AChapterLaidOutAsAnotherSetGivesEachChildSetItsOwnChapters)
     jobs.addChapter(QStringLiteral("Messages"), messages);
     for (int job = 0; job < 2; ++job) {
         jobs.addNew();
+        EXPECT_TRUE(jobs.chapterIsEmpty(QStringLiteral("messages")));
         Recordset& own = jobs.chapter(QStringLiteral("messages"));
         EXPECT_EQ(own.count(), 0);
         EXPECT_EQ(own.chapterNames(), QStringList{"Lines"});
@@ -276,6 +277,7 @@ TEST(Recordset, AChapterLaidOutAsAnotherSetGivesEachChildSetItsOwnChapters)
         own.chapter(QStringLiteral("Lines")).setValue(QStringLiteral("LINE"), job);
     }
     jobs.moveFirst();
+    EXPECT_FALSE(jobs.chapterIsEmpty(QStringLiteral("Messages")));
     ASSERT_EQ(jobs.chapter(QStringLiteral("Messages")).count(), 1);
     EXPECT_EQ(jobs.chapter(QStringLiteral("Messages")).chapter(QStringLiteral("Lines")).value(QStringLiteral("LINE")),
               Value(0));
