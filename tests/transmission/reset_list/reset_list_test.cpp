@@ -178,6 +178,22 @@ TEST_P(ResetList, ListsSentJobsAwaitingResubmissionWithTheirAnswers)
     EXPECT_EQ(model.data(model.index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xC0, 0xC0));
 }
 
+TEST_P(ResetList, ShowsTheFirstAnswerOfAJobThatALaterRejectionLists)
+{
+    store({.jobNo = "J6", .sendCount = 1, .sending = 1});
+    respond("J6", "R-6", 1, "961");
+    respond("J6", "R-7", 0, "963");
+    ResetListWindow window;
+    ASSERT_EQ(listed(window), QStringList({"J6"}));
+    data::Recordset rows = window.tree();
+    rows.moveFirst();
+    data::Recordset& registration = rows.chapter("Custom");
+    ASSERT_EQ(registration.count(), 1);
+    registration.moveFirst();
+    EXPECT_EQ(registration.text("AA_REGNo"), "R-6");
+    EXPECT_EQ(registration.text("Msg_Type"), "961");
+}
+
 TEST_P(ResetList, KeepsTheLinesOfLookAlikeJobAndCounterPairsApart)
 {
     sentAndRejected("A1");
