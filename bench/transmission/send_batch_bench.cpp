@@ -7,6 +7,7 @@
 #include "transmission/k2_writers.h"
 
 #include "../bench_engine.h"
+#include "../bench_floor.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
 
@@ -158,41 +159,31 @@ constexpr const char* kJobReads[]{
     "SELECT * FROM JOBTRD WHERE SUB_JOB = '00' AND SMK_TYPE = 'K2' AND %1",
 };
 
-qint64 touchFields(const data::Connection& connection, const QString& sql, const data::Params& params)
-{
-    qint64 fields = 0;
-    data::Recordset set = connection.query(sql, params);
-    for (set.moveFirst(); !set.atEnd(); set.moveNext())
-        for (int i = 0; i < set.columnCount(); ++i)
-            fields += set.value(i).isNull() ? 0 : 1;
-    return fields;
-}
-
-// Reads exactly the rows and columns that a send of the picked jobs reads, and touches each field, as any reader
-// must.
+// Reads exactly the rows and columns that a send of the picked jobs reads, with the same statements and values,
+// straight from the driver into plain vectors.
 qint64 bareRead(const SessionState& session)
 {
-    qint64 fields = 0;
+    std::vector<bench::BareQuery> masterReads, jobReads;
     for (const BatchRead& read : kBatchReads) {
-        data::Params params;
+        bench::BareQuery query{QString::fromLatin1(read.select), {}};
         if (read.byBranch)
-            params.push_back(session.Branch);
+            query.values << session.Branch;
         if (read.bySystem)
-            params.push_back("CD2");
-        fields += touchFields(read.jobDatabase ? session.Connection : session.Connection2,
-                              QString::fromLatin1(read.select), params);
+            query.values << QStringLiteral("CD2");
+        (read.jobDatabase ? jobReads : masterReads).push_back(std::move(query));
     }
     for (qsizetype first = 0; first < session.PickedJobs.size(); first += 100) {
         const QStringList group = session.PickedJobs.mid(first, 100);
-        data::Params params{session.Branch};
+        QVariantList values{session.Branch};
         for (const QString& jobNo : group)
-            params.push_back(jobNo);
+            values << jobNo;
         const QString condition = QStringLiteral("BRANCH = ? AND JOB_NO IN (%1)")
                                       .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
         for (const char* read : kJobReads)
-            fields += touchFields(session.Connection, QString::fromLatin1(read).arg(condition), params);
+            jobReads.push_back({QString::fromLatin1(read).arg(condition), values});
     }
-    return fields;
+    return bench::bareRead(session.Connection2.database(), masterReads)
+           + bench::bareRead(session.Connection.database(), jobReads);
 }
 
 // Reads the batch and writes every declaration of it.
