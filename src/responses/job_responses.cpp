@@ -67,7 +67,8 @@ BranchResponses BranchResponses::read(const QString& branch, const QString& syst
 {
     BranchResponses read;
     read.m_registrations =
-        OpenRecordset("SELECT JOB_NO, REGISTED, STATUS, AA_REGNO, DUTY_AMT, MSG_TYPE FROM RESPONSEK2 "
+        // The rows' identities keep the answers in the order they came in, wherever the server keeps them.
+        OpenRecordset("SELECT ROW_ID, JOB_NO, REGISTED, STATUS, AA_REGNO, DUTY_AMT, MSG_TYPE FROM RESPONSEK2 "
                       "WHERE BRANCH = ? AND DECL_TYPE = ?",
                       {branch, systemId});
     data::Recordset& registrations = read.m_registrations;

@@ -148,6 +148,29 @@ TEST_P(Inquiry, FindsAnAnswerWhateverTheCaseAndTrailingBlanksOfItsJobNumber)
     EXPECT_EQ(listed("SNRF"), QStringList{"SN7"});
 }
 
+TEST_P(Inquiry, AJobsFirstAnswerStaysFirstAfterItIsChanged)
+{
+    const QDate day(2026, 3, 14);
+    test::job("R1").sent(day).write(jobs);
+    test::job("U1").sent(day).write(jobs);
+    addRegistration({.jobNo = "R1", .regNo = "B1", .duty = 1});
+    addRegistration({.jobNo = "R1", .regNo = "B2", .duty = 2});
+    addRegistration({.jobNo = "U1", .registed = 0, .msgType = "963", .regNo = "E1", .duty = 1});
+    addRegistration({.jobNo = "U1", .registed = 0, .msgType = "963", .regNo = "E2", .duty = 2});
+    // Another program touches the earlier answers after the later ones arrived: they are still the first.
+    jobs.execute("UPDATE RESPONSEK2 SET DUTY_AMT = 5 WHERE AA_REGNO IN ('B1', 'E1')");
+    // With the table's figures up to date the server reads it from end to end, a changed row where it now lies.
+    jobs.execute("ANALYZE RESPONSEK2");
+    open();
+    range(day, day);
+    control<QPushButton>("butSearch")->click();
+
+    EXPECT_EQ(listed(), QStringList({"R1", "U1"}));
+    EXPECT_EQ(listed("AA_REGNo"), QStringList({"B1", ""}));
+    EXPECT_EQ(listed("Status"), QStringList({"88", "E1"}));
+    EXPECT_EQ(listed("Duty"), QStringList({"5", "5"}));
+}
+
 TEST_P(Inquiry, ALongAnswerWidensItsColumnAndACutCellShowsItWholeUnderThePointer)
 {
     const QDate day(2026, 3, 14);

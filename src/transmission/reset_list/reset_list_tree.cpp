@@ -258,8 +258,9 @@ ResetQueries queryResetList(const QString& branch, const QString& systemId)
     const data::Params key{branch, systemId};
     // The branch is part of the join: another branch's job of the same number is another declaration. Only the jobs
     // that the authority answered with an unregistered "963" are read, each with its first answer: its earliest, the
-    // one that the database returns first without an order of its own. The answers' messages and lines are read for
-    // the whole branch, once. A job comes once: its header, its details and its first answer are one row each.
+    // one of the lowest identity. An answer belongs to a job whose number it spells in any letter case and with any
+    // trailing blanks, as the list's other reads compare them. The answers' messages and lines are read for the whole
+    // branch, once. A job comes once: its header, its details and its first answer are one row each.
     return {
         OpenRecordset(
             "SELECT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE, "
@@ -268,12 +269,13 @@ ResetQueries queryResetList(const QString& branch, const QString& systemId)
             "C2DTLS.SEND_DATE, C2DTLS.SEND_TIME, C2DTLS.RESET_COUNT, ANSWER.AA_REGNO, ANSWER.AA_DATE, ANSWER.AA_TIME, "
             "ANSWER.STATUS, ANSWER.DUTY_AMT, ANSWER.MSG_TYPE "
                 + kSentJobs
-                + "INNER JOIN RESPONSEK2 ANSWER ON ANSWER.ROW_ID = (SELECT MIN(EARLIER.ROW_ID) FROM RESPONSEK2 EARLIER "
-                  "WHERE EARLIER.BRANCH = C2DTLS.BRANCH AND EARLIER.JOB_NO = JOBFILE.JOB_NO AND EARLIER.DECL_TYPE = ?) "
-                + kSentCondition
-                + "AND JOBFILE.JOB_NO IN (SELECT JOB_NO FROM RESPONSEK2 WHERE BRANCH = ? AND DECL_TYPE = ? AND "
-                  "REGISTED = 0 AND rtrim(MSG_TYPE) = '963') ORDER BY JOBFILE.JOB_NO, JOBFILE.OPEN_DATE",
-            {systemId, branch, branch, systemId}),
+                + "INNER JOIN (SELECT rtrim(JOB_NO) COLLATE nocase AS JOB, MIN(ROW_ID) AS FIRST_ID FROM RESPONSEK2 "
+                  "WHERE BRANCH = ? AND DECL_TYPE = ? GROUP BY rtrim(JOB_NO) COLLATE nocase "
+                  "HAVING MAX(CASE WHEN REGISTED = 0 AND rtrim(MSG_TYPE) = '963' THEN 1 ELSE 0 END) = 1) FIRSTS "
+                  "ON FIRSTS.JOB = rtrim(JOBFILE.JOB_NO) COLLATE nocase "
+                  "INNER JOIN RESPONSEK2 ANSWER ON ANSWER.ROW_ID = FIRSTS.FIRST_ID "
+                + kSentCondition + "ORDER BY JOBFILE.JOB_NO, JOBFILE.OPEN_DATE",
+            {branch, systemId, branch}),
         OpenRecordset("SELECT ROW_ID, JOB_NO, COUNTER, PRO_DATE, PRO_TIME, STATUS_CODE, MSG_TYPE, REMARK1 FROM RESPK2 "
                       "WHERE BRANCH = ? AND DECL_TYPE = ?",
                       key),

@@ -208,6 +208,29 @@ TEST_P(ResetList, KeepsTheLinesOfLookAlikeJobAndCounterPairsApart)
     EXPECT_EQ(lineCodes(window, 1), "1:Y1");
 }
 
+TEST_P(ResetList, FindsAJobsAnswersInAnyLetterCaseAndWithTrailingBlanks)
+{
+    store({.jobNo = "J1", .sendCount = 1, .sending = 1});
+    respond("j1  ", "R-1", 0, "963");
+    message("J1 ", 1, "FIRST");
+    line("j1", 1, 7, "E01");
+    // The first answer is the earliest of any spelling, whichever of them is the rejection.
+    store({.jobNo = "J2", .sendCount = 1, .sending = 1});
+    respond("J2 ", "R-A", 0, "961");
+    respond("J2", "R-B", 0, "963");
+    ResetListWindow window;
+    ASSERT_EQ(listed(window), QStringList({"J1", "J2"}));
+    data::Recordset rows = window.tree();
+    for (const auto& [row, regNo] : {std::pair{0, "R-1"}, std::pair{1, "R-A"}}) {
+        rows.moveTo(row);
+        data::Recordset& registration = rows.chapter("Custom");
+        ASSERT_EQ(registration.count(), 1) << row;
+        registration.moveFirst();
+        EXPECT_EQ(registration.text("AA_REGNo"), regNo) << row;
+    }
+    EXPECT_EQ(lineCodes(window, 0), "1:E01");
+}
+
 TEST_P(ResetList, NarrowsByDateShowAllAndJobNumberAndClearsBackToTheLastQuery)
 {
     sentAndRejected("J1");
