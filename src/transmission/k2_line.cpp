@@ -8,7 +8,11 @@ void K2Output::write(const K2Line& line, const char* source)
 {
     if (!appendSingleByte(m_bytes, line.text(), true) && m_outsideCodePage.line.isEmpty())
         m_outsideCodePage = {blankControlCharacters(line.text()), source};
-    m_bytes += "\r\n";
+    // The line's end is written in place: a file has hundreds of thousands of lines.
+    const qsizetype end = m_bytes.size();
+    m_bytes.resize(end + 2);
+    m_bytes.data()[end] = '\r';
+    m_bytes.data()[end + 1] = '\n';
 }
 
 QByteArray K2Output::bytes() const
