@@ -15,20 +15,12 @@ constexpr qsizetype kJobsPerQuery = 100;
 
 Rows readRows(const data::Connection& connection, const QString& sql, const data::Params& params = {})
 {
-    data::Recordset set = connection.query(sql, params);
-    QStringList names;
-    for (int i = 0; i < set.columnCount(); ++i)
-        names << set.columnName(i);
-    const auto columns = std::make_shared<const Columns>(names);
+    data::Connection::Rows read = connection.queryRows(sql, params);
+    const auto columns = std::make_shared<const Columns>(read.columns);
     Rows rows;
-    rows.reserve(size_t(set.count()));
-    for (set.moveFirst(); !set.atEnd(); set.moveNext()) {
-        std::vector<Value> values;
-        values.reserve(size_t(names.size()));
-        for (int i = 0; i < names.size(); ++i)
-            values.push_back(set.value(i));
+    rows.reserve(read.rows.size());
+    for (std::vector<Value>& values : read.rows)
         rows.emplace_back(columns, std::move(values));
-    }
     return rows;
 }
 

@@ -65,6 +65,19 @@ Recordset Connection::query(const QString& sql, const Params& params) const
     return Recordset(std::make_shared<Recordset::Data>(readStore({*this, sql, params}, RowStore::Kind::Snapshot)));
 }
 
+Connection::Rows Connection::queryRows(const QString& sql, const Params& params) const
+{
+    // The values move out of the store that a record set would have been made of.
+    const std::shared_ptr<RowStore> store = readStore({*this, sql, params}, RowStore::Kind::Snapshot);
+    Rows read;
+    for (const Column& column : store->columns())
+        read.columns << column.name;
+    read.rows.reserve(std::size_t(store->rowCount()));
+    for (int row = 0; row < store->rowCount(); ++row)
+        read.rows.push_back(std::move(store->row(row).values));
+    return read;
+}
+
 Recordset Connection::openForEdit(const QString& table, const QString& tail, const Params& params) const
 {
     requireIdentifier(table);

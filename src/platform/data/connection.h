@@ -64,6 +64,13 @@ public:
     /// A read-only snapshot of a query's rows, with the types and sizes that the schema declares for its columns.
     /// Throws darvolex::Error with the database's message.
     Recordset query(const QString& sql, const Params& params = {}) const;
+    /// The same rows as plain values, for a reader that keeps them without a record set: a row's values come in
+    /// the order of `columns`.
+    struct Rows {
+        QStringList columns;
+        std::vector<std::vector<Value>> rows;
+    };
+    Rows queryRows(const QString& sql, const Params& params = {}) const;
     /// The rows of one table, for editing: `tail` follows "SELECT * FROM table", as "WHERE BRANCH = ? ORDER BY X".
     Recordset openForEdit(const QString& table, const QString& tail = {}, const Params& params = {}) const;
     /// Runs a statement; returns the number of rows that it changed. A statement without values may be any that

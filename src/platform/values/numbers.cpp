@@ -44,6 +44,15 @@ public:
         const int index = m_exponent - place;
         return index >= 0 && index < kSignificantDigits ? m_digits[size_t(index)] : '0';
     }
+    /// The digits of the places from `high` down to `low`, one character a place, written to `out`.
+    void copy(int high, int low, char* out) const
+    {
+        std::fill_n(out, high - low + 1, '0');
+        const int held = std::min(high, m_exponent); // the places from last() to m_exponent are held
+        const int count = held - std::max(low, last()) + 1;
+        if (count > 0)
+            std::copy_n(m_digits.begin() + (m_exponent - held), count, out + (high - held));
+    }
 
 private:
     // A whole number below 10^15 is its own shortest text: the doubles beside it lie less than 1 away, so a text of
@@ -139,8 +148,7 @@ std::string fixedDigits(double number, std::size_t wholeDigits, std::size_t deci
     const DecimalForm form(number);
     const int lowest = -static_cast<int>(decimals);
     std::string rounded(std::size_t(form.first() - lowest) + 2, '0');
-    for (int place = form.first(); place >= lowest; --place)
-        rounded[std::size_t(form.first() - place) + 1] = form.at(place);
+    form.copy(form.first(), lowest, rounded.data() + 1);
     if (form.at(lowest - 1) >= '5')
         addOne(rounded);
 

@@ -46,6 +46,29 @@ TEST_P(RowsReadOnce, FindTheirColumnsInAnyLetterCase)
     EXPECT_THROW(RowReader(jobs, QStringLiteral("SELECT * FROM NO_SUCH_TABLE")), Error);
 }
 
+// Plain rows are the snapshot's rows: the same columns, values and order, dates and Null included.
+TEST_P(RowsReadOnce, AsPlainValuesAreTheSnapshotsRows)
+{
+    jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, NAME, AMOUNT, SENT_ON) VALUES (?, ?, ?, ?)"),
+                 {"C", "Gamma", 7.25, Moment{QDate(2026, 3, 4), QTime(10, 0)}});
+    for (const char* code : {"A", "B"})
+        addSample(QString::fromLatin1(code), QStringLiteral("x"));
+    jobs.execute(QStringLiteral("UPDATE SAMPLE SET NAME = ? WHERE CODE = ?"), {"changed", "C"});
+    const QString sql = QStringLiteral("SELECT * FROM SAMPLE WHERE CODE <> ?");
+    const data::Connection::Rows plain = jobs.queryRows(sql, {"B"});
+    Recordset snapshot = jobs.query(sql, {"B"});
+    ASSERT_EQ(plain.columns.size(), snapshot.columnCount());
+    for (int column = 0; column < snapshot.columnCount(); ++column)
+        EXPECT_EQ(plain.columns[column], snapshot.columnName(column));
+    ASSERT_EQ(plain.rows.size(), 2u);
+    EXPECT_EQ(plain.rows[0][0], Value("C")) << "in the order of writing";
+    std::size_t row = 0;
+    for (snapshot.moveFirst(); !snapshot.atEnd(); snapshot.moveNext(), ++row)
+        for (int column = 0; column < snapshot.columnCount(); ++column)
+            EXPECT_EQ(plain.rows[row][std::size_t(column)], snapshot.value(column))
+                << snapshot.columnName(column).toStdString();
+}
+
 DARVOLEX_ON_BOTH_ENGINES(RowsReadOnce);
 
 } // namespace
