@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -30,7 +31,7 @@ public:
     explicit DecimalForm(double number)
     {
         const double magnitude = std::abs(finite(number));
-        if (!readShortest(magnitude))
+        if (!readWhole(magnitude) && !readShortest(magnitude))
             readRounded(magnitude);
     }
 
@@ -45,6 +46,22 @@ public:
     }
 
 private:
+    // A whole number below 10^15 is its own shortest text: the doubles beside it lie less than 1 away, so a text of
+    // fewer digits, which is at least 1 away, reads back as another number. Most figures are whole.
+    bool readWhole(double magnitude)
+    {
+        if (magnitude < 1 || magnitude >= 1e15 || std::trunc(magnitude) != magnitude)
+            return false;
+        std::array<char, kSignificantDigits> backwards{};
+        int count = 0;
+        for (auto whole = static_cast<std::uint64_t>(magnitude); whole != 0; whole /= 10)
+            backwards[size_t(count++)] = char('0' + whole % 10);
+        m_digits.fill('0');
+        std::reverse_copy(backwards.begin(), backwards.begin() + count, m_digits.begin());
+        m_exponent = count - 1;
+        return true;
+    }
+
     // The shortest text that reads back as the number is its 15-digit form when it has no more digits: a normal
     // double lies closer to that text than half a unit of the 15th digit. Finding it is far cheaper than rounding.
     bool readShortest(double magnitude)

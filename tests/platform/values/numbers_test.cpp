@@ -28,6 +28,8 @@ TEST(Numbers, PatternsRoundHalvesAwayFromZero)
         {123456, "0000", "123456"},    // never cuts
         {0.00005, "0.0000", "0.0001"}, //
         {1e15, "0.00", "1000000000000000.00"},
+        {999999999999999, "0.0", "999999999999999.0"}, // the largest whole number of 15 digits
+        {-1200, "0.00", "-1200.00"},
         {Value(), "0.00", ""},
         {Value(QString()), "0.00", ""},
         {"abc", "0.00", "abc"},
@@ -104,6 +106,9 @@ TEST(Numbers, TextIsTheShortestFifteenDigitForm)
 {
     EXPECT_EQ(numberText(12.5), "12.5");
     EXPECT_EQ(numberText(10), "10");
+    EXPECT_EQ(numberText(-1200), "-1200");
+    EXPECT_EQ(numberText(999999999999999), "999999999999999");
+    EXPECT_EQ(numberText(1e15), "1000000000000000");
     EXPECT_EQ(numberText(0.1 + 0.2 + 1000), "1000.3");
     EXPECT_EQ(numberText(-0.0), "0");
 }
