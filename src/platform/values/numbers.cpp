@@ -122,39 +122,39 @@ int shortestDecimals(double number)
     return std::max(0, digits - 1 - exponent);
 }
 
+/// Adds one unit of the last digit; the digits begin with a zero, which takes the last carry.
 void addOne(std::string& digits)
 {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
-        }
+    auto digit = digits.rbegin();
+    for (; *digit == '9'; ++digit)
         *digit = '0';
-    }
-    digits.insert(0, 1, '1');
+    ++*digit;
 }
 
 /// The number rounded to `decimals`, halves away from zero, with at least `wholeDigits` digits before the point.
 std::string fixedDigits(double number, std::size_t wholeDigits, std::size_t decimals)
 {
-    // Built in one text, made large enough at once: figures are formatted by the hundred thousand.
+    // The rounded digits are laid out once, with a zero in front that takes a carry, and copied once: figures are
+    // formatted by the hundred thousand.
     const DecimalForm form(number);
     const int lowest = -static_cast<int>(decimals);
-    std::string digits;
-    digits.reserve(std::max(std::size_t(form.first()) + 1, wholeDigits) + decimals + 3);
+    std::string rounded(std::size_t(form.first() - lowest) + 2, '0');
     for (int place = form.first(); place >= lowest; --place)
-        digits += form.at(place);
+        rounded[std::size_t(form.first() - place) + 1] = form.at(place);
     if (form.at(lowest - 1) >= '5')
-        addOne(digits);
+        addOne(rounded);
 
-    digits.erase(0, digits.find_first_not_of('0'));
-    const bool isZero = digits.empty();
-    if (digits.size() < wholeDigits + decimals)
-        digits.insert(0, wholeDigits + decimals - digits.size(), '0');
+    const std::size_t start = std::min(rounded.find_first_not_of('0'), rounded.size());
+    const std::size_t significant = rounded.size() - start;
+    const std::size_t count = std::max(significant, wholeDigits + decimals);
+    std::string digits;
+    digits.reserve(count + 2);
+    if (number < 0 && significant > 0)
+        digits += '-';
+    digits.append(count - significant, '0');
+    digits.append(rounded, start, significant);
     if (decimals > 0)
         digits.insert(digits.size() - decimals, 1, '.');
-    if (number < 0 && !isZero)
-        digits.insert(0, 1, '-');
     return digits;
 }
 
@@ -223,6 +223,11 @@ QString formatNumber(const Value& value, std::string_view pattern)
 QString formatFixed(double number, int decimals)
 {
     return formatDigits(number, 1, std::max(decimals, 0));
+}
+
+std::string fixedText(double number, int decimals)
+{
+    return fixedDigits(number, 1, std::max(decimals, 0));
 }
 
 double roundFixed(double number, int decimals)

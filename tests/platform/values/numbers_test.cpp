@@ -30,6 +30,10 @@ TEST(Numbers, PatternsRoundHalvesAwayFromZero)
         {1e15, "0.00", "1000000000000000.00"},
         {999999999999999, "0.0", "999999999999999.0"}, // the largest whole number of 15 digits
         {-1200, "0.00", "-1200.00"},
+        {9.995, "0.00", "10.00"}, // the carry makes a digit more
+        {-99.5, "0", "-100"},     //
+        {0.5, ".00", ".50"},      // no digit before the point
+        {0.0, ".0", ".0"},        //
         {Value(), "0.00", ""},
         {Value(QString()), "0.00", ""},
         {"abc", "0.00", "abc"},
