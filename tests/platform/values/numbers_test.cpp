@@ -28,6 +28,9 @@ TEST(Numbers, PatternsRoundHalvesAwayFromZero)
         {123456, "0000", "123456"},    // never cuts
         {0.00005, "0.0000", "0.0001"}, //
         {1e15, "0.00", "1000000000000000.00"},
+        {1234567890123.45, "0.0", "1234567890123.5"},         // fifteen digits; binary 1234567890123.44995...
+        {999999999999.995, "0.00", "1000000000000.00"},       // binary 999999999999.99499...; the carry adds a digit
+        {1234567890.123456, "0.000000", "1234567890.123460"}, // sixteen digits: the sixteenth is rounded off first
         {Value(), "0.00", ""},
         {Value(QString()), "0.00", ""},
         {"abc", "0.00", "abc"},
@@ -120,6 +123,10 @@ TEST(Numbers, StrictAndLeadingReadings)
     EXPECT_FALSE(parseNumber(u".").has_value());
     EXPECT_FALSE(parseNumber(u"-").has_value());
     EXPECT_EQ(parseNumber(u"0.1000000000000000055511151231257827"), 0.1); // more digits than a double holds
+    // Digits beyond the largest double, or below the smallest, are no number; those of a tiny double are read.
+    EXPECT_FALSE(parseNumber(QStringLiteral("1") + QString(309, u'0')).has_value());
+    EXPECT_FALSE(parseNumber(QStringLiteral("0.") + QString(330, u'0') + u'1').has_value());
+    EXPECT_EQ(parseNumber(QStringLiteral("0.") + QString(320, u'0') + u'4'), 4e-321);
     EXPECT_THROW(toNumber(u""), ConversionError);
     EXPECT_EQ(leadingNumber(u"12x"), 12.0);
     EXPECT_EQ(leadingNumber(u"x12"), 0.0);
