@@ -91,6 +91,8 @@ void RowStore::addChapter(ChapterLayout chapter)
 Recordset& RowStore::chapter(int row, int chapter)
 {
     std::vector<Recordset>& made = m_rows[row].chapters;
+    // Room for every chapter at once, so that making one never moves another that a caller holds.
+    made.reserve(m_chapters->size());
     while (made.size() <= size_t(chapter)) {
         const ChapterLayout& layout = (*m_chapters)[made.size()];
         auto store = std::make_shared<RowStore>(Kind::Fabricated, layout.columns);

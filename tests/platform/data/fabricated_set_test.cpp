@@ -256,6 +256,22 @@ TEST(Recordset, AChildSetStaysUsableWhileItsParentGrows)
     EXPECT_EQ(jobs.chapter(QStringLiteral("Detail")).count(), 0);
 }
 
+TEST(Recordset, AChildSetStaysWhereItIsWhenItsRowsOtherChapterIsFirstAskedFor)
+{
+    Recordset jobs = Recordset::fabricate({{"JOB_NO"}});
+    jobs.addChapter(QStringLiteral("Lines"), {{"LINE", ColumnType::Integer}});
+    jobs.addChapter(QStringLiteral("Notes"), {{"NOTE"}});
+    jobs.addNew();
+    Recordset& lines = jobs.chapter(QStringLiteral("Lines"));
+    Recordset& notes = jobs.chapter(QStringLiteral("Notes"));
+    EXPECT_EQ(&lines, &jobs.chapter(QStringLiteral("Lines"))) << "asking for the notes moved the lines";
+    lines.addNew();
+    lines.setValue(QStringLiteral("LINE"), 3);
+    lines.update();
+    notes.addNew();
+    EXPECT_EQ(jobs.chapter(QStringLiteral("Lines")).value(QStringLiteral("LINE")), Value(3));
+}
+
 TEST(Recordset, AChapterLaidOutAsAnotherSetGivesEachChildSetItsOwnChapters)
 {
     Recordset lines = Recordset::fabricate({{"LINE", ColumnType::Integer}});
