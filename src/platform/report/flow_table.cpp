@@ -167,8 +167,10 @@ private:
     std::vector<std::optional<QString>> m_onceKeys;       // the field of once=, by column
 };
 
-/// A cell of one line that fits its column: set without measuring it again.
-Strip setCell(Flow& flow, const TableColumn& column, const QString& text, double width, bool bold, Column area)
+/// A cell of one line that fits its column, set `y` below the line's top without measuring it again; returns the
+/// height of its line.
+double setCell(Flow& flow, const TableColumn& column, const QString& text, double width, bool bold, Column area,
+               double y, std::vector<PageItem>& out)
 {
     const int font = bold ? column.boldFont : column.font;
     const double lineHeight = flow.type().lineHeight(font);
@@ -177,14 +179,13 @@ Strip setCell(Flow& flow, const TableColumn& column, const QString& text, double
         x += area.width - width;
     else if (column.style.align & Qt::AlignHCenter)
         x += (area.width - width) / 2;
-    Strip strip{.height = lineHeight};
     if (!text.isEmpty())
-        strip.items.push_back({.kind = PageItem::Kind::Text,
-                               .rect = QRectF(x, flow.type().ascent(font), width, lineHeight),
-                               .text = text,
-                               .font = font,
-                               .colour = column.style.colour()});
-    return strip;
+        out.push_back({.kind = PageItem::Kind::Text,
+                       .rect = QRectF(x, flow.type().ascent(font), width, lineHeight).translated(0, y),
+                       .text = text,
+                       .font = font,
+                       .colour = column.style.colour()});
+    return lineHeight;
 }
 
 /// Cells of one table line, wrapped in their columns.
@@ -192,22 +193,22 @@ Strip lineStrip(Flow& flow, const std::vector<TableColumn>& columns, const QStri
                 const std::vector<double>& widths, bool bold, Column area)
 {
     Strip strip;
+    strip.items.reserve(columns.size() + 1); // a band may go under the cells
     double x = area.x;
     double height = 0;
     for (std::size_t at = 0; at < columns.size(); ++at) {
         const TableColumn& column = columns[at];
         const QString& text = cells[static_cast<int>(at)];
         const Column inside{x + kPadX, column.width - 2 * kPadX};
-        Strip cell;
         if (at < widths.size() && widths[at] <= inside.width + 0.5 && !text.contains(u'\n')) {
-            cell = setCell(flow, column, text, widths[at], bold, inside);
+            height = std::max(height, setCell(flow, column, text, widths[at], bold, inside, kPadY, strip.items));
         } else {
             Style style = column.style;
             style.bold = style.bold || bold;
-            cell = flow.paragraph(text, style, inside);
+            Strip cell = flow.paragraph(text, style, inside);
+            height = std::max(height, cell.height);
+            placeItems(std::move(cell), 0, kPadY, strip.items);
         }
-        placeItems(std::move(cell), 0, kPadY, strip.items);
-        height = std::max(height, cell.height);
         x += column.width;
     }
     strip.height = height + 2 * kPadY;
