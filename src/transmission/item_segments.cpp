@@ -116,8 +116,7 @@ bool WriteTotalSegments(K2Job& job, K2Output& out)
         if (total.value < 0)
             return job.fail(total.check);
         out.write(K2Line(QStringLiteral("MOAC"))
-                  << total.qualifier << impliedDecimal(total.value, 2, QStringLiteral("MOAC ") + total.qualifier)
-                  << "MYR"
+                  << total.qualifier << impliedDecimal(total.value, 2, "MOAC ", total.qualifier) << "MYR"
                   << "16 ");
     }
     return true;

@@ -18,7 +18,7 @@ constexpr std::array kQuantities{
 void writeValue(K2Output& out, const char* qualifier, double value, int decimals = 2)
 {
     out.write(K2Line(QStringLiteral("MOAA"))
-              << qualifier << impliedDecimal(value, decimals, QStringLiteral("MOAA ") + qualifier) << "MYR");
+              << qualifier << impliedDecimal(value, decimals, "MOAA ", qualifier) << "MYR");
 }
 
 struct JobFigure {

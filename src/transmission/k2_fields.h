@@ -34,4 +34,7 @@ QString ZeroFill(const QString& text, int width, const QString& field);
 /// A number rounded to `decimals` (halves away from zero) and written as 18 digits with the point implied.
 QString impliedDecimal(double number, int decimals, const QString& field);
 
+/// impliedDecimal() for a segment's figure, named by the segment's tag (with its blank) and qualifier.
+QString impliedDecimal(double number, int decimals, const char* tag, const char* qualifier);
+
 } // namespace darvolex::transmission

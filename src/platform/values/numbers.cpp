@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -30,7 +31,7 @@ public:
     explicit DecimalForm(double number)
     {
         const double magnitude = std::abs(finite(number));
-        if (!readShortest(magnitude))
+        if (!readWhole(magnitude) && !readShortest(magnitude))
             readRounded(magnitude);
     }
 
@@ -45,6 +46,22 @@ public:
     }
 
 private:
+    // A whole number below 10^15 is its own shortest text: the doubles beside it lie less than 1 away, so a text of
+    // fewer digits, which is at least 1 away, reads back as another number. Most figures are whole.
+    bool readWhole(double magnitude)
+    {
+        if (magnitude < 1 || magnitude >= 1e15 || std::trunc(magnitude) != magnitude)
+            return false;
+        std::array<char, kSignificantDigits> backwards{};
+        int count = 0;
+        for (auto whole = static_cast<std::uint64_t>(magnitude); whole != 0; whole /= 10)
+            backwards[size_t(count++)] = char('0' + whole % 10);
+        m_digits.fill('0');
+        std::reverse_copy(backwards.begin(), backwards.begin() + count, m_digits.begin());
+        m_exponent = count - 1;
+        return true;
+    }
+
     // The shortest text that reads back as the number is its 15-digit form when it has no more digits: a normal
     // double lies closer to that text than half a unit of the 15th digit. Finding it is far cheaper than rounding.
     bool readShortest(double magnitude)
@@ -105,39 +122,39 @@ int shortestDecimals(double number)
     return std::max(0, digits - 1 - exponent);
 }
 
+/// Adds one unit of the last digit; the digits begin with a zero, which takes the last carry.
 void addOne(std::string& digits)
 {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
-        }
+    auto digit = digits.rbegin();
+    for (; *digit == '9'; ++digit)
         *digit = '0';
-    }
-    digits.insert(0, 1, '1');
+    ++*digit;
 }
 
 /// The number rounded to `decimals`, halves away from zero, with at least `wholeDigits` digits before the point.
 std::string fixedDigits(double number, std::size_t wholeDigits, std::size_t decimals)
 {
-    // Built in one text, made large enough at once: figures are formatted by the hundred thousand.
+    // The rounded digits are laid out once, with a zero in front that takes a carry, and copied once: figures are
+    // formatted by the hundred thousand.
     const DecimalForm form(number);
     const int lowest = -static_cast<int>(decimals);
-    std::string digits;
-    digits.reserve(std::max(std::size_t(form.first()) + 1, wholeDigits) + decimals + 3);
+    std::string rounded(std::size_t(form.first() - lowest) + 2, '0');
     for (int place = form.first(); place >= lowest; --place)
-        digits += form.at(place);
+        rounded[std::size_t(form.first() - place) + 1] = form.at(place);
     if (form.at(lowest - 1) >= '5')
-        addOne(digits);
+        addOne(rounded);
 
-    digits.erase(0, digits.find_first_not_of('0'));
-    const bool isZero = digits.empty();
-    if (digits.size() < wholeDigits + decimals)
-        digits.insert(0, wholeDigits + decimals - digits.size(), '0');
+    const std::size_t start = std::min(rounded.find_first_not_of('0'), rounded.size());
+    const std::size_t significant = rounded.size() - start;
+    const std::size_t count = std::max(significant, wholeDigits + decimals);
+    std::string digits;
+    digits.reserve(count + 2);
+    if (number < 0 && significant > 0)
+        digits += '-';
+    digits.append(count - significant, '0');
+    digits.append(rounded, start, significant);
     if (decimals > 0)
         digits.insert(digits.size() - decimals, 1, '.');
-    if (number < 0 && !isZero)
-        digits.insert(0, 1, '-');
     return digits;
 }
 
@@ -206,6 +223,11 @@ QString formatNumber(const Value& value, std::string_view pattern)
 QString formatFixed(double number, int decimals)
 {
     return formatDigits(number, 1, std::max(decimals, 0));
+}
+
+std::string fixedText(double number, int decimals)
+{
+    return fixedDigits(number, 1, std::max(decimals, 0));
 }
 
 double roundFixed(double number, int decimals)

@@ -3,6 +3,7 @@
 #include "platform/values/value.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Numbers as text and back. The user's locale plays no part: the separator is a point and there is no grouping.
@@ -17,6 +18,9 @@ QString formatNumber(const Value& value, std::string_view pattern);
 
 /// formatNumber() with one digit before the point and `decimals` after it.
 QString formatFixed(double number, int decimals);
+
+/// The text of formatFixed() in ASCII, for a writer that copies it on at once.
+std::string fixedText(double number, int decimals);
 
 /// The number that formatFixed() shows: halves away from zero.
 double roundFixed(double number, int decimals);

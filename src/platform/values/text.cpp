@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace darvolex {
 namespace {
 
@@ -25,6 +29,32 @@ char singleByte(QChar character)
 bool isControl(QChar character)
 {
     return character < u' ' || character == u'\x7F';
+}
+
+// Copies the text's low bytes to `out` and says whether every letter was printable ASCII, as most texts are: eight
+// letters at a time where the processor allows, without a branch per letter.
+bool copyPrintableAscii(char* out, QStringView text)
+{
+    const char16_t* in = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    unsigned unprintable = 0;
+#ifdef __SSE2__
+    // Signed comparisons: a letter from U+8000 up counts as below the blank.
+    const __m128i blank = _mm_set1_epi16(0x20), tilde = _mm_set1_epi16(0x7E);
+    __m128i outside = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        outside = _mm_or_si128(outside, _mm_or_si128(_mm_cmplt_epi16(letters, blank), _mm_cmpgt_epi16(letters, tilde)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(letters, letters));
+    }
+    unprintable = unsigned(_mm_movemask_epi8(outside));
+#endif
+    for (; i < size; ++i) {
+        out[i] = char(in[i]);
+        unprintable |= unsigned(in[i] - u' ') >= unsigned(0x7F - u' ');
+    }
+    return unprintable == 0;
 }
 
 } // namespace
@@ -97,14 +127,7 @@ bool appendSingleByte(QByteArray& bytes, QStringView text, bool blankControls)
         bytes.reserve(std::max(start + text.size(), 2 * bytes.capacity()));
     bytes.resize(start + text.size());
     char* out = bytes.data() + start;
-    // Most texts are printable ASCII, which is copied as it is in one sweep without a branch per letter.
-    unsigned unprintable = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t code = text[i].unicode();
-        out[i] = char(code);
-        unprintable |= unsigned(code - u' ') >= unsigned(0x7F - u' ');
-    }
-    if (unprintable == 0)
+    if (copyPrintableAscii(out, text))
         return true;
     bool whole = true;
     for (const QChar character : text) {

@@ -28,6 +28,12 @@ TEST(Numbers, PatternsRoundHalvesAwayFromZero)
         {123456, "0000", "123456"},    // never cuts
         {0.00005, "0.0000", "0.0001"}, //
         {1e15, "0.00", "1000000000000000.00"},
+        {999999999999999, "0.0", "999999999999999.0"}, // the largest whole number of 15 digits
+        {-1200, "0.00", "-1200.00"},
+        {9.995, "0.00", "10.00"},                             // the carry makes a digit more
+        {-99.5, "0", "-100"},                                 //
+        {0.5, ".00", ".50"},                                  // no digit before the point
+        {0.0, ".0", ".0"},                                    //
         {1234567890123.45, "0.0", "1234567890123.5"},         // fifteen digits; binary 1234567890123.44995...
         {999999999999.995, "0.00", "1000000000000.00"},       // binary 999999999999.99499...; the carry adds a digit
         {1234567890.123456, "0.000000", "1234567890.123460"}, // sixteen digits: the sixteenth is rounded off first
@@ -107,6 +113,9 @@ TEST(Numbers, TextIsTheShortestFifteenDigitForm)
 {
     EXPECT_EQ(numberText(12.5), "12.5");
     EXPECT_EQ(numberText(10), "10");
+    EXPECT_EQ(numberText(-1200), "-1200");
+    EXPECT_EQ(numberText(999999999999999), "999999999999999");
+    EXPECT_EQ(numberText(1e15), "1000000000000000");
     EXPECT_EQ(numberText(0.1 + 0.2 + 1000), "1000.3");
     EXPECT_EQ(numberText(-0.0), "0");
 }

@@ -26,6 +26,17 @@ TEST(Text, LineBreaksAreStoredAsCrLf)
 TEST(Text, SingleByteTextIsWindows1252)
 {
     EXPECT_EQ(toSingleByte(u"A€é中"), QByteArray("A\x80\xe9?"));
+    // Longer texts go eight letters at a time: a letter outside printable ASCII anywhere in them, or in the rest
+    // after the last eight, is converted as it is in a short one.
+    EXPECT_EQ(toSingleByte(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_EQ(toSingleByte(u"ABC€EFGHIJKLMNOPQRS"), QByteArray("ABC\x80"
+                                                               "EFGHIJKLMNOPQRS"));
+    EXPECT_EQ(toSingleByte(u"ABCDEFGHIJ中LMNOPQRS"), QByteArray("ABCDEFGHIJ?LMNOPQRS"));
+    EXPECT_EQ(toSingleByte(u"AB😀EFGHIJKL"), QByteArray("AB??EFGHIJKL"));
+    EXPECT_EQ(toSingleByte(u"ABCDEFGHIJKLMNOPQRé"), QByteArray("ABCDEFGHIJKLMNOPQR\xe9"));
+    QByteArray blanked("<");
+    EXPECT_TRUE(appendSingleByte(blanked, u"ABCDE\tGHIJKLMNOP\x7f", true));
+    EXPECT_EQ(blanked, "<ABCDE GHIJKLMNOP ");
     EXPECT_EQ(fromSingleByte("\x80\xe9"), QString::fromUtf8("€é"));
     // A question mark of the text is its own; an emoji is named whole, both halves of its pair.
     EXPECT_EQ(firstOutsideSingleByte(u"A?€é–"), "");
