@@ -78,11 +78,12 @@ BranchResponses BranchResponses::read(const QString& branch, const QString& syst
             return;
         keepFirst(registed.number() != 0 ? read.m_registered : read.m_unregistered, job, registrations.bookmark());
     });
-    data::Recordset messages = OpenRecordset(
-        "SELECT JOB_NO, SNRF FROM RESPK2 WHERE BRANCH = ? AND DECL_TYPE = ? AND MSG_TYPE = '01S'", {branch, systemId});
+    data::Recordset messages =
+        OpenRecordset("SELECT ROW_ID, JOB_NO, SNRF FROM RESPK2 WHERE BRANCH = ? AND DECL_TYPE = ? AND MSG_TYPE = '01S'",
+                      {branch, systemId});
     eachFirst(messages, [&](const JobKey& job) { keepFirst(read.m_snrf, job, messages.value("SNRF")); });
-    data::Recordset sends =
-        OpenRecordset("SELECT JOB_NO, BY_USER FROM SMKSENDK2 WHERE BRANCH = ? AND DECL_TYPE = ?", {branch, systemId});
+    data::Recordset sends = OpenRecordset(
+        "SELECT ROW_ID, JOB_NO, BY_USER FROM SMKSENDK2 WHERE BRANCH = ? AND DECL_TYPE = ?", {branch, systemId});
     eachFirst(sends, [&](const JobKey& job) { keepFirst(read.m_senders, job, sends.value("BY_USER")); });
     return read;
 }

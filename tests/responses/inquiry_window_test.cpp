@@ -171,6 +171,27 @@ TEST_P(Inquiry, AJobsFirstAnswerStaysFirstAfterItIsChanged)
     EXPECT_EQ(listed("Duty"), QStringList({"5", "5"}));
 }
 
+TEST_P(Inquiry, AJobsFirstMessageAndFirstSenderStayFirstAfterTheyAreChanged)
+{
+    const QDate day(2026, 3, 14);
+    test::job("S1").sent(day).registered("B1", day).write(jobs);
+    jobs.execute("INSERT INTO SMKSENDK2 (BRANCH, JOB_NO, DECL_TYPE, COUNTER, BY_USER) VALUES ('KL', 'S1', 'CD2', 2, "
+                 "'SECOND')");
+    addMessage({.jobNo = "S1", .counter = 1, .msgType = "01S", .snrf = "SN1"});
+    addMessage({.jobNo = "S1", .counter = 2, .msgType = "01S", .snrf = "SN2"});
+    // The earlier rows are touched after the later ones were written: they are still the first.
+    jobs.execute("UPDATE SMKSENDK2 SET STATUS = 'S' WHERE BY_USER <> 'SECOND'");
+    jobs.execute("UPDATE RESPK2 SET REMARK1 = 'seen' WHERE SNRF = 'SN1'");
+    jobs.execute("ANALYZE SMKSENDK2");
+    jobs.execute("ANALYZE RESPK2");
+    open();
+    range(day, day);
+    control<QPushButton>("butSearch")->click();
+
+    EXPECT_EQ(listed("SNRF"), QStringList{"SN1"});
+    EXPECT_EQ(listed("User"), QStringList{"CLERK"});
+}
+
 TEST_P(Inquiry, ALongAnswerWidensItsColumnAndACutCellShowsItWholeUnderThePointer)
 {
     const QDate day(2026, 3, 14);

@@ -260,7 +260,8 @@ ResetQueries queryResetList(const QString& branch, const QString& systemId)
     // that the authority answered with an unregistered "963" are read, each with its first answer: its earliest, the
     // one of the lowest identity. An answer belongs to a job whose number it spells in any letter case and with any
     // trailing blanks, as the list's other reads compare them. The answers' messages and lines are read for the whole
-    // branch, once. A job comes once: its header, its details and its first answer are one row each.
+    // branch, once. A job comes once: its header, its details and its first answer are one row each. A branch has
+    // one job of a number and kind, so the job number alone orders the rows.
     return {
         OpenRecordset(
             "SELECT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE, "
@@ -274,7 +275,7 @@ ResetQueries queryResetList(const QString& branch, const QString& systemId)
                   "HAVING MAX(CASE WHEN REGISTED = 0 AND rtrim(MSG_TYPE) = '963' THEN 1 ELSE 0 END) = 1) FIRSTS "
                   "ON FIRSTS.JOB = rtrim(JOBFILE.JOB_NO) COLLATE nocase "
                   "INNER JOIN RESPONSEK2 ANSWER ON ANSWER.ROW_ID = FIRSTS.FIRST_ID "
-                + kSentCondition + "ORDER BY JOBFILE.JOB_NO, JOBFILE.OPEN_DATE",
+                + kSentCondition + "ORDER BY JOBFILE.JOB_NO",
             {branch, systemId, branch}),
         OpenRecordset("SELECT ROW_ID, JOB_NO, COUNTER, PRO_DATE, PRO_TIME, STATUS_CODE, MSG_TYPE, REMARK1 FROM RESPK2 "
                       "WHERE BRANCH = ? AND DECL_TYPE = ?",
