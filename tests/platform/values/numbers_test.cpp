@@ -30,10 +30,13 @@ TEST(Numbers, PatternsRoundHalvesAwayFromZero)
         {1e15, "0.00", "1000000000000000.00"},
         {999999999999999, "0.0", "999999999999999.0"}, // the largest whole number of 15 digits
         {-1200, "0.00", "-1200.00"},
-        {9.995, "0.00", "10.00"}, // the carry makes a digit more
-        {-99.5, "0", "-100"},     //
-        {0.5, ".00", ".50"},      // no digit before the point
-        {0.0, ".0", ".0"},        //
+        {9.995, "0.00", "10.00"},                             // the carry makes a digit more
+        {-99.5, "0", "-100"},                                 //
+        {0.5, ".00", ".50"},                                  // no digit before the point
+        {0.0, ".0", ".0"},                                    //
+        {1234567890123.45, "0.0", "1234567890123.5"},         // fifteen digits; binary 1234567890123.44995...
+        {999999999999.995, "0.00", "1000000000000.00"},       // binary 999999999999.99499...; the carry adds a digit
+        {1234567890.123456, "0.000000", "1234567890.123460"}, // sixteen digits: the sixteenth is rounded off first
         {Value(), "0.00", ""},
         {Value(QString()), "0.00", ""},
         {"abc", "0.00", "abc"},
@@ -129,6 +132,10 @@ TEST(Numbers, StrictAndLeadingReadings)
     EXPECT_FALSE(parseNumber(u".").has_value());
     EXPECT_FALSE(parseNumber(u"-").has_value());
     EXPECT_EQ(parseNumber(u"0.1000000000000000055511151231257827"), 0.1); // more digits than a double holds
+    // Digits beyond the largest double, or below the smallest, are no number; those of a tiny double are read.
+    EXPECT_FALSE(parseNumber(QStringLiteral("1") + QString(309, u'0')).has_value());
+    EXPECT_FALSE(parseNumber(QStringLiteral("0.") + QString(330, u'0') + u'1').has_value());
+    EXPECT_EQ(parseNumber(QStringLiteral("0.") + QString(320, u'0') + u'4'), 4e-321);
     EXPECT_THROW(toNumber(u""), ConversionError);
     EXPECT_EQ(leadingNumber(u"12x"), 12.0);
     EXPECT_EQ(leadingNumber(u"x12"), 0.0);
