@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 // Each check of the message: what stops the declaration, the text that the clerk reads after the job number, and the
@@ -385,6 +386,47 @@ INSTANTIATE_TEST_SUITE_P(
                     UnsendableCase{"PlaceCodeOf26", [](Office& o) { o.transport["DISC_PORT"] = QString(26, u'X'); }},
                     UnsendableCase{"NegativeAmountReceived", [](Office& o) { o.details["REC_AMT"] = -5; }}),
     [](const testing::TestParamInfo<UnsendableCase>& info) { return info.param.name; });
+
+// A figure is rounded halves away from zero on its 15 significant digits, carries into a new digit, and fills all 18
+// digits; one that needs a 19th, or is negative or no number, is refused whole under its field's name.
+TEST(Checks, FiguresAreRoundedIntoEighteenDigitsOrRefused)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* digits; // null: refused
+    } cases[] = {
+        {9.995, 2, "000000000000001000"},
+        {2.675, 2, "000000000000000268"},
+        {1.005, 2, "000000000000000101"},
+        {0.125, 2, "000000000000000013"},
+        {0.005, 2, "000000000000000001"},
+        {0.0049, 2, "000000000000000000"},
+        {-0.0, 2, "000000000000000000"},
+        {1e-300, 2, "000000000000000000"},
+        {12345678.125, 2, "000000001234567813"},
+        {123.456785, 5, "000000000012345679"},
+        {1e15, 2, "100000000000000000"}, // all 18 digits
+        {1e16, 2, nullptr},
+        {1e18, 2, nullptr},
+        {-2.5, 2, nullptr},
+        {std::nan(""), 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " to " << c.decimals);
+        if (c.digits) {
+            EXPECT_EQ(impliedDecimal(c.value, c.decimals, "MOAA ", "39"), QString::fromLatin1(c.digits));
+            EXPECT_EQ(impliedDecimal(c.value, c.decimals, QStringLiteral("REC_AMT")), QString::fromLatin1(c.digits));
+            continue;
+        }
+        try {
+            impliedDecimal(c.value, c.decimals, "MOAA ", "39");
+            ADD_FAILURE() << "sent";
+        } catch (const FieldError& error) {
+            EXPECT_EQ(error.description(), QStringLiteral("MOAA 39"));
+        }
+    }
+}
 
 TEST(Checks, AFieldThatIsNoNumberStopsTheDeclaration)
 {
