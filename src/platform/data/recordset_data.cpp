@@ -59,10 +59,10 @@ std::shared_ptr<Recordset::Data> Recordset::Data::clone() const
     return std::make_shared<Data>(m_store);
 }
 
-void Recordset::Data::addRow()
+void Recordset::Data::addRow(std::vector<Value> fields)
 {
     followStore();
-    const int row = m_store->addRow();
+    const int row = m_store->addRow(std::move(fields));
     followStore();
     m_view.push_back(row);
     m_viewPositionStale = true;

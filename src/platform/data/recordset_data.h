@@ -18,8 +18,9 @@ public:
     void replaceStore(std::shared_ptr<RowStore> store);
     std::shared_ptr<Data> clone() const;
 
-    /// Appends an unwritten row of Nulls at the end of the order and of the view, and makes it current.
-    void addRow();
+    /// Appends an unwritten row of these fields, or of Nulls when there are none, at the end of the order and of the
+    /// view, and makes it current.
+    void addRow(std::vector<Value> fields = {});
     /// Removes the current row from view; it stays current, without fields, until the next move.
     void deleteCurrent();
 
