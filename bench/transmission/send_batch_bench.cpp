@@ -163,7 +163,7 @@ constexpr const char* kJobReads[]{
 // straight from the driver into plain vectors.
 qint64 bareRead(const SessionState& session)
 {
-    std::vector<bench::BareQuery> masterReads, jobReads;
+    std::vector<bench::BareQuery> masterReads, jobReads, groupReads;
     for (const BatchRead& read : kBatchReads) {
         bench::BareQuery query{QString::fromLatin1(read.select), {}};
         if (read.byBranch)
@@ -172,6 +172,10 @@ qint64 bareRead(const SessionState& session)
             query.values << QStringLiteral("CD2");
         (read.jobDatabase ? jobReads : masterReads).push_back(std::move(query));
     }
+    // The groups are read under the send's own setting for them, in a transaction, where the engine has one.
+    const char* setting = jobReadSetting(session.Connection.engine());
+    if (setting)
+        groupReads.push_back({QString::fromLatin1(setting), {}});
     for (qsizetype first = 0; first < session.PickedJobs.size(); first += 100) {
         const QStringList group = session.PickedJobs.mid(first, 100);
         QVariantList values{session.Branch};
@@ -180,10 +184,16 @@ qint64 bareRead(const SessionState& session)
         const QString condition = QStringLiteral("BRANCH = ? AND JOB_NO IN (%1)")
                                       .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
         for (const char* read : kJobReads)
-            jobReads.push_back({QString::fromLatin1(read).arg(condition), values});
+            groupReads.push_back({QString::fromLatin1(read).arg(condition), values});
     }
-    return bench::bareRead(session.Connection2.database(), masterReads)
-           + bench::bareRead(session.Connection.database(), jobReads);
+    QSqlDatabase jobs = session.Connection.database();
+    qint64 rows = bench::bareRead(session.Connection2.database(), masterReads) + bench::bareRead(jobs, jobReads);
+    if (setting)
+        jobs.transaction();
+    rows += bench::bareRead(jobs, groupReads);
+    if (setting)
+        jobs.commit();
+    return rows;
 }
 
 // Reads the batch and writes every declaration of it.

@@ -6,6 +6,7 @@
 #include "transmission/item_classification.h"
 
 #include <array>
+#include <optional>
 
 namespace darvolex::transmission {
 
@@ -78,6 +79,20 @@ constexpr std::array kJobTables{
     JobTable{"SELECT * FROM JOBTRD WHERE SUB_JOB = '00' AND SMK_TYPE = 'K2' AND", many<&JobRows::traders>},
 };
 
+// PostgreSQL compares job numbers through the nocase collation, and its planner reckons such a comparison as cheap as
+// any other. Where a group of jobs is a good share of a table it then reads the whole table, comparing the job number
+// of every row at about a microsecond each, several times slower than finding the group's rows through the index on
+// the job number; and it does so for every group, so that a batch would slow down with the office as well as with
+// its jobs. The reads of the job tables are told to take the index. SQLite finds the jobs through the index by itself.
+struct JobReadSetting {
+    data::Engine engine;
+    const char* select;
+};
+
+constexpr JobReadSetting kJobReadSettings[]{
+    {data::Engine::Postgres, "SELECT set_config('enable_seqscan', 'off', true)"},
+};
+
 // Containers go out in the order of their line numbers, which are text ordered as numbers.
 void sortContainers(Rows& containers)
 {
@@ -111,7 +126,49 @@ void readMasterTables(const SessionState& session, K2Batch& batch)
     }
 }
 
+// The rows of the picked jobs, each moved to its job: a batch's rows are many, and copying them cost as much as
+// reading them.
+void readPickedJobs(const SessionState& session, QHash<QString, JobRows>& jobs)
+{
+    QStringList picked;
+    for (const QString& jobNo : session.PickedJobs)
+        if (!trim(jobNo).isEmpty())
+            picked << trim(jobNo);
+    // The setting lasts as long as the transaction, which only reads.
+    std::optional<data::Transaction> reading;
+    if (const char* setting = jobReadSetting(session.Connection.engine())) {
+        reading.emplace(session.Connection);
+        session.Connection.scalar(QString::fromLatin1(setting));
+    }
+    // The jobs go in groups: engines slow down on very long lists of bound values.
+    for (qsizetype first = 0; first < picked.size(); first += kJobsPerQuery) {
+        data::Params params{session.Branch};
+        const QStringList group = picked.mid(first, kJobsPerQuery);
+        for (const QString& jobNo : group)
+            params.push_back(jobNo);
+        const QString condition = QStringLiteral(" BRANCH = ? AND JOB_NO IN (%1) ")
+                                      .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
+        for (const JobTable& table : kJobTables) {
+            const QString sql = QString::fromLatin1(table.select) + condition + QString::fromLatin1(table.order);
+            for (Row& row : readRows(session.Connection, sql, params)) {
+                JobRows& job = jobs[textKey(trim(row.raw("JOB_NO")))];
+                table.store(job, std::move(row));
+            }
+        }
+    }
+    if (reading)
+        reading->commit();
+}
+
 } // namespace
+
+const char* jobReadSetting(data::Engine engine)
+{
+    for (const JobReadSetting& setting : kJobReadSettings)
+        if (setting.engine == engine)
+            return setting.select;
+    return nullptr;
+}
 
 const JobRows* K2Tables::find(const QString& jobNo) const
 {
@@ -153,27 +210,7 @@ K2Tables readTables(const SessionState& session)
     batch.newAhtn = session.NewAHTN;
     readMasterTables(session, batch);
 
-    QStringList picked;
-    for (const QString& jobNo : session.PickedJobs)
-        if (!trim(jobNo).isEmpty())
-            picked << trim(jobNo);
-    // The jobs go in groups: engines slow down on very long lists of bound values.
-    for (qsizetype first = 0; first < picked.size(); first += kJobsPerQuery) {
-        data::Params params{session.Branch};
-        const QStringList group = picked.mid(first, kJobsPerQuery);
-        for (const QString& jobNo : group)
-            params.push_back(jobNo);
-        const QString condition = QStringLiteral(" BRANCH = ? AND JOB_NO IN (%1) ")
-                                      .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
-        for (const JobTable& table : kJobTables) {
-            const QString sql = QString::fromLatin1(table.select) + condition + QString::fromLatin1(table.order);
-            // Each row moves to its job: a batch's rows are many, and copying them cost as much as reading them.
-            for (Row& row : readRows(session.Connection, sql, params)) {
-                JobRows& job = tables.jobs[textKey(trim(row.raw("JOB_NO")))];
-                table.store(job, std::move(row));
-            }
-        }
-    }
+    readPickedJobs(session, tables.jobs);
     for (JobRows& rows : tables.jobs)
         sortContainers(rows.containers);
     return tables;

@@ -20,6 +20,10 @@ struct K2Tables {
 /// The branch's settings, with their defaults where the branch has no row or a text is empty.
 K2Settings readSettings(const data::Connection& master, const QString& branch);
 
+/// The statement that the reads of the picked jobs' rows run first on this engine, in a transaction of their own so
+/// that its setting ends with them; none on an engine that needs none.
+const char* jobReadSetting(data::Engine engine);
+
 /// Reads the settings, the master tables and the job tables of the picked jobs.
 K2Tables readTables(const SessionState& session);
 
