@@ -57,9 +57,12 @@ private:
         TextOrder order;
     };
     std::vector<SortKey> m_sortKeys;
-    std::vector<int> m_order;         // every row of the store in the sort order, deleted ones too
-    std::vector<int> m_orderPosition; // row -> its place in m_order
-    std::vector<int> m_view;          // the rows that the filter shows, in order
+    std::vector<int> m_order; // every row of the store in the sort order, deleted ones too
+    /// row -> its place in m_order, made when a sorted view first needs it: most sets are never sorted.
+    const std::vector<int>& orderPositions() const;
+    mutable std::vector<int> m_orderPosition;
+    mutable bool m_orderPositionStale = true;
+    std::vector<int> m_view; // the rows that the filter shows, in order
     mutable std::vector<int> m_viewPosition;
     mutable bool m_viewPositionStale = true;
     Filter m_filter;
