@@ -110,4 +110,11 @@ data::Recordset& addChildRow(data::Recordset& parent, const Level& child)
     return rows;
 }
 
+data::Recordset& appendChildRow(data::Recordset& parent, const Level& child, std::vector<Value> fields)
+{
+    data::Recordset& rows = parent.chapter(QString::fromUtf8(child.name));
+    rows.appendRow(std::move(fields));
+    return rows;
+}
+
 } // namespace darvolex::responses

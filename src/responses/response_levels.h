@@ -43,5 +43,8 @@ data::Recordset openTree(const Level& root);
 void addRow(data::Recordset& set);
 /// Adds a row in the current row's chapter `child` and returns that chapter, standing on the new row.
 data::Recordset& addChildRow(data::Recordset& parent, const Level& child);
+/// Appends a row of these fields, one for each of the level's columns, in the current row's chapter `child` and
+/// returns that chapter, standing on the new row.
+data::Recordset& appendChildRow(data::Recordset& parent, const Level& child, std::vector<Value> fields);
 
 } // namespace darvolex::responses

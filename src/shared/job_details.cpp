@@ -1,6 +1,7 @@
 #include "shared/job_details.h"
 
 #include "platform/values/dates.h"
+#include "platform/values/error.h"
 #include "platform/values/text.h"
 #include "shared/code_lookups.h"
 #include "shared/recordset_access.h"
@@ -139,18 +140,32 @@ QString JobDetailFiller::traderName(const Value& code, const JobLookups& lookups
 
 void JobDetailFiller::fill(data::Recordset& tree, const data::Recordset& job, JobLookups& lookups)
 {
-    tree.setValue(m_consignee, traderName(job.value(m_localTrader), lookups));
-    tree.setValue(m_consignor, traderName(job.value(m_overseasTrader), lookups));
+    fill(job, lookups, [&](int column, Value value) { tree.setValue(column, value); });
+}
+
+void JobDetailFiller::fill(std::vector<Value>& row, const data::Recordset& job, JobLookups& lookups)
+{
+    fill(job, lookups, [&](int column, Value value) {
+        if (column < 0 || std::size_t(column) >= row.size())
+            throw Error(QStringLiteral("There is no column %1 of %2").arg(column).arg(row.size()));
+        row[std::size_t(column)] = std::move(value);
+    });
+}
+
+void JobDetailFiller::fill(const data::Recordset& job, JobLookups& lookups, const std::function<void(int, Value)>& set)
+{
+    set(m_consignee, traderName(job.value(m_localTrader), lookups));
+    set(m_consignor, traderName(job.value(m_overseasTrader), lookups));
     if (const Value mode = job.value(m_jobMode); !m_modeKnown || mode != m_lastMode) {
         m_lastModeName = nameOf(lookups.modes, "MODENO", mode, "MODETYPE");
         m_lastMode = mode;
         m_modeKnown = true;
     }
-    tree.setValue(m_mode, m_lastModeName);
+    set(m_mode, m_lastModeName);
     if (const Value exported = job.value(m_jobExported); !exported.isNull())
-        tree.setValue(m_exported, shortDate(exported));
+        set(m_exported, shortDate(exported));
     for (const Copied& column : m_copied)
-        tree.setValue(column.tree, job.value(column.job));
+        set(column.tree, job.value(column.job));
 }
 
 } // namespace darvolex

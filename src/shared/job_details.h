@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <vector>
 
 // A job's parties, transport and goods as every job list shows them in its details panel: the local and the
@@ -39,9 +40,12 @@ class JobDetailFiller
 public:
     JobDetailFiller(const data::Recordset& tree, const data::Recordset& job);
     void fill(data::Recordset& tree, const data::Recordset& job, JobLookups& lookups);
+    /// The same into the fields of a row of the tree that is still to be added, one for each of its columns.
+    void fill(std::vector<Value>& row, const data::Recordset& job, JobLookups& lookups);
 
 private:
     QString traderName(const Value& code, const JobLookups& lookups);
+    void fill(const data::Recordset& job, JobLookups& lookups, const std::function<void(int, Value)>& set);
 
     struct Copied {
         int tree, job;

@@ -83,6 +83,24 @@ Value toDateValue(const Value& value)
     return moment.date.isValid() ? Value(moment) : Value();
 }
 
+/// textKey() of the text after the mark. Most keys are of plain ASCII, which is folded while the key is written.
+QString textFieldKey(const QString& text)
+{
+    qsizetype length = text.size();
+    while (length > 0 && text[length - 1] == u' ')
+        --length;
+    QString key(length + 1, Qt::Uninitialized);
+    QChar* out = key.data();
+    *out++ = u't';
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t character = text[i].unicode();
+        if (character >= 0x80)
+            return (u't' + text.left(length)).toCaseFolded();
+        *out++ = character >= u'A' && character <= u'Z' ? QChar(character + (u'a' - u'A')) : QChar(character);
+    }
+    return key;
+}
+
 } // namespace
 
 Value toColumnType(const Value& value, ColumnType type)
@@ -142,9 +160,7 @@ QString fieldKey(const Value& value)
         return u'n' + QString::number(value.number() == 0 ? 0.0 : value.number(), 'g', 17);
     if (value.isDate())
         return u'd' + isoText(value.moment());
-    // textKey() of the text after the mark, folded in the one string that the key is made in.
-    QString key = u't' + trimRight(value.text());
-    return std::move(key).toCaseFolded();
+    return textFieldKey(value.text());
 }
 
 } // namespace darvolex::data

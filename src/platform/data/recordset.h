@@ -140,6 +140,9 @@ public:
     void setValue(const QString& column, const Value& value);
     /// The same for the column at this index; throws for an index outside the columns.
     void setValue(int column, const Value& value);
+    /// Appends a row of these fields, one for each column in order, and makes it current: addNew(), setValue() of
+    /// every field and update() in one. A field that its column cannot take throws before any row is added.
+    void appendRow(std::vector<Value> fields);
     /// Writes the pending add or change of the current row. Throws UpdateConflict or darvolex::Error on failure; the
     /// change then stays pending until cancelUpdate().
     void update();

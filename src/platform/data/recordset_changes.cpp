@@ -52,6 +52,20 @@ void Recordset::setValue(int column, const Value& value)
     store.setField(m_data->currentRow(), column, fitted(definition, toColumnType(value, definition.type)));
 }
 
+void Recordset::appendRow(std::vector<Value> fields)
+{
+    requireWritable();
+    const std::vector<Column>& columns = m_data->store().columns();
+    if (fields.size() != columns.size())
+        throw Error(QStringLiteral("A row of %1 fields for %2 columns").arg(fields.size()).arg(columns.size()));
+    for (std::size_t column = 0; column < fields.size(); ++column)
+        if (Value& field = fields[column]; !field.isNull())
+            field = fitted(columns[column], toColumnType(field, columns[column].type));
+    leaveCurrent();
+    m_data->addRow(std::move(fields));
+    update();
+}
+
 void Recordset::update()
 {
     requireWritable();

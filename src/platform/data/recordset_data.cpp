@@ -59,10 +59,10 @@ std::shared_ptr<Recordset::Data> Recordset::Data::clone() const
     return std::make_shared<Data>(m_store);
 }
 
-void Recordset::Data::addRow()
+void Recordset::Data::addRow(std::vector<Value> fields)
 {
     followStore();
-    const int row = m_store->addRow();
+    const int row = m_store->addRow(std::move(fields));
     followStore();
     m_view.push_back(row);
     m_viewPositionStale = true;
@@ -187,8 +187,19 @@ void Recordset::Data::followStore()
 {
     for (int row = static_cast<int>(m_order.size()); row < m_store->rowCount(); ++row) {
         m_order.push_back(row);
-        m_orderPosition.push_back(static_cast<int>(m_order.size()) - 1);
+        m_orderPositionStale = true;
     }
+}
+
+const std::vector<int>& Recordset::Data::orderPositions() const
+{
+    if (m_orderPositionStale) {
+        m_orderPosition.assign(m_order.size(), 0);
+        for (int i = 0; i < static_cast<int>(m_order.size()); ++i)
+            m_orderPosition[m_order[i]] = i;
+        m_orderPositionStale = false;
+    }
+    return m_orderPosition;
 }
 
 void Recordset::Data::rebuildView()
@@ -206,7 +217,7 @@ void Recordset::Data::rebuildView()
                      [this](int row) { return passes(row); });
         if (!m_sortKeys.empty())
             std::sort(m_view.begin(), m_view.end(),
-                      [this](int left, int right) { return m_orderPosition[left] < m_orderPosition[right]; });
+                      [places = &orderPositions()](int left, int right) { return (*places)[left] < (*places)[right]; });
     }
     m_viewPositionStale = true;
 }
@@ -231,9 +242,7 @@ void Recordset::Data::rebuildOrder()
             }
             return false;
         });
-    m_orderPosition.assign(m_order.size(), 0);
-    for (int i = 0; i < static_cast<int>(m_order.size()); ++i)
-        m_orderPosition[m_order[i]] = i;
+    m_orderPositionStale = true;
 }
 
 } // namespace darvolex::data

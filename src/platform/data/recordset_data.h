@@ -18,8 +18,9 @@ public:
     void replaceStore(std::shared_ptr<RowStore> store);
     std::shared_ptr<Data> clone() const;
 
-    /// Appends an unwritten row of Nulls at the end of the order and of the view, and makes it current.
-    void addRow();
+    /// Appends an unwritten row of these fields, or of Nulls when there are none, at the end of the order and of the
+    /// view, and makes it current.
+    void addRow(std::vector<Value> fields = {});
     /// Removes the current row from view; it stays current, without fields, until the next move.
     void deleteCurrent();
 
@@ -56,9 +57,12 @@ private:
         TextOrder order;
     };
     std::vector<SortKey> m_sortKeys;
-    std::vector<int> m_order;         // every row of the store in the sort order, deleted ones too
-    std::vector<int> m_orderPosition; // row -> its place in m_order
-    std::vector<int> m_view;          // the rows that the filter shows, in order
+    std::vector<int> m_order; // every row of the store in the sort order, deleted ones too
+    /// row -> its place in m_order, made when a sorted view first needs it: most sets are never sorted.
+    const std::vector<int>& orderPositions() const;
+    mutable std::vector<int> m_orderPosition;
+    mutable bool m_orderPositionStale = true;
+    std::vector<int> m_view; // the rows that the filter shows, in order
     mutable std::vector<int> m_viewPosition;
     mutable bool m_viewPositionStale = true;
     Filter m_filter;

@@ -114,15 +114,17 @@ const Value& RowStore::field(int row, int column) const
     return content.pending ? (*content.pending)[column] : content.values[column];
 }
 
-int RowStore::addRow()
+int RowStore::addRow(std::vector<Value> fields)
 {
     const int row = rowCount();
-    // A row never written has no stored fields: only its pending ones, all Null to begin with.
-    m_rows.push_back(Row{.pending = std::vector<Value>(columns().size()), .written = false});
+    // A row never written has no stored fields: only its pending ones.
+    if (fields.empty())
+        fields.resize(columns().size());
+    m_rows.push_back(Row{.pending = std::move(fields), .written = false});
     // Walking an empty index table would still give it storage of its own: most stores never index a column.
     if (!m_indexes.isEmpty())
-        for (auto& buckets : m_indexes)
-            buckets[fieldKey(Value())].push_back(row);
+        for (auto buckets = m_indexes.begin(); buckets != m_indexes.end(); ++buckets)
+            (*buckets)[fieldKey(field(row, buckets.key()))].push_back(row);
     return row;
 }
 

@@ -103,8 +103,9 @@ public:
     /// The field as the row shows it, pending change included.
     const Value& field(int row, int column) const;
 
-    /// Appends an unwritten row of Nulls and returns its index.
-    int addRow();
+    /// Appends an unwritten row of these fields, one for each column, or of Nulls when there are none, and returns
+    /// its index.
+    int addRow(std::vector<Value> fields = {});
     void setField(int row, int column, Value value);
     /// The pending change becomes the row's content, as `stored` gives it.
     void commitPending(int row, std::vector<Value> stored);

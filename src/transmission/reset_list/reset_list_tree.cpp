@@ -96,17 +96,21 @@ class Copies
 {
 public:
     Copies(const Level& level, const data::Recordset& from, std::span<const Copy> copies)
+        : m_width(level.columns.size())
     {
         for (const Copy& copy : copies)
             m_places.push_back({columnOf(level, copy.to), requiredColumn(from, copy.from), copy.date});
     }
 
-    void fill(data::Recordset& row, const data::Recordset& from) const
+    /// The fields of a new row of the level, the copied ones from the current row of `from` and the others Null.
+    std::vector<Value> row(const data::Recordset& from) const
     {
+        std::vector<Value> fields(m_width);
         for (const Place& place : m_places) {
-            const Value value = from.value(place.from);
-            row.setValue(place.to, place.date ? dateText(value) : value);
+            Value value = from.value(place.from);
+            fields[std::size_t(place.to)] = place.date ? dateText(value) : std::move(value);
         }
+        return fields;
     }
 
 private:
@@ -115,6 +119,7 @@ private:
         int from;
         bool date;
     };
+    std::size_t m_width;
     std::vector<Place> m_places;
 };
 
@@ -187,19 +192,16 @@ public:
     void addJob()
     {
         const data::Recordset& job = m_queries.jobs;
-        responses::addRow(m_tree);
-        m_job.fill(m_tree, job);
+        std::vector<Value> fields = m_job.row(job);
         for (const auto& [column, value] : m_jobConstants)
-            m_tree.setValue(column, value);
-        m_details.fill(m_tree, job, m_lookups);
-        m_tree.update();
+            fields[std::size_t(column)] = value;
+        m_details.fill(fields, job, m_lookups);
+        m_tree.appendRow(std::move(fields));
         // Only the job's first answer is shown, and only when it carries a registration number; the status messages
         // hang below it.
         if (job.value(m_regNo).isBlank())
             return;
-        data::Recordset& registration = responses::addChildRow(m_tree, registrationLevel());
-        m_registration.fill(registration, job);
-        registration.update();
+        data::Recordset& registration = responses::appendChildRow(m_tree, registrationLevel(), m_registration.row(job));
         const QString jobKey = data::fieldKey(job.value(m_jobNo));
         int number = 0;
         m_statuses.forEach(jobKey,
@@ -209,14 +211,13 @@ public:
 private:
     void addStatus(data::Recordset& registration, const data::Recordset& status, const QString& jobKey, int number)
     {
-        static const int key = columnOf(messageLevel(), "Key"), lineNo = columnOf(messageLevel(), "Line_No");
-        data::Recordset& row = responses::addChildRow(registration, messageLevel());
-        m_status.fill(row, status);
+        static const std::size_t key = columnOf(messageLevel(), "Key"), lineNo = columnOf(messageLevel(), "Line_No");
+        std::vector<Value> fields = m_status.row(status);
         const Value counter = status.value(m_statusCounter);
         const QString joined = status.value(m_statusJob).text() + u'/' + counter.text();
-        row.setValue(key, joined);
-        row.setValue(lineNo, number);
-        row.update();
+        fields[key] = joined;
+        fields[lineNo] = number;
+        data::Recordset& row = responses::appendChildRow(registration, messageLevel(), std::move(fields));
         // A message's lines are those of its job and its counter together, never of a look-alike joined key.
         int line = 0;
         m_lines.forEach(jobKey, [&](const data::Recordset& lines) {
@@ -227,13 +228,12 @@ private:
 
     void addLine(data::Recordset& message, const data::Recordset& line, const QString& joined, int number)
     {
-        static const int key = columnOf(responses::lineLevel(), "Key"),
-                         lineNo = columnOf(responses::lineLevel(), "Line_No");
-        data::Recordset& row = responses::addChildRow(message, responses::lineLevel());
-        m_line.fill(row, line);
-        row.setValue(key, joined);
-        row.setValue(lineNo, number);
-        row.update();
+        static const std::size_t key = columnOf(responses::lineLevel(), "Key"),
+                                 lineNo = columnOf(responses::lineLevel(), "Line_No");
+        std::vector<Value> fields = m_line.row(line);
+        fields[key] = joined;
+        fields[lineNo] = number;
+        responses::appendChildRow(message, responses::lineLevel(), std::move(fields));
     }
 
     data::Recordset& m_tree;
@@ -246,10 +246,9 @@ private:
     std::vector<std::pair<int, Value>> m_jobConstants;
 };
 
-const QString kSentJobs = QStringLiteral(
-    "FROM JOBFILE INNER JOIN C2DTLS ON JOBFILE.BRANCH = C2DTLS.BRANCH AND JOBFILE.JOB_NO = C2DTLS.JOB_NO ");
 const QString kSentCondition =
-    QStringLiteral("WHERE C2DTLS.SENDING <> 0 AND C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' ");
+    QStringLiteral("C2DTLS.BRANCH = JOBFILE.BRANCH AND C2DTLS.JOB_NO = JOBFILE.JOB_NO AND C2DTLS.SENDING <> 0 "
+                   "AND C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' ");
 
 } // namespace
 
@@ -261,20 +260,21 @@ ResetQueries queryResetList(const QString& branch, const QString& systemId)
     // one of the lowest identity. An answer belongs to a job whose number it spells in any letter case and with any
     // trailing blanks, as the list's other reads compare them. The answers' messages and lines are read for the whole
     // branch, once. A job comes once: its header, its details and its first answer are one row each. A branch has
-    // one job of a number and kind, so the job number alone orders the rows.
+    // one job of a number and kind, so the job number alone orders the rows. The tables are joined in the order
+    // written (SQLite takes a cross join so): a job is matched to its answers before its details are looked up, so
+    // that only the listed jobs' details are.
     return {
         OpenRecordset(
             "SELECT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE, "
             "JOBFILE.GOOD_DESC1, JOBFILE.GOOD_DESC2, C2DTLS.SENDING, C2DTLS.EXP_DATE, C2DTLS.SEND_COUNT, "
             "C2DTLS.PACK_QTY, C2DTLS.PACK_TYPE, C2DTLS.WEIGHT, C2DTLS.WT_UNIT, C2DTLS.VOLUME, C2DTLS.VOL_UNIT, "
             "C2DTLS.SEND_DATE, C2DTLS.SEND_TIME, C2DTLS.RESET_COUNT, ANSWER.AA_REGNO, ANSWER.AA_DATE, ANSWER.AA_TIME, "
-            "ANSWER.STATUS, ANSWER.DUTY_AMT, ANSWER.MSG_TYPE "
-                + kSentJobs
-                + "INNER JOIN (SELECT rtrim(JOB_NO) COLLATE nocase AS JOB, MIN(ROW_ID) AS FIRST_ID FROM RESPONSEK2 "
-                  "WHERE BRANCH = ? AND DECL_TYPE = ? GROUP BY rtrim(JOB_NO) COLLATE nocase "
-                  "HAVING MAX(CASE WHEN REGISTED = 0 AND rtrim(MSG_TYPE) = '963' THEN 1 ELSE 0 END) = 1) FIRSTS "
-                  "ON FIRSTS.JOB = rtrim(JOBFILE.JOB_NO) COLLATE nocase "
-                  "INNER JOIN RESPONSEK2 ANSWER ON ANSWER.ROW_ID = FIRSTS.FIRST_ID "
+            "ANSWER.STATUS, ANSWER.DUTY_AMT, ANSWER.MSG_TYPE FROM JOBFILE "
+            "CROSS JOIN (SELECT rtrim(JOB_NO) COLLATE nocase AS JOB, MIN(ROW_ID) AS FIRST_ID FROM RESPONSEK2 "
+            "WHERE BRANCH = ? AND DECL_TYPE = ? GROUP BY rtrim(JOB_NO) COLLATE nocase "
+            "HAVING MAX(CASE WHEN REGISTED = 0 AND rtrim(MSG_TYPE) = '963' THEN 1 ELSE 0 END) = 1) FIRSTS "
+            "CROSS JOIN C2DTLS CROSS JOIN RESPONSEK2 ANSWER "
+            "WHERE FIRSTS.JOB = rtrim(JOBFILE.JOB_NO) COLLATE nocase AND ANSWER.ROW_ID = FIRSTS.FIRST_ID AND "
                 + kSentCondition + "ORDER BY JOBFILE.JOB_NO",
             {branch, systemId, branch}),
         OpenRecordset("SELECT ROW_ID, JOB_NO, COUNTER, PRO_DATE, PRO_TIME, STATUS_CODE, MSG_TYPE, REMARK1 FROM RESPK2 "
@@ -291,7 +291,7 @@ bool isSentJob(const QString& branch, const QString& jobNo)
     // A job number is compared as a read compares it, without regard to letter case or blanks at its end.
     return session()
                .Connection
-               .scalar("SELECT COUNT(*) " + kSentJobs + kSentCondition
+               .scalar("SELECT COUNT(*) FROM JOBFILE CROSS JOIN C2DTLS WHERE " + kSentCondition
                            + "AND rtrim(JOBFILE.JOB_NO) COLLATE nocase = rtrim(?)",
                        {branch, jobNo})
                .number()

@@ -209,6 +209,27 @@ TEST(Recordset, FabricatedFieldsHoldValuesWholeAndTyped)
     EXPECT_EQ(set.definedSize(QStringLiteral("code")), 3);
 }
 
+// A row appended whole is typed and fitted as setValue() does it, and an index that a filter made before finds it.
+TEST(Recordset, AnAppendedRowIsTypedFittedAndIndexedAsOneAddedFieldByField)
+{
+    Recordset set = Recordset::fabricate({{"NOTE", ColumnType::Memo},
+                                          {"N", ColumnType::Integer},
+                                          {"TICK", ColumnType::Boolean},
+                                          {"CODE", ColumnType::Text, 3}});
+    set.setFilter({{"CODE", Op::Equal, "ABC"}});
+    set.appendRow({Value(), "2.5", true, "ABC  "});
+    EXPECT_TRUE(set.value(QStringLiteral("NOTE")).isNull());
+    EXPECT_EQ(set.value(QStringLiteral("N")), Value(2));
+    EXPECT_EQ(set.value(QStringLiteral("TICK")), Value(1));
+    EXPECT_EQ(set.value(QStringLiteral("CODE")), Value("ABC"));
+    EXPECT_THROW(set.appendRow({Value(), 1, false, "ABCD"}), Error);
+    EXPECT_THROW(set.appendRow({Value(), 1, false}), Error);
+    set.setFilter({{"CODE", Op::Equal, "abc"}});
+    EXPECT_EQ(set.count(), 1) << "a refused row is not added";
+    set.clearFilter();
+    EXPECT_EQ(set.count(), 1);
+}
+
 TEST(Recordset, EachRowOfAHierarchicalSetHasItsOwnChildRows)
 {
     Recordset jobs = Recordset::fabricate({{"JOB_NO", ColumnType::Text, 15}});
