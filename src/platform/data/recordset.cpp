@@ -115,9 +115,11 @@ namespace {
 
 int chapterIndex(const RowStore& store, const QString& name)
 {
+    // Most callers spell a chapter as it was declared, which is recognised without folding letter case.
     if (store.chapters())
         for (size_t chapter = 0; chapter < store.chapters()->size(); ++chapter)
-            if ((*store.chapters())[chapter].name.compare(name, Qt::CaseInsensitive) == 0)
+            if (const QString& declared = (*store.chapters())[chapter].name;
+                declared == name || declared.compare(name, Qt::CaseInsensitive) == 0)
                 return int(chapter);
     throw Error(QStringLiteral("Item \"%1\" cannot be found in the collection of chapters").arg(name));
 }
