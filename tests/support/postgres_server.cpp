@@ -26,20 +26,6 @@ namespace {
 
 constexpr int kStartSeconds = 60;
 
-QString serverProgram(const QString& name)
-{
-    const QDir root(QStringLiteral("/usr/lib/postgresql"));
-    QStringList versions = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(versions.begin(), versions.end(),
-              [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
-    for (const QString& version : versions) {
-        const QString program = root.filePath(version + QStringLiteral("/bin/") + name);
-        if (QFileInfo(program).isExecutable())
-            return program;
-    }
-    throw Error(QStringLiteral("PostgreSQL's %1 is not installed (package postgresql)").arg(name), "Test");
-}
-
 /// initdb and postgres refuse to run as root: they then run as the system's postgres user.
 const passwd* serverAccount()
 {
@@ -118,6 +104,20 @@ int freePort()
 }
 
 } // namespace
+
+QString PostgresServer::program(const QString& name)
+{
+    const QDir root(QStringLiteral("/usr/lib/postgresql"));
+    QStringList versions = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(versions.begin(), versions.end(),
+              [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+    for (const QString& version : versions) {
+        const QString path = root.filePath(version + QStringLiteral("/bin/") + name);
+        if (QFileInfo(path).isExecutable())
+            return path;
+    }
+    throw Error(QStringLiteral("PostgreSQL's %1 is not installed (package postgresql)").arg(name), "Test");
+}
 
 PostgresServer& PostgresServer::instance()
 {
@@ -221,7 +221,7 @@ void PostgresServer::initialise() const
     QProcess initdb;
     initdb.start(
         QStringLiteral("setpriv"),
-        asServer(serverProgram(QStringLiteral("initdb")),
+        asServer(program(QStringLiteral("initdb")),
                  {QStringLiteral("--pgdata=") + m_folder + QStringLiteral("/data"), QStringLiteral("--auth=trust"),
                   QStringLiteral("--username=") + user(), QStringLiteral("--encoding=UTF8"),
                   QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync")}));
@@ -246,7 +246,7 @@ void PostgresServer::start()
                           socketFolder()};
     for (const QString& setting : settings)
         arguments << QStringLiteral("-c") << setting;
-    const QStringList command = asServer(serverProgram(QStringLiteral("postgres")), arguments);
+    const QStringList command = asServer(program(QStringLiteral("postgres")), arguments);
     std::vector<QByteArray> words{QByteArrayLiteral("setpriv")};
     for (const QString& word : command)
         words.push_back(word.toLocal8Bit());

@@ -12,6 +12,8 @@ class PostgresServer
 public:
     /// The one server of this program, started on first call. Throws darvolex::Error when it cannot start.
     static PostgresServer& instance();
+    /// The path of one of PostgreSQL's programs ("psql"), of its newest version installed.
+    static QString program(const QString& name);
 
     /// The certificate and key (PEM files) of a server that takes TLS connections.
     struct Tls {

@@ -6,6 +6,7 @@
 #include "platform/values/clock.h"
 #include "support/every_charge.h"
 #include "support/office.h"
+#include "support/postgres_server.h"
 #include "transmission/flat_file.h"
 #include "transmission/send_batch.h"
 #include "transmission/send_recording.h"
@@ -14,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,55 @@ TEST_P(SendBatch, DocumentsGoOutInTheOrderEnteredAfterTheFirstIsChanged)
         jobs.execute("UPDATE C2DOC SET CODE = ? WHERE JOB_NO = 'J0001' AND REF_NO = 'CO-123'", {code});
     ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
     EXPECT_EQ(fileBytes(), expectedFile(first));
+}
+
+// Another clerk saves J0001's description and its item's at once while the send has read the job's header and not
+// yet its items: the file carries the job either as it was or as they saved it, never a mix of both. The documents,
+// read between the two, wait on a lock that the other clerk's program holds until it has committed.
+TEST_P(SendBatch, AJobSavedWhileTheBatchIsReadGoesOutAsOneSavedState)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "SQLite has no way to hold a send between two of its reads";
+    jobs.execute("ALTER TABLE C2DOC RENAME TO C2DOC_STORED");
+    jobs.execute("CREATE FUNCTION wait_for_clerk() RETURNS boolean LANGUAGE sql"
+                 " AS 'SELECT pg_advisory_xact_lock_shared(22); SELECT true'");
+    jobs.execute("CREATE VIEW C2DOC AS SELECT * FROM C2DOC_STORED WHERE (SELECT wait_for_clerk())");
+    QProcess clerk;
+    clerk.start(darvolex::test::PostgresServer::program("psql"),
+                {"-X", "-q", "-v", "ON_ERROR_STOP=1", office->address(jobs.database())});
+    clerk.write("SELECT pg_advisory_lock(22);"
+                "DO $$ BEGIN"
+                "  FOR i IN 1..3000 LOOP"
+                "    IF EXISTS (SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND NOT granted)"
+                "      THEN RETURN; END IF;"
+                "    PERFORM pg_sleep(0.01);"
+                "  END LOOP;"
+                "  RAISE EXCEPTION 'the send never read the documents';"
+                "END $$;"
+                "BEGIN;"
+                "UPDATE JOBFILE SET GOOD_DESC1 = 'LIVE PONIES' WHERE JOB_NO = 'J0001';"
+                "UPDATE C2ITEM SET ITEM_DESC1 = 'PUREBRED PONIES' WHERE JOB_NO = 'J0001';"
+                "COMMIT;"
+                "SELECT pg_advisory_unlock(22);\n\\q\n");
+    ASSERT_TRUE(clerk.waitForBytesWritten(30'000)) << "the other clerk's program did not start";
+    clerk.closeWriteChannel();
+    const char* held = "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND granted";
+    QElapsedTimer waited;
+    waited.start();
+    while (jobs.scalar(held).number() == 0 && waited.elapsed() < 30'000)
+        QThread::msleep(10);
+
+    ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    // The send's waiting window may already have seen the program end.
+    ASSERT_TRUE(clerk.state() == QProcess::NotRunning || clerk.waitForFinished(30'000));
+    ASSERT_EQ(clerk.exitCode(), 0) << clerk.readAllStandardError().toStdString();
+    Office saved = fixture;
+    saved.jobFile["GOOD_DESC1"] = "LIVE PONIES";
+    saved.items.front()["ITEM_DESC1"] = "PUREBRED PONIES";
+    const QByteArray file = fileBytes();
+    EXPECT_TRUE(file == expectedFile(fixture) || file == expectedFile(saved))
+        << "the header is " << (file.contains("LIVE PONIES") ? "saved" : "as it was") << ", the item "
+        << (file.contains("PUREBRED PONIES") ? "saved" : "as it was");
 }
 
 TEST_P(SendBatch, SendsItemValuesThatCountEveryStoredCharge)
