@@ -172,10 +172,6 @@ qint64 bareRead(const SessionState& session)
             query.values << QStringLiteral("CD2");
         (read.jobDatabase ? jobReads : masterReads).push_back(std::move(query));
     }
-    // The groups are read under the send's own setting for them, in a transaction, where the engine has one.
-    const char* setting = jobReadSetting(session.Connection.engine());
-    if (setting)
-        groupReads.push_back({QString::fromLatin1(setting), {}});
     for (qsizetype first = 0; first < session.PickedJobs.size(); first += 100) {
         const QStringList group = session.PickedJobs.mid(first, 100);
         QVariantList values{session.Branch};
@@ -188,11 +184,13 @@ qint64 bareRead(const SessionState& session)
     }
     QSqlDatabase jobs = session.Connection.database();
     qint64 rows = bench::bareRead(session.Connection2.database(), masterReads) + bench::bareRead(jobs, jobReads);
-    if (setting)
-        jobs.transaction();
+    // The groups are read in a transaction that runs the send's own statements for them first, as they stand.
+    jobs.transaction();
+    for (const QString& statement : jobReadStatements(session.Connection.engine()))
+        if (QSqlQuery query(jobs); !query.exec(statement))
+            throw std::runtime_error(query.lastError().text().toStdString());
     rows += bench::bareRead(jobs, groupReads);
-    if (setting)
-        jobs.commit();
+    jobs.commit();
     return rows;
 }
 

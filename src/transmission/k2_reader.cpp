@@ -79,17 +79,24 @@ constexpr std::array kJobTables{
     JobTable{"SELECT * FROM JOBTRD WHERE SUB_JOB = '00' AND SMK_TYPE = 'K2' AND", many<&JobRows::traders>},
 };
 
+// The picked jobs' rows are read in one transaction that only reads and sees the job tables as they stood at one
+// moment: a clerk who saves a job between two of the batch's reads would otherwise send out its header as it was
+// before the save and its items as they are after it. SQLite's transaction keeps the state of its first read by
+// itself; PostgreSQL's is told to, and told that it only reads.
+//
 // PostgreSQL compares job numbers through the nocase collation, and its planner reckons such a comparison as cheap as
 // any other. Where a group of jobs is a good share of a table it then reads the whole table, comparing the job number
 // of every row at about a microsecond each, several times slower than finding the group's rows through the index on
 // the job number; and it does so for every group, so that a batch would slow down with the office as well as with
-// its jobs. The reads of the job tables are told to take the index. SQLite finds the jobs through the index by itself.
-struct JobReadSetting {
+// its jobs. The reads of the job tables are told to take the index, for as long as their transaction lasts. SQLite
+// finds the jobs through the index by itself.
+struct JobReadStatement {
     data::Engine engine;
-    const char* select;
+    const char* sql;
 };
 
-constexpr JobReadSetting kJobReadSettings[]{
+constexpr JobReadStatement kJobReadStatements[]{
+    {data::Engine::Postgres, "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"},
     {data::Engine::Postgres, "SELECT set_config('enable_seqscan', 'off', true)"},
 };
 
@@ -134,12 +141,9 @@ void readPickedJobs(const SessionState& session, QHash<QString, JobRows>& jobs)
     for (const QString& jobNo : session.PickedJobs)
         if (!trim(jobNo).isEmpty())
             picked << trim(jobNo);
-    // The setting lasts as long as the transaction, which only reads.
-    std::optional<data::Transaction> reading;
-    if (const char* setting = jobReadSetting(session.Connection.engine())) {
-        reading.emplace(session.Connection);
-        session.Connection.scalar(QString::fromLatin1(setting));
-    }
+    data::Transaction reading(session.Connection, data::Transaction::Access::Reads);
+    for (const QString& statement : jobReadStatements(session.Connection.engine()))
+        session.Connection.execute(statement);
     // The jobs go in groups: engines slow down on very long lists of bound values.
     for (qsizetype first = 0; first < picked.size(); first += kJobsPerQuery) {
         data::Params params{session.Branch};
@@ -156,18 +160,18 @@ void readPickedJobs(const SessionState& session, QHash<QString, JobRows>& jobs)
             }
         }
     }
-    if (reading)
-        reading->commit();
+    reading.commit();
 }
 
 } // namespace
 
-const char* jobReadSetting(data::Engine engine)
+QStringList jobReadStatements(data::Engine engine)
 {
-    for (const JobReadSetting& setting : kJobReadSettings)
-        if (setting.engine == engine)
-            return setting.select;
-    return nullptr;
+    QStringList statements;
+    for (const JobReadStatement& statement : kJobReadStatements)
+        if (statement.engine == engine)
+            statements << QString::fromLatin1(statement.sql);
+    return statements;
 }
 
 const JobRows* K2Tables::find(const QString& jobNo) const

@@ -5,6 +5,7 @@
 #include "shared/session_state.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace darvolex::transmission {
 
@@ -20,13 +21,13 @@ struct K2Tables {
 /// The branch's settings, with their defaults where the branch has no row or a text is empty.
 K2Settings readSettings(const data::Connection& master, const QString& branch);
 
-/// The statement that the reads of the picked jobs' rows run first on this engine, in a transaction of their own so
-/// that its setting ends with them; none on an engine that needs none.
-const char* jobReadSetting(data::Engine engine);
+/// The reads of the picked jobs' rows run in a transaction of their own that only reads, which on this engine runs
+/// these statements first, in this order: on PostgreSQL one snapshot for all the reads and the settings that end with
+/// them; none on SQLite, whose transaction keeps the state of its first read by itself.
+QStringList jobReadStatements(data::Engine engine);
 
-/// Reads the settings, the master tables and the job tables of the picked jobs. Where the engine has a setting for
-/// the job reads, they run in a transaction of their own: never call it while one is open on the job connection,
-/// whose transaction would end with them.
+/// Reads the settings, the master tables and the job tables of the picked jobs, these in a transaction of their own:
+/// never call it while one is open on the job connection, whose transaction would end with them.
 K2Tables readTables(const SessionState& session);
 
 } // namespace darvolex::transmission

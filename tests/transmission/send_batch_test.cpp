@@ -142,6 +142,22 @@ TEST_P(SendBatch, AJobSavedWhileTheBatchIsReadGoesOutAsOneSavedState)
         << (file.contains("PUREBRED PONIES") ? "saved" : "as it was");
 }
 
+// The items are read after most other job tables: their failure ends the reads' transaction, and the next send reads
+// afresh on the same connection.
+TEST_P(SendBatch, AJobTableThatCannotBeReadStopsTheSendAndTheNextSendReadsAgain)
+{
+    jobs.execute("ALTER TABLE C2ITEM RENAME TO C2ITEM_AWAY");
+    try {
+        SendK2Declarations(session());
+        ADD_FAILURE() << "the send went on without the items";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.description().contains("C2ITEM", Qt::CaseInsensitive)) << error.description().toStdString();
+    }
+    jobs.execute("ALTER TABLE C2ITEM_AWAY RENAME TO C2ITEM");
+    ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(fileBytes(), expectedFile(fixture));
+}
+
 TEST_P(SendBatch, SendsItemValuesThatCountEveryStoredCharge)
 {
     jobs.execute("UPDATE JOBFILE SET INCOTERM = 'CIF', TOT_CURR = 'USD', TOT_INV = 1000, TOT_RATE = 4"

@@ -136,15 +136,18 @@ QString Connection::unchangedCondition(const Fields& asRead, Params& params) con
     return conditions.join(QStringLiteral(" AND "));
 }
 
-Transaction::Transaction(const Connection& connection)
+Transaction::Transaction(const Connection& connection, Access access)
     : m_database(connection.database())
 {
     reconnectIfLost(m_database);
     if (connection.engine() == Engine::Sqlite) {
         // A transaction that reads before it writes must hold the write lock from its start: otherwise another
-        // program's write in between makes SQLite refuse ours at once, without waiting out the busy time-out.
+        // program's write in between makes SQLite refuse ours at once, without waiting out the busy time-out. One
+        // that only reads takes no lock until its first read, which holds the file's state of that moment (WAL).
         try {
-            runStatement(m_database, QStringLiteral("BEGIN IMMEDIATE"), {});
+            runStatement(
+                m_database,
+                access == Access::Writes ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"), {});
         } catch (const ConnectionLost&) {
             throw;
         } catch (const Error& error) {

@@ -95,7 +95,12 @@ private:
 class Transaction
 {
 public:
-    explicit Transaction(const Connection& connection);
+    /// What the transaction does. One that only reads takes no lock that would hold up another program's writes: on
+    /// SQLite it sees the file as it stood at its first read until it ends. On PostgreSQL it sees what was committed
+    /// before each statement, unless its first statement sets a stricter isolation.
+    enum class Access { Writes, Reads };
+
+    explicit Transaction(const Connection& connection, Access access = Access::Writes);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -307,6 +307,25 @@ TEST_P(StoredRows, ATransactionThatReadsBeforeItWritesOutlastsAnotherWriter)
     EXPECT_TRUE(codes(jobs.query(kAll)).contains(QStringLiteral("C")));
 }
 
+// Another program's change committed between two reads of a transaction that only reads is seen only after it.
+TEST_P(StoredRows, ATransactionThatOnlyReadsKeepsOneStateAndHoldsUpNoWriter)
+{
+    if (GetParam() != Engine::Sqlite)
+        GTEST_SKIP() << "PostgreSQL keeps one state where the transaction's first statement asks for it";
+    addSample(QStringLiteral("A"), QStringLiteral("first"));
+    const data::Connection other(office.secondJobConnection());
+    other.execute(QStringLiteral("PRAGMA busy_timeout = 50"));
+    const QString name = QStringLiteral("SELECT NAME FROM SAMPLE WHERE CODE = 'A'");
+    Transaction reading(jobs, Transaction::Access::Reads);
+    EXPECT_EQ(jobs.scalar(name).text(), QStringLiteral("first"));
+    other.execute(QStringLiteral("UPDATE SAMPLE SET NAME = ? WHERE CODE = ?"), {"second", "A"});
+    other.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, NAME) VALUES (?, ?)"), {"B", "theirs"});
+    EXPECT_EQ(jobs.scalar(name).text(), QStringLiteral("first"));
+    EXPECT_EQ(codes(jobs.query(kAll)), QStringList{"A"});
+    reading.commit();
+    EXPECT_EQ(jobs.scalar(name).text(), QStringLiteral("second"));
+}
+
 TEST_P(StoredRows, ASqliteFileLetsReadersGoOnAndWaitsForOtherWriters)
 {
     if (GetParam() != Engine::Sqlite)
