@@ -24,7 +24,9 @@ K2Settings readSettings(const data::Connection& master, const QString& branch);
 /// that its setting ends with them; none on an engine that needs none.
 const char* jobReadSetting(data::Engine engine);
 
-/// Reads the settings, the master tables and the job tables of the picked jobs.
+/// Reads the settings, the master tables and the job tables of the picked jobs. Where the engine has a setting for
+/// the job reads, they run in a transaction of their own: never call it while one is open on the job connection,
+/// whose transaction would end with them.
 K2Tables readTables(const SessionState& session);
 
 } // namespace darvolex::transmission

@@ -53,6 +53,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     int historyRows() const { return int(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2").number()); }
+
+    // The two stored jobs as the writer makes them, the first from `first`'s rows, the second from the fixture's.
+    // The second job has been sent once before: its reference carries the letter B.
+    QByteArray expectedFile(const Office& first) const
+    {
+        Office second = fixture;
+        second.details["SEND_COUNT"] = 1;
+        const QStringList lines = writeJob(first, "J0001").lines + writeJob(second, "J0002").lines;
+        return (lines.join("\r\n") + "\r\n").toLatin1();
+    }
 };
 
 TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)
@@ -62,13 +72,22 @@ TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_TRUE(handOverMarks().isEmpty());
 
-    // The second job has been sent once before: its reference carries the letter B.
-    const QStringList first = writeJob(fixture, "J0001").lines;
-    Office second = fixture;
-    second.details["SEND_COUNT"] = 1;
-    const QStringList expected = first + writeJob(second, "J0002").lines;
-    EXPECT_EQ(fileBytes(), (expected.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(fileBytes(), expectedFile(fixture));
     EXPECT_TRUE(fileBytes().contains("K2DPKGAG012603051407BJ0002"));
+}
+
+// A change to a job's first document gives its row a new place on PostgreSQL, in the table and in the job number's
+// index that the send reads through; the job's documents still go out in the order they were entered.
+TEST_P(SendBatch, DocumentsGoOutInTheOrderEnteredAfterTheFirstIsChanged)
+{
+    Office first = fixture;
+    first.documents.push_back(with(fixture.documents[1], {{"REF_NO", "CO-456"}}));
+    insert(jobs, "C2DOC", with(first.documents.back(), {{"BRANCH", "KL1"}, {"JOB_NO", "J0001"}}));
+    // CODE is indexed: a change to it always writes the row anew, away from its old place.
+    for (const char* code : {"ZZZ", "861"})
+        jobs.execute("UPDATE C2DOC SET CODE = ? WHERE JOB_NO = 'J0001' AND REF_NO = 'CO-123'", {code});
+    ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(fileBytes(), expectedFile(first));
 }
 
 TEST_P(SendBatch, SendsItemValuesThatCountEveryStoredCharge)
