@@ -94,7 +94,7 @@ data::Recordset openTree(const Level& root)
     data::Recordset tree = data::Recordset::fabricate(root.columns);
     // Each row's child sets come laid out with the levels below them.
     for (const Level* chapter : root.chapters)
-        tree.addChapter(QString::fromUtf8(chapter->name), openTree(*chapter));
+        tree.addChapter(chapter->chapter, openTree(*chapter));
     return tree;
 }
 
@@ -105,14 +105,14 @@ void addRow(data::Recordset& set)
 
 data::Recordset& addChildRow(data::Recordset& parent, const Level& child)
 {
-    data::Recordset& rows = parent.chapter(QString::fromUtf8(child.name));
+    data::Recordset& rows = parent.chapter(child.chapter);
     addRow(rows);
     return rows;
 }
 
 data::Recordset& appendChildRow(data::Recordset& parent, const Level& child, std::vector<Value> fields)
 {
-    data::Recordset& rows = parent.chapter(QString::fromUtf8(child.name));
+    data::Recordset& rows = parent.chapter(child.chapter);
     rows.appendRow(std::move(fields));
     return rows;
 }

@@ -16,6 +16,8 @@ struct Level {
     const char* name;
     std::vector<data::ColumnDef> columns;
     std::vector<const Level*> chapters;
+    /// The chapter name as the record sets take it, made once for all the rows that are added in the chapter.
+    QString chapter = QString::fromUtf8(name);
 };
 
 /// Registration responses ("Custom"): Job_No, AA_REGNo, AA_Date, AA_Time, Status, Duty, Msg_Type.
