@@ -500,7 +500,7 @@ TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
         for (const QString& statement : statements)
             jobs.execute(statement);
         try {
-            markHandOver(session(), flatFile(), {});
+            markHandOver(session(), flatFile(), tables, {});
             ADD_FAILURE() << "the jobs were marked as though nothing had changed";
         } catch (const data::UpdateConflict& error) {
             EXPECT_EQ(error.description(), QString("these jobs were sent, reset or deleted meanwhile.\n") + line);
