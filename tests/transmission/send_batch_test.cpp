@@ -552,6 +552,29 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
     EXPECT_EQ(historyRows(), 1);
 }
 
+// The send list found J0001 unsent and then asked about a hand-over of some job, or was merely slower than another
+// clerk: their send of J0001 was recorded before this send read the batch. It reads the job as sent, and must not
+// send it once more, whether or not the clerk agreed to send again a hand-over of it that has since been recorded.
+TEST_P(SendBatch, AJobRecordedAsSentBeforeTheBatchReadItIsNotSentAgain)
+{
+    const HandOverMark recorded{"J0001", Moment{QDate(2026, 3, 4), QTime(9, 29)}, "CLERK2", flatFile()};
+    jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 1, SENDING = 1 WHERE JOB_NO = 'J0001'");
+    jobs.execute("INSERT INTO SMKSENDK2 (BRANCH, JOB_NO, COUNTER, BY_USER, SEND_DATE, SEND_TIME) "
+                 "VALUES ('KL1', 'J0001', 1, 'CLERK2', '2026-03-04', '09:30')");
+    for (const std::vector<HandOverMark>& sendAgain : {std::vector<HandOverMark>{}, {recorded}}) {
+        SCOPED_TRACE(sendAgain.size());
+        messages.clear();
+        EXPECT_EQ(SendK2Declarations(session(), sendAgain).outcome, SendOutcome::NotStarted);
+        EXPECT_EQ(messages.texts(), QStringList{"Nothing was sent: these jobs were sent, reset or deleted meanwhile.\n"
+                                                "J0001 sent on 04/03/2026 at 09:30 by CLERK2"});
+        EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+        EXPECT_TRUE(handOverMarks().isEmpty());
+        EXPECT_EQ(jobs.scalar("SELECT SEND_COUNT FROM C2DTLS WHERE JOB_NO = 'J0001'").number(), 1);
+        EXPECT_EQ(sentJobs(), 1);
+        EXPECT_EQ(historyRows(), 1);
+    }
+}
+
 TEST(FlatFile, IsWrittenWholeAndLookedAtAgainBeforeTheGateway)
 {
     ui::Script messages;
