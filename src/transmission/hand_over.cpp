@@ -45,6 +45,12 @@ struct SendState {
     bool operator==(const SendState&) const = default;
 };
 
+// Counted as sent and not reset since: customs holds the declaration.
+bool countedSent(const SendState& state)
+{
+    return !state.sending.isBlank() && state.sending != Value(0);
+}
+
 // None for a job without a C2DTLS row.
 std::optional<SendState> stateRead(const K2Tables& read, const QString& jobNo)
 {
@@ -94,12 +100,14 @@ QString asItStands(const SessionState& session, const QString& jobNo, const std:
     const QString job = trim(jobNo);
     if (!now)
         return job + QStringLiteral(" deleted");
-    if (now->sending.isBlank() || now->sending == Value(0))
+    if (!countedSent(*now))
         return job + QStringLiteral(" reset");
     return job + QStringLiteral(" sent") + sendOfCount(session.Connection, session.Branch, jobNo, now->count);
 }
 
-// The picked jobs whose send state is no longer as `read` holds it, each as it stands now.
+// The picked jobs whose send state is no longer as `read` holds it, or that are counted as sent, each as it stands
+// now. The send list leaves out the jobs that were sent when it looked; one counted as sent here was recorded after
+// that, by a send that began before this batch read it.
 QStringList changedSinceRead(const SessionState& session, const K2Tables& read)
 {
     const QHash<QString, SendState> now = statesNow(session);
@@ -108,7 +116,7 @@ QStringList changedSinceRead(const SessionState& session, const K2Tables& read)
         std::optional<SendState> stateNow;
         if (const auto found = now.constFind(textKey(trim(jobNo))); found != now.cend())
             stateNow = *found;
-        if (stateNow != stateRead(read, jobNo))
+        if (stateNow != stateRead(read, jobNo) || (stateNow && countedSent(*stateNow)))
             changed << asItStands(session, jobNo, stateNow);
     });
     return changed;

@@ -28,8 +28,10 @@ struct HandOverMark {
 /// clerk was asked about and answered Yes; any other is a hand-over of the job that began meanwhile, which the
 /// table's one mark a job refuses. Each job's send count and flag (C2DTLS) must still be as the batch read them in
 /// `read`: a job that another send recorded since, or that was reset or deleted, would otherwise go to customs once
-/// more with the letter of the count read. Returns the time of the marks; throws data::UpdateConflict, naming those
-/// jobs, when one has changed, and darvolex::Error when a write fails; either way it marks nothing.
+/// more with the letter of the count read. Nor may a job be counted as sent (SENDING not 0): a send of it recorded
+/// before the batch read it would go to customs once more as well. Returns the time of the marks; throws
+/// data::UpdateConflict, naming those jobs, when one has changed or is sent, and darvolex::Error when a write fails;
+/// either way it marks nothing.
 Moment markHandOver(const SessionState& session, const QString& flatFile, const K2Tables& read,
                     const std::vector<HandOverMark>& sendAgain);
 
