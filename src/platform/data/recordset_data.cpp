@@ -185,6 +185,8 @@ bool Recordset::Data::passes(int row) const
 
 void Recordset::Data::followStore()
 {
+    if (m_sortKeys.empty())
+        return;
     for (int row = static_cast<int>(m_order.size()); row < m_store->rowCount(); ++row) {
         m_order.push_back(row);
         m_orderPositionStale = true;
@@ -208,8 +210,11 @@ void Recordset::Data::rebuildView()
                                        [](const Condition& condition) { return condition.op == Condition::Op::Equal; });
     m_view.clear();
     if (equality == m_filter.end()) {
-        std::copy_if(m_order.begin(), m_order.end(), std::back_inserter(m_view),
-                     [this](int row) { return passes(row); });
+        const bool sorted = !m_sortKeys.empty();
+        const int rows = sorted ? static_cast<int>(m_order.size()) : m_store->rowCount();
+        for (int place = 0; place < rows; ++place)
+            if (const int row = sorted ? m_order[place] : place; passes(row))
+                m_view.push_back(row);
     } else {
         // The index gives the candidates in the store's order; the view shows them in the cursor's.
         const std::vector<int>& candidates = m_store->matching(m_store->columnIndex(equality->column), equality->value);
@@ -224,6 +229,11 @@ void Recordset::Data::rebuildView()
 
 void Recordset::Data::rebuildOrder()
 {
+    m_orderPositionStale = true;
+    m_order = {};
+    // Without a sort the rows stay in the order of reading, which needs no table.
+    if (m_sortKeys.empty())
+        return;
     const int rows = m_store->rowCount();
     // Each row's sort fields are made comparable once, not at every comparison.
     std::vector<std::vector<Value>> keys(m_sortKeys.size(), std::vector<Value>(rows));
@@ -232,17 +242,14 @@ void Recordset::Data::rebuildOrder()
             keys[key][row] = comparable(m_store->field(row, m_sortKeys[key].column));
     m_order.resize(rows);
     std::iota(m_order.begin(), m_order.end(), 0);
-    // Without a sort the rows stay in the order of reading, which needs no sorting.
-    if (!m_sortKeys.empty())
-        std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
-            for (std::size_t key = 0; key < m_sortKeys.size(); ++key) {
-                const auto order = compareComparable(keys[key][left], keys[key][right], m_sortKeys[key].order);
-                if (std::is_neq(order))
-                    return m_sortKeys[key].descending ? std::is_gt(order) : std::is_lt(order);
-            }
-            return false;
-        });
-    m_orderPositionStale = true;
+    std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
+        for (std::size_t key = 0; key < m_sortKeys.size(); ++key) {
+            const auto order = compareComparable(keys[key][left], keys[key][right], m_sortKeys[key].order);
+            if (std::is_neq(order))
+                return m_sortKeys[key].descending ? std::is_gt(order) : std::is_lt(order);
+        }
+        return false;
+    });
 }
 
 } // namespace darvolex::data

@@ -44,7 +44,7 @@ public:
     int viewPosition(int row) const;
 
 private:
-    /// Rows that a clone added join the end of the order.
+    /// Rows that a clone added join the end of the sort order.
     void followStore();
     bool passes(int row) const;
     void rebuildView();
@@ -57,7 +57,9 @@ private:
         TextOrder order;
     };
     std::vector<SortKey> m_sortKeys;
-    std::vector<int> m_order; // every row of the store in the sort order, deleted ones too
+    /// Every row of the store in the sort order, deleted ones too; empty while there is no sort, as the order is then
+    /// the store's own.
+    std::vector<int> m_order;
     /// row -> its place in m_order, made when a sorted view first needs it: most sets are never sorted.
     const std::vector<int>& orderPositions() const;
     mutable std::vector<int> m_orderPosition;
