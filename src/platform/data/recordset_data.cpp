@@ -38,6 +38,38 @@ bool holds(const Value& field, const Condition& condition)
 
 } // namespace
 
+void ShownRows::push_back(int row)
+{
+    if (!m_listed && row == m_leading) {
+        ++m_leading;
+        return;
+    }
+    list();
+    m_rows.push_back(row);
+}
+
+void ShownRows::erase(int place)
+{
+    list();
+    m_rows.erase(m_rows.begin() + place);
+}
+
+void ShownRows::clear()
+{
+    m_rows.clear();
+    m_leading = 0;
+    m_listed = false;
+}
+
+void ShownRows::list()
+{
+    if (m_listed)
+        return;
+    m_rows.resize(std::size_t(m_leading));
+    std::iota(m_rows.begin(), m_rows.end(), 0);
+    m_listed = true;
+}
+
 Recordset::Data::Data(std::shared_ptr<RowStore> store)
     : m_store(std::move(store))
 {
@@ -74,7 +106,7 @@ void Recordset::Data::deleteCurrent()
 {
     const int row = currentRow();
     m_store->markDeleted(row);
-    m_view.erase(m_view.begin() + m_position);
+    m_view.erase(m_position);
     m_viewPositionStale = true;
     m_onDeletedRow = true;
 }
@@ -165,6 +197,8 @@ void Recordset::Data::step(int direction)
 
 int Recordset::Data::viewPosition(int row) const
 {
+    if (m_view.leading())
+        return row >= 0 && row < count() ? row : -1;
     if (m_viewPositionStale) {
         m_viewPosition.assign(m_store->rowCount(), -1);
         for (int i = 0; i < count(); ++i)
@@ -218,11 +252,12 @@ void Recordset::Data::rebuildView()
     } else {
         // The index gives the candidates in the store's order; the view shows them in the cursor's.
         const std::vector<int>& candidates = m_store->matching(m_store->columnIndex(equality->column), equality->value);
-        std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(m_view),
-                     [this](int row) { return passes(row); });
+        for (const int row : candidates)
+            if (passes(row))
+                m_view.push_back(row);
         if (!m_sortKeys.empty())
-            std::sort(m_view.begin(), m_view.end(),
-                      [places = &orderPositions()](int left, int right) { return (*places)[left] < (*places)[right]; });
+            m_view.sort(
+                [places = &orderPositions()](int left, int right) { return (*places)[left] < (*places)[right]; });
     }
     m_viewPositionStale = true;
 }

@@ -3,7 +3,37 @@
 #include "platform/data/field_order.h"
 #include "platform/data/row_store.h"
 
+#include <algorithm>
+
 namespace darvolex::data {
+
+/// The rows that a cursor shows, by their place in its view. While they are the store's first rows in the store's
+/// order, as in most sets, which are never sorted, filtered or deleted from, they take no table.
+class ShownRows
+{
+public:
+    int size() const { return m_listed ? static_cast<int>(m_rows.size()) : m_leading; }
+    bool empty() const { return size() == 0; }
+    int operator[](int place) const { return m_listed ? m_rows[std::size_t(place)] : place; }
+    /// Whether each row is at the place of its own index.
+    bool leading() const { return !m_listed; }
+    void push_back(int row);
+    void erase(int place);
+    void clear();
+    /// Orders the rows by this comparison.
+    template <typename Less>
+    void sort(Less less)
+    {
+        list();
+        std::sort(m_rows.begin(), m_rows.end(), less);
+    }
+
+private:
+    void list();
+    std::vector<int> m_rows;
+    int m_leading = 0;
+    bool m_listed = false;
+};
 
 /// One cursor over a row store: the order in which it shows the rows, its filter's view of them and the current
 /// row. Clones are further cursors over the same store.
@@ -64,7 +94,7 @@ private:
     const std::vector<int>& orderPositions() const;
     mutable std::vector<int> m_orderPosition;
     mutable bool m_orderPositionStale = true;
-    std::vector<int> m_view; // the rows that the filter shows, in order
+    ShownRows m_view; // the rows that the filter shows, in order
     mutable std::vector<int> m_viewPosition;
     mutable bool m_viewPositionStale = true;
     Filter m_filter;
