@@ -176,6 +176,28 @@ TEST(Recordset, RowsAddedThroughACloneJoinTheEndOfTheOrderAtTheNextFilterOrSort)
     EXPECT_EQ(codes(third), (QStringList{"B", "A", "C", "D", "0", "AA"})) << "a clone starts unfiltered";
 }
 
+TEST(Recordset, AClonesRowsOutliveTheSetAndTheTreeThatItWasClonedFrom)
+{
+    Recordset codes;
+    Recordset lines;
+    {
+        Recordset set = codeList({{"A", 1, Value()}});
+        codes = set.clone();
+        Recordset jobs = Recordset::fabricate({{"JOB_NO"}});
+        jobs.addChapter(QStringLiteral("Lines"), {{"LINE", ColumnType::Integer}});
+        jobs.appendRow({"J1"});
+        jobs.chapter(QStringLiteral("Lines")).appendRow({7});
+        lines = jobs.chapter(QStringLiteral("Lines")).clone();
+    }
+    EXPECT_EQ(codes.text(QStringLiteral("CODE")), QStringLiteral("A"));
+    ASSERT_EQ(lines.count(), 1);
+    EXPECT_EQ(lines.value(QStringLiteral("LINE")), Value(7));
+    lines.appendRow({8});
+    const Recordset again = lines.clone();
+    lines = Recordset();
+    EXPECT_EQ(again.count(), 2);
+}
+
 TEST(Recordset, ARowDeletedThroughACloneLeavesTheOtherViewAtItsNextFilter)
 {
     Recordset set = codeList({{"A", 1, Value()}, {"B", 2, Value()}, {"C", 3, Value()}});
