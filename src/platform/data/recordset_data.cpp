@@ -77,9 +77,28 @@ Recordset::Data::Data(std::shared_ptr<RowStore> store)
     rebuildView();
 }
 
+struct Recordset::Data::Joint {
+    Joint(RowStore::Kind kind, std::shared_ptr<const ColumnSet> columns)
+        : store(kind, std::move(columns))
+        , data(std::shared_ptr<RowStore>(std::shared_ptr<RowStore>(), &store))
+    {
+    }
+    RowStore store;
+    Data data;
+};
+
+std::shared_ptr<Recordset::Data> Recordset::Data::withNewStore(RowStore::Kind kind,
+                                                               std::shared_ptr<const ColumnSet> columns)
+{
+    auto joint = std::make_shared<Joint>(kind, std::move(columns));
+    joint->data.m_joint = joint;
+    return std::shared_ptr<Data>(joint, &joint->data);
+}
+
 void Recordset::Data::replaceStore(std::shared_ptr<RowStore> store)
 {
     m_store = std::move(store);
+    m_joint.reset();
     rebuildOrder();
     rebuildView();
     m_position = 0;
@@ -88,6 +107,8 @@ void Recordset::Data::replaceStore(std::shared_ptr<RowStore> store)
 
 std::shared_ptr<Recordset::Data> Recordset::Data::clone() const
 {
+    if (const std::shared_ptr<void> joint = m_joint.lock())
+        return std::make_shared<Data>(std::shared_ptr<RowStore>(joint, m_store.get()));
     return std::make_shared<Data>(m_store);
 }
 

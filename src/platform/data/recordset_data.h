@@ -41,6 +41,9 @@ class Recordset::Data
 {
 public:
     explicit Data(std::shared_ptr<RowStore> store);
+    /// A cursor over a new store without rows, the two in one allocation, as a fabricated set and each child set of a
+    /// tree are made.
+    static std::shared_ptr<Data> withNewStore(RowStore::Kind kind, std::shared_ptr<const ColumnSet> columns);
 
     RowStore& store() { return *m_store; }
     const RowStore& store() const { return *m_store; }
@@ -80,7 +83,11 @@ private:
     void rebuildView();
     void rebuildOrder();
 
+    struct Joint;
     std::shared_ptr<RowStore> m_store;
+    /// The allocation of a cursor made with its store (withNewStore()). m_store then does not own the store: the
+    /// allocation does, kept by this cursor's holders and by its clones' stores.
+    std::weak_ptr<void> m_joint;
     struct SortKey {
         int column;
         bool descending;
