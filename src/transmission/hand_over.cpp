@@ -3,8 +3,10 @@
 #include "platform/values/clock.h"
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
+#include "transmission/k2_reader.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace darvolex::transmission {
 
@@ -34,9 +36,88 @@ const HandOverMark* markOf(const std::vector<HandOverMark>& marks, const QString
     return found == marks.end() ? nullptr : &*found;
 }
 
+// A job's send count and flag as its C2DTLS row holds them, compared as stored: nothing but a send or a reset
+// writes them.
+struct SendState {
+    Value count;
+    Value sending;
+
+    bool operator==(const SendState&) const = default;
+};
+
+// None for a job without a C2DTLS row.
+std::optional<SendState> stateRead(const K2Tables& read, const QString& jobNo)
+{
+    const JobRows* rows = read.find(jobNo);
+    if (!rows || !rows->details)
+        return std::nullopt;
+    return SendState{rows->details->value(QStringLiteral("SEND_COUNT")),
+                     rows->details->value(QStringLiteral("SENDING"))};
+}
+
+QString onAtBy(const Value& date, const QString& time, const QString& user)
+{
+    return QStringLiteral("on %1 at %2 by %3").arg(shortDate(date), time, trim(user));
+}
+
+// " on 04/03/2026 at 09:30 by CLERK", the send of the job's history that gave it `count`; empty when there is none.
+QString sendOfCount(const data::Connection& jobs, const QString& branch, const QString& jobNo, const Value& count)
+{
+    const data::Recordset sent =
+        jobs.query(QStringLiteral("SELECT SEND_DATE, SEND_TIME, BY_USER FROM SMKSENDK2 WHERE "
+                                  "BRANCH = ? AND JOB_NO = ? AND COUNTER = ? ORDER BY ROW_ID DESC"),
+                   {branch, jobNo, count});
+    if (sent.isEmpty())
+        return {};
+    return u' '
+           + onAtBy(sent.value(QStringLiteral("SEND_DATE")), sent.text(QStringLiteral("SEND_TIME")),
+                    sent.text(QStringLiteral("BY_USER")));
+}
+
+// The picked jobs' send states as they stand now, by job number; a job without a C2DTLS row has none.
+QHash<QString, SendState> statesNow(const SessionState& session)
+{
+    QHash<QString, SendState> states;
+    for (const auto& [condition, params] : jobGroups(session.Branch, session.PickedJobs))
+        for (const std::vector<Value>& row :
+             session.Connection
+                 .queryRows(QStringLiteral("SELECT JOB_NO, SEND_COUNT, SENDING FROM C2DTLS WHERE") + condition, params)
+                 .rows)
+            states.insert(textKey(trim(row[0].text())), SendState{row[1], row[2]});
+    return states;
+}
+
+// The job as it stands now, for the clerk: "J0001 sent on 04/03/2026 at 09:30 by CLERK", "J0001 reset" or
+// "J0001 deleted".
+QString asItStands(const SessionState& session, const QString& jobNo, const std::optional<SendState>& now)
+{
+    const QString job = trim(jobNo);
+    if (!now)
+        return job + QStringLiteral(" deleted");
+    if (now->sending.isBlank() || now->sending == Value(0))
+        return job + QStringLiteral(" reset");
+    return job + QStringLiteral(" sent") + sendOfCount(session.Connection, session.Branch, jobNo, now->count);
+}
+
+// The picked jobs whose send state is no longer as `read` holds it, each as it stands now.
+QStringList changedSinceRead(const SessionState& session, const K2Tables& read)
+{
+    const QHash<QString, SendState> now = statesNow(session);
+    QStringList changed;
+    forEachPicked(session.PickedJobs, [&](const QString& jobNo) {
+        std::optional<SendState> stateNow;
+        if (const auto found = now.constFind(textKey(trim(jobNo))); found != now.cend())
+            stateNow = *found;
+        if (stateNow != stateRead(read, jobNo))
+            changed << asItStands(session, jobNo, stateNow);
+    });
+    return changed;
+}
+
 } // namespace
 
-Moment markHandOver(const SessionState& session, const QString& flatFile, const std::vector<HandOverMark>& sendAgain)
+Moment markHandOver(const SessionState& session, const QString& flatFile, const K2Tables& read,
+                    const std::vector<HandOverMark>& sendAgain)
 {
     const QDateTime now = Clock::now();
     // Whole seconds, so that the time reads back as it was written on either engine.
@@ -52,6 +133,13 @@ Moment markHandOver(const SessionState& session, const QString& flatFile, const 
                                     "VALUES (?, ?, ?, ?, ?)"),
                      {session.Branch, jobNo, handedAt, session.User, flatFile});
     });
+    // Looked at after the inserts, in statements of their own. The recording of another send removes that send's
+    // mark in the transaction that counts the job as sent: on PostgreSQL an insert of the job's mark waits for that
+    // transaction to end, and each later statement sees what it committed; on SQLite this transaction holds the
+    // write lock. A condition on the insert itself would see the job as it stood when the insert began.
+    if (const QStringList changed = changedSinceRead(session, read); !changed.isEmpty())
+        throw data::UpdateConflict(QStringLiteral("these jobs were sent, reset or deleted meanwhile.\n")
+                                   + changed.join(u'\n'));
     transaction.commit();
     return handedAt;
 }
@@ -112,8 +200,7 @@ QString handOverQuestion(const HandOverMark& mark)
 
 QString whenAndByWhom(const HandOverMark& mark)
 {
-    return QStringLiteral("on %1 at %2 by %3")
-        .arg(shortDate(mark.handedAt), formatDate(mark.handedAt, u"HH:mm"), trim(mark.byUser));
+    return onAtBy(mark.handedAt, formatDate(mark.handedAt, u"HH:mm"), mark.byUser);
 }
 
 } // namespace darvolex::transmission

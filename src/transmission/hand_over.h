@@ -13,6 +13,8 @@
 
 namespace darvolex::transmission {
 
+struct K2Tables;
+
 /// A hand-over whose outcome was never recorded.
 struct HandOverMark {
     QString jobNo;
@@ -24,9 +26,12 @@ struct HandOverMark {
 /// Marks every picked job of the session as handed over now by the session's user with `flatFile`, all in one
 /// transaction. A mark that a job still carries is replaced only when it is one of `sendAgain`, the marks that the
 /// clerk was asked about and answered Yes; any other is a hand-over of the job that began meanwhile, which the
-/// table's one mark a job refuses. Returns the time of the marks; throws darvolex::Error and marks nothing when a
-/// write fails.
-Moment markHandOver(const SessionState& session, const QString& flatFile, const std::vector<HandOverMark>& sendAgain);
+/// table's one mark a job refuses. Each job's send count and flag (C2DTLS) must still be as the batch read them in
+/// `read`: a job that another send recorded since, or that was reset or deleted, would otherwise go to customs once
+/// more with the letter of the count read. Returns the time of the marks; throws data::UpdateConflict, naming those
+/// jobs, when one has changed, and darvolex::Error when a write fails; either way it marks nothing.
+Moment markHandOver(const SessionState& session, const QString& flatFile, const K2Tables& read,
+                    const std::vector<HandOverMark>& sendAgain);
 
 /// Removes the marks that markHandOver() made at `handedAt`, once the gateway has refused the file or never ran.
 void unmarkHandOver(const SessionState& session, const Moment& handedAt);

@@ -137,21 +137,10 @@ void readMasterTables(const SessionState& session, K2Batch& batch)
 // reading them.
 void readPickedJobs(const SessionState& session, QHash<QString, JobRows>& jobs)
 {
-    QStringList picked;
-    for (const QString& jobNo : session.PickedJobs)
-        if (!trim(jobNo).isEmpty())
-            picked << trim(jobNo);
     data::Transaction reading(session.Connection, data::Transaction::Access::Reads);
     for (const QString& statement : jobReadStatements(session.Connection.engine()))
         session.Connection.execute(statement);
-    // The jobs go in groups: engines slow down on very long lists of bound values.
-    for (qsizetype first = 0; first < picked.size(); first += kJobsPerQuery) {
-        data::Params params{session.Branch};
-        const QStringList group = picked.mid(first, kJobsPerQuery);
-        for (const QString& jobNo : group)
-            params.push_back(jobNo);
-        const QString condition = QStringLiteral(" BRANCH = ? AND JOB_NO IN (%1) ")
-                                      .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
+    for (const auto& [condition, params] : jobGroups(session.Branch, session.PickedJobs)) {
         for (const JobTable& table : kJobTables) {
             const QString sql = QString::fromLatin1(table.select) + condition + QString::fromLatin1(table.order);
             for (Row& row : readRows(session.Connection, sql, params)) {
@@ -164,6 +153,25 @@ void readPickedJobs(const SessionState& session, QHash<QString, JobRows>& jobs)
 }
 
 } // namespace
+
+std::vector<JobGroup> jobGroups(const QString& branch, const QStringList& jobNos)
+{
+    QStringList picked;
+    for (const QString& jobNo : jobNos)
+        if (!trim(jobNo).isEmpty())
+            picked << trim(jobNo);
+    std::vector<JobGroup> groups;
+    for (qsizetype first = 0; first < picked.size(); first += kJobsPerQuery) {
+        const QStringList group = picked.mid(first, kJobsPerQuery);
+        JobGroup& added = groups.emplace_back();
+        added.condition = QStringLiteral(" BRANCH = ? AND JOB_NO IN (%1) ")
+                              .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
+        added.params.push_back(branch);
+        for (const QString& jobNo : group)
+            added.params.push_back(jobNo);
+    }
+    return groups;
+}
 
 QStringList jobReadStatements(data::Engine engine)
 {

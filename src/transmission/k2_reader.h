@@ -18,6 +18,16 @@ struct K2Tables {
     const JobRows* find(const QString& jobNo) const;
 };
 
+/// A condition on the branch and a group of jobs (" BRANCH = ? AND JOB_NO IN (?,?) "), with its values.
+struct JobGroup {
+    QString condition;
+    data::Params params;
+};
+
+/// The non-empty ones of `jobNos`, trimmed, in groups of at most 100: engines slow down on very long lists of bound
+/// values.
+std::vector<JobGroup> jobGroups(const QString& branch, const QStringList& jobNos);
+
 /// The branch's settings, with their defaults where the branch has no row or a text is empty.
 K2Settings readSettings(const data::Connection& master, const QString& branch);
 

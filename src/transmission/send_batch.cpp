@@ -153,12 +153,16 @@ QStringList handedMeanwhile(const SessionState& session, const std::vector<HandO
 }
 
 // The marks are committed before the file is written and the gateway runs, so that a crash while it runs leaves
-// them behind, and a second send of the same jobs stops here instead of overwriting the file.
-std::optional<Moment> markJobs(const SessionState& session, const QString& path,
+// them behind, and a second send of the same jobs stops here instead of overwriting the file. So does a batch whose
+// jobs another send recorded after it read them.
+std::optional<Moment> markJobs(const SessionState& session, const QString& path, const K2Tables& read,
                                const std::vector<HandOverMark>& sendAgain)
 {
     try {
-        return markHandOver(session, path, sendAgain);
+        return markHandOver(session, path, read, sendAgain);
+    } catch (const data::UpdateConflict& changed) {
+        ui::inform(QStringLiteral("Nothing was sent: ") + changed.description(), kSendTitle, ui::Icon::Exclamation);
+        return std::nullopt;
     } catch (const Error& error) {
         if (const QStringList meanwhile = handedMeanwhile(session, sendAgain); !meanwhile.isEmpty())
             ui::inform(QStringLiteral("Nothing was sent: another hand-over to the gateway began meanwhile.\n")
@@ -188,7 +192,7 @@ SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverM
     const WrittenJobs written = writeJobs(tables, session);
     if (written.failure)
         return stopAtCheck(session, written, path);
-    const std::optional<Moment> handedAt = markJobs(session, path, sendAgain);
+    const std::optional<Moment> handedAt = markJobs(session, path, tables, sendAgain);
     if (!handedAt)
         return {};
     const QByteArray bytes = written.out.bytes();

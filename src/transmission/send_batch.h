@@ -9,7 +9,8 @@ namespace darvolex::transmission {
 enum class SendOutcome {
     Sent,          ///< the gateway accepted the file and the jobs are recorded
     NotStarted,    ///< no folder for the file, the file could not be written, or a job could not be marked (another
-                   ///< send of it began meanwhile): nothing reached the gateway
+                   ///< send of it began meanwhile, or it was sent, reset or deleted after the batch read it): nothing
+                   ///< reached the gateway
     CheckFailed,   ///< a job's check failed: the job at `failedIndex` of the picked jobs
     GatewayFailed, ///< the gateway was not there, did not start, did not accept the file or left no answer
     Cancelled,     ///< the clerk ended the gateway before it answered: customs may hold the file or not

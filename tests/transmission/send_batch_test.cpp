@@ -8,6 +8,7 @@
 #include "support/office.h"
 #include "support/postgres_server.h"
 #include "transmission/flat_file.h"
+#include "transmission/k2_reader.h"
 #include "transmission/send_batch.h"
 #include "transmission/send_recording.h"
 #include "transmission/submission_bridge.h"
@@ -469,6 +470,86 @@ TEST_P(SendBatch, AJobSentByAnotherClerkMeanwhileIsLeftAsTheyLeftIt)
     recordJobSent(session(), 0, "K2D-B", 1, Clock::now());
     EXPECT_EQ(jobs.scalar("SELECT SEND_COUNT FROM C2DTLS WHERE JOB_NO = ?", {"J0001"}).number(), 2);
     EXPECT_EQ(jobs.scalar("SELECT COUNTER FROM SMKSENDK2 WHERE SEND_CODE = ?", {"K2D-B"}).number(), 2);
+}
+
+// The batch has read its jobs; before it marks them, another clerk's send of J0001 is recorded, or the job is reset
+// or deleted. The marks must refuse the batch, J0002's unchanged mark included, and leave the rows as they stand.
+TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
+{
+    struct Case {
+        const char* meanwhile;
+        QStringList statements;
+        const char* line;
+    };
+    const QString history = "INSERT INTO SMKSENDK2 (BRANCH, JOB_NO, COUNTER, BY_USER, SEND_DATE, SEND_TIME) "
+                            "VALUES ('KL1', 'J0001', 1, 'CLERK2', '2026-03-04', '09:30')";
+    for (const auto& [meanwhile, statements, line] :
+         {Case{"sent by another clerk",
+               {"UPDATE C2DTLS SET SEND_COUNT = 1, SENDING = 1 WHERE JOB_NO = 'J0001'", history},
+               "J0001 sent on 04/03/2026 at 09:30 by CLERK2"},
+          Case{"sent and reset",
+               {"UPDATE C2DTLS SET SEND_COUNT = 1, SENDING = 0 WHERE JOB_NO = 'J0001'", history},
+               "J0001 reset"},
+          Case{"marked sent without a send", {"UPDATE C2DTLS SET SENDING = 1 WHERE JOB_NO = 'J0001'"}, "J0001 sent"},
+          Case{"deleted", {"DELETE FROM C2DTLS WHERE JOB_NO = 'J0001'"}, "J0001 deleted"}}) {
+        SCOPED_TRACE(meanwhile);
+        jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = 'J0001'");
+        jobs.execute("DELETE FROM SMKSENDK2");
+        insert(jobs, "C2DTLS", with(fixture.details, {{"BRANCH", "KL1"}, {"JOB_NO", "J0001"}, {"SENDING", 0}}));
+        const K2Tables tables = readTables(session());
+        for (const QString& statement : statements)
+            jobs.execute(statement);
+        try {
+            markHandOver(session(), flatFile(), tables, {});
+            ADD_FAILURE() << "the jobs were marked as though nothing had changed";
+        } catch (const data::UpdateConflict& error) {
+            EXPECT_EQ(error.description(), QString("these jobs were sent, reset or deleted meanwhile.\n") + line);
+        }
+        EXPECT_TRUE(handOverMarks().isEmpty());
+        jobs.execute("DELETE FROM K2_HANDOVER");
+    }
+}
+
+// Clerk B's send has read J0001 and waits at its mark while clerk A sends the job and records it, which removes A's
+// mark. B's send must then hand nothing over: the job went to customs once, and its count and history are A's.
+TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "SQLite has no way to hold a send between its reads and its marks";
+    jobs.execute("CREATE FUNCTION wait_for_clerk() RETURNS trigger LANGUAGE plpgsql"
+                 " AS $$ BEGIN PERFORM pg_advisory_xact_lock_shared(22); RETURN NEW; END $$");
+    jobs.execute("CREATE TRIGGER WAIT_FOR_CLERK BEFORE INSERT ON K2_HANDOVER FOR EACH ROW"
+                 " WHEN (NEW.BY_USER = 'CLERK2') EXECUTE FUNCTION wait_for_clerk()");
+    jobs.execute("SELECT pg_advisory_lock(22)");
+    QProcess clerkB;
+    clerkB.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    clerkB.start(SEND_WORKER, {"--jobs", office->address(office->job()), "--master", office->address(office->master()),
+                               "--branch", "KL1", "--user", "CLERK2", "--send-folder", folder.path(), "--job", "J0001",
+                               "--declarant", "D1", "--station", "PKG"});
+    const char* waiting = "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND NOT granted";
+    QElapsedTimer waited;
+    waited.start();
+    while (jobs.scalar(waiting).number() == 0 && clerkB.state() != QProcess::NotRunning && waited.elapsed() < 60'000)
+        clerkB.waitForReadyRead(20);
+    ASSERT_EQ(jobs.scalar(waiting).number(), 1) << "clerk B's send never reached its mark";
+
+    session().PickedJobs = {"J0001"};
+    session().PickedStations = session().PickedDeclarants = {""};
+    session().PickedStations << "PKG";
+    session().PickedDeclarants << "D1";
+    ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    jobs.execute("SELECT pg_advisory_unlock(22)");
+    ASSERT_TRUE(clerkB.waitForFinished(60'000));
+    const QString told = QString::fromUtf8(clerkB.readAllStandardOutput());
+
+    EXPECT_EQ(told, "SENDING\nMESSAGE Nothing was sent: these jobs were sent, reset or deleted meanwhile. J0001 sent "
+                    "on 05/03/2026 at 14:07 by CLERK\nNOT SENT\n");
+    EXPECT_TRUE(handOverMarks().isEmpty());
+    const data::Recordset details = jobs.query("SELECT SEND_COUNT, SENDING FROM C2DTLS WHERE JOB_NO = 'J0001'");
+    EXPECT_EQ(details.value("SEND_COUNT").number(), 1);
+    EXPECT_EQ(details.value("SENDING").number(), 1);
+    EXPECT_EQ(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2 WHERE JOB_NO = 'J0001' AND BY_USER = 'CLERK'").number(), 1);
+    EXPECT_EQ(historyRows(), 1);
 }
 
 TEST(FlatFile, IsWrittenWholeAndLookedAtAgainBeforeTheGateway)
