@@ -70,7 +70,7 @@ std::shared_ptr<const ColumnSet> sharedColumns(const std::vector<ColumnDef>& def
 } // namespace
 
 Recordset::Recordset()
-    : m_data(std::make_shared<Data>(std::make_shared<RowStore>(RowStore::Kind::Snapshot, std::vector<Column>{})))
+    : m_data(Data::withNewStore(RowStore::Kind::Snapshot, std::make_shared<const ColumnSet>(std::vector<Column>{})))
 {
 }
 
@@ -87,8 +87,7 @@ Recordset::~Recordset() = default;
 
 Recordset Recordset::fabricate(const std::vector<ColumnDef>& columns)
 {
-    return Recordset(
-        std::make_shared<Data>(std::make_shared<RowStore>(RowStore::Kind::Fabricated, sharedColumns(columns))));
+    return Recordset(Data::withNewStore(RowStore::Kind::Fabricated, sharedColumns(columns)));
 }
 
 void Recordset::addChapter(const QString& name, const std::vector<ColumnDef>& columns)

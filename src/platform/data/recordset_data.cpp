@@ -38,6 +38,38 @@ bool holds(const Value& field, const Condition& condition)
 
 } // namespace
 
+void ShownRows::push_back(int row)
+{
+    if (!m_listed && row == m_leading) {
+        ++m_leading;
+        return;
+    }
+    list();
+    m_rows.push_back(row);
+}
+
+void ShownRows::erase(int place)
+{
+    list();
+    m_rows.erase(m_rows.begin() + place);
+}
+
+void ShownRows::clear()
+{
+    m_rows.clear();
+    m_leading = 0;
+    m_listed = false;
+}
+
+void ShownRows::list()
+{
+    if (m_listed)
+        return;
+    m_rows.resize(std::size_t(m_leading));
+    std::iota(m_rows.begin(), m_rows.end(), 0);
+    m_listed = true;
+}
+
 Recordset::Data::Data(std::shared_ptr<RowStore> store)
     : m_store(std::move(store))
 {
@@ -45,9 +77,28 @@ Recordset::Data::Data(std::shared_ptr<RowStore> store)
     rebuildView();
 }
 
+struct Recordset::Data::Joint {
+    Joint(RowStore::Kind kind, std::shared_ptr<const ColumnSet> columns)
+        : store(kind, std::move(columns))
+        , data(std::shared_ptr<RowStore>(std::shared_ptr<RowStore>(), &store))
+    {
+    }
+    RowStore store;
+    Data data;
+};
+
+std::shared_ptr<Recordset::Data> Recordset::Data::withNewStore(RowStore::Kind kind,
+                                                               std::shared_ptr<const ColumnSet> columns)
+{
+    auto joint = std::make_shared<Joint>(kind, std::move(columns));
+    joint->data.m_joint = joint;
+    return std::shared_ptr<Data>(joint, &joint->data);
+}
+
 void Recordset::Data::replaceStore(std::shared_ptr<RowStore> store)
 {
     m_store = std::move(store);
+    m_joint.reset();
     rebuildOrder();
     rebuildView();
     m_position = 0;
@@ -56,6 +107,8 @@ void Recordset::Data::replaceStore(std::shared_ptr<RowStore> store)
 
 std::shared_ptr<Recordset::Data> Recordset::Data::clone() const
 {
+    if (const std::shared_ptr<void> joint = m_joint.lock())
+        return std::make_shared<Data>(std::shared_ptr<RowStore>(joint, m_store.get()));
     return std::make_shared<Data>(m_store);
 }
 
@@ -74,7 +127,7 @@ void Recordset::Data::deleteCurrent()
 {
     const int row = currentRow();
     m_store->markDeleted(row);
-    m_view.erase(m_view.begin() + m_position);
+    m_view.erase(m_position);
     m_viewPositionStale = true;
     m_onDeletedRow = true;
 }
@@ -165,6 +218,8 @@ void Recordset::Data::step(int direction)
 
 int Recordset::Data::viewPosition(int row) const
 {
+    if (m_view.leading())
+        return row >= 0 && row < count() ? row : -1;
     if (m_viewPositionStale) {
         m_viewPosition.assign(m_store->rowCount(), -1);
         for (int i = 0; i < count(); ++i)
@@ -185,6 +240,8 @@ bool Recordset::Data::passes(int row) const
 
 void Recordset::Data::followStore()
 {
+    if (m_sortKeys.empty())
+        return;
     for (int row = static_cast<int>(m_order.size()); row < m_store->rowCount(); ++row) {
         m_order.push_back(row);
         m_orderPositionStale = true;
@@ -208,22 +265,31 @@ void Recordset::Data::rebuildView()
                                        [](const Condition& condition) { return condition.op == Condition::Op::Equal; });
     m_view.clear();
     if (equality == m_filter.end()) {
-        std::copy_if(m_order.begin(), m_order.end(), std::back_inserter(m_view),
-                     [this](int row) { return passes(row); });
+        const bool sorted = !m_sortKeys.empty();
+        const int rows = sorted ? static_cast<int>(m_order.size()) : m_store->rowCount();
+        for (int place = 0; place < rows; ++place)
+            if (const int row = sorted ? m_order[place] : place; passes(row))
+                m_view.push_back(row);
     } else {
         // The index gives the candidates in the store's order; the view shows them in the cursor's.
         const std::vector<int>& candidates = m_store->matching(m_store->columnIndex(equality->column), equality->value);
-        std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(m_view),
-                     [this](int row) { return passes(row); });
+        for (const int row : candidates)
+            if (passes(row))
+                m_view.push_back(row);
         if (!m_sortKeys.empty())
-            std::sort(m_view.begin(), m_view.end(),
-                      [places = &orderPositions()](int left, int right) { return (*places)[left] < (*places)[right]; });
+            m_view.sort(
+                [places = &orderPositions()](int left, int right) { return (*places)[left] < (*places)[right]; });
     }
     m_viewPositionStale = true;
 }
 
 void Recordset::Data::rebuildOrder()
 {
+    m_orderPositionStale = true;
+    m_order = {};
+    // Without a sort the rows stay in the order of reading, which needs no table.
+    if (m_sortKeys.empty())
+        return;
     const int rows = m_store->rowCount();
     // Each row's sort fields are made comparable once, not at every comparison.
     std::vector<std::vector<Value>> keys(m_sortKeys.size(), std::vector<Value>(rows));
@@ -232,17 +298,14 @@ void Recordset::Data::rebuildOrder()
             keys[key][row] = comparable(m_store->field(row, m_sortKeys[key].column));
     m_order.resize(rows);
     std::iota(m_order.begin(), m_order.end(), 0);
-    // Without a sort the rows stay in the order of reading, which needs no sorting.
-    if (!m_sortKeys.empty())
-        std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
-            for (std::size_t key = 0; key < m_sortKeys.size(); ++key) {
-                const auto order = compareComparable(keys[key][left], keys[key][right], m_sortKeys[key].order);
-                if (std::is_neq(order))
-                    return m_sortKeys[key].descending ? std::is_gt(order) : std::is_lt(order);
-            }
-            return false;
-        });
-    m_orderPositionStale = true;
+    std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
+        for (std::size_t key = 0; key < m_sortKeys.size(); ++key) {
+            const auto order = compareComparable(keys[key][left], keys[key][right], m_sortKeys[key].order);
+            if (std::is_neq(order))
+                return m_sortKeys[key].descending ? std::is_gt(order) : std::is_lt(order);
+        }
+        return false;
+    });
 }
 
 } // namespace darvolex::data

@@ -3,7 +3,37 @@
 #include "platform/data/field_order.h"
 #include "platform/data/row_store.h"
 
+#include <algorithm>
+
 namespace darvolex::data {
+
+/// The rows that a cursor shows, by their place in its view. While they are the store's first rows in the store's
+/// order, as in most sets, which are never sorted, filtered or deleted from, they take no table.
+class ShownRows
+{
+public:
+    int size() const { return m_listed ? static_cast<int>(m_rows.size()) : m_leading; }
+    bool empty() const { return size() == 0; }
+    int operator[](int place) const { return m_listed ? m_rows[std::size_t(place)] : place; }
+    /// Whether each row is at the place of its own index.
+    bool leading() const { return !m_listed; }
+    void push_back(int row);
+    void erase(int place);
+    void clear();
+    /// Orders the rows by this comparison.
+    template <typename Less>
+    void sort(Less less)
+    {
+        list();
+        std::sort(m_rows.begin(), m_rows.end(), less);
+    }
+
+private:
+    void list();
+    std::vector<int> m_rows;
+    int m_leading = 0;
+    bool m_listed = false;
+};
 
 /// One cursor over a row store: the order in which it shows the rows, its filter's view of them and the current
 /// row. Clones are further cursors over the same store.
@@ -11,6 +41,9 @@ class Recordset::Data
 {
 public:
     explicit Data(std::shared_ptr<RowStore> store);
+    /// A cursor over a new store without rows, the two in one allocation, as a fabricated set and each child set of a
+    /// tree are made.
+    static std::shared_ptr<Data> withNewStore(RowStore::Kind kind, std::shared_ptr<const ColumnSet> columns);
 
     RowStore& store() { return *m_store; }
     const RowStore& store() const { return *m_store; }
@@ -44,25 +77,31 @@ public:
     int viewPosition(int row) const;
 
 private:
-    /// Rows that a clone added join the end of the order.
+    /// Rows that a clone added join the end of the sort order.
     void followStore();
     bool passes(int row) const;
     void rebuildView();
     void rebuildOrder();
 
+    struct Joint;
     std::shared_ptr<RowStore> m_store;
+    /// The allocation of a cursor made with its store (withNewStore()). m_store then does not own the store: the
+    /// allocation does, kept by this cursor's holders and by its clones' stores.
+    std::weak_ptr<void> m_joint;
     struct SortKey {
         int column;
         bool descending;
         TextOrder order;
     };
     std::vector<SortKey> m_sortKeys;
-    std::vector<int> m_order; // every row of the store in the sort order, deleted ones too
+    /// Every row of the store in the sort order, deleted ones too; empty while there is no sort, as the order is then
+    /// the store's own.
+    std::vector<int> m_order;
     /// row -> its place in m_order, made when a sorted view first needs it: most sets are never sorted.
     const std::vector<int>& orderPositions() const;
     mutable std::vector<int> m_orderPosition;
     mutable bool m_orderPositionStale = true;
-    std::vector<int> m_view; // the rows that the filter shows, in order
+    ShownRows m_view; // the rows that the filter shows, in order
     mutable std::vector<int> m_viewPosition;
     mutable bool m_viewPositionStale = true;
     Filter m_filter;

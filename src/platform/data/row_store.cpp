@@ -95,9 +95,9 @@ Recordset& RowStore::chapter(int row, int chapter)
     made.reserve(m_chapters->size());
     while (made.size() <= size_t(chapter)) {
         const ChapterLayout& layout = (*m_chapters)[made.size()];
-        auto store = std::make_shared<RowStore>(Kind::Fabricated, layout.columns);
-        store->m_chapters = layout.chapters;
-        made.push_back(Recordset(std::make_shared<Recordset::Data>(std::move(store))));
+        std::shared_ptr<Recordset::Data> set = Recordset::Data::withNewStore(Kind::Fabricated, layout.columns);
+        set->store().m_chapters = layout.chapters;
+        made.push_back(Recordset(std::move(set)));
     }
     return made[size_t(chapter)];
 }

@@ -4,6 +4,7 @@
 #include "platform/data/recordset.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -95,7 +96,7 @@ public:
     /// The row's child set of the chapter at this place, made empty the first time that it is asked for.
     Recordset& chapter(int row, int chapter);
 
-    void reserve(std::size_t rows) { m_rows.reserve(rows); }
+    void reserve(std::size_t rows) { m_rows.reserve(qsizetype(rows)); }
     void appendLoaded(std::vector<Value> values, qint64 rowId);
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     Row& row(int index) { return m_rows[index]; }
@@ -123,8 +124,9 @@ private:
     Kind m_kind;
     std::shared_ptr<const ColumnSet> m_columns;
     ChapterLayouts m_chapters;
-    // A row's chapters stay where they are when the rows grow: a moved row keeps its chapters' storage.
-    std::vector<Row> m_rows;
+    // A row's chapters stay where they are when the rows grow: a moved row keeps its chapters' storage. The first row
+    // is held in place, as most child sets of a tree have one row.
+    QVarLengthArray<Row, 1> m_rows;
     mutable QHash<int, QHash<QString, std::vector<int>>> m_indexes; // column -> field key -> rows
 };
 

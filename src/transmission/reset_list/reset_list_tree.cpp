@@ -8,6 +8,7 @@
 #include "shared/session_state.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 #include <span>
 
@@ -214,7 +215,7 @@ private:
         static const std::size_t key = columnOf(messageLevel(), "Key"), lineNo = columnOf(messageLevel(), "Line_No");
         std::vector<Value> fields = m_status.row(status);
         const Value counter = status.value(m_statusCounter);
-        const QString joined = status.value(m_statusJob).text() + u'/' + counter.text();
+        const QString joined = status.value(m_statusJob).text() % u'/' % counter.text();
         fields[key] = joined;
         fields[lineNo] = number;
         data::Recordset& row = responses::appendChildRow(registration, messageLevel(), std::move(fields));

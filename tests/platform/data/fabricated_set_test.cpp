@@ -146,6 +146,76 @@ TEST(Recordset, BookmarksOutliveFiltersAndSorts)
     EXPECT_THROW(set.moveToBookmark(myr), Error) << "hidden by the filter";
 }
 
+// A cursor's view is its own: rows that a clone adds or deletes show there from its next filter or sort on. Rows added
+// after a sort follow the sorted ones in the order in which they were added.
+TEST(Recordset, RowsAddedThroughACloneJoinTheEndOfTheOrderAtTheNextFilterOrSort)
+{
+    Recordset set = codeList({{"B", 1, Value()}, {"A", 2, Value()}});
+    Recordset other = set.clone();
+    other.appendRow({"C", 3, Value(), Value()});
+    const Bookmark c = other.bookmark();
+    EXPECT_EQ(set.count(), 2);
+    set.appendRow({"D", 1, Value(), Value()});
+    EXPECT_EQ(codes(set), (QStringList{"B", "A", "D"}));
+    EXPECT_THROW(set.moveToBookmark(c), Error) << "not in this cursor's view yet";
+    set.setSort({QStringLiteral("CODE")});
+    EXPECT_EQ(codes(set), (QStringList{"A", "B", "C", "D"}));
+    other.appendRow({"0", 1, Value(), Value()});
+    set.appendRow({"AA", 2, Value(), Value()});
+    EXPECT_EQ(codes(set), (QStringList{"A", "B", "C", "D", "AA"}));
+    set.clearFilter();
+    EXPECT_EQ(codes(set), (QStringList{"A", "B", "C", "D", "0", "AA"}));
+    set.moveToBookmark(c);
+    EXPECT_EQ(set.text(QStringLiteral("CODE")), QStringLiteral("C"));
+    set.setSort({QStringLiteral("CODE DESC")});
+    set.setFilter({{"AMOUNT", Op::Equal, 1}});
+    EXPECT_EQ(codes(set), (QStringList{"D", "B", "0"})) << "an indexed filter shows its rows in the sort order";
+    set.setSort({});
+    EXPECT_EQ(codes(set), (QStringList{"B", "D", "0"}));
+    Recordset third = set.clone();
+    EXPECT_EQ(codes(third), (QStringList{"B", "A", "C", "D", "0", "AA"})) << "a clone starts unfiltered";
+}
+
+TEST(Recordset, AClonesRowsOutliveTheSetAndTheTreeThatItWasClonedFrom)
+{
+    Recordset codes;
+    Recordset lines;
+    {
+        Recordset set = codeList({{"A", 1, Value()}});
+        codes = set.clone();
+        Recordset jobs = Recordset::fabricate({{"JOB_NO"}});
+        jobs.addChapter(QStringLiteral("Lines"), {{"LINE", ColumnType::Integer}});
+        jobs.appendRow({"J1"});
+        jobs.chapter(QStringLiteral("Lines")).appendRow({7});
+        lines = jobs.chapter(QStringLiteral("Lines")).clone();
+    }
+    EXPECT_EQ(codes.text(QStringLiteral("CODE")), QStringLiteral("A"));
+    ASSERT_EQ(lines.count(), 1);
+    EXPECT_EQ(lines.value(QStringLiteral("LINE")), Value(7));
+    lines.appendRow({8});
+    const Recordset again = lines.clone();
+    lines = Recordset();
+    EXPECT_EQ(again.count(), 2);
+}
+
+TEST(Recordset, ARowDeletedThroughACloneLeavesTheOtherViewAtItsNextFilter)
+{
+    Recordset set = codeList({{"A", 1, Value()}, {"B", 2, Value()}, {"C", 3, Value()}});
+    Recordset other = set.clone();
+    other.moveTo(1);
+    other.deleteCurrent();
+    set.moveTo(1);
+    EXPECT_FALSE(set.hasCurrent());
+    EXPECT_EQ(set.count(), 3);
+    set.clearFilter();
+    EXPECT_EQ(codes(set), (QStringList{"A", "C"}));
+    set.moveFirst();
+    set.deleteCurrent();
+    set.moveNext();
+    EXPECT_EQ(set.text(QStringLiteral("CODE")), QStringLiteral("C"));
+    EXPECT_EQ(set.clone().count(), 1);
+}
+
 TEST(Recordset, ReadingWithoutACurrentRowThrows)
 {
     Recordset set = sample();
