@@ -24,8 +24,13 @@ if(DARVOLEX_SANITIZE)
         "LSAN_OPTIONS=use_tls=0:print_suppressions=0:suppressions=${PROJECT_SOURCE_DIR}/tests/leak_suppressions.txt")
 endif()
 
+# mold 1.10 can begin a sanitizer build's read-only-after-relocation range on a page that no segment maps, and the
+# loader then refuses to start the program ("cannot apply additional memory protection after relocation"): those
+# builds link with gold.
 find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM)
+if(DARVOLEX_SANITIZE)
+    add_link_options(-fuse-ld=gold)
+elseif(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
 
