@@ -160,6 +160,25 @@ TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
     EXPECT_TRUE(handOverMarks()[0].startsWith("J0001|CLERK|")) << "customs may hold J0001";
 }
 
+// Clerk A's office dies while the gateway that it started still stalls, and this computer's next send takes the lock
+// over. A gateway that went on would read the next send's file, and J0002 would reach customs twice.
+TEST_P(SharedSendFolder, AGatewayNeverOutlivesTheSendThatStartedIt)
+{
+    setOutcome("accept", {"WAIT=2", "OUTLIVE=1", "RECEIVED=" + received()});
+    QProcess clerkA;
+    startSending(clerkA, "CLERK", "J0001");
+    const bool gatewayRuns = waitUntil(clerkA, [&] { return clerkA.peek(1 << 16).contains("Gateway simulator:"); });
+    clerkA.kill();
+    clerkA.waitForFinished(10'000);
+    ASSERT_TRUE(gatewayRuns) << finished(clerkA).join(" / ").toStdString();
+
+    setOutcome("accept", {"RECEIVED=" + received()});
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    // Long enough for A's gateway to have ended its stall and read the file, had it gone on.
+    QTest::qWait(4'000);
+    EXPECT_EQ(jobsReceived(), QStringList{"J0002"});
+}
+
 // Another send holds the file: this one waits under its window until the other is done, or until the clerk gives up,
 // which marks nothing and leaves the other send's file as it lies.
 TEST_P(SharedSendFolder, ASendWaitsWhileAnotherHoldsTheFile)
