@@ -1,6 +1,7 @@
 #include "transmission/k2_fields.h"
 #include "transmission/k2_writers.h"
 
+#include "platform/values/dates.h"
 #include "platform/values/text.h"
 
 #include <array>
@@ -66,7 +67,7 @@ enum class Form { Full, Short };
 
 QString field(const Row& row, const char* column)
 {
-    return column ? row.text(QString::fromLatin1(column)) : QString();
+    return column ? row.text(column) : QString();
 }
 
 // The party's NAD line and, where it has an address, its NADA and NADB lines, each after its checks. The short form
@@ -187,8 +188,7 @@ bool WriteClaimantSegments(K2Job& job, K2Output& out)
               << "5  " << PadRight(currency, 3)
               << impliedDecimal(details.value(QStringLiteral("AMT_RATE")).number(), 4, QStringLiteral("AMT_RATE"))
               << "MAL");
-    out.write(K2Line(QStringLiteral("DTMC"))
-              << "134" << PadRight35(job.now.toString(QStringLiteral("yyyyMMdd"))) << "102");
+    out.write(K2Line(QStringLiteral("DTMC")) << "134" << PadRight35(formatDate(Value(job.now), u"yyyyMMdd")) << "102");
     return true;
 }
 

@@ -290,7 +290,8 @@ TEST_P(SendBatch, AFileThatCannotBeWrittenNeverReachesTheGateway)
     EXPECT_EQ(sentJobs(), 0);
 }
 
-/// While it lives, this program can write no file beyond a few bytes, as on a disk that is full.
+/// While it lives, this program can write no file beyond a few hundred bytes, as on a disk that is full: room for
+/// the lock of the declaration file, not for a declaration.
 class FullDisk
 {
 public:
@@ -299,7 +300,7 @@ public:
         getrlimit(RLIMIT_FSIZE, &m_before);
         m_signal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit tiny = m_before;
-        tiny.rlim_cur = 64;
+        tiny.rlim_cur = 512;
         setrlimit(RLIMIT_FSIZE, &tiny);
     }
     ~FullDisk()
@@ -511,7 +512,8 @@ TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
 }
 
 // Clerk B's send has read J0001 and waits at its mark while clerk A sends the job and records it, which removes A's
-// mark. B's send must then hand nothing over: the job went to customs once, and its count and history are A's.
+// mark. B's send must then hand nothing over: the job went to customs once, and its count and history are A's. B
+// sends into a folder of its own: in A's, A would wait for B to be done with the file.
 TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
 {
     if (GetParam() != data::Engine::Postgres)
@@ -523,8 +525,9 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
     jobs.execute("SELECT pg_advisory_lock(22)");
     QProcess clerkB;
     clerkB.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QTemporaryDir folderB;
     clerkB.start(SEND_WORKER, {"--jobs", office->address(office->job()), "--master", office->address(office->master()),
-                               "--branch", "KL1", "--user", "CLERK2", "--send-folder", folder.path(), "--job", "J0001",
+                               "--branch", "KL1", "--user", "CLERK2", "--send-folder", folderB.path(), "--job", "J0001",
                                "--declarant", "D1", "--station", "PKG"});
     const char* waiting = "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND NOT granted";
     QElapsedTimer waited;
