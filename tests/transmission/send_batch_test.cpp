@@ -1,3 +1,4 @@
+#include "clerk_program.h"
 #include "gateway_office.h"
 
 #include "platform/system/component_folder.h"
@@ -57,6 +58,12 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     int historyRows() const { return int(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2").number()); }
+    static void pickOnly(const QString& jobNo)
+    {
+        session().PickedJobs = {jobNo};
+        session().PickedStations = {"", "PKG"};
+        session().PickedDeclarants = {"", "D1"};
+    }
 
     // The two stored jobs as the writer makes them, the first from `first`'s rows, the second from the fixture's.
     // The second job has been sent once before: its reference carries the letter B.
@@ -522,21 +529,12 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
                  " WHEN (NEW.BY_USER = 'CLERK2') EXECUTE FUNCTION wait_for_clerk()");
     jobs.execute("SELECT pg_advisory_lock(22)");
     QProcess clerkB;
-    clerkB.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    clerkB.start(SEND_WORKER, {"--jobs", office->address(office->job()), "--master", office->address(office->master()),
-                               "--branch", "KL1", "--user", "CLERK2", "--send-folder", folder.path(), "--job", "J0001",
-                               "--declarant", "D1", "--station", "PKG"});
+    startSending(clerkB, *office, folder.path(), "CLERK2", "J0001");
     const char* waiting = "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND NOT granted";
-    QElapsedTimer waited;
-    waited.start();
-    while (jobs.scalar(waiting).number() == 0 && clerkB.state() != QProcess::NotRunning && waited.elapsed() < 60'000)
-        clerkB.waitForReadyRead(20);
+    waitUntil(clerkB, [&] { return jobs.scalar(waiting).number() != 0; });
     ASSERT_EQ(jobs.scalar(waiting).number(), 1) << "clerk B's send never reached its mark";
 
-    session().PickedJobs = {"J0001"};
-    session().PickedStations = session().PickedDeclarants = {""};
-    session().PickedStations << "PKG";
-    session().PickedDeclarants << "D1";
+    pickOnly("J0001");
     ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
     jobs.execute("SELECT pg_advisory_unlock(22)");
     ASSERT_TRUE(clerkB.waitForFinished(60'000));
@@ -548,6 +546,32 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
     const data::Recordset details = jobs.query("SELECT SEND_COUNT, SENDING FROM C2DTLS WHERE JOB_NO = 'J0001'");
     EXPECT_EQ(details.value("SEND_COUNT").number(), 1);
     EXPECT_EQ(details.value("SENDING").number(), 1);
+    EXPECT_EQ(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2 WHERE JOB_NO = 'J0001' AND BY_USER = 'CLERK'").number(), 1);
+    EXPECT_EQ(historyRows(), 1);
+}
+
+// Clerk A's send has marked J0001 and the gateway has accepted it. Before A records the job, clerk B is asked about
+// A's mark, sends the job again and is killed while the gateway has it. A's recording must leave B's mark: customs may
+// hold the job twice, and the next send of it must ask first.
+TEST_P(SendBatch, TheRecordingOfASendLeavesTheMarkOfAnotherClerksSend)
+{
+    pickOnly("J0001");
+    markHandOver(session(), flatFile(), readTables(session()), {});
+    setOutcome("accept", {"LINGER=600"});
+    QProcess clerkB;
+    startSending(clerkB, *office, folder.path(), "CLERK2", "J0001", {"--send-again"});
+    const bool handedOver = waitUntil(clerkB, [&] { return gatewayLog().contains("RETURN CODE 00"); });
+    const QStringList marksOfB = handOverMarks();
+    const QStringList notRecorded = RecordK2SendStatus(session(), {"K2D-A"});
+    clerkB.kill(); // as a power cut would, before B records the job
+    clerkB.waitForFinished(10'000);
+
+    ASSERT_TRUE(handedOver) << clerkB.readAllStandardOutput().toStdString();
+    ASSERT_EQ(marksOfB.size(), 1);
+    EXPECT_TRUE(marksOfB[0].startsWith("J0001|CLERK2|")) << marksOfB[0].toStdString();
+    EXPECT_TRUE(notRecorded.isEmpty()) << notRecorded.join(" / ").toStdString();
+    EXPECT_EQ(handOverMarks(), marksOfB);
+    EXPECT_EQ(jobs.scalar("SELECT SEND_COUNT FROM C2DTLS WHERE JOB_NO = 'J0001'").number(), 1);
     EXPECT_EQ(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2 WHERE JOB_NO = 'J0001' AND BY_USER = 'CLERK'").number(), 1);
     EXPECT_EQ(historyRows(), 1);
 }
