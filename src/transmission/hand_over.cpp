@@ -12,14 +12,21 @@ namespace darvolex::transmission {
 
 namespace {
 
-const QString kDelete = QStringLiteral("DELETE FROM K2_HANDOVER WHERE BRANCH = ? AND JOB_NO = ?");
-
 template <typename Each>
 void forEachPicked(const QStringList& jobNos, Each each)
 {
     for (const QString& jobNo : jobNos)
         if (!trim(jobNo).isEmpty())
             each(jobNo);
+}
+
+// Deletes the job's mark only when it is the one that `byUser` made at `handedAt`.
+void deleteMark(const data::Connection& jobs, const QString& branch, const QString& jobNo, const Value& handedAt,
+                const QString& byUser)
+{
+    jobs.execute(
+        QStringLiteral("DELETE FROM K2_HANDOVER WHERE BRANCH = ? AND JOB_NO = ? AND HANDED_AT = ? AND BY_USER = ?"),
+        {branch, jobNo, handedAt, byUser});
 }
 
 bool sameMark(const HandOverMark& one, const HandOverMark& other)
@@ -135,8 +142,7 @@ Moment markHandOver(const SessionState& session, const QString& flatFile, const 
     forEachPicked(session.PickedJobs, [&](const QString& jobNo) {
         // Only the mark that the clerk agreed to send again goes; any other keeps the job from this batch.
         if (const HandOverMark* earlier = markOf(sendAgain, jobNo))
-            jobs.execute(kDelete + QStringLiteral(" AND HANDED_AT = ? AND BY_USER = ?"),
-                         {session.Branch, jobNo, earlier->handedAt, earlier->byUser});
+            deleteMark(jobs, session.Branch, jobNo, earlier->handedAt, earlier->byUser);
         jobs.execute(QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
                                     "VALUES (?, ?, ?, ?, ?)"),
                      {session.Branch, jobNo, handedAt, session.User, flatFile});
@@ -156,16 +162,13 @@ void unmarkHandOver(const SessionState& session, const Moment& handedAt)
 {
     const data::Connection& jobs = session.Connection;
     data::Transaction transaction(jobs);
-    forEachPicked(session.PickedJobs, [&](const QString& jobNo) {
-        jobs.execute(kDelete + QStringLiteral(" AND HANDED_AT = ? AND BY_USER = ?"),
-                     {session.Branch, jobNo, handedAt, session.User});
-    });
+    forEachPicked(session.PickedJobs, [&](const QString& jobNo) { removeHandOverMark(session, jobNo, handedAt); });
     transaction.commit();
 }
 
-void removeHandOverMark(const data::Connection& jobs, const QString& branch, const QString& jobNo)
+void removeHandOverMark(const SessionState& session, const QString& jobNo, const Moment& handedAt)
 {
-    jobs.execute(kDelete, {branch, jobNo});
+    deleteMark(session.Connection, session.Branch, jobNo, handedAt, session.User);
 }
 
 std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStringList& jobNos)

@@ -38,8 +38,10 @@ Moment markHandOver(const SessionState& session, const QString& flatFile, const 
 /// Removes the marks that markHandOver() made at `handedAt`, once the gateway has refused the file or never ran.
 void unmarkHandOver(const SessionState& session, const Moment& handedAt);
 
-/// Removes a job's mark; part of the transaction that records the job as sent.
-void removeHandOverMark(const data::Connection& jobs, const QString& branch, const QString& jobNo);
+/// Removes the job's mark that the session's send made at `handedAt`, in the caller's transaction: that of the job's
+/// recording as sent, or unmarkHandOver()'s. Any other mark of the job stays, such as that of another clerk who
+/// agreed to send the job again and whose send replaced this one's mark: it is that send's to remove.
+void removeHandOverMark(const SessionState& session, const QString& jobNo, const Moment& handedAt);
 
 /// The marks that these jobs of the branch carry, in the order of their job numbers; empty entries are skipped.
 std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStringList& jobNos);

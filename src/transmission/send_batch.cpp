@@ -126,7 +126,7 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
             forgetMarks(session, handedAt);
         return gatewayFailed(session, run);
     }
-    if (const QStringList notRecorded = RecordK2SendStatus(session, sendCodes); !notRecorded.isEmpty())
+    if (const QStringList notRecorded = RecordK2SendStatus(session, sendCodes, handedAt); !notRecorded.isEmpty())
         ui::inform(QStringLiteral("The gateway accepted the EDI file, but these jobs could not be recorded as sent "
                                   "and must not be sent again:\n")
                        + notRecorded.join(u'\n'),

@@ -26,7 +26,7 @@ std::optional<int> sendCount(const SessionState& session, const QString& jobNo)
 
 } // namespace
 
-QStringList RecordK2SendStatus(const SessionState& session, const QStringList& sendCodes)
+QStringList RecordK2SendStatus(const SessionState& session, const QStringList& sendCodes, const Moment& handedAt)
 {
     const QDateTime now = Clock::now();
     QStringList notRecorded;
@@ -36,7 +36,7 @@ QStringList RecordK2SendStatus(const SessionState& session, const QStringList& s
             continue;
         try {
             if (const std::optional<int> count = sendCount(session, jobNo))
-                recordJobSent(session, i, at(sendCodes, i), *count, now);
+                recordJobSent(session, i, at(sendCodes, i), *count, handedAt, now);
         } catch (const Error& error) {
             notRecorded << jobNo + QStringLiteral(": ") + error.description();
         }
@@ -45,7 +45,7 @@ QStringList RecordK2SendStatus(const SessionState& session, const QStringList& s
 }
 
 void recordJobSent(const SessionState& session, qsizetype index, const QString& sendCode, int countRead,
-                   const QDateTime& now)
+                   const Moment& handedAt, const QDateTime& now)
 {
     const data::Connection& jobs = session.Connection;
     const QString& jobNo = session.PickedJobs[index];
@@ -62,7 +62,7 @@ void recordJobSent(const SessionState& session, qsizetype index, const QString& 
                                 "BRANCH, DECL_TYPE, STATUS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {sendCode, jobNo, countRead + 1, session.User, now.date(), time, session.Branch, session.SystemId,
                   QStringLiteral(" ")});
-    removeHandOverMark(jobs, session.Branch, jobNo);
+    removeHandOverMark(session, jobNo, handedAt);
     transaction.commit();
 }
 

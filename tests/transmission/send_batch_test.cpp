@@ -466,7 +466,8 @@ TEST_P(SendBatch, AJobSentByAnotherClerkMeanwhileIsLeftAsTheyLeftIt)
 {
     // Another clerk has sent J0001 since its count was read: neither write of this send may land.
     jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 1, SENDING = 1, SEND_STATION = ? WHERE JOB_NO = ?", {"BKI", "J0001"});
-    EXPECT_THROW(recordJobSent(session(), 0, "K2D-A", 0, Clock::now()), data::UpdateConflict);
+    const Moment handedAt{QDate(2026, 3, 5), QTime(14, 7)};
+    EXPECT_THROW(recordJobSent(session(), 0, "K2D-A", 0, handedAt, Clock::now()), data::UpdateConflict);
     const data::Recordset details =
         jobs.query("SELECT SEND_COUNT, SEND_STATION FROM C2DTLS WHERE JOB_NO = ?", {"J0001"});
     EXPECT_EQ(details.value("SEND_COUNT").number(), 1);
@@ -474,7 +475,7 @@ TEST_P(SendBatch, AJobSentByAnotherClerkMeanwhileIsLeftAsTheyLeftIt)
     EXPECT_EQ(historyRows(), 0);
 
     // With the count as it stands the job is recorded once more.
-    recordJobSent(session(), 0, "K2D-B", 1, Clock::now());
+    recordJobSent(session(), 0, "K2D-B", 1, handedAt, Clock::now());
     EXPECT_EQ(jobs.scalar("SELECT SEND_COUNT FROM C2DTLS WHERE JOB_NO = ?", {"J0001"}).number(), 2);
     EXPECT_EQ(jobs.scalar("SELECT COUNTER FROM SMKSENDK2 WHERE SEND_CODE = ?", {"K2D-B"}).number(), 2);
 }
@@ -556,13 +557,13 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
 TEST_P(SendBatch, TheRecordingOfASendLeavesTheMarkOfAnotherClerksSend)
 {
     pickOnly("J0001");
-    markHandOver(session(), flatFile(), readTables(session()), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), readTables(session()), {});
     setOutcome("accept", {"LINGER=600"});
     QProcess clerkB;
     startSending(clerkB, *office, folder.path(), "CLERK2", "J0001", {"--send-again"});
     const bool handedOver = waitUntil(clerkB, [&] { return gatewayLog().contains("RETURN CODE 00"); });
     const QStringList marksOfB = handOverMarks();
-    const QStringList notRecorded = RecordK2SendStatus(session(), {"K2D-A"});
+    const QStringList notRecorded = RecordK2SendStatus(session(), {"K2D-A"}, handedAt);
     clerkB.kill(); // as a power cut would, before B records the job
     clerkB.waitForFinished(10'000);
 
@@ -646,7 +647,7 @@ struct FakeSubmission : SubmissionComponent {
 TEST_P(SendBatch, AJobDeletedBeforeItIsRecordedGetsNoRows)
 {
     jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = ?", {"J0001"});
-    EXPECT_TRUE(RecordK2SendStatus(session(), {"K2D-A", "", "K2D-B"}).isEmpty());
+    EXPECT_TRUE(RecordK2SendStatus(session(), {"K2D-A", "", "K2D-B"}, {QDate(2026, 3, 5), QTime(14, 7)}).isEmpty());
     EXPECT_EQ(historyRows(), 1);
     EXPECT_EQ(jobs.scalar("SELECT SEND_CODE FROM SMKSENDK2").text(), "K2D-B");
 }
