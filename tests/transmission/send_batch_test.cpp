@@ -4,6 +4,7 @@
 #include "platform/system/component_folder.h"
 #include "platform/system/components.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/wait_window.h"
 #include "platform/values/clock.h"
 #include "support/every_charge.h"
 #include "support/office.h"
@@ -14,6 +15,7 @@
 #include "transmission/send_recording.h"
 #include "transmission/submission_bridge.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -451,6 +453,31 @@ TEST_P(SendBatch, AJobThatCannotBeRecordedIsReportedAndTheOthersAreRecorded)
     EXPECT_TRUE(handOverMarks()[0].startsWith("J0001|CLERK|")) << handOverMarks()[0].toStdString();
 }
 
+// J0001 is deleted while the gateway has the batch. It cannot be recorded as sent, and the clerk must be told so; the
+// send's mark of it goes, as the others' do with their recording.
+TEST_P(SendBatch, AJobDeletedWhileTheGatewayHasItIsReportedAndItsMarkGoes)
+{
+    setOutcome("accept", {"WAIT=0.5"});
+    bool deleted = false;
+    waitingWindowWatch.callOnTimeout([&] {
+        if (!deleted && qobject_cast<ui::WaitWindow*>(QApplication::activeModalWidget())) {
+            jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = 'J0001'");
+            deleted = true;
+        }
+    });
+    waitingWindowWatch.start(20);
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent);
+    waitingWindowWatch.stop();
+
+    ASSERT_TRUE(deleted) << "the gateway was gone before the job could be deleted";
+    EXPECT_EQ(messages.texts(), QStringList{"The gateway accepted the EDI file, but these jobs could not be recorded "
+                                            "as sent and must not be sent again:\nJ0001: the job was deleted "
+                                            "meanwhile"});
+    EXPECT_EQ(historyRows(), 1);
+    EXPECT_EQ(jobs.scalar("SELECT JOB_NO FROM SMKSENDK2").text(), "J0002");
+    EXPECT_TRUE(handOverMarks().isEmpty());
+}
+
 TEST_P(SendBatch, JobsThatCannotBeMarkedNeverReachTheGateway)
 {
     jobs.execute("DROP TABLE K2_HANDOVER");
@@ -643,14 +670,6 @@ struct FakeSubmission : SubmissionComponent {
         calls << form + " " + path + " " + jobs.join(",") + " " + file;
     }
 };
-
-TEST_P(SendBatch, AJobDeletedBeforeItIsRecordedGetsNoRows)
-{
-    jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = ?", {"J0001"});
-    EXPECT_TRUE(RecordK2SendStatus(session(), {"K2D-A", "", "K2D-B"}, {QDate(2026, 3, 5), QTime(14, 7)}).isEmpty());
-    EXPECT_EQ(historyRows(), 1);
-    EXPECT_EQ(jobs.scalar("SELECT SEND_CODE FROM SMKSENDK2").text(), "K2D-B");
-}
 
 // The component lives as long as the program, so one test follows it from before it is installed to its reuse.
 TEST(SubmissionBridge, CreatesTheComponentOnceAndToleratesItsAbsence)
