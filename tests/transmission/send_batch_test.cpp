@@ -60,6 +60,43 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     int historyRows() const { return int(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2").number()); }
+    // Starts psql on the job database with `script`, as another clerk's program.
+    void startPsql(QProcess& clerk, const QString& script) const
+    {
+        clerk.start(darvolex::test::PostgresServer::program("psql"),
+                    {"-X", "-q", "-v", "ON_ERROR_STOP=1", office->address(jobs.database())});
+        clerk.write((script + "\n\\q\n").toUtf8());
+        ASSERT_TRUE(clerk.waitForBytesWritten(30'000)) << "the other clerk's program did not start";
+        clerk.closeWriteChannel();
+    }
+    // A step of a psql script that waits until some program waits for a lock that `lock` describes (a condition on
+    // pg_locks), and that fails with `never` after 30 seconds.
+    static QString untilWaitingFor(const QString& lock, const QString& never)
+    {
+        return QString("DO $$ BEGIN"
+                       "  FOR i IN 1..3000 LOOP"
+                       "    IF EXISTS (SELECT 1 FROM pg_locks WHERE %1 AND NOT granted) THEN RETURN; END IF;"
+                       "    PERFORM pg_sleep(0.01);"
+                       "  END LOOP;"
+                       "  RAISE EXCEPTION '%2';"
+                       "END $$;")
+            .arg(lock, never);
+    }
+    // Waits, for up to 30 seconds, until another clerk's program holds advisory lock 22.
+    void untilLock22IsHeld() const
+    {
+        const char* held = "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND granted";
+        QElapsedTimer waited;
+        waited.start();
+        while (jobs.scalar(held).number() == 0 && waited.elapsed() < 30'000)
+            QThread::msleep(10);
+    }
+    static void expectScriptRanThrough(QProcess& clerk)
+    {
+        // A send's waiting window may already have seen the program end.
+        ASSERT_TRUE(clerk.state() == QProcess::NotRunning || clerk.waitForFinished(30'000));
+        EXPECT_EQ(clerk.exitCode(), 0) << clerk.readAllStandardError().toStdString();
+    }
     static void pickOnly(const QString& jobNo)
     {
         session().PickedJobs = {jobNo};
@@ -115,34 +152,17 @@ TEST_P(SendBatch, AJobSavedWhileTheBatchIsReadGoesOutAsOneSavedState)
                  " AS 'SELECT pg_advisory_xact_lock_shared(22); SELECT true'");
     jobs.execute("CREATE VIEW C2DOC AS SELECT * FROM C2DOC_STORED WHERE (SELECT wait_for_clerk())");
     QProcess clerk;
-    clerk.start(darvolex::test::PostgresServer::program("psql"),
-                {"-X", "-q", "-v", "ON_ERROR_STOP=1", office->address(jobs.database())});
-    clerk.write("SELECT pg_advisory_lock(22);"
-                "DO $$ BEGIN"
-                "  FOR i IN 1..3000 LOOP"
-                "    IF EXISTS (SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND NOT granted)"
-                "      THEN RETURN; END IF;"
-                "    PERFORM pg_sleep(0.01);"
-                "  END LOOP;"
-                "  RAISE EXCEPTION 'the send never read the documents';"
-                "END $$;"
-                "BEGIN;"
-                "UPDATE JOBFILE SET GOOD_DESC1 = 'LIVE PONIES' WHERE JOB_NO = 'J0001';"
-                "UPDATE C2ITEM SET ITEM_DESC1 = 'PUREBRED PONIES' WHERE JOB_NO = 'J0001';"
-                "COMMIT;"
-                "SELECT pg_advisory_unlock(22);\n\\q\n");
-    ASSERT_TRUE(clerk.waitForBytesWritten(30'000)) << "the other clerk's program did not start";
-    clerk.closeWriteChannel();
-    const char* held = "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND granted";
-    QElapsedTimer waited;
-    waited.start();
-    while (jobs.scalar(held).number() == 0 && waited.elapsed() < 30'000)
-        QThread::msleep(10);
+    startPsql(clerk, "SELECT pg_advisory_lock(22);"
+                         + untilWaitingFor("locktype = 'advisory' AND objid = 22", "the send never read the documents")
+                         + "BEGIN;"
+                           "UPDATE JOBFILE SET GOOD_DESC1 = 'LIVE PONIES' WHERE JOB_NO = 'J0001';"
+                           "UPDATE C2ITEM SET ITEM_DESC1 = 'PUREBRED PONIES' WHERE JOB_NO = 'J0001';"
+                           "COMMIT;"
+                           "SELECT pg_advisory_unlock(22);");
+    untilLock22IsHeld();
 
     ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
-    // The send's waiting window may already have seen the program end.
-    ASSERT_TRUE(clerk.state() == QProcess::NotRunning || clerk.waitForFinished(30'000));
-    ASSERT_EQ(clerk.exitCode(), 0) << clerk.readAllStandardError().toStdString();
+    expectScriptRanThrough(clerk);
     Office saved = fixture;
     saved.jobFile["GOOD_DESC1"] = "LIVE PONIES";
     saved.items.front()["ITEM_DESC1"] = "PUREBRED PONIES";
@@ -487,6 +507,44 @@ TEST_P(SendBatch, JobsThatCannotBeMarkedNeverReachTheGateway)
         "The jobs could not be marked as handed to the gateway, so nothing was sent: "));
     EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
     EXPECT_EQ(sentJobs(), 0);
+}
+
+// Another clerk's send is marking both jobs when this send marks them, and its recording has taken the marks away
+// before this send looks at them again. The clerk must read that another hand-over of the jobs began meanwhile, in
+// words and never in the database's own, and nothing may reach the gateway. The other send's marks are held open
+// until the recording waits to lock the table of marks, which it gets before this send can read that table again.
+TEST_P(SendBatch, MarksThatCollideWithAnotherSendAreToldInWords)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "SQLite has no way to hold a send between its marks and its message";
+    QProcess marking;
+    startPsql(marking, "BEGIN;"
+                       "INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) VALUES"
+                       "  ('KL1', 'J0001', '2026-03-05 14:06:00', 'CLERK2', 'NK2.FLT'),"
+                       "  ('KL1', 'J0002', '2026-03-05 14:06:00', 'CLERK2', 'NK2.FLT');"
+                       "SELECT pg_advisory_lock(22);"
+                           + untilWaitingFor("relation = 'k2_handover'::regclass AND mode = 'AccessExclusiveLock'",
+                                             "the recording never waited for the marks")
+                           + "COMMIT;");
+    QProcess recording;
+    startPsql(recording, untilWaitingFor("locktype = 'transactionid'", "the send never waited for the other marks")
+                             + "BEGIN;"
+                               "LOCK TABLE K2_HANDOVER IN ACCESS EXCLUSIVE MODE;"
+                               "UPDATE C2DTLS SET SEND_COUNT = SEND_COUNT + 1, SENDING = 1;"
+                               "DELETE FROM K2_HANDOVER WHERE BY_USER = 'CLERK2';"
+                               "COMMIT;");
+    untilLock22IsHeld(); // the other send's marks are in
+
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::NotStarted);
+    expectScriptRanThrough(marking);
+    expectScriptRanThrough(recording);
+    EXPECT_EQ(messages.texts(), QStringList{"Nothing was sent: another hand-over to the gateway began meanwhile.\n"
+                                            "J0001 on 05/03/2026 at 14:06 by CLERK2\n"
+                                            "J0002 on 05/03/2026 at 14:06 by CLERK2"});
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_TRUE(handOverMarks().isEmpty());
+    EXPECT_EQ(sentJobs(), 2);
+    EXPECT_EQ(historyRows(), 0);
 }
 
 TEST_P(SendBatch, AJobSentByAnotherClerkMeanwhileIsLeftAsTheyLeftIt)
