@@ -547,6 +547,41 @@ TEST_P(SendBatch, MarksThatCollideWithAnotherSendAreToldInWords)
     EXPECT_EQ(historyRows(), 0);
 }
 
+// Another clerk's send is recording J0001 when this send marks it: its mark is deleted, and not yet committed. This
+// send's mark waits for that recording to end, and then refuses the batch whichever way it ended.
+TEST_P(SendBatch, AMarkWaitsForTheRecordingOfAnotherSendOfTheJob)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "on SQLite the recording holds the write lock, which the marks wait for";
+    struct Case {
+        const char* ending;
+        const char* line;
+    };
+    for (const auto& [ending, line] : {Case{"COMMIT", "these jobs were sent, reset or deleted meanwhile.\nJ0001 sent"},
+                                       Case{"ROLLBACK", "another hand-over to the gateway began meanwhile.\nJ0001 on "
+                                                        "05/03/2026 at 14:06 by CLERK2"}}) {
+        SCOPED_TRACE(ending);
+        messages.clear();
+        jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 0, SENDING = 0 WHERE JOB_NO = 'J0001'");
+        jobs.execute("DELETE FROM K2_HANDOVER");
+        jobs.execute("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
+                     "VALUES ('KL1', 'J0001', '2026-03-05 14:06:00', 'CLERK2', 'NK2.FLT')");
+        QProcess recording;
+        startPsql(recording, QString("BEGIN;"
+                                     "UPDATE C2DTLS SET SEND_COUNT = 1, SENDING = 1 WHERE JOB_NO = 'J0001';"
+                                     "DELETE FROM K2_HANDOVER WHERE JOB_NO = 'J0001';"
+                                     "SELECT pg_advisory_lock(22);")
+                                 + untilWaitingFor("locktype = 'transactionid'", "the send never waited") + ending
+                                 + ";");
+        untilLock22IsHeld();
+        pickOnly("J0001");
+        EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::NotStarted);
+        expectScriptRanThrough(recording);
+        EXPECT_EQ(messages.texts(), QStringList{QString("Nothing was sent: ") + line});
+        EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    }
+}
+
 TEST_P(SendBatch, AJobSentByAnotherClerkMeanwhileIsLeftAsTheyLeftIt)
 {
     // Another clerk has sent J0001 since its count was read: neither write of this send may land.
