@@ -141,7 +141,7 @@ bool WriteK2BGM(K2Job& job, K2Output& out)
     if (job.missing(job.station, checks::SendingStation))
         return false;
     job.sendCode = QStringLiteral("K2D") + trim(job.station) + job.batch.agentCode
-                   + job.now.toString(QStringLiteral("yyMMddHHmm")) + QChar(u'A' + sendCount) + job.jobNo;
+                   + formatDate(Value(job.now), u"yyMMddHHmm") + QChar(u'A' + sendCount) + job.jobNo;
     out.write(K2Line(QStringLiteral("BGM")) << "830" << PadRight(job.sendCode, 35) << "9  ");
     return true;
 }
@@ -165,7 +165,7 @@ bool WriteK2LOC(K2Job& job, K2Output& out)
 
 bool WriteK2DTM(K2Job& job, K2Output& out)
 {
-    const QString messageDate = job.now.toString(QStringLiteral("yyyyMMdd"));
+    const QString messageDate = formatDate(Value(job.now), u"yyyyMMdd");
     const QString exportDate = formatDate(job.rows.details->value(QStringLiteral("EXP_DATE")), u"yyyyMMddHHmm");
     if (job.missing(exportDate, checks::ExportDate))
         return false;

@@ -7,7 +7,7 @@ namespace darvolex::transmission {
 void K2Output::write(const K2Line& line, const char* source)
 {
     if (!appendSingleByte(m_bytes, line.text(), true) && m_outsideCodePage.line.isEmpty())
-        m_outsideCodePage = {blankControlCharacters(line.text()), source};
+        m_outsideCodePage = {blankControlCharacters(line.text().toString()), source};
     // The line's end is written in place: a file has hundreds of thousands of lines.
     const qsizetype end = m_bytes.size();
     m_bytes.resize(end + 2);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <utility>
 
@@ -13,42 +15,44 @@ namespace darvolex::transmission {
 class K2Line
 {
 public:
-    explicit K2Line(const QString& tag)
+    explicit K2Line(QStringView tag)
     {
-        m_text.reserve(kTypicalLength);
-        m_text += tag;
+        append(tag);
         if (tag.size() == 3)
-            m_text += u' ';
+            m_text.append(u' ');
     }
 
     /// The next field, after a blank unless it is the first.
-    K2Line& operator<<(const QString& field)
+    K2Line& operator<<(QStringView field)
     {
         if (m_fields++ > 0)
-            m_text += u' ';
-        m_text += field;
+            m_text.append(u' ');
+        append(field);
         return *this;
     }
     K2Line& operator<<(const char* field)
     {
         if (m_fields++ > 0)
-            m_text += u' ';
-        m_text += QLatin1String(field);
+            m_text.append(u' ');
+        for (; *field; ++field)
+            m_text.append(char16_t(uchar(*field)));
         return *this;
     }
 
     /// A field joined to the previous one with nothing between them.
-    K2Line& glue(const QString& field)
+    K2Line& glue(QStringView field)
     {
-        m_text += field;
+        append(field);
         return *this;
     }
 
-    const QString& text() const { return m_text; }
+    QStringView text() const { return {m_text.data(), m_text.size()}; }
 
 private:
-    static constexpr qsizetype kTypicalLength = 80;
-    QString m_text;
+    void append(QStringView text) { m_text.append(text.utf16(), text.size()); }
+
+    // A file has hundreds of thousands of lines: one that fits here is built without an allocation of its own.
+    QVarLengthArray<char16_t, 128> m_text;
     int m_fields = 0;
 };
 

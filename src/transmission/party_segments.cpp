@@ -1,6 +1,7 @@
 #include "transmission/k2_fields.h"
 #include "transmission/k2_writers.h"
 
+#include "platform/values/dates.h"
 #include "platform/values/text.h"
 
 #include <array>
@@ -187,8 +188,7 @@ bool WriteClaimantSegments(K2Job& job, K2Output& out)
               << "5  " << PadRight(currency, 3)
               << impliedDecimal(details.value(QStringLiteral("AMT_RATE")).number(), 4, QStringLiteral("AMT_RATE"))
               << "MAL");
-    out.write(K2Line(QStringLiteral("DTMC"))
-              << "134" << PadRight35(job.now.toString(QStringLiteral("yyyyMMdd"))) << "102");
+    out.write(K2Line(QStringLiteral("DTMC")) << "134" << PadRight35(formatDate(Value(job.now), u"yyyyMMdd")) << "102");
     return true;
 }
 

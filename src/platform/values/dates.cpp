@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace darvolex {
 namespace {
 
@@ -27,6 +29,55 @@ QString dayMonthYear(QDate date)
     put(out, day, 2);
     put(out + 3, month, 2);
     put(out + 6, year, 4);
+    return text;
+}
+
+// A field of a pattern that is written as digits, zeros in front.
+struct NumericField {
+    char16_t letter;
+    qsizetype length;
+    int (*number)(const Moment&);
+};
+
+constexpr NumericField kNumericFields[]{
+    {u'y', 4, [](const Moment& moment) { return moment.date.year(); }},
+    {u'y', 2, [](const Moment& moment) { return moment.date.year() % 100; }},
+    {u'M', 2, [](const Moment& moment) { return moment.date.month(); }},
+    {u'd', 2, [](const Moment& moment) { return moment.date.day(); }},
+    {u'H', 2, [](const Moment& moment) { return moment.time.hour(); }},
+    {u'm', 2, [](const Moment& moment) { return moment.time.minute(); }},
+    {u's', 2, [](const Moment& moment) { return moment.time.second(); }},
+};
+
+// The moment by a pattern of nothing but the fields above and the separators " -/:.", as Qt writes it; the null text
+// for any other pattern, or a year of other than four digits. Files and lists write dates by the hundred thousand,
+// and Qt's pattern parser would be their slowest step.
+QString numericDate(const Moment& moment, QStringView pattern)
+{
+    if (!moment.date.isValid() || !moment.time.isValid() || moment.date.year() < 1000 || moment.date.year() > 9999)
+        return {};
+    QString text(pattern.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype at = 0; at < pattern.size();) {
+        const QChar letter = pattern[at];
+        qsizetype length = 1;
+        while (at + length < pattern.size() && pattern[at + length] == letter)
+            ++length;
+        if (QStringView(u" -/:.").contains(letter)) {
+            std::fill_n(out, length, letter);
+        } else {
+            const auto* field = std::ranges::find_if(kNumericFields, [&](const NumericField& candidate) {
+                return candidate.letter == letter.unicode() && candidate.length == length;
+            });
+            if (field == std::end(kNumericFields))
+                return {};
+            int number = field->number(moment);
+            for (qsizetype place = length - 1; place >= 0; --place, number /= 10)
+                out[place] = QChar(u'0' + number % 10);
+        }
+        out += length;
+        at += length;
+    }
     return text;
 }
 
@@ -74,7 +125,8 @@ QString formatDate(const Value& value, QStringView pattern)
     const auto moment = momentOf(value);
     if (!moment)
         return value.isBlank() ? QString() : value.text();
-    return QDateTime(moment->date, moment->time, Qt::UTC).toString(pattern);
+    QString digits = numericDate(*moment, pattern);
+    return !digits.isNull() ? digits : QDateTime(moment->date, moment->time, Qt::UTC).toString(pattern);
 }
 
 QString shortDate(const Value& value)

@@ -57,5 +57,35 @@ TEST(Dates, PatternsUseEnglishMonthsAndShowTimeOnlyWhenSet)
     EXPECT_FALSE(parseMoment(u"31/02/2026").has_value());
 }
 
+TEST(Dates, NumericPatternsWriteEveryDigit)
+{
+    struct Case {
+        Value value;
+        const char16_t* pattern;
+        const char* text;
+    };
+    const Moment afternoon{QDate(2026, 3, 5), QTime(14, 7, 9)};
+    const Moment early{QDate(2026, 1, 2), QTime(3, 4, 5)};
+    const Case cases[]{
+        {Value(afternoon), u"yyyyMMddHHmm", "202603051407"},
+        {Value(afternoon), u"yyMMddHHmmss", "260305140709"},
+        {Value(afternoon), u"yyyyMMdd", "20260305"},
+        {Value(afternoon), u"HH:mm", "14:07"},
+        {Value(early), u"dd/MM/yy HH:mm:ss", "02/01/26 03:04:05"},
+        {Value(early), u"yyyy-MM-dd.HH", "2026-01-02.03"},
+        {Value(Moment{QDate(9999, 12, 31)}), u"yyyyMMddHHmm", "999912310000"},
+        {Value(Moment{QDate(2000, 7, 8)}), u"yy", "00"},
+        {Value("2026-03-06 09:30:00"), u"yyyyMMddHHmm", "202603060930"},
+        // Any other pattern is Qt's to write.
+        {Value(early), u"d/M/yyyy h:m", "2/1/2026 3:4"},
+        {Value(early), u"dd MMM yyyy", "02 Jan 2026"},
+        {Value(early), u"yyyyMMdd 'at' HH", "20260102 at 03"},
+        {Value(Moment{QDate(2026, 3, 5)}), u"yyyyMMddHHmmsszzz", "20260305000000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatDate(c.value, c.pattern), QString::fromLatin1(c.text))
+            << QStringView(c.pattern).toString().toStdString();
+}
+
 } // namespace
 } // namespace darvolex
