@@ -11,6 +11,8 @@
 //   EXIT=<n>         the exit code, 0 by default
 //   WAIT=<seconds>   stalls this long before it reads anything, as a gateway does when the network hangs
 //   LINGER=<seconds> stays this long after it wrote its log
+//   RECEIVED=<folder> keeps the flat file as it read it in that folder, as "<process id>.FLT", as customs would
+//                    receive it
 // A stall or a linger ends early when the program that started the simulator is gone.
 
 #include <chrono>
@@ -18,7 +20,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -41,12 +46,21 @@ std::map<std::string, std::string> readSettings(const fs::path& apiFile)
     return settings;
 }
 
-// Counts the declarations (BGM lines) and the lines of the flat file; -1 lines when it cannot be read.
-std::pair<int, int> countFlatFile(const fs::path& flatFile)
+// The flat file as it lies now; none when it cannot be read.
+std::optional<std::string> readFlatFile(const fs::path& flatFile)
 {
     std::ifstream in(flatFile, std::ios::binary);
     if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Counts the declarations (BGM lines) and the lines of the flat file; -1 lines when it could not be read.
+std::pair<int, int> countFlatFile(const std::optional<std::string>& content)
+{
+    if (!content)
         return {0, -1};
+    std::istringstream in(*content);
     int declarations = 0;
     int lines = 0;
     for (std::string line; std::getline(in, line); ++lines)
@@ -90,7 +104,11 @@ int main(int argc, char** argv)
     if (outcome == "silent")
         return exitCode;
 
-    const auto [declarations, lines] = countFlatFile(flatFile);
+    const std::optional<std::string> content = readFlatFile(flatFile);
+    if (content && settings.count("RECEIVED"))
+        std::ofstream(fs::path(settings["RECEIVED"]) / (std::to_string(getpid()) + ".FLT"), std::ios::binary)
+            << *content;
+    const auto [declarations, lines] = countFlatFile(content);
     const bool accepted = outcome == "accept" && lines > 0;
     std::ofstream log(logFile, std::ios::binary | std::ios::trunc);
     log << "GATEWAY SIMULATOR - NOTHING WAS TRANSMITTED\r\n";

@@ -1,17 +1,68 @@
 #include "transmission/flat_file.h"
 
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/wait_window.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSysInfo>
+#include <QTimer>
 
 namespace darvolex::transmission {
 
 namespace {
 
 const QString kInvalidData = QStringLiteral("Invalid Data!");
+const QString kSendTitle = QStringLiteral("Send");
+
+// Tries again every tenth of a second, under the waiting window, until the lock is had or cannot be made, the wait
+// is over or the clerk cancels; true when it was had.
+bool waitForLock(QLockFile& lock, const QString& path, std::chrono::milliseconds wait)
+{
+    // Waiting, but the Cancel button still takes the pointer.
+    const ui::BusyPointer busy(Qt::BusyCursor);
+    ui::WaitWindow window(
+        kSendTitle, QStringLiteral("Another send is using the EDI file %1.\nWaiting for it to finish...").arg(path));
+    QTimer retry;
+    retry.callOnTimeout([&] {
+        if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
+            window.accept();
+    });
+    QTimer::singleShot(wait, &window, &QDialog::reject);
+    retry.start(100);
+    window.exec();
+    return lock.isLocked();
+}
+
+// What the clerk reads when another send kept the file; a lock from another computer is named with where it lies.
+QString stillHeld(const QLockFile& lock, const QString& path)
+{
+    QString host;
+    if (!lock.getLockInfo(nullptr, &host, nullptr) || host.isEmpty() || host == QSysInfo::machineHostName())
+        return QStringLiteral("Nothing was sent: another send is using the EDI file %1. Send again once it is done.")
+            .arg(path);
+    return QStringLiteral("Nothing was sent: a send on %1 is using the EDI file %2. Send again once it is done; if no "
+                          "send is running on %1, remove %3.")
+        .arg(host, path, lock.fileName());
+}
 
 } // namespace
+
+std::unique_ptr<QLockFile> claimFlatFile(const QString& path, std::chrono::milliseconds wait)
+{
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    // A gateway may take its time: a lock is never broken for its age alone.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0) || (lock->error() == QLockFile::LockFailedError && waitForLock(*lock, path, wait)))
+        return lock;
+    if (lock->error() == QLockFile::LockFailedError)
+        ui::inform(stillHeld(*lock, path), kSendTitle, ui::Icon::Exclamation);
+    else
+        ui::inform(QStringLiteral("The EDI file %1 could not be written: no lock could be made beside it.").arg(path),
+                   kInvalidData, ui::Icon::Information);
+    return nullptr;
+}
 
 bool writeFlatFile(const QString& path, const QByteArray& bytes)
 {

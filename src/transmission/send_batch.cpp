@@ -171,6 +171,11 @@ SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverM
         return {};
     }
     const QString path = localPath(session.SMKSend + u'\\' + settings.flatFile);
+    // From here to its end this batch alone writes, looks at and hands over the file: another send into the same
+    // folder would otherwise replace it before the gateway has read it.
+    const std::unique_ptr<QLockFile> claim = claimFlatFile(path);
+    if (!claim)
+        return {};
     const WrittenJobs written = writeJobs(tables, session);
     if (written.failure)
         return stopAtCheck(session, written, path);

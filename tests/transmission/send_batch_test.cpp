@@ -319,7 +319,8 @@ TEST_P(SendBatch, AFileThatCannotBeWrittenNeverReachesTheGateway)
     EXPECT_EQ(sentJobs(), 0);
 }
 
-/// While it lives, this program can write no file beyond a few bytes, as on a disk that is full.
+/// While it lives, this program can write no file beyond a few hundred bytes, as on a disk that is full: room for
+/// the lock of the declaration file, not for a declaration.
 class FullDisk
 {
 public:
@@ -328,7 +329,7 @@ public:
         getrlimit(RLIMIT_FSIZE, &m_before);
         m_signal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit tiny = m_before;
-        tiny.rlim_cur = 64;
+        tiny.rlim_cur = 512;
         setrlimit(RLIMIT_FSIZE, &tiny);
     }
     ~FullDisk()
@@ -639,7 +640,8 @@ TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
 }
 
 // Clerk B's send has read J0001 and waits at its mark while clerk A sends the job and records it, which removes A's
-// mark. B's send must then hand nothing over: the job went to customs once, and its count and history are A's.
+// mark. B's send must then hand nothing over: the job went to customs once, and its count and history are A's. B
+// sends into a folder of its own: in A's, A would wait for B to be done with the file.
 TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
 {
     if (GetParam() != data::Engine::Postgres)
@@ -650,7 +652,8 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
                  " WHEN (NEW.BY_USER = 'CLERK2') EXECUTE FUNCTION wait_for_clerk()");
     jobs.execute("SELECT pg_advisory_lock(22)");
     QProcess clerkB;
-    startSending(clerkB, *office, folder.path(), "CLERK2", "J0001");
+    const QTemporaryDir folderB;
+    startSending(clerkB, *office, folderB.path(), "CLERK2", "J0001");
     const char* waiting = "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND NOT granted";
     waitUntil(clerkB, [&] { return jobs.scalar(waiting).number() != 0; });
     ASSERT_EQ(jobs.scalar(waiting).number(), 1) << "clerk B's send never reached its mark";

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,9 +90,12 @@ TEST_P(HandOverCrash, ASecondClerkNeverHandsOverAJobThatAnotherIsHandingOver)
     const QByteArray handedBytes = handed.readAll();
     handed.close();
 
-    // The second clerk's list asked its questions before the first clerk's mark was there.
+    // The second clerk's list asked its questions before the first clerk's mark was there. Their send folder is
+    // another, so that no lock of the file stands between them.
+    const QTemporaryDir secondFolder;
     SessionState& second = session();
     second.User = "CLERK2";
+    second.SMKSend = secondFolder.path();
     second.PickedJobs = {"J1"};
     second.PickedDeclarants = {"", "D1"};
     second.PickedStations = {"", "PKG"};

@@ -1,0 +1,223 @@
+#include "clerk_program.h"
+#include "gateway_office.h"
+
+#include "platform/ui/wait_window.h"
+#include "transmission/flat_file.h"
+#include "transmission/send_batch.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLockFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Clerks who send into one shared send folder, each in a process of its own: every batch writes the folder's one
+// file name, and the gateway reads that name.
+
+namespace darvolex::transmission::test {
+namespace {
+
+class SharedSendFolder : public GatewayOffice
+{
+protected:
+    void SetUp() override
+    {
+        GatewayOffice::SetUp();
+        for (const char* jobNo : {"J0001", "J0002"})
+            storeJob({{"BRANCH", "KL1"}, {"JOB_NO", jobNo}}, {}, {{"SEND_COUNT", 0}, {"SENDING", 0}});
+        QDir().mkpath(received());
+        SessionState& state = session();
+        state.PickedJobs = {"J0002"};
+        state.PickedStations = state.PickedDeclarants = {""};
+        state.PickedStations << "PKG";
+        state.PickedDeclarants << "D1";
+    }
+
+    // What the clerk's program told, without the lines of the gateway stand-in that it ran.
+    static QStringList finished(QProcess& clerk)
+    {
+        if (!clerk.waitForFinished(60'000))
+            clerk.kill();
+        QStringList told = QString::fromUtf8(clerk.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        told.removeIf([](const QString& line) { return line.startsWith("Gateway simulator:"); });
+        return told;
+    }
+
+    // Once this program's send waits for the file, does `meanwhile` with its waiting window.
+    void whileWaitingForTheFile(const std::function<void(QDialog&)>& meanwhile)
+    {
+        fileWatch.disconnect();
+        fileWatch.callOnTimeout([this, meanwhile] {
+            auto* window = qobject_cast<ui::WaitWindow*>(QApplication::activeModalWidget());
+            const auto* text = window ? window->findChild<QLabel*>("lblWaiting") : nullptr;
+            if (!text || !text->text().startsWith("Another send is using the EDI file"))
+                return;
+            fileWatch.stop();
+            waitedForTheFile = true;
+            meanwhile(*window);
+        });
+        fileWatch.start(50);
+    }
+    QByteArray fileBytes() const
+    {
+        QFile file(flatFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Where the gateway stand-in keeps each file that it read, as customs received it.
+    QString received() const { return folder.filePath("received"); }
+    // The job number at the end of each message reference that reached the gateway, in order.
+    QStringList jobsReceived() const
+    {
+        QStringList jobNos;
+        for (const QString& name : QDir(received()).entryList(QDir::Files, QDir::Name)) {
+            QFile file(QDir(received()).filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            for (const QString& line : QString::fromLatin1(file.readAll()).split("\r\n"))
+                if (line.startsWith("BGM "))
+                    jobNos << line.mid(8, 35).trimmed().right(5);
+        }
+        jobNos.sort();
+        return jobNos;
+    }
+
+    QTimer fileWatch;
+    bool waitedForTheFile = false;
+};
+
+// Clerk A's gateway stalls before it reads the file, as on a slow network, while clerk B sends another job into the
+// same folder. Each job must reach the gateway once, in its own clerk's file, before it is recorded as sent.
+TEST_P(SharedSendFolder, TwoBatchesSentAtOnceEachReachTheGatewayInTheirOwnFile)
+{
+    setOutcome("accept", {"WAIT=4", "RECEIVED=" + received()});
+    QProcess clerkA;
+    startSending(clerkA, *office, folder.path(), "CLERK", "J0001");
+    const bool handingOver = waitUntil(clerkA, [&] {
+        QFile file(flatFile());
+        return !handOverMarks().isEmpty() && file.open(QIODevice::ReadOnly) && file.readAll().contains("AJ0001");
+    });
+    QProcess clerkB;
+    startSending(clerkB, *office, folder.path(), "CLERK2", "J0002");
+    const QStringList toldA = finished(clerkA);
+    const QStringList toldB = finished(clerkB);
+    ASSERT_TRUE(handingOver) << toldA.join(" / ").toStdString();
+
+    EXPECT_EQ(toldA, (QStringList{"SENDING", "SENT"}));
+    EXPECT_EQ(toldB, (QStringList{"SENDING", "SENT"}));
+    EXPECT_EQ(jobsReceived(), (QStringList{"J0001", "J0002"}));
+    EXPECT_EQ(sentJobs(), 2);
+    EXPECT_TRUE(handOverMarks().isEmpty());
+}
+
+// Clerk A's office dies while its gateway has the file. The lock that it left on this computer must not keep the next
+// send from the folder.
+TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
+{
+    setOutcome("accept", {"WAIT=600", "RECEIVED=" + received()});
+    QProcess clerkA;
+    startSending(clerkA, *office, folder.path(), "CLERK", "J0001");
+    const bool handingOver = waitUntil(clerkA, [&] { return fileBytes().contains("AJ0001"); });
+    clerkA.kill(); // as a power cut would
+    clerkA.waitForFinished(10'000);
+    ASSERT_TRUE(handingOver) << finished(clerkA).join(" / ").toStdString();
+    ASSERT_TRUE(QFile::exists(flatFile() + ".lock"));
+
+    setOutcome("accept", {"RECEIVED=" + received()});
+    whileWaitingForTheFile([](QDialog&) {});
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    EXPECT_FALSE(waitedForTheFile);
+    EXPECT_EQ(jobsReceived(), QStringList{"J0002"});
+    EXPECT_EQ(sentJobs(), 1);
+    EXPECT_FALSE(QFile::exists(flatFile() + ".lock"));
+    ASSERT_EQ(handOverMarks().size(), 1);
+    EXPECT_TRUE(handOverMarks()[0].startsWith("J0001|CLERK|")) << "customs may hold J0001";
+}
+
+// Another send holds the file: this one waits under its window until the other is done, or until the clerk gives up,
+// which marks nothing and leaves the other send's file as it lies.
+TEST_P(SharedSendFolder, ASendWaitsWhileAnotherHoldsTheFile)
+{
+    struct Case {
+        const char* meanwhile;
+        bool sent;
+    };
+    for (const auto& [meanwhile, sent] : {Case{"the other send ends", true}, Case{"the clerk cancels", false}}) {
+        SCOPED_TRACE(meanwhile);
+        jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 0, SENDING = 0");
+        QFile::remove(gateway + "zPorta.log");
+        QFile other(flatFile());
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("BGM 830 the other send's file\r\n");
+        other.close();
+        QLockFile held(flatFile() + ".lock");
+        ASSERT_TRUE(held.tryLock(0));
+        messages.clear();
+        waitedForTheFile = false;
+        whileWaitingForTheFile([&, sent = sent](QDialog& window) {
+            if (sent)
+                held.unlock();
+            else
+                QTest::mouseClick(window.findChild<QPushButton*>("butCancel"), Qt::LeftButton);
+        });
+        const SendResult result = SendK2Declarations(session());
+        EXPECT_TRUE(waitedForTheFile);
+        if (sent) {
+            EXPECT_EQ(result.outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+            EXPECT_TRUE(fileBytes().contains("AJ0002"));
+            EXPECT_EQ(sentJobs(), 1);
+        } else {
+            EXPECT_EQ(result.outcome, SendOutcome::NotStarted);
+            EXPECT_EQ(messages.texts(), QStringList{"Nothing was sent: another send is using the EDI file " + flatFile()
+                                                    + ". Send again once it is done."});
+            EXPECT_EQ(fileBytes(), "BGM 830 the other send's file\r\n");
+            EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+            EXPECT_EQ(sentJobs(), 0);
+            EXPECT_TRUE(held.isLocked());
+        }
+        EXPECT_TRUE(handOverMarks().isEmpty());
+    }
+}
+
+DARVOLEX_ON_BOTH_ENGINES(SharedSendFolder);
+
+// A lock left from another computer, however old, may belong to a send that still runs there: it stays, and the
+// clerk reads where it came from and where it lies.
+TEST(FlatFileLock, ALockFromAnotherComputerStays)
+{
+    ui::Script messages;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("NK2.FLT");
+    QFile lock(path + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    // As a lock file holds it: process id, program, computer, its machine id and its boot id.
+    lock.write("4242\nsend_worker\nOTHERPC\n0123456789abcdef0123456789abcdef\n00000000-0000-0000-0000-000000000000\n");
+    ASSERT_TRUE(lock.flush());
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    lock.close();
+
+    EXPECT_EQ(claimFlatFile(path, std::chrono::milliseconds(300)), nullptr);
+    EXPECT_EQ(messages.texts(), QStringList{"Nothing was sent: a send on OTHERPC is using the EDI file " + path
+                                            + ". Send again once it is done; if no send is running on OTHERPC, remove "
+                                            + path + ".lock."});
+    EXPECT_TRUE(QFile::exists(path + ".lock"));
+
+    // Once it is removed, the file is this send's until it lets go.
+    QFile::remove(path + ".lock");
+    {
+        const std::unique_ptr<QLockFile> claim = claimFlatFile(path);
+        ASSERT_NE(claim, nullptr);
+        EXPECT_TRUE(QFile::exists(path + ".lock"));
+    }
+    EXPECT_FALSE(QFile::exists(path + ".lock"));
+}
+
+} // namespace
+} // namespace darvolex::transmission::test
