@@ -54,9 +54,9 @@ bool WriteK2GIS(K2Job& job, K2Output& out)
     writeIndicator(out, smkCode, "105", "the transaction type table");
 
     for (const Exemption& exemption : kExemptions) {
-        if (!details.flag(QString::fromLatin1(exemption.flag)))
+        if (!details.flag(exemption.flag))
             continue;
-        const QString code = details.text(QString::fromLatin1(exemption.code));
+        const QString code = details.text(exemption.code);
         if (job.missing(code, exemption.check))
             return false;
         writeIndicator(out, code, exemption.list);
@@ -70,7 +70,7 @@ bool WriteK2MEA(K2Job& job, K2Output& out)
 {
     const Row& details = *job.rows.details;
     for (const UnitAndQuantity& measure : kMeasures) {
-        const QString unit = details.text(QString::fromLatin1(measure.unitColumn));
+        const QString unit = details.text(measure.unitColumn);
         const QString column = QString::fromLatin1(measure.quantityColumn);
         if (job.missing(unit, measure.unitCheck) || job.missing(details.value(column), measure.quantityCheck)
             || job.unsendable(unit, measure.unitText))

@@ -102,7 +102,7 @@ constexpr std::array kCountries{
 // Writes one LOC line of the table; false when its check failed.
 bool writePlace(K2Job& job, K2Output& out, const Row& row, const LocRow& place, bool withCountry)
 {
-    const QString value = row.text(QString::fromLatin1(place.column));
+    const QString value = row.text(place.column);
     if ((place.check.message && job.missing(value, place.check))
         || job.unsendable(value, TextCheck{place.caption, place.control}))
         return false;

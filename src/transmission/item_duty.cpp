@@ -25,7 +25,7 @@ void writeDuty(K2Output& out, double amount)
 
 QString rateText(const Row& item, const char* column)
 {
-    return formatNumber(item.text(QString::fromLatin1(column)), "0.0000000");
+    return formatNumber(item.text(column), "0.0000000");
 }
 
 struct DutyLines {

@@ -39,8 +39,8 @@ constexpr std::array kItemShares{
 bool writeQuantities(K2Job& job, K2Output& out, const Row& item)
 {
     for (const UnitAndQuantity& quantity : kQuantities)
-        if (job.missing(item.text(QString::fromLatin1(quantity.unitColumn)), quantity.unitCheck)
-            || job.missing(item.value(QString::fromLatin1(quantity.quantityColumn)), quantity.quantityCheck))
+        if (job.missing(item.text(quantity.unitColumn), quantity.unitCheck)
+            || job.missing(item.value(quantity.quantityColumn), quantity.quantityCheck))
             return false;
     if (item.raw(QStringLiteral("HS_UNIT")) == item.raw(QStringLiteral("DECL_UNIT"))
         && item.value(QStringLiteral("STAT_QTY")).number() != item.value(QStringLiteral("DECL_QTY")).number())
@@ -48,7 +48,7 @@ bool writeQuantities(K2Job& job, K2Output& out, const Row& item)
     for (const UnitAndQuantity& quantity : kQuantities) {
         const QString column = QString::fromLatin1(quantity.quantityColumn);
         out.write(K2Line(QStringLiteral("MEAA"))
-                  << quantity.qualifier << "QU " << PadRight(item.text(QString::fromLatin1(quantity.unitColumn)), 3)
+                  << quantity.qualifier << "QU " << PadRight(item.text(quantity.unitColumn), 3)
                   << impliedDecimal(item.value(column).number(), 7, column));
     }
     return true;

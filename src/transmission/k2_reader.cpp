@@ -28,12 +28,12 @@ Rows readRows(const data::Connection& connection, const QString& sql, const data
 void fill(Lookup& lookup, const Rows& rows, const char* keyColumn)
 {
     for (const Row& row : rows)
-        lookup.add(row.raw(QString::fromLatin1(keyColumn)), row);
+        lookup.add(row.raw(keyColumn), row);
 }
 
 QString textSetting(const Row& row, const char* column, const QString& fallback)
 {
-    const QString value = row.text(QString::fromLatin1(column));
+    const QString value = row.text(column);
     return value.isEmpty() ? fallback : value;
 }
 

@@ -67,7 +67,7 @@ enum class Form { Full, Short };
 
 QString field(const Row& row, const char* column)
 {
-    return column ? row.text(QString::fromLatin1(column)) : QString();
+    return column ? row.text(column) : QString();
 }
 
 // The party's NAD line and, where it has an address, its NADA and NADB lines, each after its checks. The short form

@@ -91,7 +91,7 @@ bool WriteK2RFF(K2Job& job, K2Output& out)
             writeReference(out, "ARN", arn, 17);
     }
     for (const JobReference& reference : kCargoReferences) {
-        const QString value = details.text(QString::fromLatin1(reference.column));
+        const QString value = details.text(reference.column);
         if (job.missing(value, reference.check))
             return false;
         writeReference(out, reference.qualifier, value);
