@@ -12,8 +12,6 @@ namespace darvolex::transmission {
 
 namespace {
 
-const QString kDelete = QStringLiteral("DELETE FROM K2_HANDOVER WHERE BRANCH = ? AND JOB_NO = ?");
-
 template <typename Each>
 void forEachPicked(const QStringList& jobNos, Each each)
 {
@@ -22,10 +20,13 @@ void forEachPicked(const QStringList& jobNos, Each each)
             each(jobNo);
 }
 
-bool sameMark(const HandOverMark& one, const HandOverMark& other)
+// Deletes the job's mark only when it is the one that `byUser` made at `handedAt`.
+void deleteMark(const data::Connection& jobs, const QString& branch, const QString& jobNo, const Value& handedAt,
+                const QString& byUser)
 {
-    return trim(one.jobNo).compare(trim(other.jobNo), Qt::CaseInsensitive) == 0 && one.handedAt == other.handedAt
-           && trim(one.byUser) == trim(other.byUser);
+    jobs.execute(
+        QStringLiteral("DELETE FROM K2_HANDOVER WHERE BRANCH = ? AND JOB_NO = ? AND HANDED_AT = ? AND BY_USER = ?"),
+        {branch, jobNo, handedAt, byUser});
 }
 
 const HandOverMark* markOf(const std::vector<HandOverMark>& marks, const QString& jobNo)
@@ -122,6 +123,19 @@ QStringList changedSinceRead(const SessionState& session, const K2Tables& read)
     return changed;
 }
 
+// The jobs that another send's marks kept from this batch, as the clerk reads them: "J0001 on 05/03/2026 at 14:07 by
+// CLERK", or only the job when that send has removed its mark since.
+QStringList handedMeanwhile(const SessionState& session, const QStringList& taken)
+{
+    const std::vector<HandOverMark> marks = handOverMarks(session, taken);
+    QStringList lines;
+    for (const QString& jobNo : taken) {
+        const HandOverMark* mark = markOf(marks, jobNo);
+        lines << trim(jobNo) + (mark ? u' ' + whenAndByWhom(*mark) : QString());
+    }
+    return lines;
+}
+
 } // namespace
 
 Moment markHandOver(const SessionState& session, const QString& flatFile, const K2Tables& read,
@@ -132,15 +146,21 @@ Moment markHandOver(const SessionState& session, const QString& flatFile, const 
     const Moment handedAt{now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())};
     const data::Connection& jobs = session.Connection;
     data::Transaction transaction(jobs);
+    QStringList taken;
     forEachPicked(session.PickedJobs, [&](const QString& jobNo) {
-        // Only the mark that the clerk agreed to send again goes; any other keeps the job from this batch.
+        // Only the mark that the clerk agreed to send again goes; any other keeps the job from this batch. The insert
+        // of a job whose mark another send is writing or removing waits for that send's transaction.
         if (const HandOverMark* earlier = markOf(sendAgain, jobNo))
-            jobs.execute(kDelete + QStringLiteral(" AND HANDED_AT = ? AND BY_USER = ?"),
-                         {session.Branch, jobNo, earlier->handedAt, earlier->byUser});
-        jobs.execute(QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
-                                    "VALUES (?, ?, ?, ?, ?)"),
-                     {session.Branch, jobNo, handedAt, session.User, flatFile});
+            deleteMark(jobs, session.Branch, jobNo, earlier->handedAt, earlier->byUser);
+        if (jobs.execute(QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
+                                        "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
+                         {session.Branch, jobNo, handedAt, session.User, flatFile})
+            == 0)
+            taken << jobNo;
     });
+    if (!taken.isEmpty())
+        throw data::UpdateConflict(QStringLiteral("another hand-over to the gateway began meanwhile.\n")
+                                   + handedMeanwhile(session, taken).join(u'\n'));
     // Looked at after the inserts, in statements of their own. The recording of another send removes that send's
     // mark in the transaction that counts the job as sent: on PostgreSQL an insert of the job's mark waits for that
     // transaction to end, and each later statement sees what it committed; on SQLite this transaction holds the
@@ -156,16 +176,13 @@ void unmarkHandOver(const SessionState& session, const Moment& handedAt)
 {
     const data::Connection& jobs = session.Connection;
     data::Transaction transaction(jobs);
-    forEachPicked(session.PickedJobs, [&](const QString& jobNo) {
-        jobs.execute(kDelete + QStringLiteral(" AND HANDED_AT = ? AND BY_USER = ?"),
-                     {session.Branch, jobNo, handedAt, session.User});
-    });
+    forEachPicked(session.PickedJobs, [&](const QString& jobNo) { removeHandOverMark(session, jobNo, handedAt); });
     transaction.commit();
 }
 
-void removeHandOverMark(const data::Connection& jobs, const QString& branch, const QString& jobNo)
+void removeHandOverMark(const SessionState& session, const QString& jobNo, const Moment& handedAt)
 {
-    jobs.execute(kDelete, {branch, jobNo});
+    deleteMark(session.Connection, session.Branch, jobNo, handedAt, session.User);
 }
 
 std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStringList& jobNos)
@@ -187,15 +204,6 @@ std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStri
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
         marks.push_back({rows.text(QStringLiteral("JOB_NO")), rows.value(QStringLiteral("HANDED_AT")),
                          rows.text(QStringLiteral("BY_USER")), rows.text(QStringLiteral("FLAT_FILE"))});
-    return marks;
-}
-
-std::vector<HandOverMark> marksBesides(const SessionState& session, const std::vector<HandOverMark>& sendAgain)
-{
-    std::vector<HandOverMark> marks = handOverMarks(session, session.PickedJobs);
-    std::erase_if(marks, [&](const HandOverMark& mark) {
-        return std::ranges::any_of(sendAgain, [&](const HandOverMark& agreed) { return sameMark(mark, agreed); });
-    });
     return marks;
 }
 

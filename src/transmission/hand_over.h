@@ -30,22 +30,21 @@ struct HandOverMark {
 /// `read`: a job that another send recorded since, or that was reset or deleted, would otherwise go to customs once
 /// more with the letter of the count read. Nor may a job be counted as sent (SENDING not 0): a send of it recorded
 /// before the batch read it would go to customs once more as well. Returns the time of the marks; throws
-/// data::UpdateConflict, naming those jobs, when one has changed or is sent, and darvolex::Error when a write fails;
-/// either way it marks nothing.
+/// data::UpdateConflict, with the clerk's text naming those jobs, when another send's mark keeps one from the batch,
+/// or one has changed or is sent, and darvolex::Error when a write fails; either way it marks nothing.
 Moment markHandOver(const SessionState& session, const QString& flatFile, const K2Tables& read,
                     const std::vector<HandOverMark>& sendAgain);
 
 /// Removes the marks that markHandOver() made at `handedAt`, once the gateway has refused the file or never ran.
 void unmarkHandOver(const SessionState& session, const Moment& handedAt);
 
-/// Removes a job's mark; part of the transaction that records the job as sent.
-void removeHandOverMark(const data::Connection& jobs, const QString& branch, const QString& jobNo);
+/// Removes the job's mark that the session's send made at `handedAt`, in the caller's transaction: that of the job's
+/// recording as sent, or unmarkHandOver()'s. Any other mark of the job stays, such as that of another clerk who
+/// agreed to send the job again and whose send replaced this one's mark: it is that send's to remove.
+void removeHandOverMark(const SessionState& session, const QString& jobNo, const Moment& handedAt);
 
 /// The marks that these jobs of the branch carry, in the order of their job numbers; empty entries are skipped.
 std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStringList& jobNos);
-
-/// The marks that the picked jobs of the session carry, other than those of `sendAgain`.
-std::vector<HandOverMark> marksBesides(const SessionState& session, const std::vector<HandOverMark>& sendAgain);
 
 /// The question that the send list asks before a marked job goes to the gateway again.
 QString handOverQuestion(const HandOverMark& mark);

@@ -126,7 +126,7 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
             forgetMarks(session, handedAt);
         return gatewayFailed(session, run);
     }
-    if (const QStringList notRecorded = RecordK2SendStatus(session, sendCodes); !notRecorded.isEmpty())
+    if (const QStringList notRecorded = RecordK2SendStatus(session, sendCodes, handedAt); !notRecorded.isEmpty())
         ui::inform(QStringLiteral("The gateway accepted the EDI file, but these jobs could not be recorded as sent "
                                   "and must not be sent again:\n")
                        + notRecorded.join(u'\n'),
@@ -138,40 +138,22 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
     return {SendOutcome::Sent, -1};
 }
 
-// The jobs handed to the gateway meanwhile by another send, as the clerk reads them; empty when there are none or
-// they cannot be read.
-QStringList handedMeanwhile(const SessionState& session, const std::vector<HandOverMark>& sendAgain)
-{
-    QStringList lines;
-    try {
-        for (const HandOverMark& mark : marksBesides(session, sendAgain))
-            lines << trim(mark.jobNo) + u' ' + whenAndByWhom(mark);
-    } catch (const Error&) {
-        lines.clear();
-    }
-    return lines;
-}
-
 // The marks are committed before the file is written and the gateway runs, so that a crash while it runs leaves
 // them behind, and a second send of the same jobs stops here instead of overwriting the file. So does a batch whose
-// jobs another send recorded after it read them.
+// jobs another send recorded after it read them. Either refusal is told in the clerk's words; any other failure
+// with the database's.
 std::optional<Moment> markJobs(const SessionState& session, const QString& path, const K2Tables& read,
                                const std::vector<HandOverMark>& sendAgain)
 {
     try {
         return markHandOver(session, path, read, sendAgain);
-    } catch (const data::UpdateConflict& changed) {
-        ui::inform(QStringLiteral("Nothing was sent: ") + changed.description(), kSendTitle, ui::Icon::Exclamation);
+    } catch (const data::UpdateConflict& refused) {
+        ui::inform(QStringLiteral("Nothing was sent: ") + refused.description(), kSendTitle, ui::Icon::Exclamation);
         return std::nullopt;
     } catch (const Error& error) {
-        if (const QStringList meanwhile = handedMeanwhile(session, sendAgain); !meanwhile.isEmpty())
-            ui::inform(QStringLiteral("Nothing was sent: another hand-over to the gateway began meanwhile.\n")
-                           + meanwhile.join(u'\n'),
-                       kSendTitle, ui::Icon::Exclamation);
-        else
-            ui::inform(QStringLiteral("The jobs could not be marked as handed to the gateway, so nothing was sent: ")
-                           + error.description(),
-                       kSendTitle, ui::Icon::Exclamation);
+        ui::inform(QStringLiteral("The jobs could not be marked as handed to the gateway, so nothing was sent: ")
+                       + error.description(),
+                   kSendTitle, ui::Icon::Exclamation);
         return std::nullopt;
     }
 }

@@ -14,7 +14,7 @@ QString at(const QStringList& list, qsizetype index)
     return index >= 0 && index < list.size() ? list[index] : QString();
 }
 
-// The count that the job's row holds now; none when the job was deleted since it was picked.
+// The count that the job's row holds now; none when the job was deleted since.
 std::optional<int> sendCount(const SessionState& session, const QString& jobNo)
 {
     const data::Recordset details = session.Connection.query(
@@ -24,9 +24,23 @@ std::optional<int> sendCount(const SessionState& session, const QString& jobNo)
     return details.value(QStringLiteral("SEND_COUNT")).integer();
 }
 
+// Records the picked job at `index` as sent; throws with the reason when it cannot. A job deleted since it was marked
+// has nothing left to record, but customs holds it all the same: the clerk is told, and the send's mark of it goes.
+void recordJob(const SessionState& session, qsizetype index, const QString& sendCode, const Moment& handedAt,
+               const QDateTime& now)
+{
+    const QString& jobNo = session.PickedJobs[index];
+    const std::optional<int> count = sendCount(session, jobNo);
+    if (!count) {
+        removeHandOverMark(session, jobNo, handedAt);
+        throw Error(QStringLiteral("the job was deleted meanwhile"));
+    }
+    recordJobSent(session, index, sendCode, *count, handedAt, now);
+}
+
 } // namespace
 
-QStringList RecordK2SendStatus(const SessionState& session, const QStringList& sendCodes)
+QStringList RecordK2SendStatus(const SessionState& session, const QStringList& sendCodes, const Moment& handedAt)
 {
     const QDateTime now = Clock::now();
     QStringList notRecorded;
@@ -35,8 +49,7 @@ QStringList RecordK2SendStatus(const SessionState& session, const QStringList& s
         if (trim(jobNo).isEmpty())
             continue;
         try {
-            if (const std::optional<int> count = sendCount(session, jobNo))
-                recordJobSent(session, i, at(sendCodes, i), *count, now);
+            recordJob(session, i, at(sendCodes, i), handedAt, now);
         } catch (const Error& error) {
             notRecorded << jobNo + QStringLiteral(": ") + error.description();
         }
@@ -45,7 +58,7 @@ QStringList RecordK2SendStatus(const SessionState& session, const QStringList& s
 }
 
 void recordJobSent(const SessionState& session, qsizetype index, const QString& sendCode, int countRead,
-                   const QDateTime& now)
+                   const Moment& handedAt, const QDateTime& now)
 {
     const data::Connection& jobs = session.Connection;
     const QString& jobNo = session.PickedJobs[index];
@@ -62,7 +75,7 @@ void recordJobSent(const SessionState& session, qsizetype index, const QString& 
                                 "BRANCH, DECL_TYPE, STATUS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {sendCode, jobNo, countRead + 1, session.User, now.date(), time, session.Branch, session.SystemId,
                   QStringLiteral(" ")});
-    removeHandOverMark(jobs, session.Branch, jobNo);
+    removeHandOverMark(session, jobNo, handedAt);
     transaction.commit();
 }
 

@@ -77,7 +77,7 @@ const std::vector<Case>& cases()
              state.PickedJobs = {"J1"};
              state.PickedStations = {"", "PKG"};
              state.PickedDeclarants = {"", "D1"};
-             return transmission::RecordK2SendStatus(state, {"K2CODE"}).isEmpty();
+             return transmission::RecordK2SendStatus(state, {"K2CODE"}, {QDate(2026, 3, 10), QTime(9, 0)}).isEmpty();
          }},
     };
     return all;

@@ -98,6 +98,12 @@ void GatewayOffice::cancelTheWait(QElapsedTimer& cancelledAt)
     waitingWindowWatch.start(50);
 }
 
+QString GatewayOffice::gatewayLog() const
+{
+    QFile log(gateway + "zPorta.log");
+    return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+}
+
 QStringList GatewayOffice::handOverMarks() const
 {
     data::Recordset rows = jobs.query("SELECT JOB_NO, BY_USER, HANDED_AT, FLAT_FILE FROM K2_HANDOVER ORDER BY JOB_NO");

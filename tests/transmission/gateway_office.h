@@ -32,6 +32,8 @@ protected:
     void setOutcome(const char* outcome, const QStringList& more = {}) const;
     /// Presses Cancel on the gateway's waiting window once it has been up for a moment; `cancelledAt` starts then.
     void cancelTheWait(QElapsedTimer& cancelledAt);
+    /// The gateway stand-in's log of its last run; empty when there is none.
+    QString gatewayLog() const;
     /// The hand-over marks as "JOB_NO|BY_USER|HANDED_AT|FLAT_FILE", by job number.
     QStringList handOverMarks() const;
     QString flatFile() const { return folder.filePath("NK2.FLT"); }

@@ -1,8 +1,10 @@
+#include "clerk_program.h"
 #include "gateway_office.h"
 
 #include "platform/system/component_folder.h"
 #include "platform/system/components.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/wait_window.h"
 #include "platform/values/clock.h"
 #include "support/every_charge.h"
 #include "support/office.h"
@@ -13,6 +15,7 @@
 #include "transmission/send_recording.h"
 #include "transmission/submission_bridge.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +60,49 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     int historyRows() const { return int(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2").number()); }
+    // Starts psql on the job database with `script`, as another clerk's program.
+    void startPsql(QProcess& clerk, const QString& script) const
+    {
+        clerk.start(darvolex::test::PostgresServer::program("psql"),
+                    {"-X", "-q", "-v", "ON_ERROR_STOP=1", office->address(jobs.database())});
+        clerk.write((script + "\n\\q\n").toUtf8());
+        ASSERT_TRUE(clerk.waitForBytesWritten(30'000)) << "the other clerk's program did not start";
+        clerk.closeWriteChannel();
+    }
+    // A step of a psql script that waits until some program waits for a lock that `lock` describes (a condition on
+    // pg_locks), and that fails with `never` after 30 seconds.
+    static QString untilWaitingFor(const QString& lock, const QString& never)
+    {
+        return QString("DO $$ BEGIN"
+                       "  FOR i IN 1..3000 LOOP"
+                       "    IF EXISTS (SELECT 1 FROM pg_locks WHERE %1 AND NOT granted) THEN RETURN; END IF;"
+                       "    PERFORM pg_sleep(0.01);"
+                       "  END LOOP;"
+                       "  RAISE EXCEPTION '%2';"
+                       "END $$;")
+            .arg(lock, never);
+    }
+    // Waits, for up to 30 seconds, until another clerk's program holds advisory lock 22.
+    void untilLock22IsHeld() const
+    {
+        const char* held = "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND granted";
+        QElapsedTimer waited;
+        waited.start();
+        while (jobs.scalar(held).number() == 0 && waited.elapsed() < 30'000)
+            QThread::msleep(10);
+    }
+    static void expectScriptRanThrough(QProcess& clerk)
+    {
+        // A send's waiting window may already have seen the program end.
+        ASSERT_TRUE(clerk.state() == QProcess::NotRunning || clerk.waitForFinished(30'000));
+        EXPECT_EQ(clerk.exitCode(), 0) << clerk.readAllStandardError().toStdString();
+    }
+    static void pickOnly(const QString& jobNo)
+    {
+        session().PickedJobs = {jobNo};
+        session().PickedStations = {"", "PKG"};
+        session().PickedDeclarants = {"", "D1"};
+    }
 
     // The two stored jobs as the writer makes them, the first from `first`'s rows, the second from the fixture's.
     // The second job has been sent once before: its reference carries the letter B.
@@ -106,34 +152,17 @@ TEST_P(SendBatch, AJobSavedWhileTheBatchIsReadGoesOutAsOneSavedState)
                  " AS 'SELECT pg_advisory_xact_lock_shared(22); SELECT true'");
     jobs.execute("CREATE VIEW C2DOC AS SELECT * FROM C2DOC_STORED WHERE (SELECT wait_for_clerk())");
     QProcess clerk;
-    clerk.start(darvolex::test::PostgresServer::program("psql"),
-                {"-X", "-q", "-v", "ON_ERROR_STOP=1", office->address(jobs.database())});
-    clerk.write("SELECT pg_advisory_lock(22);"
-                "DO $$ BEGIN"
-                "  FOR i IN 1..3000 LOOP"
-                "    IF EXISTS (SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND NOT granted)"
-                "      THEN RETURN; END IF;"
-                "    PERFORM pg_sleep(0.01);"
-                "  END LOOP;"
-                "  RAISE EXCEPTION 'the send never read the documents';"
-                "END $$;"
-                "BEGIN;"
-                "UPDATE JOBFILE SET GOOD_DESC1 = 'LIVE PONIES' WHERE JOB_NO = 'J0001';"
-                "UPDATE C2ITEM SET ITEM_DESC1 = 'PUREBRED PONIES' WHERE JOB_NO = 'J0001';"
-                "COMMIT;"
-                "SELECT pg_advisory_unlock(22);\n\\q\n");
-    ASSERT_TRUE(clerk.waitForBytesWritten(30'000)) << "the other clerk's program did not start";
-    clerk.closeWriteChannel();
-    const char* held = "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND granted";
-    QElapsedTimer waited;
-    waited.start();
-    while (jobs.scalar(held).number() == 0 && waited.elapsed() < 30'000)
-        QThread::msleep(10);
+    startPsql(clerk, "SELECT pg_advisory_lock(22);"
+                         + untilWaitingFor("locktype = 'advisory' AND objid = 22", "the send never read the documents")
+                         + "BEGIN;"
+                           "UPDATE JOBFILE SET GOOD_DESC1 = 'LIVE PONIES' WHERE JOB_NO = 'J0001';"
+                           "UPDATE C2ITEM SET ITEM_DESC1 = 'PUREBRED PONIES' WHERE JOB_NO = 'J0001';"
+                           "COMMIT;"
+                           "SELECT pg_advisory_unlock(22);");
+    untilLock22IsHeld();
 
     ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
-    // The send's waiting window may already have seen the program end.
-    ASSERT_TRUE(clerk.state() == QProcess::NotRunning || clerk.waitForFinished(30'000));
-    ASSERT_EQ(clerk.exitCode(), 0) << clerk.readAllStandardError().toStdString();
+    expectScriptRanThrough(clerk);
     Office saved = fixture;
     saved.jobFile["GOOD_DESC1"] = "LIVE PONIES";
     saved.items.front()["ITEM_DESC1"] = "PUREBRED PONIES";
@@ -445,6 +474,31 @@ TEST_P(SendBatch, AJobThatCannotBeRecordedIsReportedAndTheOthersAreRecorded)
     EXPECT_TRUE(handOverMarks()[0].startsWith("J0001|CLERK|")) << handOverMarks()[0].toStdString();
 }
 
+// J0001 is deleted while the gateway has the batch. It cannot be recorded as sent, and the clerk must be told so; the
+// send's mark of it goes, as the others' do with their recording.
+TEST_P(SendBatch, AJobDeletedWhileTheGatewayHasItIsReportedAndItsMarkGoes)
+{
+    setOutcome("accept", {"WAIT=0.5"});
+    bool deleted = false;
+    waitingWindowWatch.callOnTimeout([&] {
+        if (!deleted && qobject_cast<ui::WaitWindow*>(QApplication::activeModalWidget())) {
+            jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = 'J0001'");
+            deleted = true;
+        }
+    });
+    waitingWindowWatch.start(20);
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent);
+    waitingWindowWatch.stop();
+
+    ASSERT_TRUE(deleted) << "the gateway was gone before the job could be deleted";
+    EXPECT_EQ(messages.texts(), QStringList{"The gateway accepted the EDI file, but these jobs could not be recorded "
+                                            "as sent and must not be sent again:\nJ0001: the job was deleted "
+                                            "meanwhile"});
+    EXPECT_EQ(historyRows(), 1);
+    EXPECT_EQ(jobs.scalar("SELECT JOB_NO FROM SMKSENDK2").text(), "J0002");
+    EXPECT_TRUE(handOverMarks().isEmpty());
+}
+
 TEST_P(SendBatch, JobsThatCannotBeMarkedNeverReachTheGateway)
 {
     jobs.execute("DROP TABLE K2_HANDOVER");
@@ -456,11 +510,85 @@ TEST_P(SendBatch, JobsThatCannotBeMarkedNeverReachTheGateway)
     EXPECT_EQ(sentJobs(), 0);
 }
 
+// Another clerk's send is marking both jobs when this send marks them, and its recording has taken the marks away
+// before this send looks at them again. The clerk must read that another hand-over of the jobs began meanwhile, in
+// words and never in the database's own, and nothing may reach the gateway. The other send's marks are held open
+// until the recording waits to lock the table of marks, which it gets before this send can read that table again.
+TEST_P(SendBatch, MarksThatCollideWithAnotherSendAreToldInWords)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "SQLite has no way to hold a send between its marks and its message";
+    QProcess marking;
+    startPsql(marking, "BEGIN;"
+                       "INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) VALUES"
+                       "  ('KL1', 'J0001', '2026-03-05 14:06:00', 'CLERK2', 'NK2.FLT'),"
+                       "  ('KL1', 'J0002', '2026-03-05 14:06:00', 'CLERK2', 'NK2.FLT');"
+                       "SELECT pg_advisory_lock(22);"
+                           + untilWaitingFor("relation = 'k2_handover'::regclass AND mode = 'AccessExclusiveLock'",
+                                             "the recording never waited for the marks")
+                           + "COMMIT;");
+    QProcess recording;
+    startPsql(recording, untilWaitingFor("locktype = 'transactionid'", "the send never waited for the other marks")
+                             + "BEGIN;"
+                               "LOCK TABLE K2_HANDOVER IN ACCESS EXCLUSIVE MODE;"
+                               "UPDATE C2DTLS SET SEND_COUNT = SEND_COUNT + 1, SENDING = 1;"
+                               "DELETE FROM K2_HANDOVER WHERE BY_USER = 'CLERK2';"
+                               "COMMIT;");
+    untilLock22IsHeld(); // the other send's marks are in
+
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::NotStarted);
+    expectScriptRanThrough(marking);
+    expectScriptRanThrough(recording);
+    EXPECT_EQ(messages.texts(), QStringList{"Nothing was sent: another hand-over to the gateway began meanwhile.\n"
+                                            "J0001 on 05/03/2026 at 14:06 by CLERK2\n"
+                                            "J0002 on 05/03/2026 at 14:06 by CLERK2"});
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_TRUE(handOverMarks().isEmpty());
+    EXPECT_EQ(sentJobs(), 2);
+    EXPECT_EQ(historyRows(), 0);
+}
+
+// Another clerk's send is recording J0001 when this send marks it: its mark is deleted, and not yet committed. This
+// send's mark waits for that recording to end, and then refuses the batch whichever way it ended.
+TEST_P(SendBatch, AMarkWaitsForTheRecordingOfAnotherSendOfTheJob)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "on SQLite the recording holds the write lock, which the marks wait for";
+    struct Case {
+        const char* ending;
+        const char* line;
+    };
+    for (const auto& [ending, line] : {Case{"COMMIT", "these jobs were sent, reset or deleted meanwhile.\nJ0001 sent"},
+                                       Case{"ROLLBACK", "another hand-over to the gateway began meanwhile.\nJ0001 on "
+                                                        "05/03/2026 at 14:06 by CLERK2"}}) {
+        SCOPED_TRACE(ending);
+        messages.clear();
+        jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 0, SENDING = 0 WHERE JOB_NO = 'J0001'");
+        jobs.execute("DELETE FROM K2_HANDOVER");
+        jobs.execute("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
+                     "VALUES ('KL1', 'J0001', '2026-03-05 14:06:00', 'CLERK2', 'NK2.FLT')");
+        QProcess recording;
+        startPsql(recording, QString("BEGIN;"
+                                     "UPDATE C2DTLS SET SEND_COUNT = 1, SENDING = 1 WHERE JOB_NO = 'J0001';"
+                                     "DELETE FROM K2_HANDOVER WHERE JOB_NO = 'J0001';"
+                                     "SELECT pg_advisory_lock(22);")
+                                 + untilWaitingFor("locktype = 'transactionid'", "the send never waited") + ending
+                                 + ";");
+        untilLock22IsHeld();
+        pickOnly("J0001");
+        EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::NotStarted);
+        expectScriptRanThrough(recording);
+        EXPECT_EQ(messages.texts(), QStringList{QString("Nothing was sent: ") + line});
+        EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    }
+}
+
 TEST_P(SendBatch, AJobSentByAnotherClerkMeanwhileIsLeftAsTheyLeftIt)
 {
     // Another clerk has sent J0001 since its count was read: neither write of this send may land.
     jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 1, SENDING = 1, SEND_STATION = ? WHERE JOB_NO = ?", {"BKI", "J0001"});
-    EXPECT_THROW(recordJobSent(session(), 0, "K2D-A", 0, Clock::now()), data::UpdateConflict);
+    const Moment handedAt{QDate(2026, 3, 5), QTime(14, 7)};
+    EXPECT_THROW(recordJobSent(session(), 0, "K2D-A", 0, handedAt, Clock::now()), data::UpdateConflict);
     const data::Recordset details =
         jobs.query("SELECT SEND_COUNT, SEND_STATION FROM C2DTLS WHERE JOB_NO = ?", {"J0001"});
     EXPECT_EQ(details.value("SEND_COUNT").number(), 1);
@@ -468,7 +596,7 @@ TEST_P(SendBatch, AJobSentByAnotherClerkMeanwhileIsLeftAsTheyLeftIt)
     EXPECT_EQ(historyRows(), 0);
 
     // With the count as it stands the job is recorded once more.
-    recordJobSent(session(), 0, "K2D-B", 1, Clock::now());
+    recordJobSent(session(), 0, "K2D-B", 1, handedAt, Clock::now());
     EXPECT_EQ(jobs.scalar("SELECT SEND_COUNT FROM C2DTLS WHERE JOB_NO = ?", {"J0001"}).number(), 2);
     EXPECT_EQ(jobs.scalar("SELECT COUNTER FROM SMKSENDK2 WHERE SEND_CODE = ?", {"K2D-B"}).number(), 2);
 }
@@ -524,22 +652,13 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
                  " WHEN (NEW.BY_USER = 'CLERK2') EXECUTE FUNCTION wait_for_clerk()");
     jobs.execute("SELECT pg_advisory_lock(22)");
     QProcess clerkB;
-    clerkB.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QTemporaryDir folderB;
-    clerkB.start(SEND_WORKER, {"--jobs", office->address(office->job()), "--master", office->address(office->master()),
-                               "--branch", "KL1", "--user", "CLERK2", "--send-folder", folderB.path(), "--job", "J0001",
-                               "--declarant", "D1", "--station", "PKG"});
+    startSending(clerkB, *office, folderB.path(), "CLERK2", "J0001");
     const char* waiting = "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 22 AND NOT granted";
-    QElapsedTimer waited;
-    waited.start();
-    while (jobs.scalar(waiting).number() == 0 && clerkB.state() != QProcess::NotRunning && waited.elapsed() < 60'000)
-        clerkB.waitForReadyRead(20);
+    waitUntil(clerkB, [&] { return jobs.scalar(waiting).number() != 0; });
     ASSERT_EQ(jobs.scalar(waiting).number(), 1) << "clerk B's send never reached its mark";
 
-    session().PickedJobs = {"J0001"};
-    session().PickedStations = session().PickedDeclarants = {""};
-    session().PickedStations << "PKG";
-    session().PickedDeclarants << "D1";
+    pickOnly("J0001");
     ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
     jobs.execute("SELECT pg_advisory_unlock(22)");
     ASSERT_TRUE(clerkB.waitForFinished(60'000));
@@ -551,6 +670,32 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
     const data::Recordset details = jobs.query("SELECT SEND_COUNT, SENDING FROM C2DTLS WHERE JOB_NO = 'J0001'");
     EXPECT_EQ(details.value("SEND_COUNT").number(), 1);
     EXPECT_EQ(details.value("SENDING").number(), 1);
+    EXPECT_EQ(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2 WHERE JOB_NO = 'J0001' AND BY_USER = 'CLERK'").number(), 1);
+    EXPECT_EQ(historyRows(), 1);
+}
+
+// Clerk A's send has marked J0001 and the gateway has accepted it. Before A records the job, clerk B is asked about
+// A's mark, sends the job again and is killed while the gateway has it. A's recording must leave B's mark: customs may
+// hold the job twice, and the next send of it must ask first.
+TEST_P(SendBatch, TheRecordingOfASendLeavesTheMarkOfAnotherClerksSend)
+{
+    pickOnly("J0001");
+    const Moment handedAt = markHandOver(session(), flatFile(), readTables(session()), {});
+    setOutcome("accept", {"LINGER=600"});
+    QProcess clerkB;
+    startSending(clerkB, *office, folder.path(), "CLERK2", "J0001", {"--send-again"});
+    const bool handedOver = waitUntil(clerkB, [&] { return gatewayLog().contains("RETURN CODE 00"); });
+    const QStringList marksOfB = handOverMarks();
+    const QStringList notRecorded = RecordK2SendStatus(session(), {"K2D-A"}, handedAt);
+    clerkB.kill(); // as a power cut would, before B records the job
+    clerkB.waitForFinished(10'000);
+
+    ASSERT_TRUE(handedOver) << clerkB.readAllStandardOutput().toStdString();
+    ASSERT_EQ(marksOfB.size(), 1);
+    EXPECT_TRUE(marksOfB[0].startsWith("J0001|CLERK2|")) << marksOfB[0].toStdString();
+    EXPECT_TRUE(notRecorded.isEmpty()) << notRecorded.join(" / ").toStdString();
+    EXPECT_EQ(handOverMarks(), marksOfB);
+    EXPECT_EQ(jobs.scalar("SELECT SEND_COUNT FROM C2DTLS WHERE JOB_NO = 'J0001'").number(), 1);
     EXPECT_EQ(jobs.scalar("SELECT COUNT(*) FROM SMKSENDK2 WHERE JOB_NO = 'J0001' AND BY_USER = 'CLERK'").number(), 1);
     EXPECT_EQ(historyRows(), 1);
 }
@@ -621,14 +766,6 @@ struct FakeSubmission : SubmissionComponent {
         calls << form + " " + path + " " + jobs.join(",") + " " + file;
     }
 };
-
-TEST_P(SendBatch, AJobDeletedBeforeItIsRecordedGetsNoRows)
-{
-    jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = ?", {"J0001"});
-    EXPECT_TRUE(RecordK2SendStatus(session(), {"K2D-A", "", "K2D-B"}).isEmpty());
-    EXPECT_EQ(historyRows(), 1);
-    EXPECT_EQ(jobs.scalar("SELECT SEND_CODE FROM SMKSENDK2").text(), "K2D-B");
-}
 
 // The component lives as long as the program, so one test follows it from before it is installed to its reuse.
 TEST(SubmissionBridge, CreatesTheComponentOnceAndToleratesItsAbsence)

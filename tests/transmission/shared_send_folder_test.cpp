@@ -1,3 +1,4 @@
+#include "clerk_program.h"
 #include "gateway_office.h"
 
 #include "platform/ui/wait_window.h"
@@ -5,7 +6,6 @@
 #include "transmission/send_batch.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -41,24 +41,6 @@ protected:
         state.PickedDeclarants << "D1";
     }
 
-    void startSending(QProcess& clerk, const QString& user, const QString& jobNo) const
-    {
-        clerk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        clerk.start(SEND_WORKER, {"--jobs", office->address(office->job()), "--master",
-                                  office->address(office->master()), "--branch", "KL1", "--user", user, "--send-folder",
-                                  folder.path(), "--job", jobNo, "--declarant", "D1", "--station", "PKG"});
-    }
-    // Waits while the clerk's program runs; false when it ended first or the time ran out.
-    static bool waitUntil(QProcess& clerk, const std::function<bool()>& condition)
-    {
-        const QDeadlineTimer deadline(60'000);
-        while (!deadline.hasExpired() && clerk.state() != QProcess::NotRunning) {
-            if (condition())
-                return true;
-            clerk.waitForReadyRead(50);
-        }
-        return false;
-    }
     // What the clerk's program told, without the lines of the gateway stand-in that it ran.
     static QStringList finished(QProcess& clerk)
     {
@@ -92,7 +74,7 @@ protected:
 
     // Where the gateway stand-in keeps each file that it read, as customs received it.
     QString received() const { return folder.filePath("received"); }
-    // The job number at the end of each message reference that reached the gateway, in order.
+    // The job number at the end of each message reference that reached the gateway, sorted.
     QStringList jobsReceived() const
     {
         QStringList jobNos;
@@ -118,13 +100,13 @@ TEST_P(SharedSendFolder, TwoBatchesSentAtOnceEachReachTheGatewayInTheirOwnFile)
 {
     setOutcome("accept", {"WAIT=4", "RECEIVED=" + received()});
     QProcess clerkA;
-    startSending(clerkA, "CLERK", "J0001");
+    startSending(clerkA, *office, folder.path(), "CLERK", "J0001");
     const bool handingOver = waitUntil(clerkA, [&] {
         QFile file(flatFile());
         return !handOverMarks().isEmpty() && file.open(QIODevice::ReadOnly) && file.readAll().contains("AJ0001");
     });
     QProcess clerkB;
-    startSending(clerkB, "CLERK2", "J0002");
+    startSending(clerkB, *office, folder.path(), "CLERK2", "J0002");
     const QStringList toldA = finished(clerkA);
     const QStringList toldB = finished(clerkB);
     ASSERT_TRUE(handingOver) << toldA.join(" / ").toStdString();
@@ -142,7 +124,7 @@ TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
 {
     setOutcome("accept", {"WAIT=600", "RECEIVED=" + received()});
     QProcess clerkA;
-    startSending(clerkA, "CLERK", "J0001");
+    startSending(clerkA, *office, folder.path(), "CLERK", "J0001");
     const bool handingOver = waitUntil(clerkA, [&] { return fileBytes().contains("AJ0001"); });
     clerkA.kill(); // as a power cut would
     clerkA.waitForFinished(10'000);
@@ -166,7 +148,7 @@ TEST_P(SharedSendFolder, AGatewayNeverOutlivesTheSendThatStartedIt)
 {
     setOutcome("accept", {"WAIT=2", "OUTLIVE=1", "RECEIVED=" + received()});
     QProcess clerkA;
-    startSending(clerkA, "CLERK", "J0001");
+    startSending(clerkA, *office, folder.path(), "CLERK", "J0001");
     const bool gatewayRuns = waitUntil(clerkA, [&] { return clerkA.peek(1 << 16).contains("Gateway simulator:"); });
     clerkA.kill();
     clerkA.waitForFinished(10'000);

@@ -27,6 +27,32 @@ Value fitted(const Column& column, Value value)
                     .arg(text.size()));
 }
 
+/// Whether toColumnType() would give the value back as it is: most fields come in the type of their column.
+bool holdsColumnType(const Value& value, ColumnType type)
+{
+    switch (type) {
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return value.isText();
+    case ColumnType::Number:
+        return value.isNumber();
+    case ColumnType::Date:
+        return value.isDate();
+    default:
+        return false;
+    }
+}
+
+/// Makes `value` what its column keeps, in place: of the column's type and within its size.
+void fitField(const Column& column, Value& value)
+{
+    if (value.isNull())
+        return;
+    if (!holdsColumnType(value, column.type))
+        value = toColumnType(value, column.type);
+    value = fitted(column, std::move(value));
+}
+
 } // namespace
 
 void Recordset::addNew()
@@ -48,8 +74,9 @@ void Recordset::setValue(int column, const Value& value)
     RowStore& store = m_data->store();
     if (column < 0 || column >= columnCount())
         throw Error(QStringLiteral("There is no column %1 of %2").arg(column).arg(columnCount()));
-    const Column& definition = store.columns()[column];
-    store.setField(m_data->currentRow(), column, fitted(definition, toColumnType(value, definition.type)));
+    Value field = value;
+    fitField(store.columns()[column], field);
+    store.setField(m_data->currentRow(), column, std::move(field));
 }
 
 void Recordset::appendRow(std::vector<Value> fields)
@@ -59,8 +86,7 @@ void Recordset::appendRow(std::vector<Value> fields)
     if (fields.size() != columns.size())
         throw Error(QStringLiteral("A row of %1 fields for %2 columns").arg(fields.size()).arg(columns.size()));
     for (std::size_t column = 0; column < fields.size(); ++column)
-        if (Value& field = fields[column]; !field.isNull())
-            field = fitted(columns[column], toColumnType(field, columns[column].type));
+        fitField(columns[column], fields[column]);
     leaveCurrent();
     m_data->addRow(std::move(fields));
     update();

@@ -43,6 +43,17 @@ QVariant numberValue(double number)
     return number;
 }
 
+/// The number that a driver's value holds: the drivers give numbers as doubles or whole numbers, read here without
+/// the general conversion that QVariant::toDouble() goes through, and to the same double.
+double numberOf(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<double>())
+        return qvariant_cast<double>(value);
+    if (value.metaType() == QMetaType::fromType<qlonglong>())
+        return static_cast<double>(qvariant_cast<qlonglong>(value));
+    return value.toDouble();
+}
+
 } // namespace
 
 QVariant toSqlValue(const Value& value)
@@ -66,7 +77,7 @@ Value fromSqlValue(const QVariant& value, ColumnType type)
     case ColumnType::Number:
     case ColumnType::Integer:
     case ColumnType::Boolean:
-        return value.toDouble();
+        return numberOf(value);
     case ColumnType::Date:
         if (value.metaType().id() == QMetaType::QDateTime || value.metaType().id() == QMetaType::QDate)
             return Value(value.toDateTime());

@@ -133,6 +133,10 @@ public:
         : m_rows(rows)
     {
         const int jobNo = requiredColumn(rows, "JOB_NO");
+        const auto count = std::size_t(rows.count());
+        m_bookmarks.reserve(count);
+        m_next.reserve(count);
+        m_chains.reserve(qsizetype(count));
         for (rows.moveFirst(); !rows.atEnd(); rows.moveNext()) {
             const int place = int(m_bookmarks.size());
             m_bookmarks.push_back(rows.bookmark());

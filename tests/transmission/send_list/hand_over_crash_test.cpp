@@ -1,10 +1,10 @@
+#include "../clerk_program.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
 #include "send_list_office.h"
 #include "transmission/send_batch.h"
 #include "transmission/send_list/send_list_window.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,8 +12,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 // The office killed while the gateway has the declaration file, in a clerk's process of its own: the next send list
 // must not hand the job to the gateway a second time without asking.
@@ -23,31 +21,6 @@ namespace {
 
 class HandOverCrash : public SendListOffice
 {
-protected:
-    void startSending(QProcess& worker) const
-    {
-        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        worker.start(SEND_WORKER,
-                     {"--jobs", office->address(office->job()), "--master", office->address(office->master()),
-                      "--branch", "KL1", "--user", "CLERK", "--send-folder", folder.path(), "--job", "J1",
-                      "--declarant", "D1", "--station", "PKG"});
-    }
-    // Waits while the worker runs; false when it ended first or the time ran out.
-    static bool waitUntil(QProcess& worker, const std::function<bool()>& condition)
-    {
-        const QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired() && worker.state() != QProcess::NotRunning) {
-            if (condition())
-                return true;
-            worker.waitForReadyRead(50);
-        }
-        return false;
-    }
-    QString gatewayLog() const
-    {
-        QFile log(gateway + "zPorta.log");
-        return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
-    }
 };
 
 struct Crash {
@@ -67,7 +40,7 @@ TEST_P(HandOverCrash, TheNextSendListAsksBeforeTheJobGoesToTheGatewayAgain)
         QFile::remove(gateway + "zPorta.log");
         setOutcome("accept", {stalls});
         QProcess worker;
-        startSending(worker);
+        startSending(worker, *office, folder.path(), "CLERK", "J1");
         const bool atTheMoment = waitUntil(
             worker, [&] { return answered ? gatewayLog().contains("RETURN CODE 00") : !handOverMarks().isEmpty(); });
         worker.kill(); // as a power cut would
@@ -108,7 +81,7 @@ TEST_P(HandOverCrash, ASecondClerkNeverHandsOverAJobThatAnotherIsHandingOver)
     store({"J1"});
     setOutcome("accept", {"WAIT=600"});
     QProcess first;
-    startSending(first);
+    startSending(first, *office, folder.path(), "CLERK", "J1");
     ASSERT_TRUE(waitUntil(first, [&] { return !handOverMarks().isEmpty() && QFileInfo::exists(flatFile()); }));
     const QStringList firstMark = handOverMarks();
     const QDateTime handedAt = jobs.scalar("SELECT HANDED_AT FROM K2_HANDOVER").dateTime();

@@ -1,9 +1,10 @@
 // A clerk's send in a process of its own: opens the office's databases as the office program does, picks the jobs
 // named and sends them as the send list does, with the gateway settings of the branch. Prints "SENDING" before the
-// batch starts, then each message it would have shown ("MESSAGE <text>") and "SENT" or "NOT SENT".
+// batch starts, then each message it would have shown ("MESSAGE <text>") and "SENT" or "NOT SENT". With
+// --send-again the clerk answers Yes to the send list's question about every hand-over that the jobs carry.
 //
 //     send_worker --jobs <address> --master <address> --branch KL1 --user CLERK --send-folder <folder>
-//                 --job J1 [--job J2 ...] --declarant D1 --station PKG
+//                 --job J1 [--job J2 ...] --declarant D1 --station PKG [--send-again]
 
 #include "office_database.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     for (const char* name : {"jobs", "master", "branch", "user", "send-folder", "job", "declarant", "station"})
         parser.addOption({name, name, "value"});
+    parser.addOption({"send-again", "send again the jobs' earlier hand-overs"});
     parser.process(application);
     darvolex::ui::Script messages;
     try {
@@ -53,8 +55,11 @@ int main(int argc, char** argv)
             state.PickedDeclarants << parser.value("declarant");
             state.PickedStations << parser.value("station");
         }
+        const std::vector<darvolex::transmission::HandOverMark> sendAgain =
+            parser.isSet("send-again") ? darvolex::transmission::handOverMarks(state, state.PickedJobs)
+                                       : std::vector<darvolex::transmission::HandOverMark>();
         report("SENDING");
-        const darvolex::transmission::SendResult result = darvolex::transmission::SendK2Declarations(state);
+        const darvolex::transmission::SendResult result = darvolex::transmission::SendK2Declarations(state, sendAgain);
         for (const QString& text : messages.texts())
             report("MESSAGE " + text);
         report(result ? "SENT" : "NOT SENT");
