@@ -272,6 +272,30 @@ TEST_P(SendBatch, NothingIsSentWhenTheGatewayDoesNotAccept)
     }
 }
 
+// CLERK2's send of J0001 died while the gateway had it. This clerk agreed to send the job again, and this send's mark
+// took the place of CLERK2's; but the gateway refused the file, or never started. Nothing of this send reached
+// customs, while CLERK2's may have: CLERK2's mark must come back, so that the next send of the job asks first.
+TEST_P(SendBatch, ASendAgainThatNothingOfReachedCustomsLeavesTheEarlierMark)
+{
+    pickOnly("J0001");
+    for (const char* stop : {"reject", "no gateway program"}) {
+        SCOPED_TRACE(stop);
+        jobs.execute("DELETE FROM K2_HANDOVER");
+        jobs.execute("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
+                     "VALUES ('KL1', 'J0001', '2026-03-05 14:06:00', 'CLERK2', 'NK2.FLT')");
+        const std::vector<HandOverMark> sendAgain = darvolex::transmission::handOverMarks(session(), {"J0001"});
+        ASSERT_EQ(sendAgain.size(), 1u);
+        if (QByteArrayView(stop) == "reject")
+            setOutcome("reject");
+        else
+            QFile::remove(gateway + "API.EXE");
+        pickOnly("J0001");
+        EXPECT_EQ(SendK2Declarations(session(), sendAgain).outcome, SendOutcome::GatewayFailed);
+        EXPECT_EQ(handOverMarks(), QStringList{"J0001|CLERK2|2026-03-05 14:06:00|NK2.FLT"});
+        EXPECT_EQ(sentJobs(), 0);
+    }
+}
+
 TEST_P(SendBatch, AGatewayThatCannotStartIsAFailure)
 {
     QFile::remove(gateway + "API.EXE");
