@@ -523,6 +523,28 @@ TEST_P(SendBatch, AJobDeletedWhileTheGatewayHasItIsReportedAndItsMarkGoes)
     EXPECT_TRUE(handOverMarks().isEmpty());
 }
 
+// Another clerk deletes J0001 after the recording has read its send count and before its update lands: the update
+// waits for the deletion and then finds no row. The job is as deleted as one that was gone before the recording.
+TEST_P(SendBatch, AJobDeletedWhileItsRecordingWaitsIsReportedAsDeleted)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "on SQLite the recording's transaction holds the write lock, which the deletion waits for";
+    pickOnly("J0001");
+    const Moment handedAt = markHandOver(session(), flatFile(), readTables(session()), {});
+    QProcess deleting;
+    startPsql(deleting, "BEGIN;"
+                        "DELETE FROM C2DTLS WHERE JOB_NO = 'J0001';"
+                        "SELECT pg_advisory_lock(22);"
+                            + untilWaitingFor("locktype = 'transactionid'", "the recording never waited") + "COMMIT;");
+    untilLock22IsHeld();
+    const QStringList notRecorded = RecordK2SendStatus(session(), {"K2D-A"}, handedAt);
+    expectScriptRanThrough(deleting);
+
+    EXPECT_EQ(notRecorded, QStringList{"J0001: the job was deleted meanwhile"});
+    EXPECT_TRUE(handOverMarks().isEmpty());
+    EXPECT_EQ(historyRows(), 0);
+}
+
 TEST_P(SendBatch, JobsThatCannotBeMarkedNeverReachTheGateway)
 {
     jobs.execute("DROP TABLE K2_HANDOVER");
