@@ -594,6 +594,34 @@ TEST_P(SendBatch, MarksThatCollideWithAnotherSendAreToldInWords)
     EXPECT_EQ(historyRows(), 0);
 }
 
+// CLERK2's mark of J0001 keeps it from this batch, and CLERK2's send removes it while this send is still marking
+// J0002: the clerk reads the job alone, and nothing is marked or sent.
+TEST_P(SendBatch, AMarkInTheWayThatGoesBeforeItCanBeNamedIsToldByItsJob)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "on SQLite the marks' transaction holds the write lock, which the removal waits for";
+    jobs.execute("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
+                 "VALUES ('KL1', 'J0001', '2026-03-05 14:06:00', 'CLERK2', 'NK2.FLT')");
+    jobs.execute("CREATE FUNCTION wait_for_clerk() RETURNS trigger LANGUAGE plpgsql"
+                 " AS $$ BEGIN PERFORM pg_advisory_xact_lock_shared(22); RETURN NEW; END $$");
+    jobs.execute("CREATE TRIGGER WAIT_FOR_CLERK BEFORE INSERT ON K2_HANDOVER FOR EACH ROW"
+                 " WHEN (NEW.JOB_NO = 'J0002') EXECUTE FUNCTION wait_for_clerk()");
+    QProcess removing;
+    startPsql(removing, "SELECT pg_advisory_lock(22);"
+                            + untilWaitingFor("locktype = 'advisory' AND objid = 22", "the send never marked J0002")
+                            + "DELETE FROM K2_HANDOVER WHERE BY_USER = 'CLERK2';"
+                              "SELECT pg_advisory_unlock(22);");
+    untilLock22IsHeld();
+
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::NotStarted);
+    expectScriptRanThrough(removing);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Nothing was sent: another hand-over to the gateway began meanwhile.\nJ0001"});
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_TRUE(handOverMarks().isEmpty());
+    EXPECT_EQ(sentJobs(), 0);
+}
+
 // Another clerk's send is recording J0001 when this send marks it: its mark is deleted, and not yet committed. This
 // send's mark waits for that recording to end, and then refuses the batch whichever way it ended.
 TEST_P(SendBatch, AMarkWaitsForTheRecordingOfAnotherSendOfTheJob)
