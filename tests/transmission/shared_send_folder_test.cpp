@@ -73,7 +73,7 @@ protected:
 
     // Where the gateway stand-in keeps each file that it read, as customs received it.
     QString received() const { return folder.filePath("received"); }
-    // The job number at the end of each message reference that reached the gateway, in order.
+    // The job number at the end of each message reference that reached the gateway, sorted.
     QStringList jobsReceived() const
     {
         QStringList jobNos;
