@@ -53,8 +53,11 @@ Claim waitForLock(QLockFile& lock, const QString& path, std::chrono::millisecond
     QTimer retry;
     retry.callOnTimeout([&] {
         found = tryClaim(lock);
-        if (found != Claim::Held)
-            window.accept();
+        if (found == Claim::Held)
+            return;
+        // A lock once had is tried no more: a second try at it would find it held.
+        retry.stop();
+        window.accept();
     });
     QTimer::singleShot(wait, &window, &QDialog::reject);
     retry.start(100);
