@@ -141,32 +141,34 @@ struct RootColumns {
     int answerStatus, answerRegNo, answerDuty, answerMsgType;
 };
 
-/// Fills Status, Duty, Msg_Type, AA_REGNo, SNRF and User of the tree's current row for a job of this sending state.
-void fillAnswer(data::Recordset& row, const RootColumns& columns, const Value& jobNo, bool sending,
+/// Fills Status, Duty, Msg_Type, AA_REGNo, SNRF and User of a root row that is still to be added, for a job of this
+/// sending state.
+void fillAnswer(std::vector<Value>& row, const RootColumns& columns, const Value& jobNo, bool sending,
                 BranchResponses& responses)
 {
+    const auto set = [&row](int column, Value value) { row.at(std::size_t(column)) = std::move(value); };
     const BranchResponses::JobKey job(jobNo);
     const bool registered = sending && responses.findRegistration(job, true);
     if (registered || responses.findRegistration(job, false)) {
         const data::Recordset& answer = responses.registrations();
         // A response that is no registration shows its number where the status would stand.
-        row.setValue(columns.status, answer.value(registered ? columns.answerStatus : columns.answerRegNo));
-        row.setValue(columns.duty, answer.value(columns.answerDuty));
-        row.setValue(columns.msgType, answer.value(columns.answerMsgType));
-        row.setValue(columns.regNo, registered ? answer.value(columns.answerRegNo) : Value(""));
+        set(columns.status, answer.value(registered ? columns.answerStatus : columns.answerRegNo));
+        set(columns.duty, answer.value(columns.answerDuty));
+        set(columns.msgType, answer.value(columns.answerMsgType));
+        set(columns.regNo, registered ? answer.value(columns.answerRegNo) : Value(""));
         if (sending)
-            row.setValue(columns.snrf, responses.snrf(job));
+            set(columns.snrf, responses.snrf(job));
     } else {
         static const Value awaiting(QStringLiteral("AWAITING")), notSent(QStringLiteral("NOT SEND"));
-        row.setValue(columns.status, sending ? awaiting : notSent);
-        row.setValue(columns.duty, 0);
-        row.setValue(columns.msgType, "");
-        row.setValue(columns.regNo, "");
+        set(columns.status, sending ? awaiting : notSent);
+        set(columns.duty, 0);
+        set(columns.msgType, "");
+        set(columns.regNo, "");
         if (sending)
-            row.setValue(columns.snrf, "");
+            set(columns.snrf, "");
     }
     if (sending)
-        row.setValue(columns.user, responses.firstSender(job).text());
+        set(columns.user, responses.firstSender(job).text());
 }
 
 /// Dates as the list writes them; most jobs of a list share a few days, each written once.
@@ -198,20 +200,22 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
     const RootColumns columns(tree, jobs, responses.registrations());
     JobDetailFiller details(tree, jobs);
     ShortDates dates;
+    const auto width = std::size_t(tree.columnCount());
     for (; !jobs.atEnd(); jobs.moveNext()) {
-        addRow(tree);
+        // Each row is made whole and appended in one step.
+        std::vector<Value> row(width);
         const Value jobNo = jobs.value(columns.jobsJobNo);
-        tree.setValue(columns.key, false);
-        tree.setValue(columns.jobNo, jobNo);
+        row.at(std::size_t(columns.key)) = false;
+        row.at(std::size_t(columns.jobNo)) = jobNo;
         for (const auto& [date, from] :
              {std::pair{columns.openDate, columns.jobsOpenDate}, std::pair{columns.sendDate, columns.jobsSendDate}})
             if (const Value value = jobs.value(from); !value.isNull())
-                tree.setValue(date, dates.of(value));
-        tree.setValue(columns.sendTime, jobs.value(columns.jobsSendTime));
-        details.fill(tree, jobs, lookups);
+                row.at(std::size_t(date)) = dates.of(value);
+        row.at(std::size_t(columns.sendTime)) = jobs.value(columns.jobsSendTime);
+        details.fill(row, jobs, lookups);
         const Value sending = jobs.value(columns.jobsSending);
-        fillAnswer(tree, columns, jobNo, !sending.isNull() && sending.number() != 0, responses);
-        tree.update();
+        fillAnswer(row, columns, jobNo, !sending.isNull() && sending.number() != 0, responses);
+        tree.appendRow(std::move(row));
     }
     return tree;
 }
