@@ -20,13 +20,26 @@ void forEachPicked(const QStringList& jobNos, Each each)
             each(jobNo);
 }
 
-// Deletes the job's mark only when it is the one that `byUser` made at `handedAt`.
-void deleteMark(const data::Connection& jobs, const QString& branch, const QString& jobNo, const Value& handedAt,
+// Deletes the job's mark only when it is the one that `byUser` made at `handedAt`; returns whether it did.
+bool deleteMark(const data::Connection& jobs, const QString& branch, const QString& jobNo, const Value& handedAt,
                 const QString& byUser)
 {
-    jobs.execute(
-        QStringLiteral("DELETE FROM K2_HANDOVER WHERE BRANCH = ? AND JOB_NO = ? AND HANDED_AT = ? AND BY_USER = ?"),
-        {branch, jobNo, handedAt, byUser});
+    return jobs.execute(
+               QStringLiteral(
+                   "DELETE FROM K2_HANDOVER WHERE BRANCH = ? AND JOB_NO = ? AND HANDED_AT = ? AND BY_USER = ?"),
+               {branch, jobNo, handedAt, byUser})
+           > 0;
+}
+
+// Writes the job's mark unless the job has one; returns whether it did. On PostgreSQL it waits for a transaction that
+// is writing or deleting the job's mark.
+bool insertMark(const data::Connection& jobs, const QString& branch, const QString& jobNo, const Value& handedAt,
+                const QString& byUser, const QString& flatFile)
+{
+    return jobs.execute(QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
+                                       "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
+                        {branch, jobNo, handedAt, byUser, flatFile})
+           > 0;
 }
 
 const HandOverMark* markOf(const std::vector<HandOverMark>& marks, const QString& jobNo)
@@ -152,10 +165,7 @@ Moment markHandOver(const SessionState& session, const QString& flatFile, const 
         // of a job whose mark another send is writing or removing waits for that send's transaction.
         if (const HandOverMark* earlier = markOf(sendAgain, jobNo))
             deleteMark(jobs, session.Branch, jobNo, earlier->handedAt, earlier->byUser);
-        if (jobs.execute(QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
-                                        "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
-                         {session.Branch, jobNo, handedAt, session.User, flatFile})
-            == 0)
+        if (!insertMark(jobs, session.Branch, jobNo, handedAt, session.User, flatFile))
             taken << jobNo;
     });
     if (!taken.isEmpty())
@@ -172,11 +182,16 @@ Moment markHandOver(const SessionState& session, const QString& flatFile, const 
     return handedAt;
 }
 
-void unmarkHandOver(const SessionState& session, const Moment& handedAt)
+void unmarkHandOver(const SessionState& session, const Moment& handedAt, const std::vector<HandOverMark>& sendAgain)
 {
     const data::Connection& jobs = session.Connection;
     data::Transaction transaction(jobs);
-    forEachPicked(session.PickedJobs, [&](const QString& jobNo) { removeHandOverMark(session, jobNo, handedAt); });
+    forEachPicked(session.PickedJobs, [&](const QString& jobNo) {
+        // The earlier send's outcome is as unknown as before this one replaced its mark.
+        if (deleteMark(jobs, session.Branch, jobNo, handedAt, session.User))
+            if (const HandOverMark* earlier = markOf(sendAgain, jobNo))
+                insertMark(jobs, session.Branch, jobNo, earlier->handedAt, earlier->byUser, earlier->flatFile);
+    });
     transaction.commit();
 }
 

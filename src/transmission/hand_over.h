@@ -35,12 +35,13 @@ struct HandOverMark {
 Moment markHandOver(const SessionState& session, const QString& flatFile, const K2Tables& read,
                     const std::vector<HandOverMark>& sendAgain);
 
-/// Removes the marks that markHandOver() made at `handedAt`, once the gateway has refused the file or never ran.
-void unmarkHandOver(const SessionState& session, const Moment& handedAt);
+/// Removes the marks that markHandOver() made at `handedAt`, once the gateway has refused the file or never ran, and
+/// puts back each mark of `sendAgain` that one of them replaced: customs may still hold the job from that send.
+void unmarkHandOver(const SessionState& session, const Moment& handedAt, const std::vector<HandOverMark>& sendAgain);
 
 /// Removes the job's mark that the session's send made at `handedAt`, in the caller's transaction: that of the job's
-/// recording as sent, or unmarkHandOver()'s. Any other mark of the job stays, such as that of another clerk who
-/// agreed to send the job again and whose send replaced this one's mark: it is that send's to remove.
+/// recording as sent. Any other mark of the job stays, such as that of another clerk who agreed to send the job again
+/// and whose send replaced this one's mark: it is that send's to remove.
 void removeHandOverMark(const SessionState& session, const QString& jobNo, const Moment& handedAt);
 
 /// The marks that these jobs of the branch carry, in the order of their job numbers; empty entries are skipped.

@@ -90,11 +90,12 @@ SendResult stopAtCheck(SessionState& session, const WrittenJobs& written, const 
     return {SendOutcome::CheckFailed, written.failedIndex};
 }
 
-// Nothing of the batch reached the gateway: its marks go again.
-void forgetMarks(const SessionState& session, const Moment& handedAt)
+// Nothing of the batch reached the gateway: its marks go again, and those that the clerk agreed to send again come
+// back.
+void forgetMarks(const SessionState& session, const Moment& handedAt, const std::vector<HandOverMark>& sendAgain)
 {
     try {
-        unmarkHandOver(session, handedAt);
+        unmarkHandOver(session, handedAt, sendAgain);
     } catch (const Error&) {
         // A mark left behind only makes the next send of the job ask first.
     }
@@ -118,12 +119,12 @@ SendResult gatewayFailed(SessionState& session, GatewayRun run)
 // The file is written and the jobs are marked: hand it over, then record the jobs, the optional connect run and
 // the hand-over to the submission component.
 SendResult handOver(SessionState& session, const K2Settings& settings, const QStringList& sendCodes,
-                    const Moment& handedAt)
+                    const Moment& handedAt, const std::vector<HandOverMark>& sendAgain)
 {
     const GatewayRun run = runGatewaySubmission(settings);
     if (run != GatewayRun::Accepted) {
         if (nothingReachedCustoms(run))
-            forgetMarks(session, handedAt);
+            forgetMarks(session, handedAt, sendAgain);
         return gatewayFailed(session, run);
     }
     if (const QStringList notRecorded = RecordK2SendStatus(session, sendCodes, handedAt); !notRecorded.isEmpty())
@@ -184,10 +185,10 @@ SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverM
         return {};
     const QByteArray bytes = written.out.bytes();
     if (!writeFlatFile(path, bytes) || !flatFileIntact(path, bytes)) {
-        forgetMarks(session, *handedAt);
+        forgetMarks(session, *handedAt, sendAgain);
         return {};
     }
-    return handOver(session, settings, written.sendCodes, *handedAt);
+    return handOver(session, settings, written.sendCodes, *handedAt, sendAgain);
 }
 
 } // namespace darvolex::transmission

@@ -26,16 +26,22 @@ std::optional<int> sendCount(const SessionState& session, const QString& jobNo)
 
 // Records the picked job at `index` as sent; throws with the reason when it cannot. A job deleted since it was marked
 // has nothing left to record, but customs holds it all the same: the clerk is told, and the send's mark of it goes.
+// So it is when the deletion lands between the read of the count and the update on it.
 void recordJob(const SessionState& session, qsizetype index, const QString& sendCode, const Moment& handedAt,
                const QDateTime& now)
 {
     const QString& jobNo = session.PickedJobs[index];
-    const std::optional<int> count = sendCount(session, jobNo);
-    if (!count) {
-        removeHandOverMark(session, jobNo, handedAt);
-        throw Error(QStringLiteral("the job was deleted meanwhile"));
+    if (const std::optional<int> count = sendCount(session, jobNo)) {
+        try {
+            recordJobSent(session, index, sendCode, *count, handedAt, now);
+            return;
+        } catch (const data::UpdateConflict&) {
+            if (sendCount(session, jobNo))
+                throw;
+        }
     }
-    recordJobSent(session, index, sendCode, *count, handedAt, now);
+    removeHandOverMark(session, jobNo, handedAt);
+    throw Error(QStringLiteral("the job was deleted meanwhile"));
 }
 
 } // namespace

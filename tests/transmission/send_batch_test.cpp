@@ -272,6 +272,30 @@ TEST_P(SendBatch, NothingIsSentWhenTheGatewayDoesNotAccept)
     }
 }
 
+// CLERK2's send of J0001 died while the gateway had it. This clerk agreed to send the job again, and this send's mark
+// took the place of CLERK2's; but the gateway refused the file, or never started. Nothing of this send reached
+// customs, while CLERK2's may have: CLERK2's mark must come back, so that the next send of the job asks first.
+TEST_P(SendBatch, ASendAgainThatNothingOfReachedCustomsLeavesTheEarlierMark)
+{
+    pickOnly("J0001");
+    for (const char* stop : {"reject", "no gateway program"}) {
+        SCOPED_TRACE(stop);
+        jobs.execute("DELETE FROM K2_HANDOVER");
+        jobs.execute("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
+                     "VALUES ('KL1', 'J0001', '2026-03-05 14:06:00', 'CLERK2', 'NK2.FLT')");
+        const std::vector<HandOverMark> sendAgain = darvolex::transmission::handOverMarks(session(), {"J0001"});
+        ASSERT_EQ(sendAgain.size(), 1u);
+        if (QByteArrayView(stop) == "reject")
+            setOutcome("reject");
+        else
+            QFile::remove(gateway + "API.EXE");
+        pickOnly("J0001");
+        EXPECT_EQ(SendK2Declarations(session(), sendAgain).outcome, SendOutcome::GatewayFailed);
+        EXPECT_EQ(handOverMarks(), QStringList{"J0001|CLERK2|2026-03-05 14:06:00|NK2.FLT"});
+        EXPECT_EQ(sentJobs(), 0);
+    }
+}
+
 TEST_P(SendBatch, AGatewayThatCannotStartIsAFailure)
 {
     QFile::remove(gateway + "API.EXE");
@@ -499,6 +523,28 @@ TEST_P(SendBatch, AJobDeletedWhileTheGatewayHasItIsReportedAndItsMarkGoes)
     EXPECT_TRUE(handOverMarks().isEmpty());
 }
 
+// Another clerk deletes J0001 after the recording has read its send count and before its update lands: the update
+// waits for the deletion and then finds no row. The job is as deleted as one that was gone before the recording.
+TEST_P(SendBatch, AJobDeletedWhileItsRecordingWaitsIsReportedAsDeleted)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "on SQLite the recording's transaction holds the write lock, which the deletion waits for";
+    pickOnly("J0001");
+    const Moment handedAt = markHandOver(session(), flatFile(), readTables(session()), {});
+    QProcess deleting;
+    startPsql(deleting, "BEGIN;"
+                        "DELETE FROM C2DTLS WHERE JOB_NO = 'J0001';"
+                        "SELECT pg_advisory_lock(22);"
+                            + untilWaitingFor("locktype = 'transactionid'", "the recording never waited") + "COMMIT;");
+    untilLock22IsHeld();
+    const QStringList notRecorded = RecordK2SendStatus(session(), {"K2D-A"}, handedAt);
+    expectScriptRanThrough(deleting);
+
+    EXPECT_EQ(notRecorded, QStringList{"J0001: the job was deleted meanwhile"});
+    EXPECT_TRUE(handOverMarks().isEmpty());
+    EXPECT_EQ(historyRows(), 0);
+}
+
 TEST_P(SendBatch, JobsThatCannotBeMarkedNeverReachTheGateway)
 {
     jobs.execute("DROP TABLE K2_HANDOVER");
@@ -546,6 +592,34 @@ TEST_P(SendBatch, MarksThatCollideWithAnotherSendAreToldInWords)
     EXPECT_TRUE(handOverMarks().isEmpty());
     EXPECT_EQ(sentJobs(), 2);
     EXPECT_EQ(historyRows(), 0);
+}
+
+// CLERK2's mark of J0001 keeps it from this batch, and CLERK2's send removes it while this send is still marking
+// J0002: the clerk reads the job alone, and nothing is marked or sent.
+TEST_P(SendBatch, AMarkInTheWayThatGoesBeforeItCanBeNamedIsToldByItsJob)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "on SQLite the marks' transaction holds the write lock, which the removal waits for";
+    jobs.execute("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
+                 "VALUES ('KL1', 'J0001', '2026-03-05 14:06:00', 'CLERK2', 'NK2.FLT')");
+    jobs.execute("CREATE FUNCTION wait_for_clerk() RETURNS trigger LANGUAGE plpgsql"
+                 " AS $$ BEGIN PERFORM pg_advisory_xact_lock_shared(22); RETURN NEW; END $$");
+    jobs.execute("CREATE TRIGGER WAIT_FOR_CLERK BEFORE INSERT ON K2_HANDOVER FOR EACH ROW"
+                 " WHEN (NEW.JOB_NO = 'J0002') EXECUTE FUNCTION wait_for_clerk()");
+    QProcess removing;
+    startPsql(removing, "SELECT pg_advisory_lock(22);"
+                            + untilWaitingFor("locktype = 'advisory' AND objid = 22", "the send never marked J0002")
+                            + "DELETE FROM K2_HANDOVER WHERE BY_USER = 'CLERK2';"
+                              "SELECT pg_advisory_unlock(22);");
+    untilLock22IsHeld();
+
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::NotStarted);
+    expectScriptRanThrough(removing);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Nothing was sent: another hand-over to the gateway began meanwhile.\nJ0001"});
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
+    EXPECT_TRUE(handOverMarks().isEmpty());
+    EXPECT_EQ(sentJobs(), 0);
 }
 
 // Another clerk's send is recording J0001 when this send marks it: its mark is deleted, and not yet committed. This
