@@ -82,6 +82,39 @@ TEST_P(StoredRows, ANumberBoundToATextColumnIsStoredAsItsDigits)
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM SAMPLE WHERE CODE = ?"), {"1"}), Value(1));
 }
 
+// A number reads as the double nearest to what the engine keeps, whether the driver gives it as a whole number, a
+// double or another kind: beyond 2^53 a whole number rounds to the even neighbour of a tie. SQLite keeps what it is
+// given where it cannot convert it: a real in an integer column stays a real.
+TEST_P(StoredRows, ANumberReadsAsTheNearestDoubleToWhatTheEngineKeeps)
+{
+    struct Kept {
+        const char* column;
+        const char* written;
+        double read;
+        bool sqliteOnly = false;
+    };
+    const Kept kept[] = {
+        {"AMOUNT", "9007199254740993", 9007199254740992.0},   // 2^53 + 1, a tie between 2^53 and 2^53 + 2
+        {"AMOUNT", "-9007199254740995", -9007199254740996.0}, // a tie: the even neighbour is the larger
+        {"AMOUNT", "12.50", 12.5},
+        {"AMOUNT", "-0.125", -0.125},
+        {"PIECES", "-7", -7.0},
+        {"PIECES", "2147483647", 2147483647.0},
+        {"PIECES", "2.5", 2.5, true},
+        {"AMOUNT", "'12.50'", 12.5, true},
+    };
+    for (const Kept& row : kept) {
+        if (row.sqliteOnly && GetParam() != Engine::Sqlite)
+            continue;
+        SCOPED_TRACE(std::string(row.column) + " " + row.written);
+        jobs.execute(QStringLiteral("DELETE FROM SAMPLE"));
+        jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, %1) VALUES ('N', %2)").arg(row.column, row.written));
+        const Value read = jobs.query(kAll).value(QString::fromLatin1(row.column));
+        ASSERT_TRUE(read.isNumber());
+        EXPECT_EQ(read.number(), row.read);
+    }
+}
+
 TEST_P(StoredRows, TextLongerThanItsColumnIsRefusedAndNothingIsWritten)
 {
     Recordset rows = jobs.openForEdit(QStringLiteral("SAMPLE"));
