@@ -75,6 +75,11 @@ TEST(Segments, LongValuesAreSentWholeAndMoveTheirLine)
     const QStringList lines = written(office);
     EXPECT_EQ(lines.first(), "BGM 830 K2DPKGLONGSTATION12345AG012603051407AJ0001 9  ");
     EXPECT_EQ(linesStartingWith(lines, "EQD"), QStringList{"EQD CN  ABCU1234567890123456 20GP 5   2   8  "});
+    // Past the room that a line keeps inside itself.
+    office.station = QString(140, u'S');
+    const QStringList longer = written(office);
+    EXPECT_EQ(longer.first(), "BGM 830 K2D" + office.station + "AG012603051407AJ0001 9  ");
+    EXPECT_EQ(linesStartingWith(longer, "RFF SMK"), QStringList{"RFF SMK " + office.station});
 }
 
 struct DutyCase {

@@ -50,7 +50,8 @@ void fitField(const Column& column, Value& value)
         return;
     if (!holdsColumnType(value, column.type))
         value = toColumnType(value, column.type);
-    value = fitted(column, std::move(value));
+    if (column.type == ColumnType::Text && column.size > 0)
+        value = fitted(column, std::move(value));
 }
 
 } // namespace

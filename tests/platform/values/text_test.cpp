@@ -87,5 +87,27 @@ TEST(Dates, NumericPatternsWriteEveryDigit)
             << QStringView(c.pattern).toString().toStdString();
 }
 
+TEST(Dates, DigitPatternsWriteWhatQtWritesAtTheEdges)
+{
+    // Years of other than four digits, longer runs of a letter and other letters are Qt's: whichever way a pattern
+    // goes, the text is the one that Qt's pattern writer gives for the same wall-clock moment.
+    const Moment moments[]{
+        {QDate(999, 12, 31), QTime(23, 59, 59, 999)},
+        {QDate(1000, 1, 1)},
+        {QDate(9999, 12, 31), QTime(23, 59, 59)},
+        {QDate(10000, 1, 1), QTime(1, 2, 3)},
+        {QDate(-1, 2, 3), QTime(4, 5)},
+        {QDate(2024, 2, 29), QTime(12, 0)},
+    };
+    const char16_t* const patterns[]{u"yyyyMMddHHmm", u"yyMMddHHmm", u"yyyyMMdd", u"dd/MM/yyyy HH:mm:ss",
+                                     u"yyyy",         u"yy.MM.dd",   u"yyy",      u"yyyyy",
+                                     u"MMMMM",        u"HHH",        u"sss",      u"yyyy-MM-ddTHH:mm"};
+    for (const Moment& moment : moments)
+        for (const char16_t* pattern : patterns)
+            EXPECT_EQ(formatDate(Value(moment), pattern),
+                      QDateTime(moment.date, moment.time, Qt::UTC).toString(QStringView(pattern)))
+                << moment.date.year() << " " << QStringView(pattern).toString().toStdString();
+}
+
 } // namespace
 } // namespace darvolex
