@@ -13,7 +13,8 @@
 //   LINGER=<seconds> stays this long after it wrote its log
 //   RECEIVED=<folder> keeps the flat file as it read it in that folder, as "<process id>.FLT", as customs would
 //                    receive it
-// A stall or a linger ends early when the program that started the simulator is gone.
+//   OUTLIVE=1        goes on when the program that started it is gone, as a gateway of its own would
+// Otherwise a stall or a linger ends early when the program that started the simulator is gone.
 
 #include <chrono>
 #include <cstdlib>
@@ -69,12 +70,13 @@ std::pair<int, int> countFlatFile(const std::optional<std::string>& content)
 }
 
 // Waits the seconds given, or until `parent`, the program that started this one, has ended; false in that case. A
-// parent that died before this program looked at it leaves it to the system's first process.
+// parent that died before this program looked at it leaves it to the system's first process. No parent (0): the
+// whole time.
 bool stall(const std::string& seconds, pid_t parent)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(seconds.c_str()));
     for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(50)))
-        if (getppid() != parent || parent == 1)
+        if (parent != 0 && (getppid() != parent || parent == 1))
             return false;
     return true;
 }
@@ -83,7 +85,7 @@ bool stall(const std::string& seconds, pid_t parent)
 
 int main(int argc, char** argv)
 {
-    const pid_t parent = getppid();
+    const pid_t office = getppid();
     std::cout << "Gateway simulator: nothing is transmitted to the authority." << std::endl;
     if (argc < 2) {
         std::cerr << "usage: darvolex_gateway <API file>" << std::endl;
@@ -95,6 +97,7 @@ int main(int argc, char** argv)
     const fs::path logFile = fs::path(argv[0]).parent_path() / "zPorta.log";
     const std::string outcome = settings.count("OUTCOME") ? settings["OUTCOME"] : "accept";
     const int exitCode = settings.count("EXIT") ? std::atoi(settings["EXIT"].c_str()) : 0;
+    const pid_t parent = settings.count("OUTLIVE") ? 0 : office;
 
     // An office that died while the stand-in stalled must find no log written after its death.
     if (!stall(settings["WAIT"], parent))

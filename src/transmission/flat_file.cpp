@@ -16,30 +16,60 @@ namespace {
 const QString kInvalidData = QStringLiteral("Invalid Data!");
 const QString kSendTitle = QStringLiteral("Send");
 
+// The computer whose send holds the lock, when the lock names one other than this; empty otherwise.
+QString otherComputer(const QLockFile& lock)
+{
+    QString host;
+    if (!lock.getLockInfo(nullptr, &host, nullptr) || host == QSysInfo::machineHostName())
+        return {};
+    return host;
+}
+
+// What one try at the lock found.
+enum class Claim { Had, Held, Failed };
+
+// Qt takes a lock that carries this computer's machine id for one of this computer's sends, and breaks it when no
+// such send runs here; a computer set up from a copy of this one's system carries the same id under a name of its
+// own. A lock that names another computer is therefore left to it, and only this computer's are handed to Qt (one
+// that another computer makes between the look and the try is still Qt's to judge).
+Claim tryClaim(QLockFile& lock)
+{
+    if (!otherComputer(lock).isEmpty())
+        return Claim::Held;
+    if (lock.tryLock(0))
+        return Claim::Had;
+    return lock.error() == QLockFile::LockFailedError ? Claim::Held : Claim::Failed;
+}
+
 // Tries again every tenth of a second, under the waiting window, until the lock is had or cannot be made, the wait
-// is over or the clerk cancels; true when it was had.
-bool waitForLock(QLockFile& lock, const QString& path, std::chrono::milliseconds wait)
+// is over or the clerk cancels.
+Claim waitForLock(QLockFile& lock, const QString& path, std::chrono::milliseconds wait)
 {
     // Waiting, but the Cancel button still takes the pointer.
     const ui::BusyPointer busy(Qt::BusyCursor);
     ui::WaitWindow window(
         kSendTitle, QStringLiteral("Another send is using the EDI file %1.\nWaiting for it to finish...").arg(path));
+    Claim found = Claim::Held;
     QTimer retry;
     retry.callOnTimeout([&] {
-        if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
-            window.accept();
+        found = tryClaim(lock);
+        if (found == Claim::Held)
+            return;
+        // A lock once had is tried no more: a second try at it would find it held.
+        retry.stop();
+        window.accept();
     });
     QTimer::singleShot(wait, &window, &QDialog::reject);
     retry.start(100);
     window.exec();
-    return lock.isLocked();
+    return found;
 }
 
 // What the clerk reads when another send kept the file; a lock from another computer is named with where it lies.
 QString stillHeld(const QLockFile& lock, const QString& path)
 {
-    QString host;
-    if (!lock.getLockInfo(nullptr, &host, nullptr) || host.isEmpty() || host == QSysInfo::machineHostName())
+    const QString host = otherComputer(lock);
+    if (host.isEmpty())
         return QStringLiteral("Nothing was sent: another send is using the EDI file %1. Send again once it is done.")
             .arg(path);
     return QStringLiteral("Nothing was sent: a send on %1 is using the EDI file %2. Send again once it is done; if no "
@@ -54,9 +84,12 @@ std::unique_ptr<QLockFile> claimFlatFile(const QString& path, std::chrono::milli
     auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     // A gateway may take its time: a lock is never broken for its age alone.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0) || (lock->error() == QLockFile::LockFailedError && waitForLock(*lock, path, wait)))
+    Claim found = tryClaim(*lock);
+    if (found == Claim::Held)
+        found = waitForLock(*lock, path, wait);
+    if (found == Claim::Had)
         return lock;
-    if (lock->error() == QLockFile::LockFailedError)
+    if (found == Claim::Held)
         ui::inform(stillHeld(*lock, path), kSendTitle, ui::Icon::Exclamation);
     else
         ui::inform(QStringLiteral("The EDI file %1 could not be written: no lock could be made beside it.").arg(path),

@@ -12,6 +12,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,25 @@ TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
     EXPECT_TRUE(handOverMarks()[0].startsWith("J0001|CLERK|")) << "customs may hold J0001";
 }
 
+// Clerk A's office dies while the gateway that it started still stalls, and this computer's next send takes the lock
+// over. A gateway that went on would read the next send's file, and J0002 would reach customs twice.
+TEST_P(SharedSendFolder, AGatewayNeverOutlivesTheSendThatStartedIt)
+{
+    setOutcome("accept", {"WAIT=2", "OUTLIVE=1", "RECEIVED=" + received()});
+    QProcess clerkA;
+    startSending(clerkA, *office, folder.path(), "CLERK", "J0001");
+    const bool gatewayRuns = waitUntil(clerkA, [&] { return clerkA.peek(1 << 16).contains("Gateway simulator:"); });
+    clerkA.kill();
+    clerkA.waitForFinished(10'000);
+    ASSERT_TRUE(gatewayRuns) << finished(clerkA).join(" / ").toStdString();
+
+    setOutcome("accept", {"RECEIVED=" + received()});
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    // Long enough for A's gateway to have ended its stall and read the file, had it gone on.
+    QTest::qWait(4'000);
+    EXPECT_EQ(jobsReceived(), QStringList{"J0002"});
+}
+
 // Another send holds the file: this one waits under its window until the other is done, or until the clerk gives up,
 // which marks nothing and leaves the other send's file as it lies.
 TEST_P(SharedSendFolder, ASendWaitsWhileAnotherHoldsTheFile)
@@ -189,34 +209,44 @@ TEST_P(SharedSendFolder, ASendWaitsWhileAnotherHoldsTheFile)
 DARVOLEX_ON_BOTH_ENGINES(SharedSendFolder);
 
 // A lock left from another computer, however old, may belong to a send that still runs there: it stays, and the
-// clerk reads where it came from and where it lies.
+// clerk reads where it came from and where it lies. So does one from a computer set up from a copy of this one's
+// system, which carries this computer's machine id.
 TEST(FlatFileLock, ALockFromAnotherComputerStays)
 {
-    ui::Script messages;
-    QTemporaryDir folder;
-    const QString path = folder.filePath("NK2.FLT");
-    QFile lock(path + ".lock");
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    // As a lock file holds it: process id, program, computer, its machine id and its boot id.
-    lock.write("4242\nsend_worker\nOTHERPC\n0123456789abcdef0123456789abcdef\n00000000-0000-0000-0000-000000000000\n");
-    ASSERT_TRUE(lock.flush());
-    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
-    lock.close();
+    struct Case {
+        const char* computer;
+        QByteArray machineId;
+    };
+    for (const auto& [computer, machineId] : {Case{"with a machine id of its own", "0123456789abcdef0123456789abcdef"},
+                                              Case{"copied from this one", QSysInfo::machineUniqueId()}}) {
+        SCOPED_TRACE(computer);
+        ui::Script messages;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("NK2.FLT");
+        QFile lock(path + ".lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        // As a lock file holds it: process id, program, computer, its machine id and its boot id.
+        lock.write("4242\nsend_worker\nOTHERPC\n" + machineId + "\n00000000-0000-0000-0000-000000000000\n");
+        ASSERT_TRUE(lock.flush());
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        lock.close();
 
-    EXPECT_EQ(claimFlatFile(path, std::chrono::milliseconds(300)), nullptr);
-    EXPECT_EQ(messages.texts(), QStringList{"Nothing was sent: a send on OTHERPC is using the EDI file " + path
-                                            + ". Send again once it is done; if no send is running on OTHERPC, remove "
-                                            + path + ".lock."});
-    EXPECT_TRUE(QFile::exists(path + ".lock"));
-
-    // Once it is removed, the file is this send's until it lets go.
-    QFile::remove(path + ".lock");
-    {
-        const std::unique_ptr<QLockFile> claim = claimFlatFile(path);
-        ASSERT_NE(claim, nullptr);
+        EXPECT_EQ(claimFlatFile(path, std::chrono::milliseconds(300)), nullptr);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"Nothing was sent: a send on OTHERPC is using the EDI file " + path
+                              + ". Send again once it is done; if no send is running on OTHERPC, remove " + path
+                              + ".lock."});
         EXPECT_TRUE(QFile::exists(path + ".lock"));
+
+        // Once it is removed, the file is this send's until it lets go.
+        QFile::remove(path + ".lock");
+        {
+            const std::unique_ptr<QLockFile> claim = claimFlatFile(path);
+            ASSERT_NE(claim, nullptr);
+            EXPECT_TRUE(QFile::exists(path + ".lock"));
+        }
+        EXPECT_FALSE(QFile::exists(path + ".lock"));
     }
-    EXPECT_FALSE(QFile::exists(path + ".lock"));
 }
 
 } // namespace

@@ -5,6 +5,11 @@
 
 #include <QProcess>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace darvolex::system {
 
 namespace {
@@ -33,6 +38,14 @@ RunResult runAndWait(const QString& program, const QStringList& arguments, const
     const ui::BusyPointer busy(Qt::BusyCursor);
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The program ends with this one, as on Cancel: one that went on after this program was killed would still read
+    // what it was given, a file that the next send, finding this one gone, has replaced meanwhile.
+    const pid_t self = getpid();
+    process.setChildProcessModifier([self] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != self)
+            _exit(127);
+    });
     process.start(program, arguments);
     process.closeWriteChannel();
     RunResult result;

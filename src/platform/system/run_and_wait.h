@@ -24,7 +24,8 @@ struct Waiting {
 
 /// Starts `program` with `arguments`, each handed over as it stands (no shell reads them), and waits until it ends.
 /// Meanwhile a small modal window says what the clerk waits for, with the time elapsed and Cancel, which ends the
-/// program at once; the other windows go on painting but take no input, so the clerk cannot start a second run.
+/// program at once; the other windows go on painting but take no input, so the clerk cannot start a second run. The
+/// program is ended, too, when this one is killed while it runs.
 RunResult runAndWait(const QString& program, const QStringList& arguments, const Waiting& waiting);
 
 } // namespace darvolex::system
