@@ -33,34 +33,34 @@ QStringView withoutTrailingBlanks(QStringView text)
     return text;
 }
 
+/// The same hash for every spelling that compares equal: each character as its letter case folds. A character beyond
+/// the first plane, rare in a job number, is left out of the hash and counts in the comparison only.
+size_t foldedHash(QStringView text)
+{
+    size_t hash = 0;
+    for (const QChar character : withoutTrailingBlanks(text))
+        if (!character.isSurrogate())
+            hash = hash * 31 + character.toCaseFolded().unicode();
+    return hash;
+}
+
 } // namespace
 
 BranchResponses::JobKey::JobKey(const Value& jobNo)
     : m_text(jobNo.isText())
     , m_key(m_text ? jobNo.text() : data::fieldKey(jobNo))
+    , m_hash(m_text ? foldedHash(m_key) : qHash(m_key))
 {
 }
 
 bool BranchResponses::JobKey::operator==(const JobKey& other) const
 {
-    if (m_text != other.m_text)
+    if (m_text != other.m_text || m_hash != other.m_hash)
         return false;
-    if (!m_text)
+    // Most numbers are found as they are spelt, which needs no folding.
+    if (!m_text || m_key == other.m_key)
         return m_key == other.m_key;
     return withoutTrailingBlanks(m_key).compare(withoutTrailingBlanks(other.m_key), Qt::CaseInsensitive) == 0;
-}
-
-size_t BranchResponses::JobKey::hash(size_t seed) const
-{
-    if (!m_text)
-        return qHash(m_key, seed);
-    // The same hash for every spelling that compares equal: each character as its letter case folds. A character
-    // beyond the first plane, rare in a job number, is left out of the hash and counts in the comparison only.
-    size_t hash = seed;
-    for (const QChar character : withoutTrailingBlanks(m_key))
-        if (!character.isSurrogate())
-            hash = hash * 31 + character.toCaseFolded().unicode();
-    return hash;
 }
 
 BranchResponses BranchResponses::read(const QString& branch, const QString& systemId)

@@ -18,20 +18,19 @@ public:
     static BranchResponses read(const QString& branch, const QString& systemId);
 
     /// A job number as the answers are found by, as the database compares it: its letter case and trailing blanks
-    /// do not count. Made without copying the number.
+    /// do not count. Made without copying the number; hashed once, however often it is looked up.
     class JobKey
     {
     public:
         explicit JobKey(const Value& jobNo);
         bool operator==(const JobKey& other) const;
-        friend size_t qHash(const JobKey& key, size_t seed = 0) { return key.hash(seed); }
+        friend size_t qHash(const JobKey& key, size_t seed = 0) { return key.m_hash ^ seed; }
 
     private:
-        size_t hash(size_t seed) const;
-
         bool m_text;
         /// The number itself, or for a value that is no text its field key.
         QString m_key;
+        size_t m_hash;
     };
 
     /// Positions `registrations()` on the job's first registration (registered true) or first other response row;
