@@ -5,6 +5,8 @@
 #include "responses/response_levels.h"
 #include "shared/recordset_access.h"
 
+#include <tuple>
+
 namespace darvolex::responses {
 
 namespace {
@@ -171,25 +173,6 @@ void fillAnswer(std::vector<Value>& row, const RootColumns& columns, const Value
         set(columns.user, responses.firstSender(job).text());
 }
 
-/// Dates as the list writes them; most jobs of a list share a few days, each written once.
-class ShortDates
-{
-public:
-    const Value& of(const Value& date)
-    {
-        if (!m_known || date != m_date) {
-            m_date = date;
-            m_text = shortDate(date);
-            m_known = true;
-        }
-        return m_text;
-    }
-
-private:
-    Value m_date, m_text;
-    bool m_known = false;
-};
-
 } // namespace
 
 data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups, BranchResponses& responses)
@@ -199,7 +182,8 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
     lookups.readTraders(jobs);
     const RootColumns columns(tree, jobs, responses.registrations());
     JobDetailFiller details(tree, jobs);
-    ShortDates dates;
+    // Each date column keeps the day that it wrote last.
+    ShortDates openDates, sendDates;
     const auto width = std::size_t(tree.columnCount());
     for (; !jobs.atEnd(); jobs.moveNext()) {
         // Each row is made whole and appended in one step.
@@ -207,10 +191,10 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
         const Value jobNo = jobs.value(columns.jobsJobNo);
         row.at(std::size_t(columns.key)) = false;
         row.at(std::size_t(columns.jobNo)) = jobNo;
-        for (const auto& [date, from] :
-             {std::pair{columns.openDate, columns.jobsOpenDate}, std::pair{columns.sendDate, columns.jobsSendDate}})
+        for (auto& [date, from, dates] : {std::tuple{columns.openDate, columns.jobsOpenDate, &openDates},
+                                          std::tuple{columns.sendDate, columns.jobsSendDate, &sendDates}})
             if (const Value value = jobs.value(from); !value.isNull())
-                row.at(std::size_t(date)) = dates.of(value);
+                row.at(std::size_t(date)) = dates->of(value);
         row.at(std::size_t(columns.sendTime)) = jobs.value(columns.jobsSendTime);
         details.fill(row, jobs, lookups);
         const Value sending = jobs.value(columns.jobsSending);

@@ -15,6 +15,27 @@ QString formatDate(const Value& value, QStringView pattern);
 /// The date alone as "dd/MM/yyyy", with formatDate()'s answers for what is no date.
 QString shortDate(const Value& value);
 
+/// Short dates of the values of one column, read row after row: most rows of a list share a few days, and a day
+/// that follows itself is written once.
+class ShortDates
+{
+public:
+    /// shortDate() of the value, as a Value.
+    const Value& of(const Value& date)
+    {
+        if (!m_known || date != m_date) {
+            m_date = date;
+            m_text = shortDate(date);
+            m_known = true;
+        }
+        return m_text;
+    }
+
+private:
+    Value m_date, m_text;
+    bool m_known = false;
+};
+
 /// The short date, followed by "HH:mm:ss" unless it is midnight.
 QString shortDateTime(Moment moment);
 

@@ -3,6 +3,7 @@
 #include "platform/data/field_order.h"
 #include "platform/values/dates.h"
 #include "platform/values/error.h"
+#include "responses/job_responses.h"
 #include "responses/response_levels.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
@@ -18,6 +19,7 @@ namespace {
 
 using data::ColumnType;
 using responses::Level;
+using JobKey = responses::BranchResponses::JobKey;
 
 std::vector<data::ColumnDef> rootColumns()
 {
@@ -49,11 +51,6 @@ const Level& registrationLevel()
 const Level& messageLevel()
 {
     return *registrationLevel().chapters.front();
-}
-
-Value dateText(const Value& date)
-{
-    return date.isNull() ? Value() : Value(shortDate(date));
 }
 
 /// A field of a tree row, copied from a field of a read, as a date text where `date` says so.
@@ -104,12 +101,14 @@ public:
     }
 
     /// The fields of a new row of the level, the copied ones from the current row of `from` and the others Null.
-    std::vector<Value> row(const data::Recordset& from) const
+    std::vector<Value> row(const data::Recordset& from)
     {
         std::vector<Value> fields(m_width);
-        for (const Place& place : m_places) {
+        for (Place& place : m_places) {
             Value value = from.value(place.from);
-            fields[std::size_t(place.to)] = place.date ? dateText(value) : std::move(value);
+            if (place.date && !value.isNull())
+                value = place.dates.of(value);
+            fields[std::size_t(place.to)] = std::move(value);
         }
         return fields;
     }
@@ -119,6 +118,7 @@ private:
         int to;
         int from;
         bool date;
+        ShortDates dates = {}; // a date column's days, each written once while it repeats
     };
     std::size_t m_width;
     std::vector<Place> m_places;
@@ -141,7 +141,7 @@ public:
             const int place = int(m_bookmarks.size());
             m_bookmarks.push_back(rows.bookmark());
             m_next.push_back(-1);
-            const QString key = data::fieldKey(rows.value(jobNo));
+            const JobKey key(rows.value(jobNo));
             if (const auto chain = m_chains.find(key); chain != m_chains.end())
                 chain->second = m_next[std::size_t(chain->second)] = place;
             else
@@ -151,7 +151,7 @@ public:
 
     /// Calls `each` on every row of the job whose number has this key, the set standing on the row.
     template <typename Each>
-    void forEach(const QString& jobKey, Each each) const
+    void forEach(const JobKey& jobKey, Each each) const
     {
         const auto found = m_chains.constFind(jobKey);
         for (int place = found == m_chains.cend() ? -1 : found->first; place >= 0; place = m_next[std::size_t(place)]) {
@@ -163,8 +163,8 @@ public:
 private:
     data::Recordset& m_rows;
     std::vector<data::Bookmark> m_bookmarks;
-    std::vector<int> m_next;                      // the place of the job's next row, -1 after its last
-    QHash<QString, std::pair<int, int>> m_chains; // the places of each job's first and last row
+    std::vector<int> m_next;                     // the place of the job's next row, -1 after its last
+    QHash<JobKey, std::pair<int, int>> m_chains; // the places of each job's first and last row
 };
 
 /// Builds the tree from the reads: each job's answers are found by its key, without a search through the branch's.
@@ -207,14 +207,14 @@ public:
         if (job.value(m_regNo).isBlank())
             return;
         data::Recordset& registration = responses::appendChildRow(m_tree, registrationLevel(), m_registration.row(job));
-        const QString jobKey = data::fieldKey(job.value(m_jobNo));
+        const JobKey jobKey(job.value(m_jobNo));
         int number = 0;
         m_statuses.forEach(jobKey,
                            [&](const data::Recordset& status) { addStatus(registration, status, jobKey, ++number); });
     }
 
 private:
-    void addStatus(data::Recordset& registration, const data::Recordset& status, const QString& jobKey, int number)
+    void addStatus(data::Recordset& registration, const data::Recordset& status, const JobKey& jobKey, int number)
     {
         static const std::size_t key = columnOf(messageLevel(), "Key"), lineNo = columnOf(messageLevel(), "Line_No");
         std::vector<Value> fields = m_status.row(status);
