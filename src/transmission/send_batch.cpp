@@ -159,6 +159,24 @@ std::optional<Moment> markJobs(const SessionState& session, const QString& path,
     }
 }
 
+// The gateway folder, then the flat file: every send takes them in this order, so that no two sends ever hold one
+// each while they wait for the other's. A send folder that is the gateway's own holds two lock files apart. A gateway
+// folder that is not there has no gateway to share: the run then fails as it would. None when one was not had.
+std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings, const QString& path)
+{
+    const QString gatewayFolder = localPath(settings.gatewayFolder);
+    std::vector<std::unique_ptr<QLockFile>> held;
+    for (const auto& [what, place] :
+         {std::pair{SendHold::GatewayFolder, gatewayFolder}, std::pair{SendHold::FlatFile, path}}) {
+        if (what == SendHold::GatewayFolder && !QDir(gatewayFolder).exists())
+            continue;
+        held.push_back(claimForSend(what, place));
+        if (!held.back())
+            return {};
+    }
+    return held;
+}
+
 } // namespace
 
 SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverMark>& sendAgain)
@@ -172,10 +190,11 @@ SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverM
         return {};
     }
     const QString path = localPath(session.SMKSend + u'\\' + settings.flatFile);
-    // From here to its end this batch alone writes, looks at and hands over the file: another send into the same
-    // folder would otherwise replace it before the gateway has read it.
-    const std::unique_ptr<QLockFile> claim = claimFlatFile(path);
-    if (!claim)
+    // From here to its end this batch alone writes, looks at and hands over the file, and runs the gateway: another
+    // send into the same folder would otherwise replace the file before the gateway has read it, and another send
+    // through the same gateway would read this one's answer in its log, or this one the other's.
+    const std::vector<std::unique_ptr<QLockFile>> claims = claimForBatch(settings, path);
+    if (claims.empty())
         return {};
     const WrittenJobs written = writeJobs(tables, session);
     if (written.failure)

@@ -286,7 +286,7 @@ TEST(FlatFileLock, ALockFromAnotherComputerStays)
         ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         lock.close();
 
-        EXPECT_EQ(claimFlatFile(path, std::chrono::milliseconds(300)), nullptr);
+        EXPECT_EQ(claimForSend(SendHold::FlatFile, path, std::chrono::milliseconds(300)), nullptr);
         EXPECT_EQ(messages.texts(),
                   QStringList{"Nothing was sent: a send on OTHERPC is using the EDI file " + path
                               + ". Send again once it is done; if no send is running on OTHERPC, remove " + path
@@ -296,7 +296,7 @@ TEST(FlatFileLock, ALockFromAnotherComputerStays)
         // Once it is removed, the file is this send's until it lets go.
         QFile::remove(path + ".lock");
         {
-            const std::unique_ptr<QLockFile> claim = claimFlatFile(path);
+            const std::unique_ptr<QLockFile> claim = claimForSend(SendHold::FlatFile, path);
             ASSERT_NE(claim, nullptr);
             EXPECT_TRUE(QFile::exists(path + ".lock"));
         }
