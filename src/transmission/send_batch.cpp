@@ -182,8 +182,9 @@ std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings
 SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverMark>& sendAgain)
 {
     session.FailedJobIndex = -1;
-    const K2Tables tables = readTables(session);
-    const K2Settings& settings = tables.batch.settings;
+    // The settings name the file and the gateway; the jobs are read only once both are held, so that a job that the
+    // clerk saves while this send waits for another goes out as saved.
+    const K2Settings settings = readSettings(session.Connection2, session.Branch);
     // An unset send folder is no folder: the file would otherwise land at the root of the file system.
     if (session.SMKSend.trimmed().isEmpty() || !QDir(localPath(session.SMKSend + u'\\')).exists()) {
         ui::inform(QStringLiteral("Path not found..."), kInvalidData, ui::Icon::Information);
@@ -196,6 +197,7 @@ SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverM
     const std::vector<std::unique_ptr<QLockFile>> claims = claimForBatch(settings, path);
     if (claims.empty())
         return {};
+    const K2Tables tables = readTables(session);
     const WrittenJobs written = writeJobs(tables, session);
     if (written.failure)
         return stopAtCheck(session, written, path);
