@@ -119,8 +119,8 @@ TEST_P(SharedSendFolder, TwoBatchesSentAtOnceEachReachTheGatewayInTheirOwnFile)
     EXPECT_TRUE(handOverMarks().isEmpty());
 }
 
-// Clerk A's office dies while its gateway has the file. The lock that it left on this computer must not keep the next
-// send from the folder.
+// Clerk A's office dies while its gateway has the file. The locks that it left on this computer must not keep the
+// next send from the folder or the gateway.
 TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
 {
     setOutcome("accept", {"WAIT=600", "RECEIVED=" + received()});
@@ -131,6 +131,7 @@ TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
     clerkA.waitForFinished(10'000);
     ASSERT_TRUE(handingOver) << finished(clerkA).join(" / ").toStdString();
     ASSERT_TRUE(QFile::exists(flatFile() + ".lock"));
+    ASSERT_TRUE(QFile::exists(gateway + "zPorta.log.lock"));
 
     setOutcome("accept", {"RECEIVED=" + received()});
     whileWaitingForTheFile([](QDialog&) {});
@@ -139,6 +140,7 @@ TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
     EXPECT_EQ(jobsReceived(), QStringList{"J0002"});
     EXPECT_EQ(sentJobs(), 1);
     EXPECT_FALSE(QFile::exists(flatFile() + ".lock"));
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log.lock"));
     ASSERT_EQ(handOverMarks().size(), 1);
     EXPECT_TRUE(handOverMarks()[0].startsWith("J0001|CLERK|")) << "customs may hold J0001";
 }
