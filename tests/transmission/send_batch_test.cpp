@@ -408,6 +408,47 @@ TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
 }
 
 // The file is Windows-1252: a name in Chinese letters would reach the authority as "?".
+// More jobs than one read of the job tables takes (100). The batch goes out in the order picked, each job as it is
+// written alone; a failed check in the second read stops the batch at that job's index, with the jobs before it whole
+// in the file, and once mended every job is sent and recorded.
+TEST_P(SendBatch, ABatchOfSeveralReadsGoesOutInTheOrderPicked)
+{
+    data::Transaction storing(jobs);
+    for (int number = 3; number <= 102; ++number) {
+        const QString jobNo = QString("J%1").arg(number, 4, 10, QChar('0'));
+        storeJob(jobNo);
+        session().PickedJobs << jobNo;
+        session().PickedStations << "PKG";
+        session().PickedDeclarants << "D1";
+    }
+    storing.commit();
+    Office sentOnce = fixture;
+    sentOnce.details["SEND_COUNT"] = 1;
+    QStringList before, last;
+    for (const QString& jobNo : session().PickedJobs)
+        if (!jobNo.isEmpty())
+            (jobNo == "J0102" ? last : before) += writeJob(jobNo == "J0002" ? sentOnce : fixture, jobNo).lines;
+    const QByteArray upToLast = (before.join("\r\n") + "\r\n").toLatin1();
+
+    jobs.execute("UPDATE C2DTLS SET WEIGHT = NULL WHERE JOB_NO = ?", {"J0102"});
+    const SendResult stopped = SendK2Declarations(session());
+    EXPECT_EQ(stopped.outcome, SendOutcome::CheckFailed);
+    EXPECT_EQ(stopped.failedIndex, 102);
+    EXPECT_EQ(messages.texts(), QStringList{"J0102 Gross Weight is missing..."});
+    const QByteArray cut = fileBytes();
+    EXPECT_TRUE(cut.startsWith(upToLast)) << "the jobs before J0102 differ";
+    EXPECT_EQ(cut.mid(upToLast.size()),
+              (last.mid(0, last.indexOf("GIS 01  105") + 1).join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(sentJobs(), 0);
+
+    messages.clear();
+    jobs.execute(
+        "UPDATE C2DTLS SET WEIGHT = (SELECT WEIGHT FROM C2DTLS WHERE JOB_NO = 'J0101') WHERE JOB_NO = 'J0102'");
+    ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(fileBytes(), upToLast + (last.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(sentJobs(), 102);
+}
+
 TEST_P(SendBatch, ALetterTheFileCannotCarryStopsTheBatchAtItsField)
 {
     jobs.execute("UPDATE JOBTRD SET NAME = '香港貿易 LTD' WHERE JOB_NO = ? AND CATEGORY = '1'", {"J0002"});
