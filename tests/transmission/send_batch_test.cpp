@@ -9,6 +9,7 @@
 #include "support/every_charge.h"
 #include "support/office.h"
 #include "support/postgres_server.h"
+#include "transmission/batch_writer.h"
 #include "transmission/flat_file.h"
 #include "transmission/k2_reader.h"
 #include "transmission/send_batch.h"
@@ -97,6 +98,8 @@ protected:
         ASSERT_TRUE(clerk.state() == QProcess::NotRunning || clerk.waitForFinished(30'000));
         EXPECT_EQ(clerk.exitCode(), 0) << clerk.readAllStandardError().toStdString();
     }
+    // The send states of the picked jobs as a batch reads them.
+    static SendStates statesRead() { return writeJobs(readBatch(session()), session()).read; }
     static void pickOnly(const QString& jobNo)
     {
         session().PickedJobs = {jobNo};
@@ -571,7 +574,7 @@ TEST_P(SendBatch, AJobDeletedWhileItsRecordingWaitsIsReportedAsDeleted)
     if (GetParam() != data::Engine::Postgres)
         GTEST_SKIP() << "on SQLite the recording's transaction holds the write lock, which the deletion waits for";
     pickOnly("J0001");
-    const Moment handedAt = markHandOver(session(), flatFile(), readTables(session()), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), statesRead(), {});
     QProcess deleting;
     startPsql(deleting, "BEGIN;"
                         "DELETE FROM C2DTLS WHERE JOB_NO = 'J0001';"
@@ -740,11 +743,11 @@ TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
         jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = 'J0001'");
         jobs.execute("DELETE FROM SMKSENDK2");
         insert(jobs, "C2DTLS", with(fixture.details, {{"BRANCH", "KL1"}, {"JOB_NO", "J0001"}, {"SENDING", 0}}));
-        const K2Tables tables = readTables(session());
+        const SendStates read = statesRead();
         for (const QString& statement : statements)
             jobs.execute(statement);
         try {
-            markHandOver(session(), flatFile(), tables, {});
+            markHandOver(session(), flatFile(), read, {});
             ADD_FAILURE() << "the jobs were marked as though nothing had changed";
         } catch (const data::UpdateConflict& error) {
             EXPECT_EQ(error.description(), QString("these jobs were sent, reset or deleted meanwhile.\n") + line);
@@ -795,7 +798,7 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
 TEST_P(SendBatch, TheRecordingOfASendLeavesTheMarkOfAnotherClerksSend)
 {
     pickOnly("J0001");
-    const Moment handedAt = markHandOver(session(), flatFile(), readTables(session()), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), statesRead(), {});
     setOutcome("accept", {"LINGER=600"});
     QProcess clerkB;
     startSending(clerkB, *office, folder.path(), "CLERK2", "J0001", {"--send-again"});
