@@ -107,25 +107,45 @@ std::optional<Moment> markJobs(const SessionState& session, const QString& path,
     }
 }
 
+// The gateway folder, then the flat file: every send takes them in this order, so that no two sends ever hold one
+// each while they wait for the other's. A send folder that is the gateway's own holds two lock files apart. A gateway
+// folder that is not there has no gateway to share: the run then fails as it would. None when one was not had.
+std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings, const QString& path)
+{
+    const QString gatewayFolder = localPath(settings.gatewayFolder);
+    std::vector<std::unique_ptr<QLockFile>> held;
+    for (const auto& [what, place] :
+         {std::pair{SendHold::GatewayFolder, gatewayFolder}, std::pair{SendHold::FlatFile, path}}) {
+        if (what == SendHold::GatewayFolder && !QDir(gatewayFolder).exists())
+            continue;
+        held.push_back(claimForSend(what, place));
+        if (!held.back())
+            return {};
+    }
+    return held;
+}
+
 } // namespace
 
 SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverMark>& sendAgain)
 {
     session.FailedJobIndex = -1;
-    const K2Batch batch = readBatch(session);
-    const K2Settings& settings = batch.settings;
+    // The settings name the file and the gateway; the jobs are read only once both are held, so that a job that the
+    // clerk saves while this send waits for another goes out as saved.
+    const K2Settings settings = readSettings(session.Connection2, session.Branch);
     // An unset send folder is no folder: the file would otherwise land at the root of the file system.
     if (session.SMKSend.trimmed().isEmpty() || !QDir(localPath(session.SMKSend + u'\\')).exists()) {
         ui::inform(QStringLiteral("Path not found..."), kInvalidData, ui::Icon::Information);
         return {};
     }
     const QString path = localPath(session.SMKSend + u'\\' + settings.flatFile);
-    // From here to its end this batch alone writes, looks at and hands over the file: another send into the same
-    // folder would otherwise replace it before the gateway has read it.
-    const std::unique_ptr<QLockFile> claim = claimFlatFile(path);
-    if (!claim)
+    // From here to its end this batch alone writes, looks at and hands over the file, and runs the gateway: another
+    // send into the same folder would otherwise replace the file before the gateway has read it, and another send
+    // through the same gateway would read this one's answer in its log, or this one the other's.
+    const std::vector<std::unique_ptr<QLockFile>> claims = claimForBatch(settings, path);
+    if (claims.empty())
         return {};
-    const WrittenJobs written = writeJobs(batch, session);
+    const WrittenJobs written = writeJobs(readBatch(session), session);
     if (written.failure)
         return stopAtCheck(session, written, path);
     const std::optional<Moment> handedAt = markJobs(session, path, written.read, sendAgain);

@@ -759,7 +759,8 @@ TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
 
 // Clerk B's send has read J0001 and waits at its mark while clerk A sends the job and records it, which removes A's
 // mark. B's send must then hand nothing over: the job went to customs once, and its count and history are A's. B
-// sends into a folder of its own: in A's, A would wait for B to be done with the file.
+// sends into a folder of its own, and A through another gateway: A would otherwise wait for B to be done with the file
+// or the gateway.
 TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
 {
     if (GetParam() != data::Engine::Postgres)
@@ -776,6 +777,7 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
     waitUntil(clerkB, [&] { return jobs.scalar(waiting).number() != 0; });
     ASSERT_EQ(jobs.scalar(waiting).number(), 1) << "clerk B's send never reached its mark";
 
+    moveGatewayTo(folder.filePath("other gateway") + u'/');
     pickOnly("J0001");
     ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
     jobs.execute("SELECT pg_advisory_unlock(22)");
