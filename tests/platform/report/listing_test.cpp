@@ -64,5 +64,28 @@ TEST_F(Listing, RepeatsCaptionsOnEveryPageAndCountsThePages)
     EXPECT_THAT(pdf.misplacedWords(), IsEmpty());
 }
 
+// A page header is laid out once when it never reads the page number; one that reads it, even only in a condition,
+// must still be laid out for each page.
+TEST_F(Listing, PageHeaderThatReadsThePageNumberChangesFromPageToPage)
+{
+    inputs.rows = jobs(60);
+    const auto pages = render(R"rpt(page A4 landscape
+page-header
+  text "Harbour sheet"
+  text "Sheet {$page}"
+  text "First sheet" if="{$page}" is="1"
+table
+  column "Job No" "{Job_No}"
+)rpt");
+    ASSERT_GE(pages->count(), 2);
+    const PdfReader pdf(*pages);
+    for (int page = 0; page < pages->count(); ++page) {
+        const QString text = pdf.pages()[page];
+        EXPECT_TRUE(text.contains(u"Harbour sheet")) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Sheet %1\n").arg(page + 1))) << page;
+        EXPECT_EQ(text.contains(u"First sheet"), page == 0) << page;
+    }
+}
+
 } // namespace
 } // namespace darvolex::test
