@@ -3,8 +3,8 @@
 // Exits with 1 when they take longer.
 
 #include "support/office.h"
+#include "transmission/batch_writer.h"
 #include "transmission/k2_reader.h"
-#include "transmission/k2_writers.h"
 
 #include "../bench_engine.h"
 #include "../bench_floor.h"
@@ -194,19 +194,14 @@ qint64 bareRead(const SessionState& session)
     return rows;
 }
 
-// Reads the batch and writes every declaration of it.
+// Reads the batch and writes every declaration of it, as a send does: the master tables once, then the jobs' rows a
+// group at a time, each group's written before the next is read.
 qint64 writeBatch(const SessionState& session)
 {
-    const K2Tables tables = readTables(session);
-    K2Output out;
-    for (int i = 0; i < session.PickedJobs.size(); ++i) {
-        K2Job job(tables.batch, *tables.find(session.PickedJobs[i]), session.PickedJobs[i]);
-        job.station = session.PickedStations[i + 1];
-        job.declarant = session.PickedDeclarants[i + 1];
-        if (!writeDeclaration(job, out))
-            throw Error(job.failure->message);
-    }
-    return out.bytes().size();
+    const WrittenJobs written = writeJobs(readBatch(session), session);
+    if (written.failure)
+        throw Error(written.failure->message);
+    return written.out.bytes().size();
 }
 
 double fastestSeconds(const std::function<qint64()>& run)

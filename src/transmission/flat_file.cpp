@@ -9,6 +9,8 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace darvolex::transmission {
 
 namespace {
@@ -23,6 +25,26 @@ QString otherComputer(const QLockFile& lock)
     if (!lock.getLockInfo(nullptr, &host, nullptr) || host == QSysInfo::machineHostName())
         return {};
     return host;
+}
+
+// How a send names what it holds, where it makes its lock, and what it says when it can make none there.
+struct Holding {
+    SendHold held;
+    const char* what;
+    const char* lockFile;
+    const char* noLock;
+};
+
+constexpr Holding kHoldings[] = {
+    {SendHold::FlatFile, "the EDI file %1", "%1.lock",
+     "The EDI file %1 could not be written: no lock could be made beside it."},
+    {SendHold::GatewayFolder, "the gateway folder %1", "%1/zPorta.log.lock",
+     "Nothing was sent: no lock could be made in the gateway folder %1."},
+};
+
+const Holding& holding(SendHold what)
+{
+    return *std::ranges::find(kHoldings, what, &Holding::held);
 }
 
 // What one try at the lock found.
@@ -43,12 +65,12 @@ Claim tryClaim(QLockFile& lock)
 
 // Tries again every tenth of a second, under the waiting window, until the lock is had or cannot be made, the wait
 // is over or the clerk cancels.
-Claim waitForLock(QLockFile& lock, const QString& path, std::chrono::milliseconds wait)
+Claim waitForLock(QLockFile& lock, const QString& held, std::chrono::milliseconds wait)
 {
     // Waiting, but the Cancel button still takes the pointer.
     const ui::BusyPointer busy(Qt::BusyCursor);
-    ui::WaitWindow window(
-        kSendTitle, QStringLiteral("Another send is using the EDI file %1.\nWaiting for it to finish...").arg(path));
+    ui::WaitWindow window(kSendTitle,
+                          QStringLiteral("Another send is using %1.\nWaiting for it to finish...").arg(held));
     Claim found = Claim::Held;
     QTimer retry;
     retry.callOnTimeout([&] {
@@ -65,35 +87,40 @@ Claim waitForLock(QLockFile& lock, const QString& path, std::chrono::millisecond
     return found;
 }
 
-// What the clerk reads when another send kept the file; a lock from another computer is named with where it lies.
-QString stillHeld(const QLockFile& lock, const QString& path)
+// What the clerk reads when another send kept what this one needs; a lock from another computer is named with where
+// it lies.
+QString stillHeld(const QLockFile& lock, const QString& held)
 {
     const QString host = otherComputer(lock);
     if (host.isEmpty())
-        return QStringLiteral("Nothing was sent: another send is using the EDI file %1. Send again once it is done.")
-            .arg(path);
-    return QStringLiteral("Nothing was sent: a send on %1 is using the EDI file %2. Send again once it is done; if no "
-                          "send is running on %1, remove %3.")
-        .arg(host, path, lock.fileName());
+        return QStringLiteral("Nothing was sent: another send is using %1. Send again once it is done.").arg(held);
+    return QStringLiteral("Nothing was sent: a send on %1 is using %2. Send again once it is done; if no send is "
+                          "running on %1, remove %3.")
+        .arg(host, held, lock.fileName());
 }
 
 } // namespace
 
-std::unique_ptr<QLockFile> claimFlatFile(const QString& path, std::chrono::milliseconds wait)
+std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, std::chrono::milliseconds wait)
 {
-    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    const Holding& row = holding(what);
+    const QString held = QString::fromLatin1(row.what).arg(path);
+    // A folder's lock goes after one separator, whether or not the folder's name ends in one.
+    QString place = path;
+    if (place.endsWith(u'/'))
+        place.chop(1);
+    auto lock = std::make_unique<QLockFile>(QString::fromLatin1(row.lockFile).arg(place));
     // A gateway may take its time: a lock is never broken for its age alone.
     lock->setStaleLockTime(0);
     Claim found = tryClaim(*lock);
     if (found == Claim::Held)
-        found = waitForLock(*lock, path, wait);
+        found = waitForLock(*lock, held, wait);
     if (found == Claim::Had)
         return lock;
     if (found == Claim::Held)
-        ui::inform(stillHeld(*lock, path), kSendTitle, ui::Icon::Exclamation);
+        ui::inform(stillHeld(*lock, held), kSendTitle, ui::Icon::Exclamation);
     else
-        ui::inform(QStringLiteral("The EDI file %1 could not be written: no lock could be made beside it.").arg(path),
-                   kInvalidData, ui::Icon::Information);
+        ui::inform(QString::fromLatin1(row.noLock).arg(path), kInvalidData, ui::Icon::Information);
     return nullptr;
 }
 

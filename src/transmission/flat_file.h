@@ -12,16 +12,22 @@
 
 namespace darvolex::transmission {
 
-/// How long a batch waits for another send to be done with the file.
+/// How long a batch waits for another send to be done with what it holds.
 inline constexpr std::chrono::milliseconds kFlatFileWait = std::chrono::minutes(1);
 
-/// Claims the file for this batch alone until the lock returned goes, so that two batches sent into one folder at
-/// once never write, look at or hand over each other's file: a lock file beside it ("NK2.FLT.lock"). While another
-/// send holds it, waits for at most `wait` under a window that the clerk may cancel. A lock left by a send that ended
+/// What a send holds for itself alone, each by a lock file: the send folder's flat file, which every batch into that
+/// folder writes under one name ("NK2.FLT.lock" beside it), and the gateway's folder, whose log tells each run's
+/// answer ("zPorta.log.lock" in it).
+enum class SendHold { FlatFile, GatewayFolder };
+
+/// Claims `path`, the flat file or the gateway folder, for this batch alone until the lock returned goes, so that two
+/// batches never write, look at or hand over each other's file, nor read each other's answer. While another send
+/// holds it, waits for at most `wait` under a window that the clerk may cancel. A lock left by a send that ended
 /// without letting go is taken over when that send ran on this computer; one left from another computer stays, since
 /// nobody here can tell whether its send still runs, and the clerk reads where it lies. None, after saying why, when
-/// the file could not be claimed.
-std::unique_ptr<QLockFile> claimFlatFile(const QString& path, std::chrono::milliseconds wait = kFlatFileWait);
+/// it could not be claimed.
+std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path,
+                                        std::chrono::milliseconds wait = kFlatFileWait);
 
 /// Writes the file whole or not at all, replacing an earlier one; says why when it cannot.
 bool writeFlatFile(const QString& path, const QByteArray& bytes);

@@ -50,15 +50,6 @@ const HandOverMark* markOf(const std::vector<HandOverMark>& marks, const QString
     return found == marks.end() ? nullptr : &*found;
 }
 
-// A job's send count and flag as its C2DTLS row holds them, compared as stored: nothing but a send or a reset
-// writes them.
-struct SendState {
-    Value count;
-    Value sending;
-
-    bool operator==(const SendState&) const = default;
-};
-
 // Counted as sent and not reset since: customs holds the declaration.
 bool countedSent(const SendState& state)
 {
@@ -66,13 +57,10 @@ bool countedSent(const SendState& state)
 }
 
 // None for a job without a C2DTLS row.
-std::optional<SendState> stateRead(const K2Tables& read, const QString& jobNo)
+std::optional<SendState> stateOf(const SendStates& states, const QString& jobNo)
 {
-    const JobRows* rows = read.find(jobNo);
-    if (!rows || !rows->details)
-        return std::nullopt;
-    return SendState{rows->details->value(QStringLiteral("SEND_COUNT")),
-                     rows->details->value(QStringLiteral("SENDING"))};
+    const auto found = states.constFind(textKey(trim(jobNo)));
+    return found == states.cend() ? std::nullopt : std::optional(*found);
 }
 
 QString onAtBy(const Value& date, const QString& time, const QString& user)
@@ -95,13 +83,14 @@ QString sendOfCount(const data::Connection& jobs, const QString& branch, const Q
 }
 
 // The picked jobs' send states as they stand now, by job number; a job without a C2DTLS row has none.
-QHash<QString, SendState> statesNow(const SessionState& session)
+SendStates statesNow(const SessionState& session)
 {
-    QHash<QString, SendState> states;
-    for (const auto& [condition, params] : jobGroups(session.Branch, session.PickedJobs))
+    SendStates states;
+    for (const JobGroup& group : jobGroups(session.Branch, session.PickedJobs))
         for (const std::vector<Value>& row :
              session.Connection
-                 .queryRows(QStringLiteral("SELECT JOB_NO, SEND_COUNT, SENDING FROM C2DTLS WHERE") + condition, params)
+                 .queryRows(QStringLiteral("SELECT JOB_NO, SEND_COUNT, SENDING FROM C2DTLS WHERE") + group.condition,
+                            group.params)
                  .rows)
             states.insert(textKey(trim(row[0].text())), SendState{row[1], row[2]});
     return states;
@@ -122,15 +111,13 @@ QString asItStands(const SessionState& session, const QString& jobNo, const std:
 // The picked jobs whose send state is no longer as `read` holds it, or that are counted as sent, each as it stands
 // now. The send list leaves out the jobs that were sent when it looked; one counted as sent here was recorded after
 // that, by a send that began before this batch read it.
-QStringList changedSinceRead(const SessionState& session, const K2Tables& read)
+QStringList changedSinceRead(const SessionState& session, const SendStates& read)
 {
-    const QHash<QString, SendState> now = statesNow(session);
+    const SendStates now = statesNow(session);
     QStringList changed;
     forEachPicked(session.PickedJobs, [&](const QString& jobNo) {
-        std::optional<SendState> stateNow;
-        if (const auto found = now.constFind(textKey(trim(jobNo))); found != now.cend())
-            stateNow = *found;
-        if (stateNow != stateRead(read, jobNo) || (stateNow && countedSent(*stateNow)))
+        const std::optional<SendState> stateNow = stateOf(now, jobNo);
+        if (stateNow != stateOf(read, jobNo) || (stateNow && countedSent(*stateNow)))
             changed << asItStands(session, jobNo, stateNow);
     });
     return changed;
@@ -151,7 +138,15 @@ QStringList handedMeanwhile(const SessionState& session, const QStringList& take
 
 } // namespace
 
-Moment markHandOver(const SessionState& session, const QString& flatFile, const K2Tables& read,
+void keepSendStates(const JobTables& read, SendStates& states)
+{
+    for (auto job = read.jobs.cbegin(); job != read.jobs.cend(); ++job)
+        if (job->details)
+            states.insert(job.key(), SendState{job->details->value(QStringLiteral("SEND_COUNT")),
+                                               job->details->value(QStringLiteral("SENDING"))});
+}
+
+Moment markHandOver(const SessionState& session, const QString& flatFile, const SendStates& read,
                     const std::vector<HandOverMark>& sendAgain)
 {
     const QDateTime now = Clock::now();

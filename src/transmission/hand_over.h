@@ -2,6 +2,7 @@
 
 #include "shared/session_state.h"
 
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -13,7 +14,7 @@
 
 namespace darvolex::transmission {
 
-struct K2Tables;
+struct JobTables;
 
 /// A hand-over whose outcome was never recorded.
 struct HandOverMark {
@@ -23,16 +24,31 @@ struct HandOverMark {
     QString flatFile;
 };
 
+/// A job's send count and flag as its C2DTLS row holds them, compared as stored: nothing but a send or a reset writes
+/// them.
+struct SendState {
+    Value count;
+    Value sending;
+
+    bool operator==(const SendState&) const = default;
+};
+
+/// Send states by job number (textKey() of the trimmed number); a job without a C2DTLS row has none.
+using SendStates = QHash<QString, SendState>;
+
+/// Adds the send states of the jobs in `read`: all that the marks need of a batch's rows.
+void keepSendStates(const JobTables& read, SendStates& states);
+
 /// Marks every picked job of the session as handed over now by the session's user with `flatFile`, all in one
 /// transaction. A mark that a job still carries is replaced only when it is one of `sendAgain`, the marks that the
 /// clerk was asked about and answered Yes; any other is a hand-over of the job that began meanwhile, which the
-/// table's one mark a job refuses. Each job's send count and flag (C2DTLS) must still be as the batch read them in
-/// `read`: a job that another send recorded since, or that was reset or deleted, would otherwise go to customs once
+/// table's one mark a job refuses. Each job's send count and flag (C2DTLS) must still be as the batch read them
+/// (`read`): a job that another send recorded since, or that was reset or deleted, would otherwise go to customs once
 /// more with the letter of the count read. Nor may a job be counted as sent (SENDING not 0): a send of it recorded
 /// before the batch read it would go to customs once more as well. Returns the time of the marks; throws
 /// data::UpdateConflict, with the clerk's text naming those jobs, when another send's mark keeps one from the batch,
 /// or one has changed or is sent, and darvolex::Error when a write fails; either way it marks nothing.
-Moment markHandOver(const SessionState& session, const QString& flatFile, const K2Tables& read,
+Moment markHandOver(const SessionState& session, const QString& flatFile, const SendStates& read,
                     const std::vector<HandOverMark>& sendAgain);
 
 /// Removes the marks that markHandOver() made at `handedAt`, once the gateway has refused the file or never ran, and

@@ -133,25 +133,6 @@ void readMasterTables(const SessionState& session, K2Batch& batch)
     }
 }
 
-// The rows of the picked jobs, each moved to its job: a batch's rows are many, and copying them cost as much as
-// reading them.
-void readPickedJobs(const SessionState& session, QHash<QString, JobRows>& jobs)
-{
-    data::Transaction reading(session.Connection, data::Transaction::Access::Reads);
-    for (const QString& statement : jobReadStatements(session.Connection.engine()))
-        session.Connection.execute(statement);
-    for (const auto& [condition, params] : jobGroups(session.Branch, session.PickedJobs)) {
-        for (const JobTable& table : kJobTables) {
-            const QString sql = QString::fromLatin1(table.select) + condition + QString::fromLatin1(table.order);
-            for (Row& row : readRows(session.Connection, sql, params)) {
-                JobRows& job = jobs[textKey(trim(row.raw("JOB_NO")))];
-                table.store(job, std::move(row));
-            }
-        }
-    }
-    reading.commit();
-}
-
 } // namespace
 
 std::vector<JobGroup> jobGroups(const QString& branch, const QStringList& jobNos)
@@ -169,6 +150,7 @@ std::vector<JobGroup> jobGroups(const QString& branch, const QStringList& jobNos
         added.params.push_back(branch);
         for (const QString& jobNo : group)
             added.params.push_back(jobNo);
+        added.size = group.size();
     }
     return groups;
 }
@@ -182,7 +164,7 @@ QStringList jobReadStatements(data::Engine engine)
     return statements;
 }
 
-const JobRows* K2Tables::find(const QString& jobNo) const
+const JobRows* JobTables::find(const QString& jobNo) const
 {
     const auto found = jobs.constFind(textKey(trim(jobNo)));
     return found == jobs.cend() ? nullptr : &*found;
@@ -212,17 +194,36 @@ K2Settings readSettings(const data::Connection& master, const QString& branch)
     return settings;
 }
 
-K2Tables readTables(const SessionState& session)
+K2Batch readBatch(const SessionState& session)
 {
-    K2Tables tables;
-    K2Batch& batch = tables.batch;
+    K2Batch batch;
     batch.settings = readSettings(session.Connection2, session.Branch);
     batch.branch = session.Branch;
     batch.shipCallNumber = session.SCN;
     batch.newAhtn = session.NewAHTN;
     readMasterTables(session, batch);
+    return batch;
+}
 
-    readPickedJobs(session, tables.jobs);
+JobReads::JobReads(const SessionState& session)
+    : m_session(session)
+    , m_reading(session.Connection, data::Transaction::Access::Reads)
+{
+    for (const QString& statement : jobReadStatements(session.Connection.engine()))
+        session.Connection.execute(statement);
+}
+
+// Each row is moved to its job: a group's rows are many, and copying them cost as much as reading them.
+JobTables JobReads::read(const JobGroup& group) const
+{
+    JobTables tables;
+    for (const JobTable& table : kJobTables) {
+        const QString sql = QString::fromLatin1(table.select) + group.condition + QString::fromLatin1(table.order);
+        for (Row& row : readRows(m_session.Connection, sql, group.params)) {
+            JobRows& job = tables.jobs[textKey(trim(row.raw("JOB_NO")))];
+            table.store(job, std::move(row));
+        }
+    }
     for (JobRows& rows : tables.jobs)
         sortContainers(rows.containers);
     return tables;

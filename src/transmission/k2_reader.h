@@ -9,10 +9,9 @@
 
 namespace darvolex::transmission {
 
-/// Everything that one batch reads, each table once for all its jobs.
-struct K2Tables {
-    K2Batch batch;
-    /// The job tables' rows by job number, compared as the database compares text.
+/// The job tables' rows of a group of picked jobs.
+struct JobTables {
+    /// By job number, compared as the database compares text.
     QHash<QString, JobRows> jobs;
 
     const JobRows* find(const QString& jobNo) const;
@@ -22,6 +21,7 @@ struct K2Tables {
 struct JobGroup {
     QString condition;
     data::Params params;
+    qsizetype size = 0; ///< how many jobs it names
 };
 
 /// The non-empty ones of `jobNos`, trimmed, in groups of at most 100: engines slow down on very long lists of bound
@@ -36,8 +36,25 @@ K2Settings readSettings(const data::Connection& master, const QString& branch);
 /// them; none on SQLite, whose transaction keeps the state of its first read by itself.
 QStringList jobReadStatements(data::Engine engine);
 
-/// Reads the settings, the master tables and the job tables of the picked jobs, these in a transaction of their own:
-/// never call it while one is open on the job connection, whose transaction would end with them.
-K2Tables readTables(const SessionState& session);
+/// Reads the settings and the master tables: what every job of the batch reads alike.
+K2Batch readBatch(const SessionState& session);
+
+/// Reads the picked jobs' rows a group at a time (jobGroups()), all groups in one transaction of their own that only
+/// reads and so sees the job tables as they stood at one moment. Never open one while a transaction is open on the job
+/// connection, whose transaction would end with it.
+class JobReads
+{
+public:
+    explicit JobReads(const SessionState& session);
+
+    /// The group's rows, containers in the order of their line numbers.
+    JobTables read(const JobGroup& group) const;
+    /// Ends the transaction once every group needed is read.
+    void finish() { m_reading.commit(); }
+
+private:
+    const SessionState& m_session;
+    data::Transaction m_reading;
+};
 
 } // namespace darvolex::transmission

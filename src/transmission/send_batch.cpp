@@ -3,12 +3,11 @@
 #include "platform/ui/messages.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
+#include "transmission/batch_writer.h"
 #include "transmission/flat_file.h"
 #include "transmission/gateway.h"
 #include "transmission/hand_over.h"
-#include "transmission/k2_fields.h"
 #include "transmission/k2_reader.h"
-#include "transmission/k2_writers.h"
 #include "transmission/send_recording.h"
 #include "transmission/submission_bridge.h"
 
@@ -22,61 +21,10 @@ constexpr int kGatewayFailure = 1000;
 const QString kInvalidData = QStringLiteral("Invalid Data!");
 const QString kSendTitle = QStringLiteral("Send");
 
-QString at(const QStringList& list, qsizetype index)
-{
-    return index >= 0 && index < list.size() ? list[index] : QString();
-}
-
-// Writes one job; a check that failed, or a value that the file cannot carry, comes back as the failure.
-std::optional<CheckFailure> writeJob(const K2Tables& tables, const SessionState& session, int index, K2Output& out,
-                                     QString& sendCode)
-{
-    const QString& jobNo = session.PickedJobs[index];
-    const JobRows* rows = tables.find(jobNo);
-    const JobRows none;
-    K2Job job(tables.batch, rows ? *rows : none, jobNo);
-    job.station = at(session.PickedStations, index + 1);
-    job.declarant = at(session.PickedDeclarants, index + 1);
-    try {
-        if (writeDeclaration(job, out)) {
-            sendCode = job.sendCode;
-            return std::nullopt;
-        }
-        return job.failure;
-    } catch (const FieldError& error) {
-        return CheckFailure{jobNo + u' ' + error.description()
-                                + QStringLiteral(" cannot be sent: it is negative, too long or no number..."),
-                            {}};
-    } catch (const ConversionError& error) {
-        return CheckFailure{jobNo + u' ' + error.description(), {}};
-    }
-}
-
 void clearPickedJobs(SessionState& session)
 {
     for (QString& jobNo : session.PickedJobs)
         jobNo.clear();
-}
-
-// Every picked job in turn, up to the first whose check fails.
-struct WrittenJobs {
-    K2Output out;
-    QStringList sendCodes;
-    std::optional<CheckFailure> failure;
-    int failedIndex = -1;
-};
-
-WrittenJobs writeJobs(const K2Tables& tables, const SessionState& session)
-{
-    WrittenJobs written;
-    written.sendCodes = QStringList(session.PickedJobs.size());
-    for (int i = 0; i < session.PickedJobs.size() && !written.failure; ++i) {
-        if (trim(session.PickedJobs[i]).isEmpty())
-            continue;
-        written.failure = writeJob(tables, session, i, written.out, written.sendCodes[i]);
-        written.failedIndex = i;
-    }
-    return written;
 }
 
 SendResult stopAtCheck(SessionState& session, const WrittenJobs& written, const QString& path)
@@ -143,7 +91,7 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
 // them behind, and a second send of the same jobs stops here instead of overwriting the file. So does a batch whose
 // jobs another send recorded after it read them. Either refusal is told in the clerk's words; any other failure
 // with the database's.
-std::optional<Moment> markJobs(const SessionState& session, const QString& path, const K2Tables& read,
+std::optional<Moment> markJobs(const SessionState& session, const QString& path, const SendStates& read,
                                const std::vector<HandOverMark>& sendAgain)
 {
     try {
@@ -159,28 +107,48 @@ std::optional<Moment> markJobs(const SessionState& session, const QString& path,
     }
 }
 
+// The gateway folder, then the flat file: every send takes them in this order, so that no two sends ever hold one
+// each while they wait for the other's. A send folder that is the gateway's own holds two lock files apart. A gateway
+// folder that is not there has no gateway to share: the run then fails as it would. None when one was not had.
+std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings, const QString& path)
+{
+    const QString gatewayFolder = localPath(settings.gatewayFolder);
+    std::vector<std::unique_ptr<QLockFile>> held;
+    for (const auto& [what, place] :
+         {std::pair{SendHold::GatewayFolder, gatewayFolder}, std::pair{SendHold::FlatFile, path}}) {
+        if (what == SendHold::GatewayFolder && !QDir(gatewayFolder).exists())
+            continue;
+        held.push_back(claimForSend(what, place));
+        if (!held.back())
+            return {};
+    }
+    return held;
+}
+
 } // namespace
 
 SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverMark>& sendAgain)
 {
     session.FailedJobIndex = -1;
-    const K2Tables tables = readTables(session);
-    const K2Settings& settings = tables.batch.settings;
+    // The settings name the file and the gateway; the jobs are read only once both are held, so that a job that the
+    // clerk saves while this send waits for another goes out as saved.
+    const K2Settings settings = readSettings(session.Connection2, session.Branch);
     // An unset send folder is no folder: the file would otherwise land at the root of the file system.
     if (session.SMKSend.trimmed().isEmpty() || !QDir(localPath(session.SMKSend + u'\\')).exists()) {
         ui::inform(QStringLiteral("Path not found..."), kInvalidData, ui::Icon::Information);
         return {};
     }
     const QString path = localPath(session.SMKSend + u'\\' + settings.flatFile);
-    // From here to its end this batch alone writes, looks at and hands over the file: another send into the same
-    // folder would otherwise replace it before the gateway has read it.
-    const std::unique_ptr<QLockFile> claim = claimFlatFile(path);
-    if (!claim)
+    // From here to its end this batch alone writes, looks at and hands over the file, and runs the gateway: another
+    // send into the same folder would otherwise replace the file before the gateway has read it, and another send
+    // through the same gateway would read this one's answer in its log, or this one the other's.
+    const std::vector<std::unique_ptr<QLockFile>> claims = claimForBatch(settings, path);
+    if (claims.empty())
         return {};
-    const WrittenJobs written = writeJobs(tables, session);
+    const WrittenJobs written = writeJobs(readBatch(session), session);
     if (written.failure)
         return stopAtCheck(session, written, path);
-    const std::optional<Moment> handedAt = markJobs(session, path, tables, sendAgain);
+    const std::optional<Moment> handedAt = markJobs(session, path, written.read, sendAgain);
     if (!handedAt)
         return {};
     const QByteArray bytes = written.out.bytes();

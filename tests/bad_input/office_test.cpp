@@ -288,9 +288,12 @@ protected:
     {
         SessionState state = session();
         state.PickedJobs = {"J1"};
-        const transmission::K2Tables tables = transmission::readTables(state);
+        const transmission::K2Batch batch = transmission::readBatch(state);
+        transmission::JobReads reads(state);
+        const transmission::JobTables tables = reads.read(transmission::jobGroups(state.Branch, state.PickedJobs)[0]);
+        reads.finish();
         ASSERT_TRUE(tables.find("J1"));
-        transmission::K2Job job(tables.batch, *tables.find("J1"), "J1");
+        transmission::K2Job job(batch, *tables.find("J1"), "J1");
         job.station = "W01";
         job.declarant = "D1";
         transmission::K2Output out;

@@ -14,6 +14,16 @@
 
 namespace darvolex::transmission::test {
 
+namespace {
+
+void placeGateway(const QString& folder)
+{
+    QDir().mkpath(folder);
+    QFile::link(QStringLiteral(DARVOLEX_GATEWAY), folder + "API.EXE");
+}
+
+} // namespace
+
 Fields with(Fields fields, const Fields& more)
 {
     for (const auto& [name, value] : more)
@@ -30,8 +40,7 @@ void GatewayOffice::setUpOffice(const Fields& moreSettings)
         for (const Fields& fields : rows)
             insert(master, table, fields);
     gateway = folder.filePath("NORVANT") + u'/';
-    QDir().mkpath(gateway);
-    QFile::link(QStringLiteral(DARVOLEX_GATEWAY), gateway + "API.EXE");
+    placeGateway(gateway);
     setOutcome("accept");
     insert(master, "SMKPARA",
            with({{"BRANCH", "KL1"},
@@ -53,6 +62,12 @@ void GatewayOffice::setUpOffice(const Fields& moreSettings)
     state.User = "CLERK";
     state.SystemId = "CD2";
     state.SMKSend = folder.path();
+}
+
+void GatewayOffice::moveGatewayTo(const QString& folder) const
+{
+    placeGateway(folder);
+    master.execute("UPDATE SMKPARA SET NORVANT_REC = ?", {folder});
 }
 
 void GatewayOffice::TearDown()

@@ -27,6 +27,9 @@ protected:
     /// `moreSettings` go into the branch's gateway settings row.
     void setUpOffice(const Fields& moreSettings);
     void insert(const data::Connection& connection, const QString& table, const Fields& fields) const;
+    /// Puts the gateway stand-in into `folder` and makes it the branch's gateway folder for the sends that read the
+    /// settings from now on; the submission file stays where it lies.
+    void moveGatewayTo(const QString& folder) const;
     /// What the gateway stand-in answers to the next hand-over ("accept", "reject" ...), with more of its settings
     /// ("WAIT=600").
     void setOutcome(const char* outcome, const QStringList& more = {}) const;

@@ -9,6 +9,7 @@
 #include "support/every_charge.h"
 #include "support/office.h"
 #include "support/postgres_server.h"
+#include "transmission/batch_writer.h"
 #include "transmission/flat_file.h"
 #include "transmission/k2_reader.h"
 #include "transmission/send_batch.h"
@@ -97,6 +98,8 @@ protected:
         ASSERT_TRUE(clerk.state() == QProcess::NotRunning || clerk.waitForFinished(30'000));
         EXPECT_EQ(clerk.exitCode(), 0) << clerk.readAllStandardError().toStdString();
     }
+    // The send states of the picked jobs as a batch reads them.
+    static SendStates statesRead() { return writeJobs(readBatch(session()), session()).read; }
     static void pickOnly(const QString& jobNo)
     {
         session().PickedJobs = {jobNo};
@@ -408,6 +411,47 @@ TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
 }
 
 // The file is Windows-1252: a name in Chinese letters would reach the authority as "?".
+// More jobs than one read of the job tables takes (100). The batch goes out in the order picked, each job as it is
+// written alone; a failed check in the second read stops the batch at that job's index, with the jobs before it whole
+// in the file, and once mended every job is sent and recorded.
+TEST_P(SendBatch, ABatchOfSeveralReadsGoesOutInTheOrderPicked)
+{
+    data::Transaction storing(jobs);
+    for (int number = 3; number <= 102; ++number) {
+        const QString jobNo = QString("J%1").arg(number, 4, 10, QChar('0'));
+        storeJob(jobNo);
+        session().PickedJobs << jobNo;
+        session().PickedStations << "PKG";
+        session().PickedDeclarants << "D1";
+    }
+    storing.commit();
+    Office sentOnce = fixture;
+    sentOnce.details["SEND_COUNT"] = 1;
+    QStringList before, last;
+    for (const QString& jobNo : session().PickedJobs)
+        if (!jobNo.isEmpty())
+            (jobNo == "J0102" ? last : before) += writeJob(jobNo == "J0002" ? sentOnce : fixture, jobNo).lines;
+    const QByteArray upToLast = (before.join("\r\n") + "\r\n").toLatin1();
+
+    jobs.execute("UPDATE C2DTLS SET WEIGHT = NULL WHERE JOB_NO = ?", {"J0102"});
+    const SendResult stopped = SendK2Declarations(session());
+    EXPECT_EQ(stopped.outcome, SendOutcome::CheckFailed);
+    EXPECT_EQ(stopped.failedIndex, 102);
+    EXPECT_EQ(messages.texts(), QStringList{"J0102 Gross Weight is missing..."});
+    const QByteArray cut = fileBytes();
+    EXPECT_TRUE(cut.startsWith(upToLast)) << "the jobs before J0102 differ";
+    EXPECT_EQ(cut.mid(upToLast.size()),
+              (last.mid(0, last.indexOf("GIS 01  105") + 1).join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(sentJobs(), 0);
+
+    messages.clear();
+    jobs.execute(
+        "UPDATE C2DTLS SET WEIGHT = (SELECT WEIGHT FROM C2DTLS WHERE JOB_NO = 'J0101') WHERE JOB_NO = 'J0102'");
+    ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(fileBytes(), upToLast + (last.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(sentJobs(), 102);
+}
+
 TEST_P(SendBatch, ALetterTheFileCannotCarryStopsTheBatchAtItsField)
 {
     jobs.execute("UPDATE JOBTRD SET NAME = '香港貿易 LTD' WHERE JOB_NO = ? AND CATEGORY = '1'", {"J0002"});
@@ -530,7 +574,7 @@ TEST_P(SendBatch, AJobDeletedWhileItsRecordingWaitsIsReportedAsDeleted)
     if (GetParam() != data::Engine::Postgres)
         GTEST_SKIP() << "on SQLite the recording's transaction holds the write lock, which the deletion waits for";
     pickOnly("J0001");
-    const Moment handedAt = markHandOver(session(), flatFile(), readTables(session()), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), statesRead(), {});
     QProcess deleting;
     startPsql(deleting, "BEGIN;"
                         "DELETE FROM C2DTLS WHERE JOB_NO = 'J0001';"
@@ -699,11 +743,11 @@ TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
         jobs.execute("DELETE FROM C2DTLS WHERE JOB_NO = 'J0001'");
         jobs.execute("DELETE FROM SMKSENDK2");
         insert(jobs, "C2DTLS", with(fixture.details, {{"BRANCH", "KL1"}, {"JOB_NO", "J0001"}, {"SENDING", 0}}));
-        const K2Tables tables = readTables(session());
+        const SendStates read = statesRead();
         for (const QString& statement : statements)
             jobs.execute(statement);
         try {
-            markHandOver(session(), flatFile(), tables, {});
+            markHandOver(session(), flatFile(), read, {});
             ADD_FAILURE() << "the jobs were marked as though nothing had changed";
         } catch (const data::UpdateConflict& error) {
             EXPECT_EQ(error.description(), QString("these jobs were sent, reset or deleted meanwhile.\n") + line);
@@ -715,7 +759,8 @@ TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
 
 // Clerk B's send has read J0001 and waits at its mark while clerk A sends the job and records it, which removes A's
 // mark. B's send must then hand nothing over: the job went to customs once, and its count and history are A's. B
-// sends into a folder of its own: in A's, A would wait for B to be done with the file.
+// sends into a folder of its own, and A through another gateway: A would otherwise wait for B to be done with the file
+// or the gateway.
 TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
 {
     if (GetParam() != data::Engine::Postgres)
@@ -732,6 +777,7 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
     waitUntil(clerkB, [&] { return jobs.scalar(waiting).number() != 0; });
     ASSERT_EQ(jobs.scalar(waiting).number(), 1) << "clerk B's send never reached its mark";
 
+    moveGatewayTo(folder.filePath("other gateway") + u'/');
     pickOnly("J0001");
     ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
     jobs.execute("SELECT pg_advisory_unlock(22)");
@@ -754,7 +800,7 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
 TEST_P(SendBatch, TheRecordingOfASendLeavesTheMarkOfAnotherClerksSend)
 {
     pickOnly("J0001");
-    const Moment handedAt = markHandOver(session(), flatFile(), readTables(session()), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), statesRead(), {});
     setOutcome("accept", {"LINGER=600"});
     QProcess clerkB;
     startSending(clerkB, *office, folder.path(), "CLERK2", "J0001", {"--send-again"});

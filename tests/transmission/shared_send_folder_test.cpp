@@ -20,7 +20,8 @@
 #include <functional>
 
 // Clerks who send into one shared send folder, each in a process of its own: every batch writes the folder's one
-// file name, and the gateway reads that name.
+// file name, and the gateway reads that name. Clerks who send through one gateway, whose log in its folder tells each
+// run's answer.
 
 namespace darvolex::transmission::test {
 namespace {
@@ -51,14 +52,14 @@ protected:
         return told;
     }
 
-    // Once this program's send waits for the file, does `meanwhile` with its waiting window.
+    // Once this program's send waits for the file or the gateway folder, does `meanwhile` with its waiting window.
     void whileWaitingForTheFile(const std::function<void(QDialog&)>& meanwhile)
     {
         fileWatch.disconnect();
         fileWatch.callOnTimeout([this, meanwhile] {
             auto* window = qobject_cast<ui::WaitWindow*>(QApplication::activeModalWidget());
             const auto* text = window ? window->findChild<QLabel*>("lblWaiting") : nullptr;
-            if (!text || !text->text().startsWith("Another send is using the EDI file"))
+            if (!text || !text->text().startsWith("Another send is using the "))
                 return;
             fileWatch.stop();
             waitedForTheFile = true;
@@ -118,8 +119,8 @@ TEST_P(SharedSendFolder, TwoBatchesSentAtOnceEachReachTheGatewayInTheirOwnFile)
     EXPECT_TRUE(handOverMarks().isEmpty());
 }
 
-// Clerk A's office dies while its gateway has the file. The lock that it left on this computer must not keep the next
-// send from the folder.
+// Clerk A's office dies while its gateway has the file. The locks that it left on this computer must not keep the
+// next send from the folder or the gateway.
 TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
 {
     setOutcome("accept", {"WAIT=600", "RECEIVED=" + received()});
@@ -130,6 +131,7 @@ TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
     clerkA.waitForFinished(10'000);
     ASSERT_TRUE(handingOver) << finished(clerkA).join(" / ").toStdString();
     ASSERT_TRUE(QFile::exists(flatFile() + ".lock"));
+    ASSERT_TRUE(QFile::exists(gateway + "zPorta.log.lock"));
 
     setOutcome("accept", {"RECEIVED=" + received()});
     whileWaitingForTheFile([](QDialog&) {});
@@ -138,6 +140,7 @@ TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
     EXPECT_EQ(jobsReceived(), QStringList{"J0002"});
     EXPECT_EQ(sentJobs(), 1);
     EXPECT_FALSE(QFile::exists(flatFile() + ".lock"));
+    EXPECT_FALSE(QFile::exists(gateway + "zPorta.log.lock"));
     ASSERT_EQ(handOverMarks().size(), 1);
     EXPECT_TRUE(handOverMarks()[0].startsWith("J0001|CLERK|")) << "customs may hold J0001";
 }
@@ -161,15 +164,56 @@ TEST_P(SharedSendFolder, AGatewayNeverOutlivesTheSendThatStartedIt)
     EXPECT_EQ(jobsReceived(), QStringList{"J0002"});
 }
 
-// Another send holds the file: this one waits under its window until the other is done, or until the clerk gives up,
-// which marks nothing and leaves the other send's file as it lies.
-TEST_P(SharedSendFolder, ASendWaitsWhileAnotherHoldsTheFile)
+// Clerks A and B send into folders of their own through one gateway; B's folder is the gateway's own. A's gateway
+// answers at once and then stays a while, as a gateway does that is slow to end; B sends meanwhile and its gateway
+// answers the other way. Each send must be recorded as its own gateway answered: a refusal recorded as sent leaves
+// customs without the declaration, an acceptance recorded as refused sends it again.
+TEST_P(SharedSendFolder, TwoSendsThroughOneGatewayEachReadTheirOwnAnswer)
+{
+    const QStringList sent{"SENDING", "SENT"};
+    const QStringList refused{"SENDING", "MESSAGE Unable to construct EDI file...", "NOT SENT"};
+    for (const bool acceptsA : {false, true}) {
+        SCOPED_TRACE(acceptsA ? "A's gateway accepts" : "A's gateway refuses");
+        jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 0, SENDING = 0");
+        QFile::remove(gateway + "zPorta.log");
+        setOutcome(acceptsA ? "accept" : "reject", {"LINGER=5"});
+        QProcess clerkA;
+        startSending(clerkA, *office, folder.path(), "CLERK", "J0001");
+        const bool answeredA = waitUntil(clerkA, [&] { return gatewayLog().contains("RETURN CODE"); });
+        // A's gateway has read the submission file; B's reads it afresh, and its second FLAT line names B's file.
+        setOutcome(acceptsA ? "reject" : "accept", {"FLAT=" + gateway + "NK2.FLT"});
+        QProcess clerkB;
+        startSending(clerkB, *office, gateway, "CLERK2", "J0002");
+        const QStringList toldA = finished(clerkA);
+        const QStringList toldB = finished(clerkB);
+        ASSERT_TRUE(answeredA) << toldA.join(" / ").toStdString();
+
+        EXPECT_EQ(toldA, acceptsA ? sent : refused);
+        EXPECT_EQ(toldB, acceptsA ? refused : sent);
+        EXPECT_EQ(jobs.scalar("SELECT SENDING FROM C2DTLS WHERE JOB_NO = 'J0001'").number(), acceptsA ? 1 : 0);
+        EXPECT_EQ(jobs.scalar("SELECT SENDING FROM C2DTLS WHERE JOB_NO = 'J0002'").number(), acceptsA ? 0 : 1);
+        EXPECT_TRUE(handOverMarks().isEmpty());
+    }
+}
+
+// Another send holds the file or the gateway folder: this one waits under its window until the other is done, or
+// until the clerk gives up, which marks nothing and leaves the other send's file as it lies.
+TEST_P(SharedSendFolder, ASendWaitsWhileAnotherHoldsTheFileOrTheGateway)
 {
     struct Case {
         const char* meanwhile;
+        QString lock;
         bool sent;
+        QString told;
     };
-    for (const auto& [meanwhile, sent] : {Case{"the other send ends", true}, Case{"the clerk cancels", false}}) {
+    const QString tail = ". Send again once it is done.";
+    for (const auto& [meanwhile, lock, sent, told] :
+         {Case{"the other send ends", flatFile() + ".lock", true, {}},
+          Case{"the clerk cancels", flatFile() + ".lock", false,
+               "Nothing was sent: another send is using the EDI file " + flatFile() + tail},
+          Case{"the other send ends with the gateway", gateway + "zPorta.log.lock", true, {}},
+          Case{"the clerk cancels while the other has the gateway", gateway + "zPorta.log.lock", false,
+               "Nothing was sent: another send is using the gateway folder " + gateway + tail}}) {
         SCOPED_TRACE(meanwhile);
         jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 0, SENDING = 0");
         QFile::remove(gateway + "zPorta.log");
@@ -177,7 +221,7 @@ TEST_P(SharedSendFolder, ASendWaitsWhileAnotherHoldsTheFile)
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
         other.write("BGM 830 the other send's file\r\n");
         other.close();
-        QLockFile held(flatFile() + ".lock");
+        QLockFile held(lock);
         ASSERT_TRUE(held.tryLock(0));
         messages.clear();
         waitedForTheFile = false;
@@ -195,8 +239,7 @@ TEST_P(SharedSendFolder, ASendWaitsWhileAnotherHoldsTheFile)
             EXPECT_EQ(sentJobs(), 1);
         } else {
             EXPECT_EQ(result.outcome, SendOutcome::NotStarted);
-            EXPECT_EQ(messages.texts(), QStringList{"Nothing was sent: another send is using the EDI file " + flatFile()
-                                                    + ". Send again once it is done."});
+            EXPECT_EQ(messages.texts(), QStringList{told});
             EXPECT_EQ(fileBytes(), "BGM 830 the other send's file\r\n");
             EXPECT_FALSE(QFile::exists(gateway + "zPorta.log"));
             EXPECT_EQ(sentJobs(), 0);
@@ -204,6 +247,20 @@ TEST_P(SharedSendFolder, ASendWaitsWhileAnotherHoldsTheFile)
         }
         EXPECT_TRUE(handOverMarks().isEmpty());
     }
+}
+
+// The clerk saves an edit of the job while the send waits for the file: the job goes out as saved.
+TEST_P(SharedSendFolder, AJobEditedWhileTheSendWaitsGoesOutAsSaved)
+{
+    QLockFile held(flatFile() + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    whileWaitingForTheFile([&](QDialog&) {
+        jobs.execute("UPDATE JOBFILE SET GOOD_DESC1 = 'LIVE PONIES' WHERE JOB_NO = 'J0002'");
+        held.unlock();
+    });
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    EXPECT_TRUE(waitedForTheFile);
+    EXPECT_TRUE(fileBytes().contains("\r\nFTX AAA LIVE PONIES   ")) << fileBytes().toStdString();
 }
 
 DARVOLEX_ON_BOTH_ENGINES(SharedSendFolder);
@@ -231,7 +288,7 @@ TEST(FlatFileLock, ALockFromAnotherComputerStays)
         ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         lock.close();
 
-        EXPECT_EQ(claimFlatFile(path, std::chrono::milliseconds(300)), nullptr);
+        EXPECT_EQ(claimForSend(SendHold::FlatFile, path, std::chrono::milliseconds(300)), nullptr);
         EXPECT_EQ(messages.texts(),
                   QStringList{"Nothing was sent: a send on OTHERPC is using the EDI file " + path
                               + ". Send again once it is done; if no send is running on OTHERPC, remove " + path
@@ -241,7 +298,7 @@ TEST(FlatFileLock, ALockFromAnotherComputerStays)
         // Once it is removed, the file is this send's until it lets go.
         QFile::remove(path + ".lock");
         {
-            const std::unique_ptr<QLockFile> claim = claimFlatFile(path);
+            const std::unique_ptr<QLockFile> claim = claimForSend(SendHold::FlatFile, path);
             ASSERT_NE(claim, nullptr);
             EXPECT_TRUE(QFile::exists(path + ".lock"));
         }

@@ -90,9 +90,10 @@ TEST_P(HandOverCrash, ASecondClerkNeverHandsOverAJobThatAnotherIsHandingOver)
     const QByteArray handedBytes = handed.readAll();
     handed.close();
 
-    // The second clerk's list asked its questions before the first clerk's mark was there. Their send folder is
-    // another, so that no lock of the file stands between them.
+    // The second clerk's list asked its questions before the first clerk's mark was there. Their send folder and
+    // their gateway are others, so that no lock of the file or the gateway stands between them.
     const QTemporaryDir secondFolder;
+    moveGatewayTo(secondFolder.filePath("NORVANT") + u'/');
     SessionState& second = session();
     second.User = "CLERK2";
     second.SMKSend = secondFolder.path();
