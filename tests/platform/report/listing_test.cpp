@@ -64,16 +64,19 @@ TEST_F(Listing, RepeatsCaptionsOnEveryPageAndCountsThePages)
     EXPECT_THAT(pdf.misplacedWords(), IsEmpty());
 }
 
-// A page header is laid out once when it never reads the page number; one that reads it, even only in a condition,
-// must still be laid out for each page.
-TEST_F(Listing, PageHeaderThatReadsThePageNumberChangesFromPageToPage)
+// A page header or footer that never reads the page number is laid out once, but only once the pages are counted;
+// one that reads the number, even only in a condition or through the title, is laid out for each page.
+TEST_F(Listing, PageHeaderAndFooterShowThePageNumbersThatTheyRead)
 {
     inputs.rows = jobs(60);
-    const auto pages = render(R"rpt(page A4 landscape
+    const auto pages = render(R"rpt(title "Run sheet {$page}"
+page A4 landscape
 page-header
-  text "Harbour sheet"
+  text "Harbour sheets: {$pages}"
+page-footer
   text "Sheet {$page}"
   text "First sheet" if="{$page}" is="1"
+  text "{$title}"
 table
   column "Job No" "{Job_No}"
 )rpt");
@@ -81,9 +84,10 @@ table
     const PdfReader pdf(*pages);
     for (int page = 0; page < pages->count(); ++page) {
         const QString text = pdf.pages()[page];
-        EXPECT_TRUE(text.contains(u"Harbour sheet")) << page;
-        EXPECT_TRUE(text.contains(QStringLiteral("Sheet %1\n").arg(page + 1))) << page;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Harbour sheets: %1\n").arg(pages->count()))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("\nSheet %1\n").arg(page + 1))) << page;
         EXPECT_EQ(text.contains(u"First sheet"), page == 0) << page;
+        EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("Run sheet %1").arg(page + 1))) << page;
     }
 }
 
