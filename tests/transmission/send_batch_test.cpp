@@ -143,6 +143,34 @@ TEST_P(SendBatch, DocumentsGoOutInTheOrderEnteredAfterTheFirstIsChanged)
     EXPECT_EQ(fileBytes(), expectedFile(first));
 }
 
+// Items go out by their item numbers. Two that share one, as another program may store them, go by their line
+// numbers read as numbers (2 before 10), and one without a number goes first, on either engine and whichever way the
+// engine finds the rows: here the changed item has a new place on PostgreSQL.
+TEST_P(SendBatch, ItemsSharingANumberGoOutByLineAndOneWithoutANumberFirst)
+{
+    jobs.execute("UPDATE C2ITEM SET ITEM_AMT = 400 WHERE JOB_NO = 'J0001'");
+    const auto item = [&](int line, const Value& itemNo, const char* description) {
+        return with(fixture.items.front(),
+                    {{"LINE_NO", line}, {"ITEM_NO", itemNo}, {"ITEM_DESC1", description}, {"ITEM_AMT", 200}});
+    };
+    const Fields tenth = item(10, "0002", "TENTH LINE"), second = item(2, "0002", "SECOND LINE"),
+                 third = item(3, Value(), "THIRD LINE");
+    for (const Fields& stored : {tenth, second, third})
+        insert(jobs, "C2ITEM", with(stored, {{"BRANCH", "KL1"}, {"JOB_NO", "J0001"}}));
+    jobs.execute("UPDATE C2ITEM SET ITEM_DESC2 = 'CHANGED' WHERE JOB_NO = 'J0001' AND LINE_NO = '2'");
+
+    Office first = fixture;
+    first.items.front()["ITEM_AMT"] = 400;
+    first.items = {third, first.items.front(), with(second, {{"ITEM_DESC2", "CHANGED"}}), tenth};
+    ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    QStringList descriptions;
+    for (const QString& line : QString::fromLatin1(fileBytes()).split("\r\n"))
+        if (line.startsWith("FTXOAAA") && descriptions.size() < 4)
+            descriptions << line.mid(8, 15).trimmed();
+    EXPECT_EQ(descriptions, (QStringList{"THIRD LINE", "PUREBRED HORSES", "SECOND LINE", "TENTH LINE"}));
+    EXPECT_EQ(fileBytes(), expectedFile(first));
+}
+
 // Another clerk saves J0001's description and its item's at once while the send has read the job's header and not
 // yet its items: the file carries the job either as it was or as they saved it, never a mix of both. The documents,
 // read between the two, wait on a lock that the other clerk's program holds until it has committed.
