@@ -116,6 +116,27 @@ protected:
         const QStringList lines = writeJob(first, "J0001").lines + writeJob(second, "J0002").lines;
         return (lines.join("\r\n") + "\r\n").toLatin1();
     }
+    // Stores J0003 to J0102 from the fixture and picks them after the two stored jobs: 102 jobs, more than one read
+    // of the job tables takes (100).
+    void pickAHundredMore() const
+    {
+        data::Transaction storing(jobs);
+        for (int number = 3; number <= 102; ++number) {
+            const QString jobNo = QString("J%1").arg(number, 4, 10, QChar('0'));
+            storeJob(jobNo);
+            session().PickedJobs << jobNo;
+            session().PickedStations << "PKG";
+            session().PickedDeclarants << "D1";
+        }
+        storing.commit();
+    }
+    // A picked job's lines as the writer makes them from the fixture's rows; J0002 was sent once before.
+    QStringList linesAsWritten(const QString& jobNo) const
+    {
+        Office sentOnce = fixture;
+        sentOnce.details["SEND_COUNT"] = 1;
+        return writeJob(jobNo == "J0002" ? sentOnce : fixture, jobNo).lines;
+    }
 };
 
 TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)
@@ -438,27 +459,16 @@ TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
     EXPECT_TRUE(fileBytes().endsWith("GIS 01  105\r\n"));
 }
 
-// The file is Windows-1252: a name in Chinese letters would reach the authority as "?".
 // More jobs than one read of the job tables takes (100). The batch goes out in the order picked, each job as it is
 // written alone; a failed check in the second read stops the batch at that job's index, with the jobs before it whole
 // in the file, and once mended every job is sent and recorded.
 TEST_P(SendBatch, ABatchOfSeveralReadsGoesOutInTheOrderPicked)
 {
-    data::Transaction storing(jobs);
-    for (int number = 3; number <= 102; ++number) {
-        const QString jobNo = QString("J%1").arg(number, 4, 10, QChar('0'));
-        storeJob(jobNo);
-        session().PickedJobs << jobNo;
-        session().PickedStations << "PKG";
-        session().PickedDeclarants << "D1";
-    }
-    storing.commit();
-    Office sentOnce = fixture;
-    sentOnce.details["SEND_COUNT"] = 1;
+    pickAHundredMore();
     QStringList before, last;
     for (const QString& jobNo : session().PickedJobs)
         if (!jobNo.isEmpty())
-            (jobNo == "J0102" ? last : before) += writeJob(jobNo == "J0002" ? sentOnce : fixture, jobNo).lines;
+            (jobNo == "J0102" ? last : before) += linesAsWritten(jobNo);
     const QByteArray upToLast = (before.join("\r\n") + "\r\n").toLatin1();
 
     jobs.execute("UPDATE C2DTLS SET WEIGHT = NULL WHERE JOB_NO = ?", {"J0102"});
@@ -480,6 +490,40 @@ TEST_P(SendBatch, ABatchOfSeveralReadsGoesOutInTheOrderPicked)
     EXPECT_EQ(sentJobs(), 102);
 }
 
+// Another clerk saves a job of the batch's first read and one of its second once the first read has reached its last
+// table: both go out as they were, since the second read sees the job tables in the one state that the first saw.
+TEST_P(SendBatch, JobsSavedBetweenTwoReadsOfABatchGoOutAsTheyWereRead)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "SQLite has no way to hold a send between two of its reads";
+    pickAHundredMore();
+    QStringList lines;
+    for (const QString& jobNo : session().PickedJobs)
+        if (!jobNo.isEmpty())
+            lines += linesAsWritten(jobNo);
+    // The first read waits for the other clerk at its last table's rows of J0100, the last job that it reads.
+    jobs.execute("ALTER TABLE JOBTRD RENAME TO JOBTRD_STORED");
+    jobs.execute("CREATE FUNCTION wait_for_clerk() RETURNS boolean LANGUAGE sql"
+                 " AS 'SELECT pg_advisory_xact_lock_shared(22); SELECT true'");
+    jobs.execute("CREATE VIEW JOBTRD AS SELECT * FROM JOBTRD_STORED"
+                 " WHERE CASE WHEN JOB_NO = 'J0100' THEN wait_for_clerk() ELSE true END");
+    QProcess clerk;
+    startPsql(clerk, "SELECT pg_advisory_lock(22);"
+                         + untilWaitingFor("locktype = 'advisory' AND objid = 22", "the send never read J0100")
+                         + "BEGIN;"
+                           "UPDATE JOBFILE SET GOOD_DESC1 = 'LIVE PONIES' WHERE JOB_NO IN ('J0001', 'J0102');"
+                           "UPDATE C2ITEM SET ITEM_DESC1 = 'PUREBRED PONIES' WHERE JOB_NO IN ('J0001', 'J0102');"
+                           "COMMIT;"
+                           "SELECT pg_advisory_unlock(22);");
+    untilLock22IsHeld();
+
+    ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    expectScriptRanThrough(clerk);
+    EXPECT_EQ(fileBytes(), (lines.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(sentJobs(), 102);
+}
+
+// The file is Windows-1252: a name in Chinese letters would reach the authority as "?".
 TEST_P(SendBatch, ALetterTheFileCannotCarryStopsTheBatchAtItsField)
 {
     jobs.execute("UPDATE JOBTRD SET NAME = '香港貿易 LTD' WHERE JOB_NO = ? AND CATEGORY = '1'", {"J0002"});
