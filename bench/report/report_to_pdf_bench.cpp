@@ -1,11 +1,15 @@
 // 10,000 rows of 8 columns to PDF, against a bare QPainter loop that draws the same texts on as many pages. The
-// report may take at most 1.15 times as long; the program says so and fails otherwise.
+// report may take at most 1.15 times as long; the program says so and fails otherwise. The two are timed by turns,
+// each a median of its runs, after one untimed run of each: a busy moment of the machine, or a font cache that the
+// first to run fills for the second, then weighs on both alike.
 
 #include "platform/report/layout.h"
 #include "platform/report/render.h"
 #include "platform/report/report_pages.h"
 
+#include "../bench_cases.h"
 #include "../bench_scale.h"
+#include "../bench_timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,14 +20,11 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
-#include <map>
-
 namespace {
 
 using namespace darvolex;
 
 const int kRows = bench::scaled(10000);
-const double kMinSeconds = bench::judged() ? 2 : 0.01;
 constexpr double kAllowed = 1.15;
 
 const char* const kLayout = R"rpt(title "Job Listing"
@@ -87,42 +88,50 @@ Fixture& fixture()
     return fixture;
 }
 
-void bareLoop(benchmark::State& state)
+/// The floor: the report's texts, page by page, in one font and nothing else.
+void bareLoop()
 {
     const QFont font(QStringLiteral("Liberation Sans"), 8);
-    for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(QPageLayout::Landscape);
-        QPainter painter(&writer);
-        painter.setFont(font);
-        bool first = true;
-        for (const auto& page : fixture().texts) {
-            if (!std::exchange(first, false))
-                writer.newPage();
-            for (const PageItem& item : page)
-                painter.drawText(item.rect.topLeft(), item.text);
-        }
-        painter.end();
-        benchmark::DoNotOptimize(buffer.size());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter(&writer);
+    painter.setFont(font);
+    bool first = true;
+    for (const auto& page : fixture().texts) {
+        if (!std::exchange(first, false))
+            writer.newPage();
+        for (const PageItem& item : page)
+            painter.drawText(item.rect.topLeft(), item.text);
     }
+    painter.end();
+    benchmark::DoNotOptimize(buffer.size());
 }
 
-void reportToPdf(benchmark::State& state)
+void print(const ReportPages& pages)
 {
-    for (auto _ : state) {
-        const auto pages = layout::render(fixture().layout, fixture().inputs);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        pages->print(writer);
-        benchmark::DoNotOptimize(buffer.size());
-    }
-    state.counters["pages"] = static_cast<double>(fixture().texts.size());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    pages.print(writer);
+    benchmark::DoNotOptimize(buffer.size());
+}
+
+/// The case: the report laid out from its rows and printed.
+void reportToPdf()
+{
+    print(*layout::render(fixture().layout, fixture().inputs));
+}
+
+/// The floor, the case and the case's two parts are also timed by Google Benchmark, for a reader.
+void timeEach(benchmark::State& state, void (*work)())
+{
+    for (auto _ : state)
+        work();
 }
 
 void layoutOnly(benchmark::State& state)
@@ -130,22 +139,18 @@ void layoutOnly(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(layout::render(fixture().layout, fixture().inputs));
 }
-BENCHMARK(layoutOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(bareLoop)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
-BENCHMARK(reportToPdf)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
 
-/// Keeps each case's time for the verdict.
-class Verdict : public benchmark::ConsoleReporter
+void printOnly(benchmark::State& state)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+    const auto pages = layout::render(fixture().layout, fixture().inputs);
+    for (auto _ : state)
+        print(*pages);
+}
+
+BENCHMARK_CAPTURE(timeEach, bareLoop, bareLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(timeEach, reportToPdf, reportToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(layoutOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(printOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -153,13 +158,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
     fixture(); // made before the clock runs
-    Verdict verdict;
-    benchmark::RunSpecifiedBenchmarks(&verdict);
-    const double bare = verdict.times["bareLoop"];
-    const double report = verdict.times["reportToPdf"];
-    if (bare <= 0 || report <= 0)
-        return 0; // a filter left one of them out
-    return bench::verdict("report: 10,000 rows to PDF / bare QPainter loop", report / bare, kAllowed) ? 0 : 1;
+    bench::runBenchmarkCases(argc, argv);
+    bareLoop();
+    reportToPdf();
+    const int runs = bench::runs(3);
+    const double ratio = bench::timeRatio(reportToPdf, runs, bareLoop, runs, bench::runs(5));
+    return bench::verdict("report: 10,000 rows to PDF / bare QPainter loop", ratio, kAllowed) ? 0 : 1;
 }

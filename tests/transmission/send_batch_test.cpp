@@ -116,6 +116,27 @@ protected:
         const QStringList lines = writeJob(first, "J0001").lines + writeJob(second, "J0002").lines;
         return (lines.join("\r\n") + "\r\n").toLatin1();
     }
+    // Stores J0003 to J0102 from the fixture and picks them after the two stored jobs: 102 jobs, more than one read
+    // of the job tables takes (100).
+    void pickAHundredMore() const
+    {
+        data::Transaction storing(jobs);
+        for (int number = 3; number <= 102; ++number) {
+            const QString jobNo = QString("J%1").arg(number, 4, 10, QChar('0'));
+            storeJob(jobNo);
+            session().PickedJobs << jobNo;
+            session().PickedStations << "PKG";
+            session().PickedDeclarants << "D1";
+        }
+        storing.commit();
+    }
+    // A picked job's lines as the writer makes them from the fixture's rows; J0002 was sent once before.
+    QStringList linesAsWritten(const QString& jobNo) const
+    {
+        Office sentOnce = fixture;
+        sentOnce.details["SEND_COUNT"] = 1;
+        return writeJob(jobNo == "J0002" ? sentOnce : fixture, jobNo).lines;
+    }
 };
 
 TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)
@@ -140,6 +161,34 @@ TEST_P(SendBatch, DocumentsGoOutInTheOrderEnteredAfterTheFirstIsChanged)
     for (const char* code : {"ZZZ", "861"})
         jobs.execute("UPDATE C2DOC SET CODE = ? WHERE JOB_NO = 'J0001' AND REF_NO = 'CO-123'", {code});
     ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    EXPECT_EQ(fileBytes(), expectedFile(first));
+}
+
+// Items go out by their item numbers. Two that share one, as another program may store them, go by their line
+// numbers read as numbers (2 before 10), and one without a number goes first, on either engine and whichever way the
+// engine finds the rows: here the changed item has a new place on PostgreSQL.
+TEST_P(SendBatch, ItemsSharingANumberGoOutByLineAndOneWithoutANumberFirst)
+{
+    jobs.execute("UPDATE C2ITEM SET ITEM_AMT = 400 WHERE JOB_NO = 'J0001'");
+    const auto item = [&](int line, const Value& itemNo, const char* description) {
+        return with(fixture.items.front(),
+                    {{"LINE_NO", line}, {"ITEM_NO", itemNo}, {"ITEM_DESC1", description}, {"ITEM_AMT", 200}});
+    };
+    const Fields tenth = item(10, "0002", "TENTH LINE"), second = item(2, "0002", "SECOND LINE"),
+                 third = item(3, Value(), "THIRD LINE");
+    for (const Fields& stored : {tenth, second, third})
+        insert(jobs, "C2ITEM", with(stored, {{"BRANCH", "KL1"}, {"JOB_NO", "J0001"}}));
+    jobs.execute("UPDATE C2ITEM SET ITEM_DESC2 = 'CHANGED' WHERE JOB_NO = 'J0001' AND LINE_NO = '2'");
+
+    Office first = fixture;
+    first.items.front()["ITEM_AMT"] = 400;
+    first.items = {third, first.items.front(), with(second, {{"ITEM_DESC2", "CHANGED"}}), tenth};
+    ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    QStringList descriptions;
+    for (const QString& line : QString::fromLatin1(fileBytes()).split("\r\n"))
+        if (line.startsWith("FTXOAAA") && descriptions.size() < 4)
+            descriptions << line.mid(8, 15).trimmed();
+    EXPECT_EQ(descriptions, (QStringList{"THIRD LINE", "PUREBRED HORSES", "SECOND LINE", "TENTH LINE"}));
     EXPECT_EQ(fileBytes(), expectedFile(first));
 }
 
@@ -410,27 +459,16 @@ TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
     EXPECT_TRUE(fileBytes().endsWith("GIS 01  105\r\n"));
 }
 
-// The file is Windows-1252: a name in Chinese letters would reach the authority as "?".
 // More jobs than one read of the job tables takes (100). The batch goes out in the order picked, each job as it is
 // written alone; a failed check in the second read stops the batch at that job's index, with the jobs before it whole
 // in the file, and once mended every job is sent and recorded.
 TEST_P(SendBatch, ABatchOfSeveralReadsGoesOutInTheOrderPicked)
 {
-    data::Transaction storing(jobs);
-    for (int number = 3; number <= 102; ++number) {
-        const QString jobNo = QString("J%1").arg(number, 4, 10, QChar('0'));
-        storeJob(jobNo);
-        session().PickedJobs << jobNo;
-        session().PickedStations << "PKG";
-        session().PickedDeclarants << "D1";
-    }
-    storing.commit();
-    Office sentOnce = fixture;
-    sentOnce.details["SEND_COUNT"] = 1;
+    pickAHundredMore();
     QStringList before, last;
     for (const QString& jobNo : session().PickedJobs)
         if (!jobNo.isEmpty())
-            (jobNo == "J0102" ? last : before) += writeJob(jobNo == "J0002" ? sentOnce : fixture, jobNo).lines;
+            (jobNo == "J0102" ? last : before) += linesAsWritten(jobNo);
     const QByteArray upToLast = (before.join("\r\n") + "\r\n").toLatin1();
 
     jobs.execute("UPDATE C2DTLS SET WEIGHT = NULL WHERE JOB_NO = ?", {"J0102"});
@@ -452,6 +490,40 @@ TEST_P(SendBatch, ABatchOfSeveralReadsGoesOutInTheOrderPicked)
     EXPECT_EQ(sentJobs(), 102);
 }
 
+// Another clerk saves a job of the batch's first read and one of its second once the first read has reached its last
+// table: both go out as they were, since the second read sees the job tables in the one state that the first saw.
+TEST_P(SendBatch, JobsSavedBetweenTwoReadsOfABatchGoOutAsTheyWereRead)
+{
+    if (GetParam() != data::Engine::Postgres)
+        GTEST_SKIP() << "SQLite has no way to hold a send between two of its reads";
+    pickAHundredMore();
+    QStringList lines;
+    for (const QString& jobNo : session().PickedJobs)
+        if (!jobNo.isEmpty())
+            lines += linesAsWritten(jobNo);
+    // The first read waits for the other clerk at its last table's rows of J0100, the last job that it reads.
+    jobs.execute("ALTER TABLE JOBTRD RENAME TO JOBTRD_STORED");
+    jobs.execute("CREATE FUNCTION wait_for_clerk() RETURNS boolean LANGUAGE sql"
+                 " AS 'SELECT pg_advisory_xact_lock_shared(22); SELECT true'");
+    jobs.execute("CREATE VIEW JOBTRD AS SELECT * FROM JOBTRD_STORED"
+                 " WHERE CASE WHEN JOB_NO = 'J0100' THEN wait_for_clerk() ELSE true END");
+    QProcess clerk;
+    startPsql(clerk, "SELECT pg_advisory_lock(22);"
+                         + untilWaitingFor("locktype = 'advisory' AND objid = 22", "the send never read J0100")
+                         + "BEGIN;"
+                           "UPDATE JOBFILE SET GOOD_DESC1 = 'LIVE PONIES' WHERE JOB_NO IN ('J0001', 'J0102');"
+                           "UPDATE C2ITEM SET ITEM_DESC1 = 'PUREBRED PONIES' WHERE JOB_NO IN ('J0001', 'J0102');"
+                           "COMMIT;"
+                           "SELECT pg_advisory_unlock(22);");
+    untilLock22IsHeld();
+
+    ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+    expectScriptRanThrough(clerk);
+    EXPECT_EQ(fileBytes(), (lines.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(sentJobs(), 102);
+}
+
+// The file is Windows-1252: a name in Chinese letters would reach the authority as "?".
 TEST_P(SendBatch, ALetterTheFileCannotCarryStopsTheBatchAtItsField)
 {
     jobs.execute("UPDATE JOBTRD SET NAME = '香港貿易 LTD' WHERE JOB_NO = ? AND CATEGORY = '1'", {"J0002"});

@@ -93,7 +93,9 @@ Strip imageStrip(const QImage& image, double height, const Style& style, Column 
     else if (style.align & Qt::AlignHCenter)
         x += (column.width - size.width()) / 2;
     Strip strip{.height = size.height()};
-    strip.items.push_back({.kind = PageItem::Kind::Image, .rect = QRectF(QPointF(x, 0), size), .image = image});
+    strip.items.push_back({.kind = PageItem::Kind::Image,
+                           .rect = QRectF(QPointF(x, 0), size),
+                           .image = std::make_shared<const QImage>(image)});
     return strip;
 }
 

@@ -102,6 +102,36 @@ private:
     std::vector<std::vector<PageItem>> m_pages;
 };
 
+/// The page header or footer of each page in turn. One that never reads $page is the same on every page: it is laid
+/// out once.
+class PageBand
+{
+public:
+    PageBand(Flow& flow, const OwnTexts& own, std::span<const Node> nodes)
+        : m_flow(flow)
+        , m_own(own)
+        , m_nodes(nodes)
+    {
+    }
+
+    const Strip& on(const Scope& scope, const Style& style, Column column)
+    {
+        if (m_same)
+            return m_strip;
+        m_own.pageRead = false;
+        m_strip = m_flow.merged(m_nodes, scope, style, column);
+        m_same = !m_own.pageRead;
+        return m_strip;
+    }
+
+private:
+    Flow& m_flow;
+    const OwnTexts& m_own;
+    std::span<const Node> m_nodes;
+    Strip m_strip;
+    bool m_same = false;
+};
+
 } // namespace
 
 std::shared_ptr<const ReportPages> render(const Layout& layout, const Inputs& inputs)
@@ -139,11 +169,13 @@ std::shared_ptr<const ReportPages> render(const Layout& layout, const Inputs& in
         Paginator(margin, top, paper.height() - 2 * margin - headerHeight - footerHeight).pages(std::move(body));
 
     own.pages = static_cast<int>(pages.size());
+    PageBand header(flow, own, layout.pageHeader);
+    PageBand footer(flow, own, layout.pageFooter);
     for (std::size_t at = 0; at < pages.size(); ++at) {
         own.page = static_cast<int>(at) + 1;
-        placeItems(flow.merged(layout.pageHeader, first, base, content), margin, margin, pages[at]);
-        const Strip footer = flow.merged(layout.pageFooter, first, base, content);
-        placeItems(footer, margin, paper.height() - margin - footer.height, pages[at]);
+        placeItems(header.on(first, base, content), margin, margin, pages[at]);
+        const Strip& bottom = footer.on(first, base, content);
+        placeItems(bottom, margin, paper.height() - margin - bottom.height, pages[at]);
     }
     QString title;
     try {

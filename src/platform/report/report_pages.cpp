@@ -54,7 +54,7 @@ public:
             m_painter.drawRect(item.rect);
             break;
         case PageItem::Kind::Image:
-            m_painter.drawImage(item.rect, item.image);
+            m_painter.drawImage(item.rect, *item.image);
             break;
         }
     }

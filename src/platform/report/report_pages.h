@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -23,7 +24,8 @@ struct PageItem {
     int font = -1;
     QRgb colour = 0xff000000;
     double pen = 0;
-    QImage image;
+    /// An image's pixels; shared, so that the many items without one stay small and cheap to move.
+    std::shared_ptr<const QImage> image;
     /// A frame that a row stretches to the height of its tallest block.
     bool stretch = false;
 };

@@ -119,8 +119,10 @@ QString ScopeSource::own(const QString& name, const QString& pattern) const
         return pattern.isEmpty() ? shortDateTime({m_own.now.date(), m_own.now.time()}) : formatDate(m_own.now, pattern);
     if (name == u"row")
         return QString::number(m_scope.number);
-    if (name == u"page")
+    if (name == u"page") {
+        m_own.pageRead = true;
         return QString::number(m_own.page);
+    }
     if (name == u"pages")
         return QString::number(m_own.pages);
     throw Error(QStringLiteral("unknown report text \"$%1\"").arg(name));

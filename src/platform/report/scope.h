@@ -36,6 +36,8 @@ struct OwnTexts {
     QDateTime now;
     int page = 0;
     int pages = 0;
+    /// Set when a text reads $page: what was laid out then differs from page to page.
+    mutable bool pageRead = false;
 };
 
 /// What a text of a block fills in from its scope.

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace darvolex::ui {
 
@@ -19,6 +22,15 @@ QString clockText(qint64 seconds)
     return QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds.rightJustified(5, u'0'));
 }
 
+// Each line of the text shows whole where half the screen's width holds it; a longer one, such as a path deep in an
+// office share, breaks after one of its separators.
+void fitLines(QLabel& label, const QScreen& screen)
+{
+    const int unbroken = label.sizeHint().width();
+    label.setWordWrap(true);
+    label.setMinimumWidth(std::min(unbroken, screen.availableGeometry().width() / 2));
+}
+
 } // namespace
 
 WaitWindow::WaitWindow(const QString& title, const QString& text, QWidget* parent)
@@ -31,6 +43,7 @@ WaitWindow::WaitWindow(const QString& title, const QString& text, QWidget* paren
     setWindowModality(Qt::ApplicationModal);
     auto* message = new QLabel(text, this);
     message->setObjectName(QStringLiteral("lblWaiting"));
+    fitLines(*message, *screen());
     m_elapsed->setObjectName(QStringLiteral("lblElapsed"));
     auto* cancel = new PictureButton(QStringLiteral("Cancel"), QStringLiteral("CancelX"), this);
     cancel->setObjectName(QStringLiteral("butCancel"));

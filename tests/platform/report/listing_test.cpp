@@ -64,5 +64,32 @@ TEST_F(Listing, RepeatsCaptionsOnEveryPageAndCountsThePages)
     EXPECT_THAT(pdf.misplacedWords(), IsEmpty());
 }
 
+// A page header or footer that never reads the page number is laid out once, but only once the pages are counted;
+// one that reads the number, even only in a condition or through the title, is laid out for each page.
+TEST_F(Listing, PageHeaderAndFooterShowThePageNumbersThatTheyRead)
+{
+    inputs.rows = jobs(60);
+    const auto pages = render(R"rpt(title "Run sheet {$page}"
+page A4 landscape
+page-header
+  text "Harbour sheets: {$pages}"
+page-footer
+  text "Sheet {$page}"
+  text "First sheet" if="{$page}" is="1"
+  text "{$title}"
+table
+  column "Job No" "{Job_No}"
+)rpt");
+    ASSERT_GE(pages->count(), 2);
+    const PdfReader pdf(*pages);
+    for (int page = 0; page < pages->count(); ++page) {
+        const QString text = pdf.pages()[page];
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Harbour sheets: %1\n").arg(pages->count()))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("\nSheet %1\n").arg(page + 1))) << page;
+        EXPECT_EQ(text.contains(u"First sheet"), page == 0) << page;
+        EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("Run sheet %1").arg(page + 1))) << page;
+    }
+}
+
 } // namespace
 } // namespace darvolex::test
