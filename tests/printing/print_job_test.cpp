@@ -331,6 +331,30 @@ TEST_P(PrintJobTest, PrintsEveryItemAndDescriptionOnceWithTheMarksOnEveryPage)
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
 }
 
+// Items print by their numbers. Two that share one, as another program may store them, print by their line numbers
+// read as numbers (2 before 10, though "10" comes first as a text and was stored first), and one without a number
+// prints first, on either engine: the order in which the job went out.
+TEST_P(PrintJobTest, PrintsItemsSharingANumberByLineAndOneWithoutANumberFirst)
+{
+    m_settings.descriptionsOnPage = true;
+    withItems(QStringLiteral("HQ"), 4).invoice(QStringLiteral("MYR"), 1000, 1).write(m_jobs);
+    m_jobs.execute(QStringLiteral("UPDATE C2ITEM SET DUTY_EXP = 0, SPEC_EXP = 0, METHOD = 'E'"));
+    m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET REC_AMT = 0, WEIGHT = 1, VOLUME = 1"));
+    m_jobs.execute(QStringLiteral("UPDATE C2ITEM SET ITEM_NO = NULL WHERE LINE_NO = '4'"));
+    m_jobs.execute(QStringLiteral("UPDATE C2ITEM SET LINE_NO = '10', ITEM_NO = '0002' WHERE LINE_NO = '2'"));
+    m_jobs.execute(QStringLiteral("UPDATE C2ITEM SET LINE_NO = '2', ITEM_NO = '0002' WHERE LINE_NO = '3'"));
+
+    QStringList printed;
+    for (const QStringList& page : layOut(1000))
+        for (const QString& line : page)
+            if (line.mid(37, 53).contains(QStringLiteral(")GOODS ")))
+                printed << line.mid(37, 53).trimmed();
+    // Line 4 (no number), line 1 (0001), line 2 (0002, once GOODS 3), line 10 (0002, once GOODS 2).
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("1)GOODS 4"), QStringLiteral("2)GOODS 1"),
+                                    QStringLiteral("3)GOODS 3"), QStringLiteral("4)GOODS 2")}));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
+}
+
 DARVOLEX_ON_BOTH_ENGINES(PrintJobTest);
 
 } // namespace

@@ -365,6 +365,24 @@ TEST_P(ItemPage, SummaryListsStandOnTheSameItem)
     EXPECT_EQ(control<ui::ColumnList>("ctList7")->currentRow(), 1);
 }
 
+// A sent job, shown only, keeps its stored numbers: items that share a number, as another program may store them,
+// are listed by their line numbers read as numbers (2 before 10, though "10" comes first as a text and was stored
+// first), and one without a number first, on either engine, as the job went out.
+TEST_P(ItemPage, ViewOnlyListsItemsSharingANumberByLineAndOneWithoutANumberFirst)
+{
+    addItem("10", {{"ITEM_NO", "0002"}, {"ITEM_DESC1", "TENTH"}});
+    addItem("1", {{"ITEM_DESC1", "FIRST"}});
+    addItem("2", {{"ITEM_DESC1", "SECOND"}});
+    addItem("3", {{"ITEM_NO", Value()}, {"ITEM_DESC1", "THIRD"}});
+    host.viewOnly = true;
+    openPage();
+
+    EXPECT_THAT(listRows("ctList7"), ElementsAre(QStringList{"", "THIRD", ""}, QStringList{"0001", "FIRST", ""},
+                                                 QStringList{"0002", "SECOND", ""}, QStringList{"0002", "TENTH", ""}));
+    // Nothing was numbered again.
+    EXPECT_THAT(storedLines(), testing::UnorderedElementsAre("3/", "1/0001", "2/0002", "10/0002"));
+}
+
 DARVOLEX_ON_BOTH_ENGINES(ItemPage);
 
 } // namespace
