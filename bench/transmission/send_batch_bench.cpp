@@ -2,6 +2,7 @@
 // of 10 items may take at most twice a bare read of their rows, and at most 11 times as long as 100 jobs.
 // Exits with 1 when they take longer.
 
+#include "declaration/store/item_order.h"
 #include "support/office.h"
 #include "transmission/batch_writer.h"
 #include "transmission/k2_reader.h"
@@ -143,7 +144,7 @@ constexpr BatchRead kBatchReads[]{
 
 // What it reads of the picked jobs, a hundred jobs a query: every row that a declaration is written from, in the
 // order that it is written in.
-constexpr const char* kJobReads[]{
+const QString kJobReads[]{
     "SELECT * FROM JOBFILE WHERE SMK_TYPE = '2' AND %1",
     "SELECT * FROM SMKSEA WHERE TRX_TYPE = 'K2' AND %1",
     "SELECT * FROM SMKAIR WHERE TRX_TYPE = 'K2' AND %1",
@@ -153,8 +154,7 @@ constexpr const char* kJobReads[]{
     "SELECT * FROM JWRKNOTE WHERE SMK_TYPE = 'K2' AND %1",
     "SELECT * FROM C2DTLS WHERE %1",
     "SELECT * FROM C2DOC WHERE %1",
-    "SELECT * FROM C2ITEM WHERE %1 ORDER BY CASE WHEN ITEM_NO IS NULL THEN 0 ELSE 1 END, ITEM_NO, length(LINE_NO), "
-    "LINE_NO",
+    QString("SELECT * FROM C2ITEM WHERE %1 ") + declaration::store::kItemOrder,
     "SELECT * FROM C2ITEM2 WHERE %1",
     "SELECT * FROM JCONTAINE WHERE TRX_TYPE = 'K2' AND %1",
     "SELECT * FROM JOBTRD WHERE SUB_JOB = '00' AND SMK_TYPE = 'K2' AND %1",
@@ -180,8 +180,8 @@ qint64 bareRead(const SessionState& session)
             values << jobNo;
         const QString condition = QStringLiteral("BRANCH = ? AND JOB_NO IN (%1)")
                                       .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
-        for (const char* read : kJobReads)
-            groupReads.push_back({QString::fromLatin1(read).arg(condition), values});
+        for (const QString& read : kJobReads)
+            groupReads.push_back({read.arg(condition), values});
     }
     QSqlDatabase jobs = session.Connection.database();
     qint64 rows = bench::bareRead(session.Connection2.database(), masterReads) + bench::bareRead(jobs, jobReads);

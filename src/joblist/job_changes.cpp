@@ -1,5 +1,6 @@
 #include "joblist/job_changes.h"
 
+#include "declaration/store/item_order.h"
 #include "declaration/store/job_recordsets.h"
 #include "declaration/store/job_tables.h"
 #include "joblist/job_listing.h"
@@ -46,20 +47,20 @@ const Renewed* renewed(const QString& column)
 // items are written in their numbered order, so that the copy lists them as the source does.
 struct CopySelection {
     const char* table;
-    const char* condition;
+    QString condition;
 };
 
 const std::array kCopySelections{
     CopySelection{"JOBTRD", " AND SUB_JOB = '00'"},
     CopySelection{"JCONTAINE", " ORDER BY LINE_NO"},
-    CopySelection{"C2ITEM", " ORDER BY ITEM_NO"},
+    CopySelection{"C2ITEM", QString(" ") + declaration::store::kItemOrder},
 };
 
 QString copySelection(const QString& table)
 {
     for (const CopySelection& selection : kCopySelections)
         if (table == QLatin1String(selection.table))
-            return QLatin1String(selection.condition);
+            return selection.condition;
     return {};
 }
 

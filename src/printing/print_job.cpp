@@ -1,5 +1,6 @@
 #include "printing/print_job.h"
 
+#include "declaration/store/item_order.h"
 #include "platform/values/clock.h"
 #include "platform/values/text.h"
 #include "printing/item_descriptions.h"
@@ -116,8 +117,9 @@ std::optional<PrintJobRows> loadPrintJob(const data::Connection& jobs, const QSt
     rows.details = jobs.query(QStringLiteral("SELECT * FROM C2DTLS WHERE JOB_NO = ? AND BRANCH = ?"), key);
     if (rows.header.isEmpty() || rows.details.isEmpty())
         return std::nullopt;
-    rows.items =
-        jobs.query(QStringLiteral("SELECT * FROM C2ITEM WHERE JOB_NO = ? AND BRANCH = ? ORDER BY ITEM_NO"), key);
+    rows.items = jobs.query(QStringLiteral("SELECT * FROM C2ITEM WHERE JOB_NO = ? AND BRANCH = ? ")
+                                + QLatin1String(declaration::store::kItemOrder),
+                            key);
     rows.containers = jobs.query(QStringLiteral("SELECT * FROM JCONTAINE WHERE JOB_NO = ? AND BRANCH = ? AND "
                                                 "TRX_TYPE = 'K2' ORDER BY length(LINE_NO), LINE_NO"),
                                  key);

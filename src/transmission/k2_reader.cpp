@@ -1,5 +1,6 @@
 #include "transmission/k2_reader.h"
 
+#include "declaration/store/item_order.h"
 #include "platform/system/component_folder.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
@@ -63,12 +64,6 @@ void itemCode(JobRows& rows, Row&& row)
     rows.itemCodes[line].push_back(std::move(row));
 }
 
-// Items go by their numbers. Two that share one, as another program may store them, go by their line numbers read as
-// numbers, and one without a number comes first, as in the item list: without these the engines would order them
-// each its own way, and PostgreSQL as it happens to find the rows.
-constexpr const char* kItemOrder =
-    "ORDER BY CASE WHEN ITEM_NO IS NULL THEN 0 ELSE 1 END, ITEM_NO, length(LINE_NO), LINE_NO";
-
 constexpr std::array kJobTables{
     JobTable{"SELECT * FROM JOBFILE WHERE SMK_TYPE = '2' AND", single<&JobRows::jobFile>},
     JobTable{"SELECT * FROM SMKSEA WHERE TRX_TYPE = 'K2' AND", single<&JobRows::sea>},
@@ -79,7 +74,7 @@ constexpr std::array kJobTables{
     JobTable{"SELECT * FROM JWRKNOTE WHERE SMK_TYPE = 'K2' AND", single<&JobRows::workNote>},
     JobTable{"SELECT * FROM C2DTLS WHERE", single<&JobRows::details>},
     JobTable{"SELECT * FROM C2DOC WHERE", many<&JobRows::documents>},
-    JobTable{"SELECT * FROM C2ITEM WHERE", many<&JobRows::items>, kItemOrder},
+    JobTable{"SELECT * FROM C2ITEM WHERE", many<&JobRows::items>, declaration::store::kItemOrder},
     JobTable{"SELECT * FROM C2ITEM2 WHERE", itemCode},
     JobTable{"SELECT * FROM JCONTAINE WHERE TRX_TYPE = 'K2' AND", many<&JobRows::containers>},
     JobTable{"SELECT * FROM JOBTRD WHERE SUB_JOB = '00' AND SMK_TYPE = 'K2' AND", many<&JobRows::traders>},

@@ -1,5 +1,7 @@
 #include "declaration/store/job_recordsets.h"
 
+#include "declaration/store/item_order.h"
+
 namespace darvolex::declaration::store {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 struct JobSet {
     data::Recordset JobRecordsets::*member;
     const char* table;
-    const char* tail;
+    QString tail;
 };
 
 // Every tail binds the branch first and the job number second.
@@ -16,7 +18,8 @@ const std::array kSets{
            "WHERE BRANCH = ? AND JOB_NO = ? AND TRX_TYPE = '2' AND SMK_TYPE = '2'"},
     JobSet{&JobRecordsets::C2DOCTb, "C2DOC", "WHERE BRANCH = ? AND JOB_NO = ?"},
     JobSet{&JobRecordsets::C2DTLSTb, "C2DTLS", "WHERE BRANCH = ? AND JOB_NO = ?"},
-    JobSet{&JobRecordsets::C2ITEMTb, "C2ITEM", "WHERE BRANCH = ? AND JOB_NO = ? AND LINE_NO <> '0' ORDER BY ITEM_NO"},
+    JobSet{&JobRecordsets::C2ITEMTb, "C2ITEM",
+           QString("WHERE BRANCH = ? AND JOB_NO = ? AND LINE_NO <> '0' ") + kItemOrder},
     JobSet{&JobRecordsets::C2ITEM2Tb, "C2ITEM2", "WHERE BRANCH = ? AND JOB_NO = ?"},
     JobSet{&JobRecordsets::C2SPARTTb, "C2SPART", "WHERE BRANCH = ? AND JOB_NO = ?"},
     JobSet{&JobRecordsets::JobTrdTb, "JOBTRD",

@@ -1,5 +1,6 @@
 #include "shared/spreadsheet/goods_sheet.h"
 
+#include "declaration/store/item_order.h"
 #include "shared/recordset_access.h"
 
 namespace darvolex::spreadsheet {
@@ -23,8 +24,9 @@ std::vector<SheetRow> goodsSheet(data::Recordset& items, const QString& supplier
 
 data::Recordset goodsOfJob(const QString& branch, const QString& jobNo)
 {
-    return OpenRecordset("SELECT ITEM_DESC1, STAT_QTY, HS_UNIT, ITEM_AMT, HS_CODE FROM C2ITEM WHERE JOB_NO = ? AND "
-                         "BRANCH = ? ORDER BY ITEM_NO",
+    return OpenRecordset(QString("SELECT ITEM_DESC1, STAT_QTY, HS_UNIT, ITEM_AMT, HS_CODE FROM C2ITEM WHERE JOB_NO = ? "
+                                 "AND BRANCH = ? ")
+                             + declaration::store::kItemOrder,
                          {jobNo, branch});
 }
 
