@@ -135,6 +135,35 @@ TEST_P(CustomDailyJobsTest, ItemReportGivesTheBranchsItemsByItemNumber)
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
 }
 
+// Items that share a number, as another program may store them, are listed by their line numbers read as numbers (2
+// before 10, though "10" comes first as a text and was stored first), and one without a number first, on either
+// engine, as the job went out and as its form prints them.
+TEST_P(CustomDailyJobsTest, ItemReportListsItemsSharingANumberByLineAndOneWithoutANumberFirst)
+{
+    job("KL0006")
+        .openedOn({2026, 1, 2})
+        .exporter("T2", "ORCHID")
+        .item({.description = "ALPHA GOODS"})
+        .item({.description = "BRAVO GOODS"})
+        .item({.description = "CHARLIE GOODS"})
+        .item({.description = "DELTA GOODS"})
+        .registered("K2-5006", {})
+        .write(jobs);
+    jobs.execute("UPDATE C2ITEM SET ITEM_NO = NULL WHERE JOB_NO = 'KL0006' AND LINE_NO = '4'");
+    jobs.execute("UPDATE C2ITEM SET LINE_NO = '10', ITEM_NO = '0002' WHERE JOB_NO = 'KL0006' AND LINE_NO = '2'");
+    jobs.execute("UPDATE C2ITEM SET LINE_NO = '2', ITEM_NO = '0002' WHERE JOB_NO = 'KL0006' AND LINE_NO = '3'");
+    SelectionForm& form = open(14, {2026, 1, 2}, {2026, 1, 2});
+    form.tickAll(true);
+    const QString text = print(form).text();
+    // Line 4 (no number), line 1 (0001), line 2 (0002, once CHARLIE), line 10 (0002, once BRAVO).
+    QList<qsizetype> places;
+    for (const char* description : {"DELTA GOODS", "ALPHA GOODS", "CHARLIE GOODS", "BRAVO GOODS"}) {
+        places << text.indexOf(description);
+        EXPECT_NE(places.back(), -1) << description;
+    }
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << text.toStdString();
+}
+
 DARVOLEX_ON_BOTH_ENGINES(CustomDailyJobsTest);
 
 } // namespace
