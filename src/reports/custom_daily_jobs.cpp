@@ -1,5 +1,6 @@
 #include "reports/custom_daily_jobs.h"
 
+#include "declaration/store/item_order.h"
 #include "platform/report/report.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hierarchical_grid.h"
@@ -99,8 +100,9 @@ public:
         const QString& branch = session().Branch;
         m_details = OpenRecordset("SELECT * FROM C2DTLS WHERE BRANCH = ?", {branch});
         if (items)
-            m_items = OpenRecordset("SELECT JOB_NO, LINE_NO, ITEM_NO, ITEM_DESC1, ITEM_DESC2, DECL_QTY, DECL_UNIT,"
-                                    " ITEM_AMT FROM C2ITEM WHERE BRANCH = ?",
+            m_items = OpenRecordset(QString("SELECT JOB_NO, LINE_NO, ITEM_NO, ITEM_DESC1, ITEM_DESC2, DECL_QTY, "
+                                            "DECL_UNIT, ITEM_AMT FROM C2ITEM WHERE BRANCH = ? ")
+                                        + declaration::store::kItemOrder,
                                     {branch});
         for (const BillRule& rule : kBillRules)
             m_transport.push_back(OpenRecordset(
@@ -136,6 +138,7 @@ public:
     data::Recordset& items(const QString& jobNo)
     {
         m_items.setFilter({{"JOB_NO", Op::Equal, jobNo}});
+        // Items under one number keep the order in which they were read.
         m_items.setSort({"ITEM_NO"});
         m_items.moveFirst();
         return m_items;
