@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -22,13 +24,49 @@ QString clockText(qint64 seconds)
     return QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds.rightJustified(5, u'0'));
 }
 
+constexpr QChar kBreak(0x200B); // a zero-width space: where the label's word wrap may break a line
+
+// Marks where `line`, wider than `width`, breaks when no word boundary comes before its edge.
+QString breakAtTheEdge(const QString& line, const QFont& font, int width)
+{
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+        row.setLineWidth(width);
+        starts << row.textStart();
+    }
+    layout.endLayout();
+    QString marked = line;
+    for (auto start = starts.crbegin(); start != starts.crend(); ++start)
+        if (*start > 0 && !line[*start - 1].isSpace() && line[*start - 1] != kBreak)
+            marked.insert(*start, kBreak);
+    return marked;
+}
+
+// A line wider than `width` breaks after a backslash as after a slash, and a name with neither breaks at the edge.
+QString breakable(const QString& text, const QFont& font, int width)
+{
+    static const QRegularExpression afterBackslash(QStringLiteral(R"((?<=\\)(?=[^\\.]))"));
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        if (QFontMetrics(font).horizontalAdvance(line) > width)
+            line = breakAtTheEdge(QString(line).replace(afterBackslash, kBreak), font, width);
+    return lines.join(u'\n');
+}
+
 // Each line of the text shows whole where half the screen's width holds it; a longer one, such as a path deep in an
-// office share, breaks after one of its separators.
+// office share, breaks after one of its slashes or backslashes, or at the edge where a name has none.
 void fitLines(QLabel& label, const QScreen& screen)
 {
+    const int half = screen.availableGeometry().width() / 2;
     const int unbroken = label.sizeHint().width();
+    label.setText(breakable(label.text(), label.font(), half));
     label.setWordWrap(true);
-    label.setMinimumWidth(std::min(unbroken, screen.availableGeometry().width() / 2));
+    label.setMinimumWidth(std::min(unbroken, half));
 }
 
 } // namespace

@@ -89,6 +89,19 @@ table
         EXPECT_EQ(text.contains(u"First sheet"), page == 0) << page;
         EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("Run sheet %1").arg(page + 1))) << page;
     }
+
+    // A header that reads the number through the title alone.
+    const auto titled = render(R"rpt(title "Run sheet {$page}"
+page A4 landscape
+page-header
+  text "{$title}"
+table
+  column "Job No" "{Job_No}"
+)rpt");
+    ASSERT_GE(titled->count(), 2);
+    const PdfReader titledPdf(*titled);
+    for (int page = 0; page < titled->count(); ++page)
+        EXPECT_TRUE(titledPdf.pages()[page].startsWith(QStringLiteral("Run sheet %1\n").arg(page + 1))) << page;
 }
 
 } // namespace
