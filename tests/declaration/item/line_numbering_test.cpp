@@ -62,6 +62,27 @@ TEST_P(LineNumbering, AGapAfterADeletedLineCloses)
     EXPECT_EQ(vehicleRows(job, "KL", "J2"), QStringList({"2|CAR"}));
 }
 
+// Lines take the places that the item list gives them, however another program stored them: an item without a
+// number before one with an empty number, and a line number stored with a blank is moved all the same.
+TEST_P(LineNumbering, LinesTakeTheListsPlacesForNumbersStoredEmptyOrWithoutANumber)
+{
+    darvolex::test::Office office(GetParam());
+    const auto job = office.jobConnection();
+    addItem(job, "KL", "J3", "1", "", "EMPTY");
+    addItem(job, "KL", "J3", "2", "0000", "NONE");
+    addItem(job, "KL", "J3", "3", "0001", "THIRD");
+    addItem(job, "KL", "J3", " 4", "0002", "BLANKED");
+    addItemCode(job, "KL", "J3", " 4", 0, "B4");
+    job.execute("UPDATE C2ITEM SET ITEM_NO = NULL WHERE JOB_NO = 'J3' AND LINE_NO = '2'");
+
+    renumberLines(job, "KL", "J3");
+
+    // The list: line 2 (no number), line 1 (empty), line 3 (0001), line " 4" (0002).
+    EXPECT_EQ(itemRows(job, "KL", "J3"),
+              QStringList({"1|0001|NONE", "2|0002|EMPTY", "3|0003|THIRD", "4|0004|BLANKED"}));
+    EXPECT_EQ(itemCodeRows(job, "KL", "J3"), QStringList({"4|0|B4"}));
+}
+
 TEST_P(LineNumbering, AFailingStepLeavesEveryLineAsItWas)
 {
     darvolex::test::Office office(GetParam());
