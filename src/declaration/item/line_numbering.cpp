@@ -1,10 +1,9 @@
 #include "declaration/item/line_numbering.h"
 
-#include "platform/data/field_order.h"
+#include "declaration/store/item_order.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -20,20 +19,18 @@ struct StoredLine {
 /// The tables whose rows belong to an item line by BRANCH, JOB_NO and LINE_NO.
 constexpr std::array kLineTables{"C2ITEM", "C2ITEM2", "C2SPART"};
 
+/// The job's lines in the item list's order: as the job's items are read, sorted again by item number. Each keeps its
+/// line number as stored, by which its rows are found.
 std::vector<StoredLine> readLines(const data::Connection& job, const QString& branch, const QString& jobNo)
 {
-    auto rows = job.query("SELECT LINE_NO, ITEM_NO FROM C2ITEM WHERE BRANCH = ? AND JOB_NO = ? AND LINE_NO <> '0'",
-                          {branch, jobNo});
+    auto rows =
+        job.query(QString("SELECT LINE_NO, ITEM_NO FROM C2ITEM WHERE BRANCH = ? AND JOB_NO = ? AND LINE_NO <> '0' ")
+                      + store::kItemOrder,
+                  {branch, jobNo});
+    rows.setSort({"ITEM_NO"});
     std::vector<StoredLine> lines;
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-        lines.push_back({trim(rows.text("LINE_NO")), trim(rows.text("ITEM_NO"))});
-    // The item list's order: item numbers as texts, the line number, read as a number, breaking ties.
-    std::stable_sort(lines.begin(), lines.end(), [](const StoredLine& left, const StoredLine& right) {
-        const auto byItem = data::compareFields(left.itemNo, right.itemNo);
-        if (byItem != 0)
-            return byItem < 0;
-        return data::compareFields(left.lineNo, right.lineNo, data::TextOrder::numbers) < 0;
-    });
+        lines.push_back({rows.text("LINE_NO"), trim(rows.text("ITEM_NO"))});
     return lines;
 }
 
@@ -41,7 +38,7 @@ bool inOrder(const std::vector<StoredLine>& lines)
 {
     for (size_t index = 0; index < lines.size(); ++index) {
         const int number = static_cast<int>(index) + 1;
-        if (lines[index].lineNo != QString::number(number) || lines[index].itemNo != formatNumber(number, "0000"))
+        if (trim(lines[index].lineNo) != QString::number(number) || lines[index].itemNo != formatNumber(number, "0000"))
             return false;
     }
     return true;
