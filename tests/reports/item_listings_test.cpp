@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace darvolex::test {
 namespace {
 
@@ -135,6 +137,36 @@ TEST_P(ItemListingsTest, AuditTrailShowsTheStoredAmountAndTheHsCodeOnly)
     EXPECT_THAT(line(pdf, "KILN DRIED OAK"), testing::Not(testing::HasSubstr("4407.91")));
     EXPECT_THAT(line(pdf, "Total: 1 jobs, 2 items"), testing::HasSubstr("1,000.00 MYR"));
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
+}
+
+// In the job items listing (2) and the audit trail (5), items that share a number, as another program may store
+// them, are listed by their line numbers read as numbers (2 before 10, though line 10 was stored first), and one
+// without a number first, on either engine, as the job's form prints them.
+TEST_P(ItemListingsTest, ItemsSharingANumberAreListedByLineAndOneWithoutANumberFirst)
+{
+    job("KL0006")
+        .openedOn({2026, 1, 2})
+        .item({.description = "ALPHA GOODS"})
+        .item({.description = "BRAVO GOODS"})
+        .item({.description = "CHARLIE GOODS"})
+        .item({.description = "DELTA GOODS"})
+        .registered("K2-5006", {})
+        .write(jobs);
+    jobs.execute("UPDATE C2ITEM SET ITEM_NO = NULL WHERE JOB_NO = 'KL0006' AND LINE_NO = '4'");
+    jobs.execute("UPDATE C2ITEM SET LINE_NO = '10', ITEM_NO = '0002' WHERE JOB_NO = 'KL0006' AND LINE_NO = '2'");
+    jobs.execute("UPDATE C2ITEM SET LINE_NO = '2', ITEM_NO = '0002' WHERE JOB_NO = 'KL0006' AND LINE_NO = '3'");
+    for (const int type : {2, 5}) {
+        SelectionForm& form = open(type);
+        tickOnce(form.rsList, {"KL0006"});
+        const QString text = print(form, false).text();
+        // Line 4 (no number), line 1 (0001), line 2 (0002, once CHARLIE), line 10 (0002, once BRAVO).
+        QList<qsizetype> places;
+        for (const char* description : {"DELTA GOODS", "ALPHA GOODS", "CHARLIE GOODS", "BRAVO GOODS"}) {
+            places << text.indexOf(description);
+            EXPECT_NE(places.back(), -1) << type << " " << description;
+        }
+        EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << type << "\n" << text.toStdString();
+    }
 }
 
 DARVOLEX_ON_BOTH_ENGINES(ItemListingsTest);
