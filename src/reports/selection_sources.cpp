@@ -1,5 +1,6 @@
 #include "reports/selection_sources.h"
 
+#include "declaration/store/item_order.h"
 #include "reports/selection_form.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
@@ -69,6 +70,8 @@ const QString kRegisteredJobs =
     "SELECT A.*, B.AA_REGNO, B.AA_DATE, B.AA_TIME, B.DUTY_AMT, B.REGISTED, B.STATUS" + kRegistrationTables;
 
 const QString kItems = QStringLiteral("SELECT * FROM C2ITEM WHERE BRANCH = ?");
+// The same in the order of a job's items, which a listing's sort by item number keeps among equal numbers.
+const QString kOrderedItems = kItems + QLatin1String(" ") + QLatin1String(declaration::store::kItemOrder);
 const QString kTotals = QStringLiteral(
     "SELECT A.JOB_NO, A.OPEN_DATE, A.TOT_INV, A.TOT_CURR, A.TOT_RATE, A.INCOTERM, B.WEIGHT, B.WT_UNIT, B.VOLUME,"
     " B.VOL_UNIT");
@@ -95,14 +98,14 @@ const SideSource kSideSources[] = {
      " B.VOLUME, B.VOL_UNIT, B.SHIPMENT, B.INV_NO"
          + kDetailTables,
      2},
-    {2, &SelectionForm::rsSecond, kItems, 1},
+    {2, &SelectionForm::rsSecond, kOrderedItems, 1},
     {4, &SelectionForm::rsSecond,
      "SELECT A.NAME, B.*, C.STATUS, C.REGISTED, C.AA_REGNO FROM JOBTRD A, JOBFILE B, RESPONSEK2 C"
      " WHERE A.BRANCH = ? AND B.BRANCH = ? AND C.BRANCH = ? AND A.JOB_NO = B.JOB_NO AND A.JOB_NO = C.JOB_NO"
      " AND A.CATEGORY = '2' AND A.SMK_TYPE = 'K2' AND B.SMK_TYPE = '2' AND A.NAME <> '' ORDER BY A.NAME",
      3},
     {5, &SelectionForm::rsThird, kTotals + kDetailTables, 2},
-    {5, &SelectionForm::rsSecond, kItems, 1},
+    {5, &SelectionForm::rsSecond, kOrderedItems, 1},
     {6, &SelectionForm::rsThird, "SELECT A.JOB_NO, A.OPEN_DATE, B.SEND_DATE, B.SEND_TIME" + kDetailTables, 2},
     {6, &SelectionForm::rsSecond,
      "SELECT A.JOB_NO, A.PKCS_NO, A.PKCS_DATE, A.PKCS_TIME, A.STATUS, A.AA_REGNO, A.AA_DATE, A.AA_TIME, B.REMARK1,"
