@@ -140,18 +140,7 @@ TEST_P(CustomDailyJobsTest, ItemReportGivesTheBranchsItemsByItemNumber)
 // engine, as the job went out and as its form prints them.
 TEST_P(CustomDailyJobsTest, ItemReportListsItemsSharingANumberByLineAndOneWithoutANumberFirst)
 {
-    job("KL0006")
-        .openedOn({2026, 1, 2})
-        .exporter("T2", "ORCHID")
-        .item({.description = "ALPHA GOODS"})
-        .item({.description = "BRAVO GOODS"})
-        .item({.description = "CHARLIE GOODS"})
-        .item({.description = "DELTA GOODS"})
-        .registered("K2-5006", {})
-        .write(jobs);
-    jobs.execute("UPDATE C2ITEM SET ITEM_NO = NULL WHERE JOB_NO = 'KL0006' AND LINE_NO = '4'");
-    jobs.execute("UPDATE C2ITEM SET LINE_NO = '10', ITEM_NO = '0002' WHERE JOB_NO = 'KL0006' AND LINE_NO = '2'");
-    jobs.execute("UPDATE C2ITEM SET LINE_NO = '2', ITEM_NO = '0002' WHERE JOB_NO = 'KL0006' AND LINE_NO = '3'");
+    writeItemsSharingANumber("KL0006");
     SelectionForm& form = open(14, {2026, 1, 2}, {2026, 1, 2});
     form.tickAll(true);
     const QString text = print(form).text();

@@ -144,17 +144,7 @@ TEST_P(ItemListingsTest, AuditTrailShowsTheStoredAmountAndTheHsCodeOnly)
 // without a number first, on either engine, as the job's form prints them.
 TEST_P(ItemListingsTest, ItemsSharingANumberAreListedByLineAndOneWithoutANumberFirst)
 {
-    job("KL0006")
-        .openedOn({2026, 1, 2})
-        .item({.description = "ALPHA GOODS"})
-        .item({.description = "BRAVO GOODS"})
-        .item({.description = "CHARLIE GOODS"})
-        .item({.description = "DELTA GOODS"})
-        .registered("K2-5006", {})
-        .write(jobs);
-    jobs.execute("UPDATE C2ITEM SET ITEM_NO = NULL WHERE JOB_NO = 'KL0006' AND LINE_NO = '4'");
-    jobs.execute("UPDATE C2ITEM SET LINE_NO = '10', ITEM_NO = '0002' WHERE JOB_NO = 'KL0006' AND LINE_NO = '2'");
-    jobs.execute("UPDATE C2ITEM SET LINE_NO = '2', ITEM_NO = '0002' WHERE JOB_NO = 'KL0006' AND LINE_NO = '3'");
+    writeItemsSharingANumber("KL0006");
     for (const int type : {2, 5}) {
         SelectionForm& form = open(type);
         tickOnce(form.rsList, {"KL0006"});

@@ -3,6 +3,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/date_picker.h"
 #include "reports/viewer_window.h"
+#include "support/job_builder.h"
 
 #include <QRadioButton>
 
@@ -71,6 +72,23 @@ reports::SelectionForm* ReportTest::openForm(const char* objectName)
         if (window->objectName() == QLatin1String(objectName) && window->isVisible())
             return qobject_cast<reports::SelectionForm*>(window);
     return nullptr;
+}
+
+void ReportTest::writeItemsSharingANumber(const QString& jobNo)
+{
+    job(jobNo)
+        .openedOn({2026, 1, 2})
+        .exporter("T2", "ORCHID")
+        .item({.description = "ALPHA GOODS"})
+        .item({.description = "BRAVO GOODS"})
+        .item({.description = "CHARLIE GOODS"})
+        .item({.description = "DELTA GOODS"})
+        .registered("K2-5006", {})
+        .write(jobs);
+    const data::Params key{jobNo};
+    jobs.execute("UPDATE C2ITEM SET ITEM_NO = NULL WHERE JOB_NO = ? AND LINE_NO = '4'", key);
+    jobs.execute("UPDATE C2ITEM SET LINE_NO = '10', ITEM_NO = '0002' WHERE JOB_NO = ? AND LINE_NO = '2'", key);
+    jobs.execute("UPDATE C2ITEM SET LINE_NO = '2', ITEM_NO = '0002' WHERE JOB_NO = ? AND LINE_NO = '3'", key);
 }
 
 } // namespace darvolex::test

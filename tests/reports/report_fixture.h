@@ -27,6 +27,9 @@ protected:
     static PdfReader print(reports::SelectionForm& form, bool byDate = true);
     /// The printed lines that hold `part`, joined.
     static std::string line(const PdfReader& pdf, const QString& part);
+    /// Job `jobNo`, opened and registered on 2 January 2026, with its items stored as another program may store them:
+    /// line 1 ALPHA under 0001, line 10 BRAVO and then line 2 CHARLIE under 0002, and line 4 DELTA without a number.
+    void writeItemsSharingANumber(const QString& jobNo);
 
     Office office;
     ClerkSession clerk{office};
