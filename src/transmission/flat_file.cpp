@@ -3,6 +3,7 @@
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/wait_window.h"
+#include "transmission/send_titles.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,9 +15,6 @@
 namespace darvolex::transmission {
 
 namespace {
-
-const QString kInvalidData = QStringLiteral("Invalid Data!");
-const QString kSendTitle = QStringLiteral("Send");
 
 // The computer whose send holds the lock, when the lock names one other than this; empty otherwise.
 QString otherComputer(const QLockFile& lock)

@@ -6,6 +6,7 @@
 #include "platform/values/clock.h"
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
+#include "transmission/send_titles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@ namespace darvolex::transmission {
 
 namespace {
 
-const QString kSendTitle = QStringLiteral("Send");
 const system::Waiting kSending{kSendTitle, QStringLiteral("Sending to the gateway...")};
 const system::Waiting kConnecting{kSendTitle, QStringLiteral("The gateway is connecting to the network...")};
 
@@ -47,8 +47,7 @@ std::optional<bool> checkGatewayLog(const K2Settings& settings, const LogStamp& 
 {
     WriteSmkLog(settings.gatewayFolder);
     if (!QDir(localPath(settings.gatewayFolder)).exists()) {
-        ui::inform(QStringLiteral("zPorta.log file not found..."), QStringLiteral("Invalid Data!"),
-                   ui::Icon::Information);
+        ui::inform(QStringLiteral("zPorta.log file not found..."), kInvalidData, ui::Icon::Information);
         return std::nullopt;
     }
     const QString path = gatewayLogPath(settings);

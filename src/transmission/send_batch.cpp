@@ -9,6 +9,7 @@
 #include "transmission/hand_over.h"
 #include "transmission/k2_reader.h"
 #include "transmission/send_recording.h"
+#include "transmission/send_titles.h"
 #include "transmission/submission_bridge.h"
 
 #include <QDir>
@@ -18,8 +19,6 @@ namespace darvolex::transmission {
 namespace {
 
 constexpr int kGatewayFailure = 1000;
-const QString kInvalidData = QStringLiteral("Invalid Data!");
-const QString kSendTitle = QStringLiteral("Send");
 
 void clearPickedJobs(SessionState& session)
 {
