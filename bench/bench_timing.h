@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace darvolex::bench {
@@ -21,17 +23,31 @@ double medianSeconds(Work&& work, int runs)
     return times[runs / 2];
 }
 
-/// How many times as long `large` takes as `small`: each is timed by turns, `rounds` times a median of its runs, so
-/// that a busy moment of the machine weighs on both alike.
+/// The shortest of `rounds` times that each of `timings` gives, in seconds. The timings are taken by turns, one of
+/// each a round, so that a busy moment of the machine, or its warming up, falls on all of them alike; and as the
+/// machine can only ever add to a time, the shortest is the one that it disturbed least.
+inline std::vector<double> shortestByTurns(std::initializer_list<std::function<double()>> timings, int rounds)
+{
+    std::vector<double> shortest(timings.size(), 0);
+    for (int round = 0; round < rounds; ++round) {
+        auto time = shortest.begin();
+        for (const std::function<double()>& timing : timings) {
+            const double seconds = timing();
+            *time = round == 0 ? seconds : std::min(*time, seconds);
+            ++time;
+        }
+    }
+    return shortest;
+}
+
+/// How many times as long `large` takes as `small`: each is timed by turns, `rounds` times a median of its runs, and
+/// the shortest median of each is taken.
 template <class Large, class Small>
 double timeRatio(Large&& large, int largeRuns, Small&& small, int smallRuns, int rounds)
 {
-    double largeSeconds = 0, smallSeconds = 0;
-    for (int round = 0; round < rounds; ++round) {
-        smallSeconds += medianSeconds(small, smallRuns);
-        largeSeconds += medianSeconds(large, largeRuns);
-    }
-    return largeSeconds / smallSeconds;
+    const std::vector<double> shortest = shortestByTurns(
+        {[&] { return medianSeconds(small, smallRuns); }, [&] { return medianSeconds(large, largeRuns); }}, rounds);
+    return shortest[1] / shortest[0];
 }
 
 } // namespace darvolex::bench

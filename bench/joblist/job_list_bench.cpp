@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     if (window->form().ctList1->rowCount() != kOffice.jobs / kOffice.days)
         return 2;
     bench::runBenchmarkCases(argc, argv);
-    const int runs = bench::runs(11), rounds = bench::runs(3);
+    const int runs = bench::runs(11), rounds = bench::runs(5);
     const bool read = bench::verdict(bench::onEngine("job list: refresh / bare query"),
                                      bench::timeRatio(refresh, runs, bareQuery, runs, rounds), 1.2);
     const bool filled = bench::verdict(bench::onEngine("job list: refresh with the list filled / bare query"),

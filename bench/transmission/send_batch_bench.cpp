@@ -11,13 +11,12 @@
 #include "../bench_floor.h"
 #include "../bench_rows.h"
 #include "../bench_scale.h"
+#include "../bench_timing.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -205,17 +204,6 @@ qint64 writeBatch(const SessionState& session)
     return written.out.bytes().size();
 }
 
-double fastestSeconds(const std::function<qint64()>& run)
-{
-    double best = 1e9;
-    for (int round = 0; round < bench::runs(7); ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(run());
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -223,9 +211,14 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const auto small = makeOffice(bench::scaled(100));
     const auto large = makeOffice(bench::scaled(1000));
-    const double read = fastestSeconds([&] { return bareRead(large->session); });
-    const double written = fastestSeconds([&] { return writeBatch(large->session); });
-    const double writtenSmall = fastestSeconds([&] { return writeBatch(small->session); });
+    const auto once = [](auto&& work) {
+        return [work] { return bench::medianSeconds([&] { benchmark::DoNotOptimize(work()); }, 1); };
+    };
+    const std::vector<double> shortest = bench::shortestByTurns({once([&] { return bareRead(large->session); }),
+                                                                 once([&] { return writeBatch(large->session); }),
+                                                                 once([&] { return writeBatch(small->session); })},
+                                                                bench::runs(15));
+    const double read = shortest[0], written = shortest[1], writtenSmall = shortest[2];
 
     const bool readMet =
         bench::verdict(bench::onEngine("send batch: writing 1,000 jobs / bare read"), written / read, 2);
