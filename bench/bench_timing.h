@@ -23,31 +23,26 @@ double medianSeconds(Work&& work, int runs)
     return times[runs / 2];
 }
 
-/// The shortest of `rounds` times that each of `timings` gives, in seconds. The timings are taken by turns, one of
-/// each a round, so that a busy moment of the machine, or its warming up, falls on all of them alike; and as the
-/// machine can only ever add to a time, the shortest is the one that it disturbed least.
-inline std::vector<double> shortestByTurns(std::initializer_list<std::function<double()>> timings, int rounds)
+/// The total of `rounds` times that each of `timings` gives, in seconds. The timings are taken by turns, one of each
+/// a round, so that a busy moment of the machine, or its warming up, weighs on all of them alike.
+inline std::vector<double> secondsByTurns(std::initializer_list<std::function<double()>> timings, int rounds)
 {
-    std::vector<double> shortest(timings.size(), 0);
+    std::vector<double> total(timings.size(), 0);
     for (int round = 0; round < rounds; ++round) {
-        auto time = shortest.begin();
-        for (const std::function<double()>& timing : timings) {
-            const double seconds = timing();
-            *time = round == 0 ? seconds : std::min(*time, seconds);
-            ++time;
-        }
+        auto time = total.begin();
+        for (const std::function<double()>& timing : timings)
+            *time++ += timing();
     }
-    return shortest;
+    return total;
 }
 
-/// How many times as long `large` takes as `small`: each is timed by turns, `rounds` times a median of its runs, and
-/// the shortest median of each is taken.
+/// How many times as long `large` takes as `small`: each is timed by turns, `rounds` times a median of its runs.
 template <class Large, class Small>
 double timeRatio(Large&& large, int largeRuns, Small&& small, int smallRuns, int rounds)
 {
-    const std::vector<double> shortest = shortestByTurns(
+    const std::vector<double> total = secondsByTurns(
         {[&] { return medianSeconds(small, smallRuns); }, [&] { return medianSeconds(large, largeRuns); }}, rounds);
-    return shortest[1] / shortest[0];
+    return total[1] / total[0];
 }
 
 } // namespace darvolex::bench

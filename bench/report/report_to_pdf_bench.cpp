@@ -1,7 +1,7 @@
 // 10,000 rows of 8 columns to PDF, against a bare QPainter loop that draws the same texts on as many pages. The
 // report may take at most 1.15 times as long; the program says so and fails otherwise. The two are timed by turns,
-// each a median of its runs, and the shortest median of each is taken, after one untimed run of each: a busy moment
-// of the machine, or a font cache that the first to run fills for the second, then weighs on both alike.
+// each a median of its runs, after one untimed run of each: a busy moment of the machine, or a font cache that the
+// first to run fills for the second, then weighs on both alike.
 
 #include "platform/report/layout.h"
 #include "platform/report/render.h"

@@ -214,11 +214,11 @@ int main(int argc, char** argv)
     const auto once = [](auto&& work) {
         return [work] { return bench::medianSeconds([&] { benchmark::DoNotOptimize(work()); }, 1); };
     };
-    const std::vector<double> shortest = bench::shortestByTurns({once([&] { return bareRead(large->session); }),
-                                                                 once([&] { return writeBatch(large->session); }),
-                                                                 once([&] { return writeBatch(small->session); })},
-                                                                bench::runs(15));
-    const double read = shortest[0], written = shortest[1], writtenSmall = shortest[2];
+    const std::vector<double> total = bench::secondsByTurns({once([&] { return bareRead(large->session); }),
+                                                             once([&] { return writeBatch(large->session); }),
+                                                             once([&] { return writeBatch(small->session); })},
+                                                            bench::runs(15));
+    const double read = total[0], written = total[1], writtenSmall = total[2];
 
     const bool readMet =
         bench::verdict(bench::onEngine("send batch: writing 1,000 jobs / bare read"), written / read, 2);
