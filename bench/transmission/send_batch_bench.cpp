@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
