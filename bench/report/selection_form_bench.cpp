@@ -1,6 +1,6 @@
 // The first selection form over a branch of 100,000 answered jobs. Opening it may take at most 1.3 times as long as a
-// bare read of the rows that it lists and names, and its daily job file for 10,000 ticked jobs at most 12 times as
-// long as for 1,000. Exits with 1 when either takes longer.
+// bare read of the rows that it reads to list and name its jobs, and its daily job file for 10,000 ticked jobs at most
+// 12 times as long as for 1,000. Exits with 1 when either takes longer.
 
 #include "platform/report/report.h"
 #include "platform/ui/date_picker.h"
@@ -94,8 +94,8 @@ void bareRead()
     benchmark::DoNotOptimize(bench::bareRead(office->job(), kBareReads));
 }
 
-/// The daily job file of the first `ticked` jobs listed, laid out to its pages.
-void printTicked(int ticked)
+/// Ticks the first `ticked` jobs listed and no other, as the clerk does before asking for the report.
+void tickFirst(int ticked)
 {
     form->tickAll(false);
     data::Recordset& list = form->rsList;
@@ -104,8 +104,20 @@ void printTicked(int ticked)
         list.setValue("Tick", true);
         list.update();
     }
+}
+
+/// The daily job file of the ticked jobs, laid out to its pages.
+void printTicked()
+{
     std::shared_ptr<Report> report = form->kind()->procedure(*form);
     benchmark::DoNotOptimize(report->pages());
+}
+
+/// The median time of the daily job file of the first `ticked` jobs listed; the ticking is not timed.
+double medianPrinting(int ticked, int runs)
+{
+    tickFirst(ticked);
+    return medianSeconds(printTicked, runs);
 }
 
 void OpenForm(benchmark::State& state)
@@ -126,8 +138,9 @@ void BareRead(benchmark::State& state)
 
 void PrintTicked(benchmark::State& state)
 {
+    tickFirst(int(state.range(0)));
     for (auto _ : state)
-        printTicked(int(state.range(0)));
+        printTicked();
 }
 
 BENCHMARK(OpenForm)->Unit(benchmark::kMillisecond);
@@ -161,10 +174,11 @@ int main(int argc, char** argv)
     form->dtpDayFrom->setDate({2026, 3, 1});
     form->dtpDayTo->setDate({2026, 3, 10});
     form->RefreshList();
-    const bool tickMet = bench::verdict(bench::onEngine("selection form: 10,000 ticked jobs / 1,000"),
-                                        medianSeconds([] { printTicked(kJobs / 10); }, runs)
-                                            / medianSeconds([] { printTicked(kJobs / 100); }, runs),
-                                        12.0);
+    const std::vector<double> printing = bench::secondsByTurns(
+        {[&] { return medianPrinting(kJobs / 100, runs); }, [&] { return medianPrinting(kJobs / 10, runs); }},
+        bench::runs(3));
+    const bool tickMet =
+        bench::verdict(bench::onEngine("selection form: 10,000 ticked jobs / 1,000"), printing[1] / printing[0], 12.0);
     closeForm();
     session() = SessionState();
     Clock::setSource({});
