@@ -135,11 +135,10 @@ int main(int argc, char** argv)
     small = std::make_unique<BenchOffice>(bench::officeOf(100));
     large = std::make_unique<BenchOffice>(bench::officeOf(1));
     bench::runBenchmarkCases(argc, argv);
-    const auto opening = [](const BenchOffice& office) {
-        return bench::medianSeconds([&] { openJob(office); }, bench::runs(101));
-    };
     bool met = bench::verdict(bench::onEngine("open a job: large office / small office"),
-                              opening(*large) / opening(*small), 1.5);
+                              bench::timeRatio([] { openJob(*large); }, bench::runs(21), [] { openJob(*small); },
+                                               bench::runs(21), bench::runs(5)),
+                              1.5);
     met = saveVerdict() && met;
     session() = SessionState();
     large.reset();
