@@ -1,6 +1,6 @@
 // A print command's cost must follow its work: printing a thousand stored jobs takes at most eleven times as long as
 // a hundred, and a job of a thousand items at most eleven times one of a hundred. Each run goes the whole way, from
-// the stored rows to the print file. Exits with 1 when either takes longer.
+// the stored rows to the print file. Exits with 1 when either takes longer, or when a print makes no file.
 
 #include "../bench_engine.h"
 #include "../bench_rows.h"
@@ -31,12 +31,17 @@ void store(const data::Connection& jobs, const QString& jobNo, int items)
     job.write(jobs);
 }
 
+// Whether every print so far made its file: a print that fails costs less, and the bench fails with it.
+bool allPrinted = true;
+
 void printJob(const QDir& folder, const QString& jobNo)
 {
     printing::PrintRequest request{"KL", jobNo, "D1", "W01", true};
     const printing::PrintRun run = printing::runPrintJob(request, folder);
-    if (run.path.isEmpty())
+    if (run.path.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(jobNo), qPrintable(run.errorText));
+        allPrinted = false;
+    }
 }
 
 QString numbered(int job)
@@ -86,5 +91,5 @@ int main(int argc, char** argv)
                                                           [&] { printJob(reports, "SMALL"); }, thrice, rounds),
                                          11);
     system::setComponentFolder({});
-    return jobsMet && itemsMet ? 0 : 1;
+    return jobsMet && itemsMet && allPrinted ? 0 : 1;
 }
