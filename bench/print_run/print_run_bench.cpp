@@ -82,10 +82,12 @@ int main(int argc, char** argv)
                 printJob(reports, numbered(job));
         };
     };
+    // One round's ratio of the jobs strays by about a tenth, even on a quiet machine: each side is printed once a
+    // round, by turns, over 15 rounds, and the ratio is that of the sums.
     const int once = bench::runs(1), thrice = bench::runs(3), rounds = bench::runs(5);
     const bool jobsMet =
         bench::verdict(bench::onEngine("print command: 1,000 jobs / 100"),
-                       bench::timeRatio(printJobs(manyJobs), once, printJobs(fewJobs), thrice, rounds), 11);
+                       bench::timeRatio(printJobs(manyJobs), once, printJobs(fewJobs), once, bench::runs(15)), 11);
     const bool itemsMet = bench::verdict(bench::onEngine("print command: 1,000 items / 100"),
                                          bench::timeRatio([&] { printJob(reports, "LARGE"); }, thrice,
                                                           [&] { printJob(reports, "SMALL"); }, thrice, rounds),
