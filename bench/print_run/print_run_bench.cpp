@@ -1,6 +1,7 @@
 // A print command's cost must follow its work: printing a thousand stored jobs takes at most eleven times as long as
 // a hundred, and a job of a thousand items at most eleven times one of a hundred. Each run goes the whole way, from
-// the stored rows to the print file. Exits with 1 when either takes longer, or when a print makes no file.
+// the stored rows to the print file. Exits with 1 when either takes longer, and with 2 when a print makes no file:
+// a failed print is cheaper, so it may come with a miss, and its status tells which it was.
 
 #include "../bench_engine.h"
 #include "../bench_rows.h"
@@ -93,5 +94,7 @@ int main(int argc, char** argv)
                                                           [&] { printJob(reports, "SMALL"); }, thrice, rounds),
                                          11);
     system::setComponentFolder({});
-    return jobsMet && itemsMet && allPrinted ? 0 : 1;
+    if (!allPrinted)
+        return 2;
+    return jobsMet && itemsMet ? 0 : 1;
 }
