@@ -114,11 +114,13 @@ int main(int argc, char** argv)
     if (window->form().ctList1->rowCount() != kOffice.jobs / kOffice.days)
         return 2;
     bench::runBenchmarkCases(argc, argv);
-    const int runs = bench::runs(11), rounds = bench::runs(5);
+    // The machine's speed drifts by a tenth and more over a second or two, longer than a median of a dozen refreshes
+    // takes: each side runs once a round, by turns, over 55 rounds, so that both meet the same drift.
+    const int once = bench::runs(1), rounds = bench::runs(55);
     const bool read = bench::verdict(bench::onEngine("job list: refresh / bare query"),
-                                     bench::timeRatio(refresh, runs, bareQuery, runs, rounds), 1.2);
+                                     bench::timeRatio(refresh, once, bareQuery, once, rounds), 1.2);
     const bool filled = bench::verdict(bench::onEngine("job list: refresh with the list filled / bare query"),
-                                       bench::timeRatio(windowRefresh, runs, bareQuery, runs, rounds), 1.2);
+                                       bench::timeRatio(windowRefresh, once, bareQuery, once, rounds), 1.2);
     window.reset();
     modes = {};
     session() = SessionState();
