@@ -114,8 +114,10 @@ int main(int argc, char** argv)
     if (window->form().ctList1->rowCount() != kOffice.jobs / kOffice.days)
         return 2;
     bench::runBenchmarkCases(argc, argv);
-    // The machine's speed drifts by a tenth and more over a second or two, longer than a median of a dozen refreshes
-    // takes: each side runs once a round, by turns, over 55 rounds, so that both meet the same drift.
+    // The machine's speed drifts by a tenth and more from one second to the next, and a median of eleven runs takes
+    // a second or two: the medians of the two sides, taken one after the other, would meet different speeds. Each
+    // side runs once a round, by turns, over 55 rounds, and the ratio is that of the two sums, so that both meet the
+    // same drift; a refresh that is slow now and then counts in the sum, as it does for the clerk.
     const int once = bench::runs(1), rounds = bench::runs(55);
     const bool read = bench::verdict(bench::onEngine("job list: refresh / bare query"),
                                      bench::timeRatio(refresh, once, bareQuery, once, rounds), 1.2);
