@@ -12,6 +12,8 @@
 #include "platform/values/error.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -76,6 +78,10 @@ int main(int argc, char** argv)
                                                               ? std::make_unique<QCoreApplication>(argc, argv)
                                                               : std::make_unique<QApplication>(argc, argv);
 
+    // The clerk's own office lives in a folder that a first start makes, with the office in it.
+    const bool firstStart = options->ownOffice && !QFileInfo::exists(options->jobDatabase);
+    if (options->ownOffice)
+        QDir().mkpath(QFileInfo(options->jobDatabase).absolutePath());
     std::optional<darvolex::data::Connection> jobs, master;
     try {
         const bool oneDatabase = options->masterDatabase == options->jobDatabase;
@@ -98,11 +104,15 @@ int main(int argc, char** argv)
             .arg(options->branch, options->userName, darvolex::office::shownAddress(options->jobDatabase),
                  darvolex::office::shownAddress(options->masterDatabase));
     darvolex::office::OfficeFrame frame(component, "Darvolex office", where);
+    QObject::connect(&component, &cDarvolex::statusMessage, &frame, &darvolex::office::OfficeFrame::tell);
     component.attachFrame(frame.area());
     assignSession(component, *options, jobs->database(), master->database());
     if (!component.lastError().isEmpty())
         return fail(component.lastError());
-    frame.show();
+    frame.showOnScreen();
+    if (firstStart)
+        frame.tell(
+            QString("A new, empty office was made in \"%1\".").arg(QDir::toNativeSeparators(options->jobDatabase)));
     if (!options->window.isEmpty())
         frame.open(options->window);
     return QApplication::exec();

@@ -19,6 +19,10 @@ public:
     OfficeFrame(cDarvolex& component, const QString& title, const QString& where);
 
     QMdiArea* area() const { return m_area; }
+    /// Shows the frame full screen.
+    void showOnScreen();
+    /// Shows what was just done in the status bar, until the next line.
+    void tell(const QString& line);
     /// Asks the component for a window; a failure is shown to the clerk.
     void open(const QString& window);
 
