@@ -104,7 +104,6 @@ int main(int argc, char** argv)
             .arg(options->branch, options->userName, darvolex::office::shownAddress(options->jobDatabase),
                  darvolex::office::shownAddress(options->masterDatabase));
     darvolex::office::OfficeFrame frame(component, "Darvolex office", where);
-    QObject::connect(&component, &cDarvolex::statusMessage, &frame, &darvolex::office::OfficeFrame::tell);
     component.attachFrame(frame.area());
     assignSession(component, *options, jobs->database(), master->database());
     if (!component.lastError().isEmpty())

@@ -45,6 +45,7 @@ OfficeFrame::OfficeFrame(cDarvolex& component, const QString& title, const QStri
     setCentralWidget(m_area);
     addWindowMenu();
     statusBar()->addPermanentWidget(new QLabel(where));
+    connect(&component, &cDarvolex::statusMessage, this, &OfficeFrame::tell);
     // Restored from full screen, the frame keeps most of the screen, with room for the window manager's borders.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size() * 4 / 5);

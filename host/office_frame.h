@@ -15,7 +15,8 @@ class OfficeFrame : public QMainWindow
     Q_OBJECT
 
 public:
-    /// `where` names the branch, the clerk and the databases, for the status bar.
+    /// `where` names the branch, the clerk and the databases, for the status bar, which shows the component's status
+    /// messages beside them.
     OfficeFrame(cDarvolex& component, const QString& title, const QString& where);
 
     QMdiArea* area() const { return m_area; }

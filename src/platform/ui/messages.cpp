@@ -148,8 +148,9 @@ QString saveFileName(const QString& title, const QString& suggestedName, const Q
         chosen = takeFirst(g_script->m_savePaths).value_or(QString());
     } else
         chosen = QFileDialog::getSaveFileName(dialogParent(), title, start, filter);
-    if (!chosen.isEmpty())
-        g_saveFolder = QFileInfo(chosen).absolutePath();
+    // A folder that is not there, where the save then fails, is no place to start the next dialog in.
+    if (const QFileInfo file(chosen); !chosen.isEmpty() && QFileInfo(file.absolutePath()).isDir())
+        g_saveFolder = file.absolutePath();
     return chosen;
 }
 

@@ -40,8 +40,8 @@ inline Answer inform(const QString& text, const QString& title, Icon icon = Icon
 bool confirm(const QString& text, const QString& title, Icon icon = Icon::Question, Answer defaultAnswer = Answer::Yes);
 
 /// Asks where to save a file; empty when the clerk cancels. `filter` as Qt's: "Excel Files (*.xls)". Every save
-/// dialog opens in the folder of the file saved last, in the user's documents (or home) at first; a file name
-/// suggested without a folder is offered there.
+/// dialog opens in the folder chosen last (when it is there), in the user's documents (or home) at first, with the
+/// name suggested.
 QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter);
 
 /// Tells the host in one short line what was just done, where no message says it: "Saved report.pdf".

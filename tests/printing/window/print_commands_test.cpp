@@ -352,12 +352,14 @@ TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetThatShowsItsTextsAsStored)
                           {"NUTS & BOLTS <M8>", "2.5", "KGM", "150", "07318151", "ACME & SONS"}}));
     EXPECT_EQ(shown(script), "");
     EXPECT_EQ(QDir(folder.path()).entryList({"*.xls"}), QStringList{"goods.xls"});
+    EXPECT_EQ(script.doneLines(), QStringList{"Exported " + path + ".xls"});
 
     // A file that cannot be written is reported.
     script.savePath(folder.filePath("missing/goods"));
     QTest::mouseClick(window->butExcel, Qt::LeftButton);
     ASSERT_EQ(script.texts().size(), 1);
     EXPECT_TRUE(script.texts().at(0).contains("missing/goods.xls"));
+    EXPECT_EQ(script.doneLines().size(), 1);
     EXPECT_EQ(window->selectedJobs().count(), 2);
 }
 
