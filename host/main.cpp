@@ -54,6 +54,16 @@ int fail(const QString& message)
     return 1;
 }
 
+// The databases for the status bar; one that serves as both is named once.
+QString databasesShown(const OfficeOptions& options)
+{
+    using darvolex::office::shownAddress;
+    if (options.masterDatabase == options.jobDatabase)
+        return "jobs and master: " + shownAddress(options.jobDatabase);
+    return QString("jobs: %1 | master: %2")
+        .arg(shownAddress(options.jobDatabase), shownAddress(options.masterDatabase));
+}
+
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -100,9 +110,7 @@ int main(int argc, char** argv)
 
     cDarvolex component;
     const QString where =
-        QString("Branch %1 | %2 | jobs: %3 | master: %4")
-            .arg(options->branch, options->userName, darvolex::office::shownAddress(options->jobDatabase),
-                 darvolex::office::shownAddress(options->masterDatabase));
+        QString("Branch %1 | %2 | %3").arg(options->branch, options->userName, databasesShown(*options));
     darvolex::office::OfficeFrame frame(component, "Darvolex office", where);
     component.attachFrame(frame.area());
     assignSession(component, *options, jobs->database(), master->database());
@@ -110,8 +118,8 @@ int main(int argc, char** argv)
         return fail(component.lastError());
     frame.showOnScreen();
     if (firstStart)
-        frame.tell(
-            QString("A new, empty office was made in \"%1\".").arg(QDir::toNativeSeparators(options->jobDatabase)));
+        frame.tell(QString("A new, empty office was made in the folder \"%1\".")
+                       .arg(QDir::toNativeSeparators(QFileInfo(options->jobDatabase).absolutePath())));
     if (!options->window.isEmpty())
         frame.open(options->window);
     return QApplication::exec();
