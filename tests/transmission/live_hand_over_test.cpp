@@ -5,6 +5,7 @@
 #include "declaration/store/declaration_save.h"
 #include "declaration/store/job_recordsets.h"
 #include "joblist/job_changes.h"
+#include "transmission/hand_over_hold.h"
 #include "transmission/reset_list/reset_jobs.h"
 
 #include <QDir>
@@ -190,6 +191,25 @@ TEST_P(LiveHandOver, ARenumberADeleteAndAResetDuringTheHandOverAreRefused)
     EXPECT_EQ(details.value("SENDING").number(), 1);
     EXPECT_EQ(jobs.scalar("SELECT COUNT(*) FROM JOBFILE WHERE JOB_NO = 'J0009'").number(), 0);
     EXPECT_TRUE(handOverMarks().isEmpty());
+}
+
+// The lock of a send is seen as held from another connection of the same program too, and as gone once released;
+// a holder that no send wrote names no running send.
+TEST_P(LiveHandOver, ASendsLockIsHeldUntilItEnds)
+{
+    const data::Connection other(office->secondJobConnection());
+    QString holder;
+    {
+        const HandOverHold hold(jobs);
+        holder = hold.holder();
+        EXPECT_EQ(holder.size(), 16);
+        EXPECT_TRUE(holdAlive(other, holder));
+        const HandOverHold second(jobs);
+        EXPECT_NE(second.holder(), holder);
+    }
+    EXPECT_FALSE(holdAlive(other, holder));
+    for (const char* written : {"", "not a holder", "FFFFFFFFFFFFFFFF", "0000000000000000"})
+        EXPECT_FALSE(holdAlive(other, written)) << written;
 }
 
 DARVOLEX_ON_BOTH_ENGINES(LiveHandOver);
