@@ -17,8 +17,22 @@ namespace {
 
 // The connection parameters of a PostgreSQL URL that reach the driver as they are; "host" names the server (a
 // socket folder when it begins with "/") and is taken apart from them.
-constexpr std::array kParameters{"sslmode",          "sslrootcert",          "sslcert", "sslkey", "connect_timeout",
-                                 "application_name", "target_session_attrs", "options"};
+constexpr std::array kParameters{"sslmode",         "sslrootcert",          "sslcert",
+                                 "sslkey",          "connect_timeout",      "application_name",
+                                 "options",         "target_session_attrs", "keepalives",
+                                 "keepalives_idle", "keepalives_interval",  "keepalives_count",
+                                 "tcp_user_timeout"};
+
+// What a URL that names none of them sets: a server that stops answering, or a network that drops, is noticed within
+// about 25 seconds, whether the connection idles (three probes 5 seconds apart after 10 seconds of silence) or waits
+// for what it sent to be taken (25 seconds, in milliseconds).
+constexpr std::array<std::pair<const char*, const char*>, 5> kDefaultParameters{{
+    {"keepalives", "1"},
+    {"keepalives_idle", "10"},
+    {"keepalives_interval", "5"},
+    {"keepalives_count", "3"},
+    {"tcp_user_timeout", "25000"},
+}};
 
 constexpr QLatin1StringView kStars("*****");
 
@@ -247,6 +261,9 @@ PostgresAddress readPostgresAddress(const QString& address)
         else
             options << connectOption(name, value);
     }
+    for (const auto& [name, value] : kDefaultParameters)
+        if (!names.contains(QLatin1String(name)))
+            options << connectOption(QString::fromLatin1(name), QString::fromLatin1(value));
     result.connectOptions = options.join(u';');
     return result;
 }

@@ -24,7 +24,8 @@ struct PostgresAddress {
     int port = -1;
     QString user;
     QString database;
-    /// The URL's connection parameters, as the driver takes them: key='value' pairs separated by ";".
+    /// The URL's connection parameters, as the driver takes them: key='value' pairs separated by ";". The TCP
+    /// keepalives and user timeout that the URL does not set take the office's values.
     QString connectOptions;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -339,6 +340,47 @@ TEST_P(KilledMidJob, WithALineDialogOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Offices, KilledMidJob, testing::ValuesIn(kOffices), officeName);
+
+// A computer that froze, or left the network, while it held the job counter holds the next clerk up for the lock
+// wait only: she reads within 30 seconds that another computer holds the job numbers and that nothing was saved, and
+// her next save, once the stalled session is gone, stores the job under the number that the stalled claim never took.
+class StalledClerk : public OnBothEngines
+{
+};
+
+TEST_P(StalledClerk, HoldingTheCounterHoldsTheOthersUpForTheLockWaitOnly)
+{
+    SharedOffice shared(GetParam());
+    // The server ends the stalled session once it has idled 15 seconds in its transaction: past the other clerk's
+    // wait of 10 seconds, so that her first save is told and her second gets through.
+    const bool postgres = GetParam() == Engine::Postgres;
+    Clerk stalled(shared, 1, 1, "stall", postgres ? "options=-c%20idle_in_transaction_session_timeout%3D15s" : "");
+    ASSERT_TRUE(stalled.waitFor("HOLDING"));
+    stalled.stop();
+    QElapsedTimer waited;
+    waited.start();
+    Clerk clerk(shared, 2, 2);
+    ASSERT_TRUE(clerk.waitFor("FAILED"));
+    EXPECT_GT(waited.elapsed(), 9000) << "she did not wait for the lock";
+    EXPECT_LT(waited.elapsed(), 30000);
+    EXPECT_EQ(outcomes(clerk.lines()).others,
+              QStringList{"FAILED W2N001 No job number could be given: Another computer holds the job numbers: it has "
+                          "been taking one for longer than the office waits, and may have stopped or lost the "
+                          "network. Try again in a minute.  Nothing was saved."});
+    EXPECT_TRUE(storedJobs(shared.job).empty());
+    // A stopped program keeps its SQLite lock until it ends; PostgreSQL ends the stalled session by itself.
+    if (!postgres)
+        stalled.kill();
+    ASSERT_TRUE(clerk.finish(60000));
+    const Outcomes said = outcomes(clerk.lines());
+    const QString number = QDate::currentDate().toString("yyMMdd") + "0007";
+    ASSERT_EQ(said.saved.size(), 1u) << clerk.lines().join('\n').toStdString();
+    EXPECT_EQ(said.saved.begin()->first, number);
+    EXPECT_EQ(storedJobs(shared.job).at(number), wholeJob("W2N002"));
+    EXPECT_EQ(shared.counter(), 8);
+}
+
+DARVOLEX_ON_BOTH_ENGINES(StalledClerk);
 
 } // namespace
 } // namespace darvolex::test

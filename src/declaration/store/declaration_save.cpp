@@ -140,6 +140,14 @@ Notice changedMeanwhile(const StoreSession& session, const Statements& job, cons
             "Error", ui::Icon::Exclamation};
 }
 
+/// Another computer's transaction held the job's rows for longer than the connection waits for a lock.
+Notice jobHeld()
+{
+    return {"Another computer holds this job: it has been saving it for longer than the office waits, and may have "
+            "stopped or lost the network. Try again in a minute.\n\nNothing was saved.",
+            "Save", ui::Icon::Exclamation};
+}
+
 const char* saveName(SavePath path, SaveKind kind)
 {
     if (kind == SaveKind::Silent)
@@ -245,6 +253,8 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return refused(refusal.notice());
     } catch (const data::UpdateConflict&) {
         return refused(changedMeanwhile(session, job, plan.storedNo));
+    } catch (const data::LockBusy&) {
+        return {SaveResult::Outcome::Failed, jobHeld()};
     } catch (const Error& error) {
         // A clerk who took the number meanwhile is refused by the unique key; tell it as a taken number.
         if ((plan.newJob || plan.number != plan.storedNo) && numberInUse(job.connection(), session, plan.number))

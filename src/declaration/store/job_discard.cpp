@@ -37,6 +37,11 @@ DiscardResult discardAbandonedJob(Statements& job, const StoreSession& session, 
                                   + " is kept: another user has changed it since it was stored here, and leaving "
                                     "without saving no longer deletes it.",
                               "Message", ui::Icon::Information}};
+    } catch (const data::LockBusy&) {
+        return {false, Notice{"Job No : " + trim(jobNo)
+                                  + " is kept: another computer holds it just now, and leaving without saving could "
+                                    "not delete it. Delete it from the job list if it is not wanted.",
+                              "Message", ui::Icon::Information}};
     } catch (const Error& error) {
         return {false, Notice{"Job No : " + trim(jobNo) + " could not be discarded: " + error.description(),
                               error.source(), ui::Icon::Critical}};
