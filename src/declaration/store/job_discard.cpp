@@ -25,8 +25,12 @@ DiscardResult discardAbandonedJob(Statements& job, const StoreSession& session, 
         return {};
     try {
         data::Transaction transaction(job.connection());
+        lockJobTables(job);
         if (sentSince(job, session.Branch, jobNo) || !jobExists(job, session.Branch, jobNo))
             return {};
+        // Another clerk's save, line or deletion, an Update that wrote the same values included, logged a row.
+        if (activityAbout(job, jobNo, state.Activity.mark) > state.Activity.written)
+            throw data::UpdateConflict();
         state.Stored.requireAllUnchanged(job);
         deleteJobRows(job, session.Branch, jobNo);
         writeActivity(job, session.User, "Job No : " + trim(jobNo) + " is successfully deleted.");

@@ -1,5 +1,7 @@
 #include "declaration/store/job_tables.h"
 
+#include <QStringList>
+
 #include <array>
 #include <string_view>
 
@@ -78,6 +80,17 @@ void deleteJobRows(Statements& statements, const QString& branch, const QString&
     for (const auto& job : kJobTables)
         statements.execute(QString("DELETE FROM %1 WHERE JOB_NO = ? AND BRANCH = ?%2").arg(job.table, job.condition),
                            {jobNo, branch});
+}
+
+void lockJobTables(Statements& statements)
+{
+    if (statements.connection().engine() != data::Engine::Postgres)
+        return;
+    QStringList tables;
+    for (const auto& job : kJobTables)
+        tables << QString::fromLatin1(job.table);
+    // Self-exclusive, and taken by no statement that only reads.
+    statements.execute("LOCK TABLE " + tables.join(", ") + " IN SHARE ROW EXCLUSIVE MODE");
 }
 
 bool jobExists(Statements& statements, const QString& branch, const QString& jobNo)

@@ -28,6 +28,11 @@ void RenameJobDocuments(Statements& statements, const QString& branch, const QSt
 /// Deletes every row of the job, its send history and its responses included, as deleting a job from the list does.
 void deleteJobRows(Statements& statements, const QString& branch, const QString& jobNo);
 
+/// Inside a transaction: waits until every transaction that writes to a job table has ended, and holds back every
+/// other until this one ends, so that what it reads of a job stays true until it commits. SQLite's write lock does
+/// this already.
+void lockJobTables(Statements& statements);
+
 /// True when the branch has a K2 header or details row under this number.
 bool jobExists(Statements& statements, const QString& branch, const QString& jobNo);
 
