@@ -1,6 +1,7 @@
 #include "joblist/job_list_window.h"
 
 #include "declaration/editor/editor_windows.h"
+#include "declaration/store/notice.h"
 #include "joblist/job_changes.h"
 #include "joblist/job_listing.h"
 #include "joblist/list_search.h"
@@ -247,6 +248,9 @@ void JobListWindow::deleteCurrentJob()
         ui::inform(gone.description(), "Delete", ui::Icon::Exclamation);
     } catch (const data::UpdateConflict&) {
         ui::inform(changedSinceChosen(jobNo, "Nothing was deleted."), "Error", ui::Icon::Exclamation);
+    } catch (const declaration::store::Refusal& refused) {
+        ui::inform(refused.notice().text, refused.notice().title, refused.notice().icon);
+        return;
     } catch (const Error& error) {
         reportFailure("DeleteJob", error);
         return;

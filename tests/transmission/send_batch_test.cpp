@@ -646,7 +646,7 @@ TEST_P(SendBatch, AJobDeletedWhileItsRecordingWaitsIsReportedAsDeleted)
     if (GetParam() != data::Engine::Postgres)
         GTEST_SKIP() << "on SQLite the recording's transaction holds the write lock, which the deletion waits for";
     pickOnly("J0001");
-    const Moment handedAt = markHandOver(session(), flatFile(), statesRead(), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), {}, statesRead(), {});
     QProcess deleting;
     startPsql(deleting, "BEGIN;"
                         "DELETE FROM C2DTLS WHERE JOB_NO = 'J0001';"
@@ -819,7 +819,7 @@ TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
         for (const QString& statement : statements)
             jobs.execute(statement);
         try {
-            markHandOver(session(), flatFile(), read, {});
+            markHandOver(session(), flatFile(), {}, read, {});
             ADD_FAILURE() << "the jobs were marked as though nothing had changed";
         } catch (const data::UpdateConflict& error) {
             EXPECT_EQ(error.description(), QString("these jobs were sent, reset or deleted meanwhile.\n") + line);
@@ -872,7 +872,7 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
 TEST_P(SendBatch, TheRecordingOfASendLeavesTheMarkOfAnotherClerksSend)
 {
     pickOnly("J0001");
-    const Moment handedAt = markHandOver(session(), flatFile(), statesRead(), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), {}, statesRead(), {});
     setOutcome("accept", {"LINGER=600"});
     QProcess clerkB;
     startSending(clerkB, *office, folder.path(), "CLERK2", "J0001", {"--send-again"});
