@@ -29,6 +29,18 @@ protected:
         return discardAbandonedJob(statements, office.session, state);
     }
 
+    /// The discard keeps the job, says why, and changes nothing.
+    void expectKept()
+    {
+        const QStringList before = office.snapshot();
+        const DiscardResult result = discard();
+        EXPECT_FALSE(result.discarded);
+        ASSERT_TRUE(result.notice);
+        EXPECT_EQ(result.notice->text, "Job No : D1 is kept: another user has changed it since it was stored here, and "
+                                       "leaving without saving no longer deletes it.");
+        EXPECT_EQ(office.snapshot(), before);
+    }
+
     StoreOffice office;
     Declaration d = filledDeclaration("R");
     JobState state = newJobState();
@@ -74,14 +86,7 @@ TEST_P(Discard, AJobAnotherClerkSavedMeanwhileIsKept)
     other.Stored = std::move(loaded.stored);
     loaded.declaration.goodsDesc1 = "SEEN BY THE SECOND CLERK";
     ASSERT_TRUE(office.save(other, loaded.declaration).saved());
-    const QStringList saved = office.snapshot();
-
-    const DiscardResult result = discard();
-    EXPECT_FALSE(result.discarded);
-    ASSERT_TRUE(result.notice);
-    EXPECT_EQ(result.notice->text, "Job No : D1 is kept: another user has changed it since it was stored here, and "
-                                   "leaving without saving no longer deletes it.");
-    EXPECT_EQ(office.snapshot(), saved);
+    expectKept();
 }
 
 // Another computer's work on the silently stored job keeps it whole, whatever table it touched and whoever was signed
@@ -132,14 +137,8 @@ TEST_P(Discard, AnyWorkOfAnotherComputerKeepsTheJobWithIt)
         ASSERT_EQ(office.snapshot(), stored);
         Statements other(data::Connection(office.secondJob()));
         c.work(other);
-        const QStringList worked = office.snapshot();
-        ASSERT_NE(worked, stored);
-        const DiscardResult result = discard();
-        EXPECT_FALSE(result.discarded);
-        ASSERT_TRUE(result.notice);
-        EXPECT_EQ(result.notice->text, "Job No : D1 is kept: another user has changed it since it was stored here, and "
-                                       "leaving without saving no longer deletes it.");
-        EXPECT_EQ(office.snapshot(), worked);
+        ASSERT_NE(office.snapshot(), stored);
+        expectKept();
         // Back as the clerk stored it, for the next case.
         office.job.execute("DELETE FROM JCONTAINE WHERE BRANCH = 'HQ1' AND JOB_NO = 'D1' AND LINE_NO = '0002'");
         office.job.execute("UPDATE JCONTAINE SET CT_NO = 'ABCU1' WHERE BRANCH = 'HQ1' AND JOB_NO = 'D1'");
