@@ -22,16 +22,13 @@ double SharedOffice::counter() const
     return master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA WHERE SYS_ID = 'CD2'").number();
 }
 
-Clerk::Clerk(const SharedOffice& office, int clerk, int count, const QString& mode, const QString& masterParameters)
+Clerk::Clerk(const SharedOffice& office, int clerk, int count, const QString& mode, const QString& master)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QString master =
-        masterParameters.isEmpty()
-            ? office.masterAddress
-            : office.masterAddress + (office.masterAddress.contains('?') ? '&' : '?') + masterParameters;
-    m_process.start(CLERK_WORKER, {"--jobs", office.jobAddress, "--master", master, "--branch", "HQ1", "--clerk",
-                                   QString::number(clerk), "--count", QString::number(count), "--dbtype", office.dbType,
-                                   "--mode", mode});
+    m_process.start(CLERK_WORKER,
+                    {"--jobs", office.jobAddress, "--master", master.isEmpty() ? office.masterAddress : master,
+                     "--branch", "HQ1", "--clerk", QString::number(clerk), "--count", QString::number(count),
+                     "--dbtype", office.dbType, "--mode", mode});
 }
 
 QStringList Clerk::lines()

@@ -33,12 +33,11 @@ public:
 
 /// One clerk's process (tests/office_day/clerk_worker) and the lines it printed. `mode` is the worker's: empty to
 /// press Save on each job, "lines" to add an item to each first, "hold" to wait in the first job's item dialog,
-/// "stall" to hold the job counter. `masterParameters` follow the master database's address.
+/// "stall" to hold the job counter. `master` names the master database in place of the office's address.
 class Clerk
 {
 public:
-    Clerk(const SharedOffice& office, int clerk, int count, const QString& mode = {},
-          const QString& masterParameters = {});
+    Clerk(const SharedOffice& office, int clerk, int count, const QString& mode = {}, const QString& master = {});
 
     /// Waits for the process to end; false if it did not within the time.
     bool finish(int milliseconds = 180000);

@@ -1,4 +1,6 @@
 #include "clerk_processes.h"
+#include "support/postgres_server.h"
+#include "support/tcp_proxy.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <optional>
 
 namespace darvolex::test {
 namespace {
@@ -341,22 +344,45 @@ TEST_P(KilledMidJob, WithALineDialogOpen)
 
 INSTANTIATE_TEST_SUITE_P(Offices, KilledMidJob, testing::ValuesIn(kOffices), officeName);
 
-// A computer that froze, or left the network, while it held the job counter holds the next clerk up for the lock
-// wait only: she reads within 30 seconds that another computer holds the job numbers and that nothing was saved, and
-// her next save, once the stalled session is gone, stores the job under the number that the stalled claim never took.
-class StalledClerk : public OnBothEngines
+/// How a computer that holds the job counter stalls: its program stopped (SIGSTOP), or its connection cut off the
+/// network with both ends left open (a proxy that forwards nothing more).
+struct Stall {
+    const char* name;
+    Engine engine;
+    bool offTheNetwork;
+};
+
+class StalledClerk : public testing::TestWithParam<Stall>
 {
 };
 
+// A computer that froze, or left the network, while it held the job counter holds the next clerk up for the lock
+// wait only: she reads within 30 seconds that another computer holds the job numbers and that nothing was saved, and
+// her next save, once the stalled session is gone, stores the job under the number that the stalled claim never took.
 TEST_P(StalledClerk, HoldingTheCounterHoldsTheOthersUpForTheLockWaitOnly)
 {
-    SharedOffice shared(GetParam());
+    const Stall& stall = GetParam();
+    SharedOffice shared(stall.engine);
+    const bool postgres = stall.engine == Engine::Postgres;
+    std::optional<TcpProxy> proxy;
+    QString master = shared.masterAddress;
+    if (stall.offTheNetwork) {
+        proxy.emplace(PostgresServer::instance().socketFolder() + "/.s.PGSQL.5432");
+        master = QString("postgresql://%1@127.0.0.1:%2/%3?sslmode=disable")
+                     .arg(PostgresServer::user())
+                     .arg(proxy->port())
+                     .arg(shared.office.master().databaseName());
+    }
     // The server ends the stalled session once it has idled 15 seconds in its transaction: past the other clerk's
     // wait of 10 seconds, so that her first save is told and her second gets through.
-    const bool postgres = GetParam() == Engine::Postgres;
-    Clerk stalled(shared, 1, 1, "stall", postgres ? "options=-c%20idle_in_transaction_session_timeout%3D15s" : "");
+    if (postgres)
+        master += "&options=-c%20idle_in_transaction_session_timeout%3D15s";
+    Clerk stalled(shared, 1, 1, "stall", master);
     ASSERT_TRUE(stalled.waitFor("HOLDING"));
-    stalled.stop();
+    if (proxy)
+        proxy->stallAll();
+    else
+        stalled.stop();
     QElapsedTimer waited;
     waited.start();
     Clerk clerk(shared, 2, 2);
@@ -380,7 +406,11 @@ TEST_P(StalledClerk, HoldingTheCounterHoldsTheOthersUpForTheLockWaitOnly)
     EXPECT_EQ(shared.counter(), 8);
 }
 
-DARVOLEX_ON_BOTH_ENGINES(StalledClerk);
+INSTANTIATE_TEST_SUITE_P(Stalls, StalledClerk,
+                         testing::Values(Stall{"SqliteStopped", Engine::Sqlite, false},
+                                         Stall{"PostgresStopped", Engine::Postgres, false},
+                                         Stall{"PostgresOffTheNetwork", Engine::Postgres, true}),
+                         [](const testing::TestParamInfo<Stall>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace darvolex::test
