@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -378,6 +379,8 @@ TEST_P(StalledClerk, HoldingTheCounterHoldsTheOthersUpForTheLockWaitOnly)
     if (postgres)
         master += "&options=-c%20idle_in_transaction_session_timeout%3D15s";
     Clerk stalled(shared, 1, 1, "stall", master);
+    // A stopped program is ended here, whatever the test's outcome.
+    const auto ended = qScopeGuard([&] { stalled.kill(); });
     ASSERT_TRUE(stalled.waitFor("HOLDING"));
     if (proxy)
         proxy->stallAll();
