@@ -260,6 +260,9 @@ TEST_P(LiveHandOver, TheLocksServeTheClerksOfEveryAccount)
     if (geteuid() != 0 || !account)
         GTEST_SKIP() << "the test runs as root and takes the account nobody";
     const QString shared = QFileInfo(jobs.database().databaseName()).absolutePath();
+    for (QDir above(shared); above.cdUp();)
+        if (!QFileInfo(above.path()).permission(QFileDevice::ExeOther))
+            GTEST_SKIP() << above.path().toStdString() << " is closed to other accounts";
     ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
     for (const QString& name : QDir(shared).entryList(QDir::Files))
         ASSERT_TRUE(QFile::setPermissions(QDir(shared).filePath(name), QFileDevice::Permissions(0x6666)));
