@@ -45,7 +45,8 @@ protected:
     /// over its job and detail rows.
     void storeJob(const Fields& key, const Fields& jobFile, const Fields& details) const;
     int sentJobs() const;
-    /// What the clerk's program told once it ended, without the lines of the gateway stand-in that it ran.
+    /// What the clerk's program told once it ended, without the lines of the gateway stand-in that it ran and without
+    /// its "WAITING" lines (send_worker.cpp).
     static QStringList finished(QProcess& clerk);
     /// Where the gateway stand-in keeps each file that it read ("RECEIVED="), as customs received it.
     QString received() const { return folder.filePath("received"); }
