@@ -19,15 +19,17 @@ Error counterMissing()
     return Error("The job counter is missing: the parameter table has no CD2 row.", "Darvolex");
 }
 
-// Only a branch that numbers its jobs automatically claims a number, so a counter of 0 is a setting at odds with that
-// branch's own: the counter row is named, with what to set.
+// Only a branch that numbers its jobs automatically claims a number, so a counter of 0, or none, is a setting at odds
+// with that branch's own: the counter row is named, with what to set.
 Error counterOff(const data::Connection& master)
 {
-    const QString branch = trim(master.scalar("SELECT BRANCH FROM SMKPARA WHERE " + kFirstRow).text());
-    return Error(QString("The job counter is 0: NEXT_JOB_NO of the first CD2 row of SMKPARA (branch %1), which numbers "
-                         "the jobs of every branch, gives no number. Set it to the number of the next job, or set "
-                         "NEXT_JOB_NO of this branch's CD2 row to 0 to type job numbers by hand.")
-                     .arg(branch),
+    auto row = master.query("SELECT BRANCH, NEXT_JOB_NO FROM SMKPARA WHERE " + kFirstRow);
+    row.moveFirst();
+    const QString counter = row.value("NEXT_JOB_NO").isBlank() ? QStringLiteral("empty") : QStringLiteral("0");
+    return Error(QString("The job counter is %1: NEXT_JOB_NO of the first CD2 row of SMKPARA (branch %2), which "
+                         "numbers the jobs of every branch, gives no number. Set it to the number of the next job, or "
+                         "set NEXT_JOB_NO of this branch's CD2 row to 0 to type job numbers by hand.")
+                     .arg(counter, trim(row.text("BRANCH"))),
                  "Darvolex");
 }
 
@@ -45,9 +47,10 @@ QString GetJobCounter(const data::Connection& master)
 double claimJobCounter(const data::Connection& master)
 {
     data::Transaction transaction(master);
-    // The update comes first: it holds the row against every other claim until the commit.
-    const int advanced = master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = COALESCE(NEXT_JOB_NO, 0) + 1 WHERE "
-                                        + kFirstRow + " AND COALESCE(NEXT_JOB_NO, 1) <> 0");
+    // The update comes first: it holds the row against every other claim until the commit. A counter of 0 or none
+    // gives nothing and stays as it is.
+    const int advanced = master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = NEXT_JOB_NO + 1 WHERE " + kFirstRow
+                                        + " AND COALESCE(NEXT_JOB_NO, 0) <> 0");
     const Value after = master.scalar("SELECT COALESCE(NEXT_JOB_NO, 0) FROM SMKPARA WHERE " + kFirstRow);
     if (after.isNull())
         throw counterMissing();

@@ -14,13 +14,14 @@ namespace darvolex::declaration::store {
 QString GetJobCounter(const data::Connection& master);
 
 /// Takes the counter's value and advances it by 1 in one write transaction, so that no two callers ever take the
-/// same value. The value is gone whatever becomes of the job that it was taken for. A counter of 0 gives 0 and stays
-/// as it is. Throws when there is no "CD2" row or the counter cannot be written.
+/// same value. The value is gone whatever becomes of the job that it was taken for. A counter of 0, or an empty one,
+/// gives 0 and stays as it is. Throws when there is no "CD2" row or the counter cannot be written.
 double claimJobCounter(const data::Connection& master);
 
 /// Today's date as "yyMMdd" followed by a value claimed from the counter. A number that `taken` names is passed
 /// over for the next value, a few times at most: a clerk may have typed it, or the counter may have been set back.
-/// Throws when the counter cannot be claimed, stands at 0 (which numbers nothing) or gives nothing but taken numbers.
+/// Throws when the counter cannot be claimed, stands at 0 or is empty (which numbers nothing) or gives nothing but
+/// taken numbers.
 QString claimJobNumber(const data::Connection& master, const std::function<bool(const QString&)>& taken);
 
 } // namespace darvolex::declaration::store
