@@ -19,17 +19,15 @@ Error counterMissing()
     return Error("The job counter is missing: the parameter table has no CD2 row.", "Darvolex");
 }
 
-// Only a branch that numbers its jobs automatically claims a number, so a counter of 0, or none, is a setting at odds
-// with that branch's own: the counter row is named, with what to set.
+// Only a branch that numbers its jobs automatically claims a number, so a counter of 0 is a setting at odds with that
+// branch's own: the counter row is named, with what to set.
 Error counterOff(const data::Connection& master)
 {
-    auto row = master.query("SELECT BRANCH, NEXT_JOB_NO FROM SMKPARA WHERE " + kFirstRow);
-    row.moveFirst();
-    const QString counter = row.value("NEXT_JOB_NO").isBlank() ? QStringLiteral("empty") : QStringLiteral("0");
-    return Error(QString("The job counter is %1: NEXT_JOB_NO of the first CD2 row of SMKPARA (branch %2), which "
-                         "numbers the jobs of every branch, gives no number. Set it to the number of the next job, or "
-                         "set NEXT_JOB_NO of this branch's CD2 row to 0 to type job numbers by hand.")
-                     .arg(counter, trim(row.text("BRANCH"))),
+    const QString branch = trim(master.scalar("SELECT BRANCH FROM SMKPARA WHERE " + kFirstRow).text());
+    return Error(QString("The job counter is 0: NEXT_JOB_NO of the first CD2 row of SMKPARA (branch %1), which numbers "
+                         "the jobs of every branch, gives no number. Set it to the number of the next job, or set "
+                         "NEXT_JOB_NO of this branch's CD2 row to 0 to type job numbers by hand.")
+                     .arg(branch),
                  "Darvolex");
 }
 
@@ -44,28 +42,30 @@ QString GetJobCounter(const data::Connection& master)
     return formatNumber(rows.value("NEXT_JOB_NO"), "0000");
 }
 
-double claimJobCounter(const data::Connection& master)
+std::optional<double> claimJobCounter(const data::Connection& master)
 {
     data::Transaction transaction(master);
-    // The update comes first: it holds the row against every other claim until the commit. A counter of 0 or none
-    // gives nothing and stays as it is.
-    const int advanced = master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = NEXT_JOB_NO + 1 WHERE " + kFirstRow
-                                        + " AND COALESCE(NEXT_JOB_NO, 0) <> 0");
+    // The update comes first: it holds the row against every other claim until the commit. An empty counter, which
+    // numbers automatically, gives 0 and moves on to 1.
+    const int advanced = master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = COALESCE(NEXT_JOB_NO, 0) + 1 WHERE "
+                                        + kFirstRow + " AND COALESCE(NEXT_JOB_NO, 1) <> 0");
     const Value after = master.scalar("SELECT COALESCE(NEXT_JOB_NO, 0) FROM SMKPARA WHERE " + kFirstRow);
     if (after.isNull())
         throw counterMissing();
     transaction.commit();
-    return after.number() - advanced;
+    if (advanced == 0)
+        return std::nullopt;
+    return after.number() - 1;
 }
 
 QString claimJobNumber(const data::Connection& master, const std::function<bool(const QString&)>& taken)
 {
     const QString today = formatDate(Value(Clock::today()), u"yyMMdd");
     for (int claim = 0; claim < kClaims; ++claim) {
-        const double counter = claimJobCounter(master);
-        if (counter == 0)
+        const std::optional<double> counter = claimJobCounter(master);
+        if (!counter)
             throw counterOff(master);
-        const QString number = today + formatNumber(Value(counter), "0000");
+        const QString number = today + formatNumber(Value(*counter), "0000");
         if (!taken(number))
             return number;
     }
