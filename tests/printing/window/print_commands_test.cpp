@@ -233,6 +233,22 @@ TEST_P(PrintCommands, ARangeWithoutPagesOfTheJobPrintsAndCountsNothing)
     }
 }
 
+// A job without goods has no page to print: once the clerk goes on past its error, nothing is sent or counted.
+TEST_P(PrintCommands, AJobWithoutGoodsPrintsAndCountsNothing)
+{
+    store("J1", "D1", "W01", 0);
+    auto window = openWithSelected({"J1"});
+    ui::Script script;
+    script.answer(ui::Answer::Ok);
+    script.answer(ui::Answer::Yes);
+    press(*window, "butPrint");
+    EXPECT_EQ(shown(script), "Error : There is no goods for this Job No J1 | Do you want to continue? | Nothing to "
+                             "print: job J1 has 0 pages. | No Document has been printed!");
+    EXPECT_TRUE(spooler->documents.empty());
+    EXPECT_EQ(storedCount("J1"), -1);
+    EXPECT_TRUE(printFiles().isEmpty());
+}
+
 TEST_P(PrintCommands, SaysSoWhenNoCopyReachedThePrinter)
 {
     store("J1");
