@@ -1,6 +1,8 @@
 #include "platform/ui/window_host.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -52,6 +54,41 @@ protected:
     }
 };
 
+constexpr const char* kHosted = "darvolexHosted";
+
+/// An Alt letter reaches a control only when no shortcut of its window holds it; it would then type its letter into
+/// a box ("<Auto No>I") or choose an entry of a list. In the component's windows and their dialogs it does nothing.
+class StrayAltLetters : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void install()
+    {
+        static QPointer<StrayAltLetters> installed;
+        if (!installed && QCoreApplication::instance()) {
+            installed = new StrayAltLetters(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(installed);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // AltGr comes as Ctrl+Alt on some systems, and types characters that some keyboards need.
+        const auto chords = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+        if (chords != Qt::AltModifier || key->text().isEmpty() || !key->text().front().isPrint())
+            return false;
+        for (auto* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget())
+            if (widget->property(kHosted).toBool())
+                return true;
+        return false;
+    }
+};
+
 /// The frame's own size, wide enough for its title, never beyond the area.
 QSize fitted(const QMdiSubWindow& frame, const QSize& room)
 {
@@ -74,6 +111,8 @@ QMdiArea* mdiArea()
 void showChild(QWidget* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setProperty(kHosted, true);
+    StrayAltLetters::install();
     if (!g_area) {
         window->setParent(nullptr, Qt::Window);
         window->show();
