@@ -27,11 +27,16 @@ QMdiSubWindow* frameOf(const QWidget* window)
     return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
 }
 
-/// A window that closes itself takes its MDI frame along, so no empty frame is left in the host.
+/// A window that closes itself takes its MDI frame along, so no empty frame is left in the host. Closed while it is
+/// the active one, it hands the frame back to the window that was active when it opened, if that is still open.
 class FrameCloser : public QObject
 {
 public:
-    using QObject::QObject;
+    FrameCloser(QWidget* window, QMdiSubWindow* opener)
+        : QObject(window)
+        , m_opener(opener)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -42,16 +47,24 @@ protected:
         QMdiSubWindow* frame = frameOf(window);
         if (!frame)
             return false;
+        const bool active = g_area && g_area->activeSubWindow() == frame;
         // Only the window's own close handler knows whether it refuses; look once it has run.
         QMetaObject::invokeMethod(
             frame,
-            [frame, window = QPointer<QWidget>(window)] {
-                if (window && window->isHidden() && !frame->isHidden())
+            [frame, window = QPointer<QWidget>(window), active, opener = m_opener] {
+                if (!window || !window->isHidden())
+                    return;
+                if (!frame->isHidden())
                     frame->close();
+                if (active && opener && opener->isVisible() && opener->widget())
+                    focusWindow(opener->widget());
             },
             Qt::QueuedConnection);
         return false;
     }
+
+private:
+    QPointer<QMdiSubWindow> m_opener;
 };
 
 constexpr const char* kHosted = "darvolexHosted";
@@ -118,10 +131,11 @@ void showChild(QWidget* window)
         window->show();
         return;
     }
+    QMdiSubWindow* opener = g_area->activeSubWindow();
     QMdiSubWindow* frame = g_area->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(window->windowIcon());
-    window->installEventFilter(new FrameCloser(window));
+    window->installEventFilter(new FrameCloser(window, opener));
     frame->resize(fitted(*frame, g_area->viewport()->size()));
     frame->show();
 }
