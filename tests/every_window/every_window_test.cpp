@@ -5,12 +5,14 @@
 #include "joblist/job_list_window.h"
 #include "platform/report/report.h"
 #include "platform/report/report_pages.h"
+#include "platform/ui/colours.h"
 #include "platform/ui/column_list.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/pick_picture.h"
 #include "platform/ui/picture_button.h"
 #include "platform/values/clock.h"
+#include "platform/values/units.h"
 #include "printing/window/printer_dialog.h"
 #include "reports/forwarding/forwarding_window.h"
 #include "reports/job_by_container.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -200,6 +203,31 @@ TEST_P(EveryWindow, EveryNameThatLoadFormKnowsOpensItsWindow)
     }
     // The two print names share one window.
     EXPECT_EQ(area->subWindowList().size(), static_cast<qsizetype>(entry::kWindowNames.size()) - 1);
+}
+
+// Every list marks its current row in one colour, whether or not its window is the active one, and a list that
+// opens with rows stands on the first.
+TEST_P(EveryWindow, EveryListMarksItsCurrentRowAlikeAndOpensOnTheFirst)
+{
+    const QColor current = colourFromBgr(ui::colour::CurrentRow);
+    for (const entry::WindowName& row : entry::kWindowNames) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(component.LoadForm(row.name)) << component.lastError().toStdString();
+        QWidget* window = area->activeSubWindow()->widget();
+        for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+            if (!list->isVisibleTo(window))
+                continue;
+            SCOPED_TRACE(list->parentWidget()->objectName().toStdString() + " " + list->objectName().toStdString());
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                EXPECT_EQ(list->palette().color(group, QPalette::Highlight), current) << group;
+            if (list->model()->rowCount() > 0) {
+                EXPECT_EQ(list->currentIndex().row(), 0);
+                EXPECT_FALSE(list->currentIndex().parent().isValid());
+                EXPECT_TRUE(list->selectionModel()->isRowSelected(0, {}));
+            }
+        }
+    }
+    EXPECT_TRUE(script.texts().isEmpty()) << shown();
 }
 
 // A date typed as clerks type it reaches every picker of every kind of window: the lists, the editor, the report

@@ -1,6 +1,7 @@
 #include "platform/ui/hierarchical_grid.h"
 
 #include "platform/ui/band_delegate.h"
+#include "platform/ui/colours.h"
 #include "platform/ui/column_widths.h"
 #include "platform/values/units.h"
 
@@ -118,6 +119,7 @@ HierarchicalGrid::HierarchicalGrid(QWidget* parent)
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setAllColumnsShowFocus(true);
+    styleCurrentRow(m_view);
     m_view->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
     m_view->header()->setStretchLastSection(false);
