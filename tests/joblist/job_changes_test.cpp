@@ -243,6 +243,31 @@ TEST_P(JobChangesTest, WritesNothingWithoutACounterOrAfterAFailedCopy)
     EXPECT_EQ(master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA").integer(), 8) << "the claimed number stays unused";
 }
 
+// The counter that the dialog found above 0 is set to 0 before OK: each attempt copies nothing and names the counter
+// row, where a number that nobody typed was stored the first time and refused as taken every later time.
+TEST_P(JobChangesTest, ACounterSetToZeroWhileTheDialogIsOpenCopiesNothing)
+{
+    job("J1").write(jobs);
+    open();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = 7");
+        QTimer::singleShot(0, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = 0");
+            QTest::mouseClick(dialog->findChild<ui::PictureButton*>("butOK"), Qt::LeftButton);
+        });
+        duplicate("J1");
+        ASSERT_FALSE(script.shown().empty());
+        EXPECT_EQ(script.texts().last(),
+                  "No job number could be given: The job counter is 0: NEXT_JOB_NO of the first CD2 row of SMKPARA "
+                  "(branch KL), which numbers the jobs of every branch, gives no number. Set it to the number of the "
+                  "next job, or set NEXT_JOB_NO of this branch's CD2 row to 0 to type job numbers by hand.");
+        EXPECT_EQ(script.shown().back().title, "Duplicate Job");
+    }
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM JOBFILE").integer(), 1);
+}
+
 // A counter that points at a job of the branch, as a clerk's typed number can leave it, gives the next number.
 TEST_P(JobChangesTest, PassesOverANumberThatAJobHolds)
 {

@@ -459,6 +459,58 @@ TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
     EXPECT_TRUE(fileBytes().endsWith("GIS 01  105\r\n"));
 }
 
+// Two branches hold the same trader codes under other names, the other branch's rows stored first. A job of branch
+// KL1 names its shipping agent and local trader by KL1's rows only: a code that KL1 lacks is a code of no trader,
+// however another branch spells it; blanks around a stored code and its letter case do not count.
+TEST_P(SendBatch, TradersAreTheBranchsOwnWhateverAnotherBranchHolds)
+{
+    const QString shippingAgent = "NAD SA  " + pad("SA-99", 17) + " 109 199 " + pad("OCEAN LINES", 35);
+    const QString localTrader = "NAD CZ  " + pad("C123456-A", 17) + " 109 199 " + pad("HORSE EXPORTS SDN BHD", 35);
+    struct Case {
+        const char* name;
+        QString shippingAgentCode, localTraderCode; // as branch KL1 stores them; empty for none
+        QString failure;                            // what stops the send; empty for a send that goes out
+        QStringList lines;                          // lines that the file holds
+    } cases[] = {
+        {"the same codes in both branches", "SA1", "LT1", {}, {shippingAgent, localTrader}},
+        {"a shipping agent that only the other branch holds", "", "LT1", "J0001 Invalid Shipping Agent...", {}},
+        {"a local trader that only the other branch holds",
+         "SA1",
+         "",
+         {},
+         {shippingAgent, "NAD CZ  " + pad("123456-A", 17) + " 109 199 " + pad("HORSE EXPORTS SDN BHD", 35)}},
+        {"codes stored with blanks in another case", "sa1   ", "lt1   ", {}, {shippingAgent, localTrader}},
+    };
+    pickOnly("J0001");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        master.execute("DELETE FROM TRADER");
+        insert(master, "TRADER",
+               {{"BRANCH", "PG"}, {"TRADER", "SA1"}, {"AUTH_CODE", "PG-SA"}, {"NAME", "PENANG LINES"}});
+        insert(master, "TRADER", {{"BRANCH", "PG"}, {"TRADER", "LT1"}, {"ORG_TYPE", "P"}});
+        if (!c.shippingAgentCode.isEmpty())
+            insert(
+                master, "TRADER",
+                {{"BRANCH", "KL1"}, {"TRADER", c.shippingAgentCode}, {"AUTH_CODE", "SA-99"}, {"NAME", "OCEAN LINES"}});
+        if (!c.localTraderCode.isEmpty())
+            insert(master, "TRADER", {{"BRANCH", "KL1"}, {"TRADER", c.localTraderCode}, {"ORG_TYPE", "C"}});
+        jobs.execute("UPDATE C2DTLS SET SENDING = 0");
+        messages.clear();
+        const SendResult result = SendK2Declarations(session());
+        const QStringList written = QString::fromLatin1(fileBytes()).split("\r\n");
+        if (c.failure.isEmpty()) {
+            EXPECT_EQ(result.outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+            EXPECT_FALSE(fileBytes().contains("PENANG") || fileBytes().contains("P123456-A"));
+        } else {
+            EXPECT_EQ(result.outcome, SendOutcome::CheckFailed);
+            EXPECT_EQ(messages.texts(), QStringList{c.failure});
+            EXPECT_FALSE(written.contains(shippingAgent));
+        }
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(written.contains(line)) << line.toStdString();
+    }
+}
+
 // More jobs than one read of the job tables takes (100). The batch goes out in the order picked, each job as it is
 // written alone; a failed check in the second read stops the batch at that job's index, with the jobs before it whole
 // in the file, and once mended every job is sent and recorded.
@@ -646,7 +698,7 @@ TEST_P(SendBatch, AJobDeletedWhileItsRecordingWaitsIsReportedAsDeleted)
     if (GetParam() != data::Engine::Postgres)
         GTEST_SKIP() << "on SQLite the recording's transaction holds the write lock, which the deletion waits for";
     pickOnly("J0001");
-    const Moment handedAt = markHandOver(session(), flatFile(), statesRead(), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), {}, statesRead(), {});
     QProcess deleting;
     startPsql(deleting, "BEGIN;"
                         "DELETE FROM C2DTLS WHERE JOB_NO = 'J0001';"
@@ -819,7 +871,7 @@ TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
         for (const QString& statement : statements)
             jobs.execute(statement);
         try {
-            markHandOver(session(), flatFile(), read, {});
+            markHandOver(session(), flatFile(), {}, read, {});
             ADD_FAILURE() << "the jobs were marked as though nothing had changed";
         } catch (const data::UpdateConflict& error) {
             EXPECT_EQ(error.description(), QString("these jobs were sent, reset or deleted meanwhile.\n") + line);
@@ -872,7 +924,7 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
 TEST_P(SendBatch, TheRecordingOfASendLeavesTheMarkOfAnotherClerksSend)
 {
     pickOnly("J0001");
-    const Moment handedAt = markHandOver(session(), flatFile(), statesRead(), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), {}, statesRead(), {});
     setOutcome("accept", {"LINGER=600"});
     QProcess clerkB;
     startSending(clerkB, *office, folder.path(), "CLERK2", "J0001", {"--send-again"});

@@ -3,6 +3,7 @@
 #include "platform/values/clock.h"
 #include "platform/values/dates.h"
 #include "platform/values/numbers.h"
+#include "platform/values/text.h"
 
 namespace darvolex::declaration::store {
 
@@ -16,6 +17,18 @@ const QString kFirstRow = QStringLiteral("ROW_ID = (SELECT MIN(ROW_ID) FROM SMKP
 Error counterMissing()
 {
     return Error("The job counter is missing: the parameter table has no CD2 row.", "Darvolex");
+}
+
+// Only a branch that numbers its jobs automatically claims a number, so a counter of 0 is a setting at odds with that
+// branch's own: the counter row is named, with what to set.
+Error counterOff(const data::Connection& master)
+{
+    const QString branch = trim(master.scalar("SELECT BRANCH FROM SMKPARA WHERE " + kFirstRow).text());
+    return Error(QString("The job counter is 0: NEXT_JOB_NO of the first CD2 row of SMKPARA (branch %1), which numbers "
+                         "the jobs of every branch, gives no number. Set it to the number of the next job, or set "
+                         "NEXT_JOB_NO of this branch's CD2 row to 0 to type job numbers by hand.")
+                     .arg(branch),
+                 "Darvolex");
 }
 
 } // namespace
@@ -47,9 +60,10 @@ QString claimJobNumber(const data::Connection& master, const std::function<bool(
     const QString today = formatDate(Value(Clock::today()), u"yyMMdd");
     for (int claim = 0; claim < kClaims; ++claim) {
         const double counter = claimJobCounter(master);
+        if (counter == 0)
+            throw counterOff(master);
         const QString number = today + formatNumber(Value(counter), "0000");
-        // A counter of 0 numbers nothing: the number is the clerk's to keep or change.
-        if (counter == 0 || !taken(number))
+        if (!taken(number))
             return number;
     }
     throw Error(QString("The job counter gave %1 numbers in a row that other jobs already use. Set it past today's "

@@ -20,7 +20,7 @@ double claimJobCounter(const data::Connection& master);
 
 /// Today's date as "yyMMdd" followed by a value claimed from the counter. A number that `taken` names is passed
 /// over for the next value, a few times at most: a clerk may have typed it, or the counter may have been set back.
-/// Throws when the counter cannot be claimed or gives nothing but taken numbers.
+/// Throws when the counter cannot be claimed, stands at 0 (which numbers nothing) or gives nothing but taken numbers.
 QString claimJobNumber(const data::Connection& master, const std::function<bool(const QString&)>& taken);
 
 } // namespace darvolex::declaration::store
