@@ -6,6 +6,8 @@
 #include "platform/values/numbers.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,7 +45,10 @@ const char* const kDescription =
 QList<QCommandLineOption> officeOptions()
 {
     return {
-        {"jobs", "The job database (default: office-jobs.sqlite).", "database", "office-jobs.sqlite"},
+        {"jobs",
+         QString("The job database (default: the clerk's own office, %1, made on the first start).")
+             .arg(ownOfficePath()),
+         "database", ownOfficePath()},
         {"master", "The master database of codes, tariffs and parameters (default: the job database).", "database"},
         {"user", "The user id written with each row (default: CLERK).", "id", "CLERK"},
         {"user-name", "The user's name, shown in the windows (default: the user id).", "name"},
@@ -82,7 +87,10 @@ OfficeOptions read(const QCommandLineParser& parser)
         .newAhtn = parser.isSet("new-ahtn"),
         .scn = parser.isSet("scn"),
         .k2Port = parser.isSet("k2-port"),
-        .create = parser.isSet("create") || parser.isSet("sample"),
+        // With no database named, the clerk's own office is made where it is missing, as --create would; a
+        // database named is only opened.
+        .create = parser.isSet("create") || parser.isSet("sample") || !(parser.isSet("jobs") || parser.isSet("master")),
+        .ownOffice = !parser.isSet("jobs"),
         .sample = parser.isSet("sample"),
         .setupOnly = parser.isSet("setup-only"),
         .window = parser.value("open"),
@@ -153,6 +161,11 @@ QString problem(const QCommandLineParser& parser, OfficeOptions& options)
 }
 
 } // namespace
+
+QString ownOfficePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("office-jobs.sqlite");
+}
 
 std::optional<OfficeOptions> parseOptions(const QStringList& arguments, int& exitCode)
 {

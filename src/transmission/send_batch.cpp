@@ -14,6 +14,7 @@
 #include "transmission/submission_bridge.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace darvolex::transmission {
 
@@ -87,6 +88,11 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
         runGatewayConnect(settings);
     if (settings.submissionApi)
         ExportK2ViaApi(settings.apiPath, session.PickedJobs);
+    const qlonglong handed = std::ranges::count_if(sendCodes, [](const QString& code) { return !code.isEmpty(); });
+    // Thousands grouped as a clerk reads them, whatever the machine's locale: "1,430 declarations".
+    ui::tellDone(QLocale(QLocale::English).toString(handed)
+                 + (handed == 1 ? QStringLiteral(" declaration") : QStringLiteral(" declarations"))
+                 + QStringLiteral(" handed to the gateway"));
     return {SendOutcome::Sent, -1};
 }
 

@@ -144,6 +144,8 @@ TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)
     const SendResult result = SendK2Declarations(session());
     ASSERT_EQ(result.outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
     EXPECT_TRUE(messages.texts().isEmpty());
+    // No message ends a send that went well: the host's status bar says what was done.
+    EXPECT_EQ(messages.doneLines(), QStringList{"2 declarations handed to the gateway"});
     EXPECT_TRUE(handOverMarks().isEmpty());
 
     EXPECT_EQ(fileBytes(), expectedFile(fixture));
@@ -322,6 +324,7 @@ TEST_P(SendBatch, NothingIsSentWhenTheGatewayDoesNotAccept)
         EXPECT_EQ(historyRows(), 0);
         EXPECT_EQ(handOverMarks().size(), marked ? 2 : 0);
     }
+    EXPECT_EQ(messages.doneLines(), QStringList());
 }
 
 // CLERK2's send of J0001 died while the gateway had it. This clerk agreed to send the job again, and this send's mark
@@ -533,6 +536,7 @@ TEST_P(SendBatch, ABatchOfSeveralReadsGoesOutInTheOrderPicked)
     EXPECT_EQ(cut.mid(upToLast.size()),
               (last.mid(0, last.indexOf("GIS 01  105") + 1).join("\r\n") + "\r\n").toLatin1());
     EXPECT_EQ(sentJobs(), 0);
+    EXPECT_EQ(messages.doneLines(), QStringList());
 
     messages.clear();
     jobs.execute(
@@ -540,6 +544,7 @@ TEST_P(SendBatch, ABatchOfSeveralReadsGoesOutInTheOrderPicked)
     ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
     EXPECT_EQ(fileBytes(), upToLast + (last.join("\r\n") + "\r\n").toLatin1());
     EXPECT_EQ(sentJobs(), 102);
+    EXPECT_EQ(messages.doneLines(), QStringList{"102 declarations handed to the gateway"});
 }
 
 // Another clerk saves a job of the batch's first read and one of its second once the first read has reached its last

@@ -331,6 +331,7 @@ void PrintWindow::exportItems()
         try {
             spreadsheet::saveSheet(chosen + QStringLiteral(".xls"), spreadsheet::goodsSheet(items, supplier),
                                    spreadsheet::Border::None);
+            ui::tellDone(QStringLiteral("Exported ") + chosen + QStringLiteral(".xls"));
         } catch (const Error& error) {
             ui::inform(error.description(), QStringLiteral("Export Excel"), ui::Icon::Critical);
             return;

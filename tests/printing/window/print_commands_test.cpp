@@ -412,12 +412,17 @@ TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetThatShowsItsTextsAsStored)
                           {"NUTS & BOLTS <M8>", "2.5", "KGM", "150", "07318151", "ACME & SONS"}}));
     EXPECT_EQ(shown(script), "");
     EXPECT_EQ(QDir(folder.path()).entryList({"*.xls"}), QStringList{"goods.xls"});
+    EXPECT_EQ(script.doneLines(), QStringList{"Exported " + path + ".xls"});
+    // The quantity and the value are numbers that a clerk sums beneath them.
+    EXPECT_EQ(readSheet(darvolex::test::withTotals(path + ".xls", {2, 4}), darvolex::test::Reader::LibreOffice).back(),
+              (std::vector<std::string>{"", "2.5", "", "150"}));
 
     // A file that cannot be written is reported.
     script.savePath(folder.filePath("missing/goods"));
     QTest::mouseClick(window->butExcel, Qt::LeftButton);
     ASSERT_EQ(script.texts().size(), 1);
     EXPECT_TRUE(script.texts().at(0).contains("missing/goods.xls"));
+    EXPECT_EQ(script.doneLines().size(), 1);
     EXPECT_EQ(window->selectedJobs().count(), 2);
 }
 
