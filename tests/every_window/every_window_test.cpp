@@ -278,6 +278,33 @@ TEST_P(EveryWindow, EveryReportOfTheSelectionFormsReachesTheViewer)
     }
 }
 
+// Closing the report viewer takes the clerk back to where the report was chosen: the report form closes as its
+// viewer opens, so to the report menu that opened the form, not to the job list that opened first.
+TEST_P(EveryWindow, ClosingTheViewerReturnsToWhereTheReportWasChosen)
+{
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(component.LoadForm("K2DataEntry"));
+    ASSERT_TRUE(component.LoadForm("ReportK2"));
+    QWidget* menu = area->activeSubWindow()->widget();
+    reports::openReportForm(reports::reportKinds().front());
+    reports::SelectionForm* form = openForm();
+    ASSERT_NE(form, nullptr) << shown();
+    form->dtpDayFrom->setDate(kToday.addMonths(-1));
+    form->RefreshList();
+    form->tickAll(true);
+    form->ok();
+    QApplication::processEvents();
+    ASSERT_TRUE(area->activeSubWindow());
+    QWidget* viewer = area->activeSubWindow()->widget();
+    ASSERT_TRUE(qobject_cast<reports::ViewerWindow*>(viewer));
+    viewer->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(area->activeSubWindow());
+    EXPECT_EQ(area->activeSubWindow()->widget(), menu);
+    EXPECT_TRUE(script.texts().isEmpty()) << shown();
+}
+
 TEST_P(EveryWindow, EveryForwardingReportReachesTheViewer)
 {
     for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace darvolex::ui {
 
@@ -27,14 +28,25 @@ QMdiSubWindow* frameOf(const QWidget* window)
     return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
 }
 
+/// The frames that were active when a frame opened: the one it was opened from first, then the one that that one was
+/// opened from, and so on; a frame that has closed since stays in the list as null.
+using Openers = std::vector<QPointer<QMdiSubWindow>>;
+
+std::map<const QMdiSubWindow*, Openers>& openersOf()
+{
+    static std::map<const QMdiSubWindow*, Openers> openers;
+    return openers;
+}
+
 /// A window that closes itself takes its MDI frame along, so no empty frame is left in the host. Closed while it is
-/// the active one, it hands the frame back to the window that was active when it opened, if that is still open.
+/// the active one, it hands the frame back to the window that it was opened from, or, when that has closed
+/// meanwhile (a report form that closes once its viewer shows), to the one that that one was opened from.
 class FrameCloser : public QObject
 {
 public:
-    FrameCloser(QWidget* window, QMdiSubWindow* opener)
+    FrameCloser(QWidget* window, QMdiSubWindow* frame)
         : QObject(window)
-        , m_opener(opener)
+        , m_frame(frame)
     {
     }
 
@@ -51,21 +63,39 @@ protected:
         // Only the window's own close handler knows whether it refuses; look once it has run.
         QMetaObject::invokeMethod(
             frame,
-            [frame, window = QPointer<QWidget>(window), active, opener = m_opener] {
+            [frame, window = QPointer<QWidget>(window), active, openers = openersOf()[m_frame]] {
                 if (!window || !window->isHidden())
                     return;
                 if (!frame->isHidden())
                     frame->close();
-                if (active && opener && opener->isVisible() && opener->widget())
-                    focusWindow(opener->widget());
+                if (!active)
+                    return;
+                for (const QPointer<QMdiSubWindow>& opener : openers)
+                    if (opener && opener->isVisible() && opener->widget()) {
+                        focusWindow(opener->widget());
+                        return;
+                    }
             },
             Qt::QueuedConnection);
         return false;
     }
 
 private:
-    QPointer<QMdiSubWindow> m_opener;
+    const QMdiSubWindow* m_frame;
 };
+
+/// Notes where a new frame was opened from, and forgets it when the frame goes.
+void noteOpeners(QMdiSubWindow* frame, QMdiSubWindow* opener)
+{
+    Openers openers;
+    if (opener) {
+        openers.emplace_back(opener);
+        const Openers& further = openersOf()[opener];
+        openers.insert(openers.end(), further.begin(), further.end());
+    }
+    openersOf()[frame] = std::move(openers);
+    QObject::connect(frame, &QObject::destroyed, [frame] { openersOf().erase(frame); });
+}
 
 constexpr const char* kHosted = "darvolexHosted";
 
@@ -135,7 +165,8 @@ void showChild(QWidget* window)
     QMdiSubWindow* frame = g_area->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(window->windowIcon());
-    window->installEventFilter(new FrameCloser(window, opener));
+    noteOpeners(frame, opener);
+    window->installEventFilter(new FrameCloser(window, frame));
     frame->resize(fitted(*frame, g_area->viewport()->size()));
     frame->show();
 }

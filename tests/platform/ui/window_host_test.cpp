@@ -132,7 +132,7 @@ TEST_F(MdiFrame, ClosingAWindowReturnsToTheWindowItWasOpenedFrom)
     for (const Case& c : {
              Case{"its own close", false, false, false},
              Case{"the frame's close", true, false, false},
-             Case{"the opener gone meanwhile", false, true, false},
+             Case{"the opener closed meanwhile", false, true, false},
              Case{"closed from behind another window", true, false, true},
          }) {
         SCOPED_TRACE(c.what);
@@ -152,7 +152,8 @@ TEST_F(MdiFrame, ClosingAWindowReturnsToTheWindowItWasOpenedFrom)
             QApplication::processEvents();
             focusWindow(opened);
         }
-        QWidget* expected = c.openerClosedFirst ? nullptr : c.otherActivated ? third : opener;
+        // The window that the opener was opened from stands in for an opener that has closed.
+        QWidget* expected = c.openerClosedFirst ? list : c.otherActivated ? third : opener;
         if (c.closeByFrame)
             qobject_cast<QMdiSubWindow*>(opened->parentWidget())->close();
         else
@@ -160,9 +161,7 @@ TEST_F(MdiFrame, ClosingAWindowReturnsToTheWindowItWasOpenedFrom)
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(area.activeSubWindow());
-        if (expected) {
-            EXPECT_EQ(area.activeSubWindow()->widget(), expected);
-        }
+        EXPECT_EQ(area.activeSubWindow()->widget(), expected);
         area.closeAllSubWindows();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
