@@ -57,9 +57,6 @@ protected:
         });
         fileWatch.start(50);
     }
-    // The gateway stand-in's stall or linger ends once this file lies there ("GO=").
-    QString go() const { return folder.filePath("go"); }
-    void letTheGatewayGo() const { QFile(go()).open(QIODevice::WriteOnly); }
     // Waits while `clerk` runs until its waiting window tells that it waits for `waitingFor`, the start of its text.
     static bool waitsFor(QProcess& clerk, const QString& waitingFor)
     {
