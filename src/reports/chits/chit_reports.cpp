@@ -171,12 +171,10 @@ std::shared_ptr<Report> printChit(SelectionForm& form, Chit chit)
     try {
         ChitRun run{chit, form};
         run.sources.items = form.rsItem;
-        data::Recordset& list = form.rsList;
         if (chit == Chit::AuditTrail)
             run.rows.addChapter("JOBNO", chits::auditItemColumns());
-        for (list.moveFirst(); !list.atEnd(); list.moveNext())
-            if (list.value("Tick").number() != 0)
-                addJob(run, list.text("Job_No"));
+        if (!forEachTicked(form, [&run](data::Recordset& listRow) { addJob(run, listRow.text("Job_No")); }))
+            return nullptr;
         std::shared_ptr<Report> report = openReport(run);
         if (!run.numbersNotDrawn.isEmpty())
             ui::inform(QString("These registration numbers cannot be printed as a barcode, so their %1 have none: %2")
