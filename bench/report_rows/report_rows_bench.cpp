@@ -42,9 +42,11 @@ const bench::OfficeSize kOffice = bench::officeOf(1);
 const int kFew = bench::scaled(1000);
 const int kMany = bench::scaled(10000);
 
-// Beside the office's rows, every job is answered, sent and has an answer line, so that each form lists it.
-void fillAnswers(const data::Connection& job)
+// Beside the office's rows, every job is answered, sent, combined, has an answer line and a consignment note, and its
+// container a size, so that each form lists it.
+void fillAnswers(const data::Connection& job, const data::Connection& master)
 {
+    master.execute("INSERT INTO CONSIZE (CODE, DESC1) VALUES ('20', '20 FT')");
     const auto rows = [&](const QString& insert) { bench::insertNumbered(job, kOffice.jobs, insert); };
     const QString sent = bench::daysAfter(job, "2026-03-02 09:00:00", "i % 10");
     bench::Filling jobs(job);
@@ -57,13 +59,19 @@ void fillAnswers(const data::Connection& job)
     rows("INSERT INTO RESPK2 (BRANCH, JOB_NO, DECL_TYPE, COUNTER, PRO_DATE, PRO_TIME, REMARK1, OFFICER, OFF_NAME)"
          " SELECT 'HQ1', 'J' || i, 'CD2', 1, "
          + sent + ", '09:05', 'Accepted', 'O1', 'Officer' FROM n");
+    rows("INSERT INTO JTRXHDR (BRANCH, CSIGN_NO, TYPE, ISSUE_DATE, JOB_NO, SUB_JOB) SELECT 'HQ1', 'CN' || i, 'CO', "
+         + bench::daysAfter(job, "2026-03-01 10:00:00", "i % 10") + ", 'J' || i, '00' FROM n");
+    rows("INSERT INTO JCOMBINE (BRANCH, JOB_NO, SUB_JOB, DATE, TRX_TYPE, TRPT_MODE, DESC1) SELECT 'HQ1', 'J' || i, "
+         "'00', "
+         + bench::daysAfter(job, "2026-03-01 10:00:00", "i % 10") + ", '2', '1', 'COMBINED' FROM n");
+    job.execute("UPDATE JCONTAINE SET SIZE = '20', CT_NO = 'CT' || JOB_NO");
     jobs.commit();
 }
 
 std::unique_ptr<test::Office> office;
 
 /// What a kind's rows are made of, for its floor.
-enum Part : unsigned { Jobs = 1, Items = 2, Parties = 4, Containers = 8, Sends = 16, Answers = 32 };
+enum Part : unsigned { Jobs = 1, Items = 2, Parties = 4, Containers = 8, Sends = 16, Answers = 32, Notes = 64 };
 
 // The rows of each part for the jobs opened on the day listed, joined to their job as a report reads them.
 const QString kDay = QStringLiteral(" AND A.OPEN_DATE >= ? AND A.OPEN_DATE < ?");
@@ -82,13 +90,14 @@ const std::pair<Part, QString> kPartReads[] = {
     {Sends,
      "SELECT B.* FROM JOBFILE A, SMKSENDK2 B WHERE A.JOB_NO = B.JOB_NO AND A.BRANCH = ? AND B.BRANCH = ?" + kDay},
     {Answers, "SELECT B.* FROM JOBFILE A, RESPK2 B WHERE A.JOB_NO = B.JOB_NO AND A.BRANCH = ? AND B.BRANCH = ?" + kDay},
+    {Notes, "SELECT B.* FROM JOBFILE A, JTRXHDR B WHERE A.JOB_NO = B.JOB_NO AND A.BRANCH = ? AND B.BRANCH = ?" + kDay},
 };
 
 /// The parts of each kind's rows, by form and type.
 unsigned partsOf(const ReportKind& kind)
 {
     if (kind.form == ReportForm::SortB)
-        return Jobs | Containers;
+        return kind.type == 5 ? Jobs | Notes : Jobs | Containers;
     if (kind.form == ReportForm::Customize)
         return Jobs | Parties | (kind.type == 14 ? unsigned(Items) : 0u);
     switch (kind.type) {
@@ -215,7 +224,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     office = std::make_unique<test::Office>(bench::engine());
     bench::fillOffice(office->jobConnection(), office->masterConnection(), kOffice);
-    fillAnswers(office->jobConnection());
+    fillAnswers(office->jobConnection(), office->masterConnection());
     SessionState& state = session();
     state.Connection = office->jobConnection();
     state.Connection2 = office->masterConnection();
