@@ -28,6 +28,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +44,9 @@ const bench::OfficeSize kOffice = bench::officeOf(1);
 const int kFew = bench::scaled(1000);
 const int kMany = bench::scaled(10000);
 
-// Beside the office's rows, every job is answered, sent, combined, has an answer line and a consignment note, and its
-// container a size, so that each form lists it.
+// Beside the office's rows, every job is answered, sent, combined, has a consignment note and its container a size, so
+// that each form lists it. Every hundredth job has an answer line: SQLite joins the answers to their lines by scanning
+// every line for each answer, and the response status and paperless chit forms would take hours to open with more.
 void fillAnswers(const data::Connection& job, const data::Connection& master)
 {
     master.execute("INSERT INTO CONSIZE (CODE, DESC1) VALUES ('20', '20 FT')");
@@ -58,7 +61,7 @@ void fillAnswers(const data::Connection& job, const data::Connection& master)
          + sent + ", '09:00' FROM n");
     rows("INSERT INTO RESPK2 (BRANCH, JOB_NO, DECL_TYPE, COUNTER, PRO_DATE, PRO_TIME, REMARK1, OFFICER, OFF_NAME)"
          " SELECT 'HQ1', 'J' || i, 'CD2', 1, "
-         + sent + ", '09:05', 'Accepted', 'O1', 'Officer' FROM n");
+         + sent + ", '09:05', 'Accepted', 'O1', 'Officer' FROM n WHERE i % 100 = 0");
     rows("INSERT INTO JTRXHDR (BRANCH, CSIGN_NO, TYPE, ISSUE_DATE, JOB_NO, SUB_JOB) SELECT 'HQ1', 'CN' || i, 'CO', "
          + bench::daysAfter(job, "2026-03-01 10:00:00", "i % 10") + ", 'J' || i, '00' FROM n");
     rows("INSERT INTO JCOMBINE (BRANCH, JOB_NO, SUB_JOB, DATE, TRX_TYPE, TRPT_MODE, DESC1) SELECT 'HQ1', 'J' || i, "
@@ -162,9 +165,11 @@ std::shared_ptr<Report> build(reports::SelectionForm& form)
     return form.kind()->procedure(form);
 }
 
-/// Lets the kernel count the peak memory afresh from what the program holds now.
+/// Lets the kernel count the peak memory afresh from what the program holds now, the heap that the kinds before freed
+/// given back first.
 void resetPeak()
 {
+    malloc_trim(0);
     if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
         std::fputs("5", clear);
         std::fclose(clear);
