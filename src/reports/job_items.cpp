@@ -126,13 +126,19 @@ QString tariffCode(const data::Recordset& item, bool byType)
     return item.text("AHTN_CODE") + item.text("HS_SUB");
 }
 
-/// The work notes and answers of the branch, read once for a run and looked up by job.
+/// The work notes and answers of the ticked jobs, read once for a run and looked up by job.
 struct JobExtras {
-    data::Recordset notes =
-        OpenRecordset("SELECT * FROM JWRKNOTE WHERE BRANCH = ? AND SMK_TYPE = 'K2'", {session().Branch});
-    // In the order in which they were written, as a job's own answers are read.
-    data::Recordset answers = OpenRecordset(
-        "SELECT JOB_NO, AA_REGNO, REGISTED FROM RESPONSEK2 WHERE BRANCH = ? ORDER BY ROW_ID", {session().Branch});
+    explicit JobExtras(const std::vector<Value>& jobs)
+        : notes(OpenRecordsetIn("SELECT * FROM JWRKNOTE WHERE BRANCH = ? AND SMK_TYPE = 'K2' AND JOB_NO IN (%1)",
+                                {session().Branch}, jobs))
+        // With their row numbers, so that a job's answers come in the order in which they were written.
+        , answers(OpenRecordsetIn("SELECT ROW_ID, JOB_NO, AA_REGNO, REGISTED FROM RESPONSEK2 WHERE BRANCH = ?"
+                                  " AND JOB_NO IN (%1)",
+                                  {session().Branch}, jobs))
+    {
+    }
+    data::Recordset notes;
+    data::Recordset answers;
 };
 
 /// The job's registration number: a registered answer's before any other; Null without an answer.
@@ -250,7 +256,7 @@ std::shared_ptr<Report> printItems(SelectionForm& form, const ItemListing& listi
 {
     std::optional<JobExtras> extras;
     if (listing.valued)
-        extras.emplace();
+        extras.emplace(tickedJobs(form));
     return runReport(form, listing.descriptor,
                      [&](SelectionForm& form, data::Recordset& listRow, data::Recordset& rows) {
                          addItemLines(listing, form, extras ? &*extras : nullptr, listRow, rows);

@@ -41,6 +41,16 @@ bool forEachTicked(SelectionForm& form, const std::function<void(data::Recordset
     return true;
 }
 
+std::vector<Value> tickedJobs(SelectionForm& form)
+{
+    std::vector<Value> jobs;
+    data::Recordset& list = form.rsList;
+    for (list.moveFirst(); !list.atEnd(); list.moveNext())
+        if (list.value("Tick").number() != 0)
+            jobs.push_back(list.value("Job_No"));
+    return jobs;
+}
+
 std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& descriptor, const RowBuilder& build)
 {
     data::Recordset rows = data::Recordset::fabricate(descriptor.record);

@@ -31,6 +31,9 @@ using RowBuilder = std::function<void(SelectionForm& form, data::Recordset& list
 /// when the clerk cancelled: the caller drops what it built and gives no report.
 bool forEachTicked(SelectionForm& form, const std::function<void(data::Recordset& listRow)>& build);
 
+/// The Job_No of every ticked row of the form's list, in list order.
+std::vector<Value> tickedJobs(SelectionForm& form);
+
 /// Builds a listing: the rows of every ticked list row in list order, sorted as the form asks (stable, so rows of
 /// one job keep their order), in the layout with the branch's agent heading and the dates of the last list build.
 /// Null when the clerk cancelled.
