@@ -23,7 +23,7 @@ bool onProfileRow(data::Recordset& profile)
 
 } // namespace
 
-bool forEachTicked(SelectionForm& form, const std::function<void(data::Recordset& listRow)>& build)
+void forEachTicked(SelectionForm& form, const std::function<void(data::Recordset& listRow)>& build)
 {
     data::Recordset& list = form.rsList;
     const auto ticked = [&list] { return list.value("Tick").number() != 0; };
@@ -36,9 +36,8 @@ bool forEachTicked(SelectionForm& form, const std::function<void(data::Recordset
             continue;
         build(list);
         if (form.progress && !form.progress(++done, total))
-            return false;
+            throw BuildCancelled();
     }
-    return true;
 }
 
 std::vector<Value> tickedJobs(SelectionForm& form)
@@ -54,8 +53,7 @@ std::vector<Value> tickedJobs(SelectionForm& form)
 std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& descriptor, const RowBuilder& build)
 {
     data::Recordset rows = data::Recordset::fabricate(descriptor.record);
-    if (!forEachTicked(form, [&](data::Recordset& listRow) { build(form, listRow, rows); }))
-        return nullptr;
+    forEachTicked(form, [&](data::Recordset& listRow) { build(form, listRow, rows); });
     rows.setSort(form.sortByJobNo() ? descriptor.byJobNo : descriptor.byDate);
 
     const QString path =

@@ -8,6 +8,7 @@
 #include "platform/ui/progress_window.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
+#include "reports/report_frame.h"
 #include "reports/selection_frame.h"
 #include "reports/selection_sources.h"
 #include "reports/viewer_window.h"
@@ -217,7 +218,12 @@ void SelectionForm::ok()
         return window->step(done);
     };
     const auto stopTelling = qScopeGuard([this] { progress = {}; });
-    std::shared_ptr<Report> report = m_kind->procedure(*this);
+    std::shared_ptr<Report> report;
+    try {
+        report = m_kind->procedure(*this);
+    } catch (const BuildCancelled&) {
+        return; // the form stays as it was
+    }
     window.reset();
     if (!report)
         return;

@@ -174,8 +174,7 @@ std::shared_ptr<Report> printChit(SelectionForm& form, Chit chit)
         run.sources.items = chit == Chit::AuditTrail ? chits::jobItems(tickedJobs(form)) : form.rsItem;
         if (chit == Chit::AuditTrail)
             run.rows.addChapter("JOBNO", chits::auditItemColumns());
-        if (!forEachTicked(form, [&run](data::Recordset& listRow) { addJob(run, listRow.text("Job_No")); }))
-            return nullptr;
+        forEachTicked(form, [&run](data::Recordset& listRow) { addJob(run, listRow.text("Job_No")); });
         std::shared_ptr<Report> report = openReport(run);
         if (!run.numbersNotDrawn.isEmpty())
             ui::inform(QString("These registration numbers cannot be printed as a barcode, so their %1 have none: %2")
