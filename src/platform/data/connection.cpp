@@ -1,7 +1,5 @@
 #include "platform/data/connection.h"
 
-#include <QSet>
-
 #include "platform/data/connection_loss.h"
 #include "platform/data/kept_statements.h"
 #include "platform/data/recordset_data.h"
@@ -9,6 +7,7 @@
 #include "platform/data/sql_values.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -71,7 +70,6 @@ Recordset Connection::queryIn(const QString& sql, const Params& params, const st
 {
     constexpr std::size_t kKeysAStatement = 1000;
     std::vector<Source> statements;
-    // No key still reads the columns, and no row: a Null is in no list.
     // A key given twice is bound once.
     std::vector<Value> listed;
     QSet<QString> given;
@@ -80,6 +78,7 @@ Recordset Connection::queryIn(const QString& sql, const Params& params, const st
             given.insert(key.text());
             listed.push_back(key);
         }
+    // No key still reads the columns, and no row: a Null is in no list.
     if (listed.empty())
         listed.resize(1);
     for (std::size_t first = 0; first < listed.size(); first += kKeysAStatement) {

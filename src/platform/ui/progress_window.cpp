@@ -1,6 +1,6 @@
 #include "platform/ui/progress_window.h"
 
-#include "platform/ui/picture_button.h"
+#include "platform/ui/wait_window.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -36,22 +36,13 @@ ProgressWindow::ProgressWindow(const QString& title, const QString& unit, int to
     m_bar->setObjectName(QStringLiteral("barProgress"));
     m_bar->setRange(0, std::max(total, 1));
     m_bar->setTextVisible(false);
-    auto* cancel = new PictureButton(QStringLiteral("Cancel"), QStringLiteral("CancelX"), this);
-    cancel->setObjectName(QStringLiteral("butCancel"));
-    cancel->setText(QStringLiteral("&Cancel"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_count);
     layout->addWidget(m_bar);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    addCancelRow(*this, *layout);
     setMinimumWidth(340);
 
     // Escape and closing the window cancel as the button does.
-    connect(cancel, &PictureButton::triggered, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, [this] { m_cancelled = true; });
     m_count->setText(countText());
     m_since.start();
