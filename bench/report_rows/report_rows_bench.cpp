@@ -44,12 +44,15 @@ const bench::OfficeSize kOffice = bench::officeOf(1);
 const int kFew = bench::scaled(1000);
 const int kMany = bench::scaled(10000);
 
-// Beside the office's rows, every job is answered, sent, combined, has a consignment note and its container a size, so
-// that each form lists it. Every hundredth job has an answer line: SQLite joins the answers to their lines by scanning
-// every line for each answer, and the response status and paperless chit forms would take hours to open with more.
+// Beside the office's rows, the branch has its agent's profile, and every job is answered, sent, combined, has a
+// consignment note and its container a size, so that each form lists it and each report prints it. Every hundredth job
+// has an answer line: SQLite joins the answers to their lines by scanning every line for each answer, and the response
+// status and paperless chit forms would take hours to open with more.
 void fillAnswers(const data::Connection& job, const data::Connection& master)
 {
     master.execute("INSERT INTO CONSIZE (CODE, DESC1) VALUES ('20', '20 FT')");
+    master.execute("INSERT INTO PROFILE (BRANCH, AGENT_CODE, CTRL_CHAR, ADDRESS1) VALUES ('HQ1', 'A1', 'THE AGENT',"
+                   " '1 JALAN PELABUHAN')");
     const auto rows = [&](const QString& insert) { bench::insertNumbered(job, kOffice.jobs, insert); };
     const QString sent = bench::daysAfter(job, "2026-03-02 09:00:00", "i % 10");
     bench::Filling jobs(job);
