@@ -1,5 +1,7 @@
 #include "transmission/reset_list/reset_jobs.h"
 
+#include "declaration/store/job_tables.h"
+#include "declaration/store/notice.h"
 #include "platform/values/error.h"
 #include "shared/activity_log.h"
 #include "shared/recordset_access.h"
@@ -61,6 +63,8 @@ Reset resetJob(const SessionState& state, const QString& jobNo, const data::Fiel
                                      "AND SENDING <> 0"
                                          + unchanged,
                                      params);
+    declaration::store::Statements statements(jobs);
+    declaration::store::refuseWhileHandedOver(statements, state.Branch, jobNo, declaration::store::JobChange::Reset);
     if (changed == 0) {
         const Value sending =
             jobs.scalar("SELECT SENDING FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {state.Branch, jobNo});
@@ -97,6 +101,8 @@ ResetOutcome resetJobs(const QStringList& jobNos, const data::Recordset& listed)
             outcome.reset += done == Reset::Done ? 1 : 0;
             if (done == Reset::Changed)
                 outcome.changed << jobNo;
+        } catch (const declaration::store::Refusal& refused) {
+            outcome.handedOver << refused.notice().text;
         } catch (const Error& error) {
             throw Error(QStringLiteral("Job No : %1 has not been reset, %2 job(s) before it have been. %3")
                             .arg(jobNo)
