@@ -39,8 +39,9 @@ const char* const kDescription =
     "A database is an SQLite file or a PostgreSQL URL such as postgresql://clerk@dbhost:5432/k2jobs\n"
     "(postgresql://clerk@/k2jobs?host=/run/postgresql for a socket). The URL may carry the connection\n"
     "parameters sslmode, sslrootcert, sslcert, sslkey, connect_timeout, application_name,\n"
-    "target_session_attrs and options. A PostgreSQL password comes from PGPASSWORD or ~/.pgpass, never\n"
-    "from the command line.";
+    "target_session_attrs, options, keepalives, keepalives_idle, keepalives_interval, keepalives_count\n"
+    "and tcp_user_timeout. A PostgreSQL password comes from PGPASSWORD or ~/.pgpass, never from the\n"
+    "command line.";
 
 QList<QCommandLineOption> officeOptions()
 {

@@ -3,6 +3,7 @@
 #include "platform/values/clock.h"
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
+#include "shared/job_order.h"
 #include "transmission/hand_over_hold.h"
 #include "transmission/k2_reader.h"
 
@@ -220,6 +221,7 @@ std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStri
                        "(%1) ORDER BY JOB_NO")
             .arg(places.join(u',')),
         values);
+    sortByJobNumber(rows, {QStringLiteral("JOB_NO")});
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
         marks.push_back({rows.text(QStringLiteral("JOB_NO")), rows.value(QStringLiteral("HANDED_AT")),
                          rows.text(QStringLiteral("BY_USER")), rows.text(QStringLiteral("FLAT_FILE")),

@@ -56,7 +56,9 @@ QString lockFilePath(const data::Connection& jobs)
 }
 
 // A one-byte lock of the open file itself, not of the process: it ends when the file is closed, and a second
-// descriptor of this program sees it as another program's.
+// descriptor of this program sees it as another program's. Each send's byte is its own, so a shared lock is enough,
+// and it needs the file only for reading: the clerks of an office may log in under accounts of their own, and the
+// file is the account's that made it first.
 struct flock byteLock(short type, const Key& key)
 {
     struct flock lock {
@@ -129,11 +131,11 @@ struct HandOverHold::Lock {
     void holdOnSqlite(const data::Connection& jobs)
     {
         const QByteArray path = QFile::encodeName(lockFilePath(jobs));
-        file = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        file = open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
         if (file < 0)
             throw Error(QStringLiteral("the file %1 cannot be opened: %2")
                             .arg(QFile::decodeName(path), QString::fromLocal8Bit(strerror(errno))));
-        struct flock lock = byteLock(F_WRLCK, key);
+        struct flock lock = byteLock(F_RDLCK, key);
         if (fcntl(file, F_OFD_SETLK, &lock) != 0)
             throw Error(QStringLiteral("the file %1 cannot be locked: %2")
                             .arg(QFile::decodeName(path), QString::fromLocal8Bit(strerror(errno))));
@@ -167,9 +169,10 @@ bool holdAlive(const data::Connection& jobs, const QString& holder)
                    .number()
                > 0;
     const QString path = lockFilePath(jobs);
-    const int file = open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    const int file = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0 && errno == ENOENT)
         return false; // no send has held a lock here
+    // An exclusive lock would meet the send's shared one: the system names it when it is held.
     struct flock lock = byteLock(F_WRLCK, *key);
     const bool read = file >= 0 && fcntl(file, F_OFD_GETLK, &lock) == 0;
     const int failure = errno;

@@ -52,6 +52,10 @@ TEST_P(ItemsExportTest, WritesTheJobsItemsAsTextUnderTheChosenNameAndXls)
     EXPECT_EQ(readSheet(path + ".xls"), (SheetCells{kHeading,
                                                     {"NUTS & BOLTS <M8>", "3", "KGM", "12.5", "7318.15 000", " "},
                                                     {"=SUM(1+1) CAFÉ 咖啡豆", "1", "", "40", "09011100", " "}}));
+    // The quantity and the value are numbers that a clerk sums beneath them.
+    for (const Reader reader : {Reader::Gnumeric, Reader::LibreOffice})
+        EXPECT_EQ(readSheet(withTotals(path + ".xls", {2, 4}), reader).back(),
+                  (std::vector<std::string>{"", "4", "", "52.5"}));
 
     script.savePath(folder.filePath("none"));
     exportJob("EMPTY");

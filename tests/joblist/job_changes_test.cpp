@@ -132,6 +132,32 @@ TEST_P(JobChangesTest, RefusesToDeleteASentJob)
     EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
 }
 
+// A send of N1 marked it before its gateway ran and never recorded it: customs may hold N1 under this number, and the
+// job stays whole and listed, with the clerk told why.
+TEST_P(JobChangesTest, KeepsAJobHandedToTheGatewayAndSaysWhy)
+{
+    job("N1").write(jobs);
+    jobSql("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) VALUES ('KL', 'N1', ?, 'CLERKA', "
+           "'NK2.FLT')",
+           {QDateTime(QDate(2026, 3, 5), QTime(10, 40))});
+    const int before = rowsOfJob("N1");
+    open();
+    select("N1");
+    script.answer(ui::Answer::Yes);
+    QTest::mouseClick(control<ui::PictureButton>("butDelete"), Qt::LeftButton);
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_EQ(script.shown()[1].text,
+              "N1 cannot be deleted: it was handed to the gateway on 05/03/2026 at 10:40 by CLERKA, and that send is "
+              "not recorded yet, so customs may hold it as N1. Wait until the send is recorded; if its program is "
+              "gone, send the job from the send list, which asks first. Nothing was deleted.");
+    EXPECT_EQ(script.shown()[1].title, "Handed to the gateway");
+    EXPECT_EQ(script.shown()[1].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(rowsOfJob("N1"), before);
+    EXPECT_EQ(jobCount("K2_HANDOVER", "N1"), 1);
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
+    EXPECT_EQ(column(0), QStringList{"N1"});
+}
+
 TEST_P(JobChangesTest, DuplicatesUnderTheAutomaticNumberAsANewJob)
 {
     writeFullJob("J1");

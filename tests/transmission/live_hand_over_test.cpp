@@ -10,8 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Two clerks of one office, each on a computer of their own: their own send folder and their own gateway, one
 // database. Clerk A's program hands J0001 to its gateway; clerk B's program, or this one, meets the job meanwhile.
@@ -210,6 +215,60 @@ TEST_P(LiveHandOver, ASendsLockIsHeldUntilItEnds)
     EXPECT_FALSE(holdAlive(other, holder));
     for (const char* written : {"", "not a holder", "FFFFFFFFFFFFFFFF", "0000000000000000"})
         EXPECT_FALSE(holdAlive(other, written)) << written;
+}
+
+// What a clerk's program logged in as `account` reads of the hand-over that `holder` names, and of a send of its own:
+// "running" or "gone", then "held" when its own send took its lock, or the error that stopped either.
+QString asAnotherAccount(const passwd& account, const data::Connection& jobs, const QString& holder)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe[0]);
+        QByteArray told;
+        try {
+            if (setgid(account.pw_gid) != 0 || setuid(account.pw_uid) != 0)
+                throw Error("the account cannot be taken");
+            told = holdAlive(jobs, holder) ? "running" : "gone";
+            const HandOverHold own(jobs);
+            told += ", held";
+        } catch (const Error& error) {
+            told += error.description().toUtf8();
+        }
+        const ssize_t written = write(pipe[1], told.constData(), size_t(told.size()));
+        _exit(written == told.size() ? 0 : 1);
+    }
+    close(pipe[1]);
+    QByteArray told;
+    char buffer[512];
+    for (ssize_t read = 0; (read = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, read);
+    close(pipe[0]);
+    waitpid(child, nullptr, 0);
+    return QString::fromUtf8(told);
+}
+
+// Clerks of an office may each log in under an account of their own and share the database's folder. The lock file
+// that one clerk's send made serves the sends of every other account too, as the database file itself does.
+TEST_P(LiveHandOver, TheLocksServeTheClerksOfEveryAccount)
+{
+    if (GetParam() != data::Engine::Sqlite)
+        GTEST_SKIP() << "PostgreSQL's locks are the server's";
+    const passwd* account = getpwnam("nobody");
+    if (geteuid() != 0 || !account)
+        GTEST_SKIP() << "the test runs as root and takes the account nobody";
+    const QString shared = QFileInfo(jobs.database().databaseName()).absolutePath();
+    for (QDir above(shared); above.cdUp();)
+        if (!QFileInfo(above.path()).permission(QFileDevice::ExeOther))
+            GTEST_SKIP() << above.path().toStdString() << " is closed to other accounts";
+    ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
+    for (const QString& name : QDir(shared).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::setPermissions(QDir(shared).filePath(name), QFileDevice::Permissions(0x6666)));
+
+    const HandOverHold sending(jobs); // this clerk's send, the first to lock in this office
+    EXPECT_EQ(asAnotherAccount(*account, jobs, sending.holder()), "running, held");
 }
 
 DARVOLEX_ON_BOTH_ENGINES(LiveHandOver);

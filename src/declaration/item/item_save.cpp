@@ -198,6 +198,7 @@ bool ItemDialog::SaveItem()
                               .arg(JobNo, LineNo, AddMode ? "created" : "modified"),
                           kTitle);
             transaction.commit();
+            ++m_context.state.Activity.written;
         }
     } catch (const std::exception& error) {
         ui::inform(QString("The item line could not be saved; nothing has been stored.\n%1").arg(error.what()), "Error",

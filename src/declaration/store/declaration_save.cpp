@@ -53,6 +53,8 @@ struct Plan {
     QString storedNo;
     bool newJob;
     SavePath path;
+    /// A silent store that begins the job under its number: its activity row is the first of the window's ledger.
+    bool opensLedger = false;
 };
 
 void write(Statements& job, StoredJob& stored, const KeyedRow& row)
@@ -90,7 +92,9 @@ void writeThroughProcedures(Statements& job, StoredJob& stored, const Declaratio
         stored.reread(job, row->table, row->key);
 }
 
-void writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows, StoredJob& stored)
+/// Returns the activity log's highest ROW_ID before this save's row when the plan opens the ledger, else 0.
+double writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows,
+                StoredJob& stored)
 {
     data::Transaction transaction(job.connection());
     if (plan.newJob || plan.number != plan.storedNo) {
@@ -109,8 +113,10 @@ void writeJob(Statements& job, const StoreSession& session, const Plan& plan, De
     if (rows.transport)
         write(job, stored, *rows.transport);
     write(job, stored, rows.charges);
+    const double mark = plan.opensLedger ? activityMark(job) : 0;
     writeActivity(job, session.User, activityText(plan.number, plan.storedNo, plan.newJob));
     transaction.commit();
+    return mark;
 }
 
 /// Whether the branch holds the job now, read outside the save's transaction; empty when that read fails too.
@@ -138,6 +144,14 @@ Notice changedMeanwhile(const StoreSession& session, const Statements& job, cons
     return {data::UpdateConflict().description()
                 + " Nothing of this job was saved; close it and open it again to see the other clerk's changes.",
             "Error", ui::Icon::Exclamation};
+}
+
+/// Another computer's transaction held the job's rows for longer than the connection waits for a lock.
+Notice jobHeld()
+{
+    return {"Another computer holds this job: it has been saving it for longer than the office waits, and may have "
+            "stopped or lost the network. Try again in a minute.\n\nNothing was saved.",
+            "Save", ui::Icon::Exclamation};
 }
 
 const char* saveName(SavePath path, SaveKind kind)
@@ -224,8 +238,10 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return refused({"This job is open for viewing only.", "Message"});
     if (std::optional<Notice> failure = assignJobNumber(declaration, job.connection(), master, session, state))
         return {SaveResult::Outcome::Failed, failure};
-    const Plan plan{trim(declaration.jobNo), state.StoredJobNo, state.IsNewJob || state.StoredJobNo.isEmpty(),
-                    session.usesProcedures() ? SavePath::Procedures : SavePath::Recordsets};
+    Plan plan{trim(declaration.jobNo), state.StoredJobNo, state.IsNewJob || state.StoredJobNo.isEmpty(),
+              session.usesProcedures() ? SavePath::Procedures : SavePath::Recordsets};
+    plan.opensLedger =
+        kind == SaveKind::Silent && (plan.newJob || (state.StoredSilently && plan.number != plan.storedNo));
     if (plan.number.isEmpty())
         return refused(*checkDeclaration(declaration, {}, SaveKind::Silent).refusal);
     if (plan.number.size() > kJobNoLength)
@@ -236,15 +252,18 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
                 Notice{"The database type is MSSQL, but this database has no stored procedures. Nothing was saved.",
                        "Save", ui::Icon::Critical}};
     StoredJob stored = state.Stored;
+    double mark = 0;
     try {
         DeclarationRows rows = buildRows(declaration, session, plan.number, 0, plan.path);
-        writeJob(job, session, plan, rows, stored);
+        mark = writeJob(job, session, plan, rows, stored);
     } catch (const Refusal& refusal) {
         if (kind == SaveKind::Silent && refusal.notice().text == numberTaken().text)
             state.JobSaved = false;
         return refused(refusal.notice());
     } catch (const data::UpdateConflict&) {
         return refused(changedMeanwhile(session, job, plan.storedNo));
+    } catch (const data::LockBusy&) {
+        return {SaveResult::Outcome::Failed, jobHeld()};
     } catch (const Error& error) {
         // A clerk who took the number meanwhile is refused by the unique key; tell it as a taken number.
         if ((plan.newJob || plan.number != plan.storedNo) && numberInUse(job.connection(), session, plan.number))
@@ -262,6 +281,10 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
     state.Stored = std::move(stored);
     state.JobSaved = true;
     state.StoredSilently = kind == SaveKind::Silent && (plan.newJob || state.StoredSilently);
+    if (plan.opensLedger)
+        state.Activity = {mark, 1};
+    else
+        ++state.Activity.written;
     state.IsNewJob = false;
     return result;
 }

@@ -44,15 +44,22 @@ QString GetJobCounter(const data::Connection& master)
 
 double claimJobCounter(const data::Connection& master)
 {
-    data::Transaction transaction(master);
-    // The update comes first: it holds the row against every other claim until the commit.
-    const int advanced = master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = COALESCE(NEXT_JOB_NO, 0) + 1 WHERE "
-                                        + kFirstRow + " AND COALESCE(NEXT_JOB_NO, 1) <> 0");
-    const Value after = master.scalar("SELECT COALESCE(NEXT_JOB_NO, 0) FROM SMKPARA WHERE " + kFirstRow);
-    if (after.isNull())
-        throw counterMissing();
-    transaction.commit();
-    return after.number() - advanced;
+    try {
+        data::Transaction transaction(master);
+        // The update comes first: it holds the row against every other claim until the commit.
+        const int advanced = master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = COALESCE(NEXT_JOB_NO, 0) + 1 WHERE "
+                                            + kFirstRow + " AND COALESCE(NEXT_JOB_NO, 1) <> 0");
+        const Value after = master.scalar("SELECT COALESCE(NEXT_JOB_NO, 0) FROM SMKPARA WHERE " + kFirstRow);
+        if (after.isNull())
+            throw counterMissing();
+        transaction.commit();
+        return after.number() - advanced;
+    } catch (const data::LockBusy&) {
+        // The wait is bounded: a computer that stopped while it held the counter holds up nobody for long.
+        throw Error("Another computer holds the job numbers: it has been taking one for longer than the office "
+                    "waits, and may have stopped or lost the network. Try again in a minute.",
+                    "Darvolex");
+    }
 }
 
 QString claimJobNumber(const data::Connection& master, const std::function<bool(const QString&)>& taken)

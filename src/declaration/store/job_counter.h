@@ -15,7 +15,8 @@ QString GetJobCounter(const data::Connection& master);
 
 /// Takes the counter's value and advances it by 1 in one write transaction, so that no two callers ever take the
 /// same value. The value is gone whatever becomes of the job that it was taken for. A counter of 0 gives 0 and stays
-/// as it is. Throws when there is no "CD2" row or the counter cannot be written.
+/// as it is. Throws when there is no "CD2" row or the counter cannot be written, and, saying that another computer
+/// holds the job numbers, when another claim holds the counter for longer than the connection waits for a lock.
 double claimJobCounter(const data::Connection& master);
 
 /// Today's date as "yyMMdd" followed by a value claimed from the counter. A number that `taken` names is passed

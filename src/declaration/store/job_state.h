@@ -16,6 +16,15 @@ struct StoreSession {
     bool usesProcedures() const { return DBTYPE == "MSSQL"; }
 };
 
+/// The activity log's rows about a job that one window stored silently: while nobody else touches the job, every row
+/// about it past the mark is that window's own, as every save, line and deletion of a job logs one.
+struct ActivityLedger {
+    /// The highest ROW_ID of the log just before the window's first row about the job under its number.
+    double mark = 0;
+    /// The rows about the job that the window wrote since.
+    int written = 0;
+};
+
 /// The state of one editor window that its saves share. Each window has its own.
 struct JobState {
     /// Started by Add and not yet stored.
@@ -33,6 +42,8 @@ struct JobState {
     /// This window created the job by silent saves, and no Save or Update has committed since: leaving it discards
     /// the job.
     bool StoredSilently = false;
+    /// What this window logged of the job since it stored it silently first; the discard proves it.
+    ActivityLedger Activity;
     /// The job's rows as this window last read or stored them; a save refuses to write over anyone else's.
     StoredJob Stored;
 };

@@ -4,6 +4,8 @@
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
 
+#include <QStringList>
+
 #include <array>
 #include <string_view>
 
@@ -109,6 +111,17 @@ void deleteJobRows(Statements& statements, const QString& branch, const QString&
         statements.execute(QString("DELETE FROM %1 WHERE JOB_NO = ? AND BRANCH = ?%2").arg(job.table, job.condition),
                            {jobNo, branch});
     refuseWhileHandedOver(statements, branch, jobNo, JobChange::Delete);
+}
+
+void lockJobTables(Statements& statements)
+{
+    if (statements.connection().engine() != data::Engine::Postgres)
+        return;
+    QStringList tables;
+    for (const auto& job : kJobTables)
+        tables << QString::fromLatin1(job.table);
+    // Self-exclusive, and taken by no statement that only reads.
+    statements.execute("LOCK TABLE " + tables.join(", ") + " IN SHARE ROW EXCLUSIVE MODE");
 }
 
 bool jobExists(Statements& statements, const QString& branch, const QString& jobNo)

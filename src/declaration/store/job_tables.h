@@ -40,6 +40,11 @@ void RenameJobDocuments(Statements& statements, const QString& branch, const QSt
 /// Refuses a job that carries a hand-over mark (refuseWhileHandedOver()).
 void deleteJobRows(Statements& statements, const QString& branch, const QString& jobNo);
 
+/// Inside a transaction: waits until every transaction that writes to a job table has ended, and holds back every
+/// other until this one ends, so that what it reads of a job stays true until it commits. SQLite's write lock does
+/// this already.
+void lockJobTables(Statements& statements);
+
 /// True when the branch has a K2 header or details row under this number.
 bool jobExists(Statements& statements, const QString& branch, const QString& jobNo);
 

@@ -150,6 +150,8 @@ Transaction::Transaction(const Connection& connection, Access access)
                 access == Access::Writes ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"), {});
         } catch (const ConnectionLost&) {
             throw;
+        } catch (const LockBusy&) {
+            throw;
         } catch (const Error& error) {
             throw Error(QStringLiteral("A transaction could not be started: %1").arg(error.description()), "Database");
         }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/messages.h"
 #include "platform/values/text.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 
 namespace darvolex::transmission {
@@ -73,6 +74,7 @@ QStringList alreadySent(const QStringList& pickedJobs)
                               "ORDER BY JOB_NO")
                           .arg(marks.join(u',')),
                       values);
+    sortByJobNumber(rows, {"JOB_NO"});
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
         sent << rows.text("JOB_NO");
     return sent;

@@ -385,6 +385,9 @@ TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetThatShowsItsTextsAsStored)
     EXPECT_EQ(shown(script), "");
     EXPECT_EQ(QDir(folder.path()).entryList({"*.xls"}), QStringList{"goods.xls"});
     EXPECT_EQ(script.doneLines(), QStringList{"Exported " + path + ".xls"});
+    // The quantity and the value are numbers that a clerk sums beneath them.
+    EXPECT_EQ(readSheet(darvolex::test::withTotals(path + ".xls", {2, 4}), darvolex::test::Reader::LibreOffice).back(),
+              (std::vector<std::string>{"", "2.5", "", "150"}));
 
     // A file that cannot be written is reported.
     script.savePath(folder.filePath("missing/goods"));
