@@ -22,8 +22,8 @@ void forEachPicked(const QStringList& jobNos, Each each)
             each(jobNo);
 }
 
-// Removes the job's mark only when it is the one that `byUser` made at `handedAt`; returns whether it did.
-bool removeMark(const data::Connection& jobs, const QString& branch, const QString& jobNo, const Value& handedAt,
+// Deletes the job's mark only when it is the one that `byUser` made at `handedAt`; returns whether it did.
+bool deleteMark(const data::Connection& jobs, const QString& branch, const QString& jobNo, const Value& handedAt,
                 const QString& byUser)
 {
     return jobs.execute(
@@ -168,7 +168,7 @@ Moment markHandOver(const SessionState& session, const QString& flatFile, const 
         // Only the mark that the clerk agreed to send again goes; any other keeps the job from this batch. The insert
         // of a job whose mark another send is writing or removing waits for that send's transaction.
         if (const HandOverMark* earlier = markOf(sendAgain, jobNo))
-            removeMark(jobs, session.Branch, jobNo, earlier->handedAt, earlier->byUser);
+            deleteMark(jobs, session.Branch, jobNo, earlier->handedAt, earlier->byUser);
         if (!insertMark(jobs, session.Branch, jobNo, {jobNo, handedAt, session.User, flatFile, holder}))
             taken << jobNo;
     });
@@ -186,14 +186,13 @@ Moment markHandOver(const SessionState& session, const QString& flatFile, const 
     return handedAt;
 }
 
-void removeHandOverMarks(const SessionState& session, const Moment& handedAt,
-                         const std::vector<HandOverMark>& sendAgain)
+void unmarkHandOver(const SessionState& session, const Moment& handedAt, const std::vector<HandOverMark>& sendAgain)
 {
     const data::Connection& jobs = session.Connection;
     data::Transaction transaction(jobs);
     forEachPicked(session.PickedJobs, [&](const QString& jobNo) {
         // The earlier send's outcome is as unknown as before this one replaced its mark.
-        if (removeMark(jobs, session.Branch, jobNo, handedAt, session.User))
+        if (deleteMark(jobs, session.Branch, jobNo, handedAt, session.User))
             if (const HandOverMark* earlier = markOf(sendAgain, jobNo))
                 insertMark(jobs, session.Branch, jobNo, *earlier);
     });
@@ -202,7 +201,7 @@ void removeHandOverMarks(const SessionState& session, const Moment& handedAt,
 
 void removeHandOverMark(const SessionState& session, const QString& jobNo, const Moment& handedAt)
 {
-    removeMark(session.Connection, session.Branch, jobNo, handedAt, session.User);
+    deleteMark(session.Connection, session.Branch, jobNo, handedAt, session.User);
 }
 
 std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStringList& jobNos)

@@ -57,8 +57,7 @@ Moment markHandOver(const SessionState& session, const QString& flatFile, const 
 
 /// Removes the marks that markHandOver() made at `handedAt`, once the gateway has refused the file or never ran, and
 /// puts back each mark of `sendAgain` that one of them replaced: customs may still hold the job from that send.
-void removeHandOverMarks(const SessionState& session, const Moment& handedAt,
-                         const std::vector<HandOverMark>& sendAgain);
+void unmarkHandOver(const SessionState& session, const Moment& handedAt, const std::vector<HandOverMark>& sendAgain);
 
 /// Removes the job's mark that the session's send made at `handedAt`, in the caller's transaction: that of the job's
 /// recording as sent. Any other mark of the job stays, such as that of another clerk who agreed to send the job again

@@ -47,7 +47,7 @@ SendResult stopAtCheck(SessionState& session, const WrittenJobs& written, const 
 void forgetMarks(const SessionState& session, const Moment& handedAt, const std::vector<HandOverMark>& sendAgain)
 {
     try {
-        removeHandOverMarks(session, handedAt, sendAgain);
+        unmarkHandOver(session, handedAt, sendAgain);
     } catch (const Error&) {
         // A mark left behind only makes the next send of the job ask first.
     }
