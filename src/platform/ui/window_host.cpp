@@ -100,7 +100,8 @@ void noteOpeners(QMdiSubWindow* frame, QMdiSubWindow* opener)
 constexpr const char* kHosted = "darvolexHosted";
 
 /// An Alt letter reaches a control only when no shortcut of its window holds it; it would then type its letter into
-/// a box ("<Auto No>I") or choose an entry of a list. In the component's windows and their dialogs it does nothing.
+/// a box ("<Auto No>I") or choose an entry of a list. In the component's windows and their dialogs it does nothing,
+/// the dialogs that open over the office's frame (pick lists, messages) among them.
 class StrayAltLetters : public QObject
 {
 public:
@@ -125,8 +126,10 @@ protected:
         const auto chords = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
         if (chords != Qt::AltModifier || key->text().isEmpty() || !key->text().front().isPrint())
             return false;
+        const QWidget* frame = g_area ? g_area->window() : nullptr;
         for (auto* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget())
-            if (widget->property(kHosted).toBool())
+            if (widget->property(kHosted).toBool()
+                || (frame && widget != frame && widget->parentWidget() == frame && widget->isWindow()))
                 return true;
         return false;
     }
