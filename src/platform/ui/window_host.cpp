@@ -95,9 +95,10 @@ void noteOpeners(QMdiSubWindow* frame, QMdiSubWindow* opener)
         openers.emplace_back(opener);
         // Each frame once, and never the frame itself: windows brought forward from each other all day keep short
         // lists.
-        for (const QPointer<QMdiSubWindow>& further : openersOf()[opener])
-            if (further && further != frame && std::ranges::find(openers, further) == openers.end())
-                openers.push_back(further);
+        if (const auto known = openersOf().find(opener); known != openersOf().end())
+            for (const QPointer<QMdiSubWindow>& further : known->second)
+                if (further && further != frame && std::ranges::find(openers, further) == openers.end())
+                    openers.push_back(further);
     }
     const bool known = openersOf().contains(frame);
     openersOf()[frame] = std::move(openers);
