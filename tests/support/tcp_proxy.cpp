@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 
 #include <arpa/inet.h>
@@ -113,6 +114,7 @@ struct TcpProxy::State {
     std::vector<Link> links;
     std::thread thread;
     std::atomic<bool> stopping = false;
+    std::atomic<bool> shut = false;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
@@ -150,8 +152,22 @@ QByteArray TcpProxy::State::statementOf(Link& link, char type, const QByteArray&
 {
     qsizetype offset = 0;
     switch (type) {
-    case 'Q':
-        return textAt(body, offset);
+    case 'Q': {
+        // The driver prepares with "PREPARE name AS ..." and runs with "EXECUTE name (...)".
+        static const QRegularExpression prepare(QStringLiteral(R"(^\s*PREPARE\s+(\w+)\s+AS\s+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression execute(QStringLiteral(R"(^\s*EXECUTE\s+(\w+))"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const QByteArray text = textAt(body, offset);
+        const QString sql = QString::fromUtf8(text);
+        if (const QRegularExpressionMatch prepared = prepare.match(sql); prepared.hasMatch()) {
+            link.statements[prepared.captured(1).toUtf8()] = sql.mid(prepared.capturedEnd()).toUtf8();
+            return {};
+        }
+        if (const QRegularExpressionMatch executed = execute.match(sql); executed.hasMatch())
+            return link.statements.value(executed.captured(1).toUtf8());
+        return text;
+    }
     case 'P': {
         const QByteArray name = textAt(body, offset);
         link.statements[name] = textAt(body, offset);
@@ -227,7 +243,7 @@ void TcpProxy::State::accept()
         return;
     Link link;
     link.client = client;
-    link.server = connectTo(target);
+    link.server = shut ? -1 : connectTo(target);
     if (link.server < 0) {
         link.close();
         return;
@@ -300,6 +316,11 @@ TcpProxy::~TcpProxy()
     m_state->stopping = true;
     m_state->thread.join();
     ::close(m_state->listener);
+}
+
+void TcpProxy::setShut(bool shut)
+{
+    m_state->shut = shut;
 }
 
 int TcpProxy::port() const

@@ -25,8 +25,9 @@ public:
         StallAfter,     // the statement reaches the server; then this connection forwards nothing more either way
                         // and keeps both sockets open, as a computer that dropped off the network
     };
-    /// What to do to the first connection that sends a statement whose text holds `statement` (letter case
-    /// ignored; "COMMIT" matches the commit, which the driver sends as a plain statement). Once only.
+    /// What to do to the first connection that runs a statement whose text holds `statement` (letter case
+    /// ignored; "COMMIT" matches the commit, which the driver sends as a plain statement). A prepared statement
+    /// matches where it runs, not where it is prepared. Once only.
     struct Rule {
         QString statement;
         Action action = Action::CutBefore;
@@ -51,6 +52,9 @@ public:
     void cutAll();
     /// Every connection open now forwards nothing more, and keeps its sockets open; new ones pass.
     void stallAll();
+    /// While shut, a new connection is closed as soon as it comes, as by a server that cannot be reached; those
+    /// already open go on.
+    void setShut(bool shut);
 
 private:
     struct State;
