@@ -1,5 +1,6 @@
 #include "platform/data/connection.h"
 
+#include "platform/data/commit_steps.h"
 #include "platform/data/connection_loss.h"
 #include "platform/data/kept_statements.h"
 #include "platform/data/recordset_data.h"
@@ -138,8 +139,11 @@ QString Connection::unchangedCondition(const Fields& asRead, Params& params) con
 
 Transaction::Transaction(const Connection& connection, Access access)
     : m_database(connection.database())
+    , m_asksAfterLoss(access == Access::Writes && connection.engine() == Engine::Postgres)
 {
     reconnectIfLost(m_database);
+    if (m_asksAfterLoss)
+        settleBeforeWriting(connection);
     if (connection.engine() == Engine::Sqlite) {
         // A transaction that reads before it writes must hold the write lock from its start: otherwise another
         // program's write in between makes SQLite refuse ours at once, without waiting out the busy time-out. One
@@ -172,12 +176,22 @@ void Transaction::commit()
 {
     if (!m_open)
         throw Error(QStringLiteral("The transaction has already ended"), "Database");
+    const CommitToken token = m_asksAfterLoss ? commitToken(m_database) : CommitToken{};
     const bool committed = m_database.commit();
     m_open = false;
     transactionClosed(m_database);
-    // A commit that the connection lost may or may not have reached the database; it is never sent again.
-    if (!committed)
-        throwFailure(m_database, m_database.lastError(), QStringLiteral("The changes could not be saved: "));
+    if (committed)
+        return;
+    // A commit that the connection lost may or may not have reached the database: it is never sent again, and the
+    // database is asked what became of it.
+    const QSqlError error = m_database.lastError();
+    try {
+        throwFailure(m_database, error, QStringLiteral("The changes could not be saved: "));
+    } catch (const ConnectionLost&) {
+        if (!token.isSet())
+            throw;
+        commitLost(m_database, token, error.text());
+    }
 }
 
 } // namespace darvolex::data
