@@ -90,6 +90,11 @@ void writeThroughProcedures(Statements& job, StoredJob& stored, const Declaratio
         stored.reread(job, row->table, row->key);
 }
 
+/// The save's own commit was sent and its answer lost, and the database cannot tell yet whether it landed.
+struct CommitNotKnown {
+    data::CommitToken token;
+};
+
 void writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows, StoredJob& stored)
 {
     data::Transaction transaction(job.connection());
@@ -110,7 +115,11 @@ void writeJob(Statements& job, const StoreSession& session, const Plan& plan, De
         write(job, stored, *rows.transport);
     write(job, stored, rows.charges);
     writeActivity(job, session.User, activityText(plan.number, plan.storedNo, plan.newJob));
-    transaction.commit();
+    try {
+        transaction.commit();
+    } catch (const data::OutcomeUnknown& unknown) {
+        throw CommitNotKnown{unknown.token()};
+    }
 }
 
 /// Whether the branch holds the job now, read outside the save's transaction; empty when that read fails too.
@@ -145,6 +154,44 @@ const char* saveName(SavePath path, SaveKind kind)
     if (kind == SaveKind::Silent)
         return path == SavePath::Procedures ? "AutoSaveJobSQL" : "AutoSaveJob";
     return path == SavePath::Procedures ? "SaveJobSQL" : "SaveJob";
+}
+
+Notice notKnown(const QString& number)
+{
+    return {data::OutcomeUnknown({}, "job " + number + " was saved").description(), "Error", ui::Icon::Exclamation};
+}
+
+/// The job as a save stored it: the editor keeps the number and goes on as after any save.
+void markStored(JobState& state, const QString& number, StoredJob stored, bool silent, bool newJob)
+{
+    state.ComposedJobNo.clear();
+    state.StoredJobNo = number;
+    stored.committed();
+    state.Stored = std::move(stored);
+    state.JobSaved = true;
+    state.StoredSilently = silent && (newJob || state.StoredSilently);
+    state.IsNewJob = false;
+    state.Unsettled.reset();
+}
+
+/// Finds out what became of an earlier save whose commit the connection lost, before anything else is written:
+/// landed, the window holds the job as stored; not landed, as it was. Returns the notice while nobody can tell.
+std::optional<SaveResult> settleEarlierSave(const data::Connection& job, JobState& state)
+{
+    if (!state.Unsettled)
+        return std::nullopt;
+    UnsettledSave& earlier = *state.Unsettled;
+    switch (data::findLanding(job, earlier.token)) {
+    case data::Landing::Landed:
+        markStored(state, earlier.number, std::move(earlier.stored), earlier.silent, earlier.newJob);
+        return std::nullopt;
+    case data::Landing::NotLanded:
+        state.Unsettled.reset();
+        return std::nullopt;
+    case data::Landing::Unknown:
+        break;
+    }
+    return SaveResult{SaveResult::Outcome::NotKnown, notKnown(earlier.number)};
 }
 
 SaveResult refused(Notice notice)
@@ -222,6 +269,8 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
 {
     if (state.ViewOnly)
         return refused({"This job is open for viewing only.", "Message"});
+    if (std::optional<SaveResult> unsettled = settleEarlierSave(job.connection(), state))
+        return *unsettled;
     if (std::optional<Notice> failure = assignJobNumber(declaration, job.connection(), master, session, state))
         return {SaveResult::Outcome::Failed, failure};
     const Plan plan{trim(declaration.jobNo), state.StoredJobNo, state.IsNewJob || state.StoredJobNo.isEmpty(),
@@ -245,6 +294,13 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return refused(refusal.notice());
     } catch (const data::UpdateConflict&) {
         return refused(changedMeanwhile(session, job, plan.storedNo));
+    } catch (const CommitNotKnown& unknown) {
+        state.Unsettled =
+            UnsettledSave{unknown.token, plan.number, std::move(stored), plan.newJob, kind == SaveKind::Silent};
+        return {SaveResult::Outcome::NotKnown, notKnown(plan.number)};
+    } catch (const data::ConnectionLost& lost) {
+        // Told as it is: not as a number that another job took, which a read after the loss might seem to show.
+        return failed(plan, kind, lost);
     } catch (const Error& error) {
         // A clerk who took the number meanwhile is refused by the unique key; tell it as a taken number.
         if ((plan.newJob || plan.number != plan.storedNo) && numberInUse(job.connection(), session, plan.number))
@@ -254,15 +310,9 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return failed(plan, kind, Error(QString::fromUtf8(error.what())));
     }
     SaveResult result{SaveResult::Outcome::Saved, advancePastTypedNumber(master, state, plan)};
-    state.ComposedJobNo.clear();
     declaration.jobNo = plan.number;
     declaration.jobSendStation = sendStation(declaration);
-    state.StoredJobNo = plan.number;
-    stored.committed();
-    state.Stored = std::move(stored);
-    state.JobSaved = true;
-    state.StoredSilently = kind == SaveKind::Silent && (plan.newJob || state.StoredSilently);
-    state.IsNewJob = false;
+    markStored(state, plan.number, std::move(stored), kind == SaveKind::Silent, plan.newJob);
     return result;
 }
 

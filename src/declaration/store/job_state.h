@@ -1,8 +1,11 @@
 #pragma once
 
 #include "declaration/store/stored_job.h"
+#include "platform/data/commit_outcome.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace darvolex::declaration::store {
 
@@ -14,6 +17,16 @@ struct StoreSession {
     QString DBTYPE;
 
     bool usesProcedures() const { return DBTYPE == "MSSQL"; }
+};
+
+/// A save of this window whose commit the connection lost, and whose landing the database could not yet tell: the
+/// next save asks first, and goes on from the job as that save stored it when it landed.
+struct UnsettledSave {
+    data::CommitToken token;
+    QString number;
+    StoredJob stored; // the rows as that save wrote them
+    bool newJob = false;
+    bool silent = false;
 };
 
 /// The state of one editor window that its saves share. Each window has its own.
@@ -35,6 +48,7 @@ struct JobState {
     bool StoredSilently = false;
     /// The job's rows as this window last read or stored them; a save refuses to write over anyone else's.
     StoredJob Stored;
+    std::optional<UnsettledSave> Unsettled;
 };
 
 } // namespace darvolex::declaration::store

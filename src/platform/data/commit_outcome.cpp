@@ -53,10 +53,10 @@ Landing ask(const QSqlDatabase& database, qint64 number)
 
 } // namespace
 
-OutcomeUnknown::OutcomeUnknown(const CommitToken& token, const QString& what)
-    : ConnectionLost(QStringLiteral("The connection to the database was lost: it is not known whether %1 were "
-                                    "saved. It will be checked before the next save.")
-                         .arg(what))
+OutcomeUnknown::OutcomeUnknown(const CommitToken& token, const QString& saved)
+    : ConnectionLost(QStringLiteral("The connection to the database was lost: it is not known whether %1. It will "
+                                    "be checked before the next save.")
+                         .arg(saved))
     , m_token(token)
 {
 }

@@ -29,8 +29,8 @@ struct CommitToken {
 class OutcomeUnknown : public ConnectionLost
 {
 public:
-    /// `what` names the work for the clerk: "the changes", "job 2603140007".
-    OutcomeUnknown(const CommitToken& token, const QString& what = QStringLiteral("the changes"));
+    /// `saved` says for the clerk what may have been saved: "the changes were saved", "job 2603140007 was saved".
+    explicit OutcomeUnknown(const CommitToken& token, const QString& saved = QStringLiteral("the changes were saved"));
     CommitToken token() const { return m_token; }
 
 private:
