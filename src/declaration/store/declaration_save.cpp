@@ -90,11 +90,6 @@ void writeThroughProcedures(Statements& job, StoredJob& stored, const Declaratio
         stored.reread(job, row->table, row->key);
 }
 
-/// The save's own commit was sent and its answer lost, and the database cannot tell yet whether it landed.
-struct CommitNotKnown {
-    data::CommitToken token;
-};
-
 void writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows, StoredJob& stored)
 {
     data::Transaction transaction(job.connection());
@@ -115,11 +110,7 @@ void writeJob(Statements& job, const StoreSession& session, const Plan& plan, De
         write(job, stored, *rows.transport);
     write(job, stored, rows.charges);
     writeActivity(job, session.User, activityText(plan.number, plan.storedNo, plan.newJob));
-    try {
-        transaction.commit();
-    } catch (const data::OutcomeUnknown& unknown) {
-        throw CommitNotKnown{unknown.token()};
-    }
+    transaction.commit();
 }
 
 /// Whether the branch holds the job now, read outside the save's transaction; empty when that read fails too.
@@ -294,9 +285,9 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return refused(refusal.notice());
     } catch (const data::UpdateConflict&) {
         return refused(changedMeanwhile(session, job, plan.storedNo));
-    } catch (const CommitNotKnown& unknown) {
+    } catch (const data::OutcomeUnknown& unknown) {
         state.Unsettled =
-            UnsettledSave{unknown.token, plan.number, std::move(stored), plan.newJob, kind == SaveKind::Silent};
+            UnsettledSave{unknown.token(), plan.number, std::move(stored), plan.newJob, kind == SaveKind::Silent};
         return {SaveResult::Outcome::NotKnown, notKnown(plan.number)};
     } catch (const data::ConnectionLost& lost) {
         // Told as it is: not as a number that another job took, which a read after the loss might seem to show.

@@ -96,7 +96,9 @@ void settleBeforeWriting(const Connection& connection)
     for (const qint64 number : open) {
         const CommitToken token{connection.database().connectionName(), number};
         if (findLanding(connection, token) == Landing::Unknown)
-            throw OutcomeUnknown(token);
+            throw ConnectionLost(QStringLiteral("The connection to the database was lost: it is not yet known "
+                                                "whether earlier changes were saved, and nothing more is saved until "
+                                                "it is."));
     }
 }
 

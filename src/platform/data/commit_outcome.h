@@ -8,8 +8,9 @@
 // the commit, Transaction::commit opens the database again once and asks the server what became of that number:
 // committed, and commit() returns as after any commit; rolled back, and it throws ConnectionLost, which is then
 // certain to have saved nothing; and when the server cannot be reached or cannot tell, it throws OutcomeUnknown.
-// From then on every write transaction on that connection begins by asking again, and refuses with OutcomeUnknown
-// while the answer is still not known: nothing is written over an outcome that nobody knows. A caller that must
+// From then on every write transaction on that connection begins by asking again, and refuses with ConnectionLost
+// while the answer is still not known: nothing is written over an outcome that nobody knows. OutcomeUnknown comes
+// only from the commit of the very transaction whose outcome it names. A caller that must
 // know what became of its own work (a job's save, which keeps the number it gave) keeps the token and asks with
 // findLanding() before it writes again.
 //

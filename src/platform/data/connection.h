@@ -100,7 +100,7 @@ public:
     /// before each statement, unless its first statement sets a stricter isolation.
     enum class Access { Writes, Reads };
 
-    /// A transaction that writes is refused with OutcomeUnknown while an earlier commit on the connection that
+    /// A transaction that writes is refused with ConnectionLost while an earlier commit on the connection that
     /// the connection lost is not known to have landed or not.
     explicit Transaction(const Connection& connection, Access access = Access::Writes);
     ~Transaction();
