@@ -137,6 +137,33 @@ QString Connection::unchangedCondition(const Fields& asRead, Params& params) con
     return conditions.join(QStringLiteral(" AND "));
 }
 
+namespace {
+
+void begin(const Connection& connection, Transaction::Access access)
+{
+    QSqlDatabase database = connection.database();
+    reconnectIfLost(database);
+    if (connection.engine() == Engine::Sqlite) {
+        // A transaction that reads before it writes must hold the write lock from its start: otherwise another
+        // program's write in between makes SQLite refuse ours at once, without waiting out the busy time-out. One
+        // that only reads takes no lock until its first read, which holds the file's state of that moment (WAL).
+        try {
+            runStatement(database,
+                         access == Transaction::Access::Writes ? QStringLiteral("BEGIN IMMEDIATE")
+                                                               : QStringLiteral("BEGIN DEFERRED"),
+                         {});
+        } catch (const ConnectionLost&) {
+            throw;
+        } catch (const Error& error) {
+            throw Error(QStringLiteral("A transaction could not be started: %1").arg(error.description()), "Database");
+        }
+    } else if (!database.transaction()) {
+        throwFailure(database, database.lastError(), QStringLiteral("A transaction could not be started: "));
+    }
+}
+
+} // namespace
+
 Transaction::Transaction(const Connection& connection, Access access)
     : m_database(connection.database())
     , m_asksAfterLoss(access == Access::Writes && connection.engine() == Engine::Postgres)
@@ -144,21 +171,11 @@ Transaction::Transaction(const Connection& connection, Access access)
     reconnectIfLost(m_database);
     if (m_asksAfterLoss)
         settleBeforeWriting(connection);
-    if (connection.engine() == Engine::Sqlite) {
-        // A transaction that reads before it writes must hold the write lock from its start: otherwise another
-        // program's write in between makes SQLite refuse ours at once, without waiting out the busy time-out. One
-        // that only reads takes no lock until its first read, which holds the file's state of that moment (WAL).
-        try {
-            runStatement(
-                m_database,
-                access == Access::Writes ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"), {});
-        } catch (const ConnectionLost&) {
-            throw;
-        } catch (const Error& error) {
-            throw Error(QStringLiteral("A transaction could not be started: %1").arg(error.description()), "Database");
-        }
-    } else if (!m_database.transaction()) {
-        throwFailure(m_database, m_database.lastError(), QStringLiteral("A transaction could not be started: "));
+    try {
+        begin(connection, access);
+    } catch (const ConnectionLost&) {
+        // Nothing has run yet: a connection that went while it stood idle (a restarted server) is opened again once.
+        begin(connection, access);
     }
     m_open = true;
     transactionOpened(m_database);
