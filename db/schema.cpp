@@ -3,6 +3,7 @@
 #include "db/sql_texts.h"
 #include "platform/values/error.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -37,6 +38,49 @@ bool hasTable(const Connection& connection, const QString& table)
                             : QStringLiteral("SELECT count(*) FROM information_schema.tables "
                                              "WHERE table_schema = current_schema() AND upper(table_name) = upper(?)");
     return connection.scalar(sql, {table}).number() > 0;
+}
+
+bool hasColumn(const Connection& connection, const QString& table, const QString& column)
+{
+    const QString sql = connection.engine() == Engine::Sqlite
+                            ? QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ? COLLATE nocase")
+                            : QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = "
+                                             "current_schema() AND upper(table_name) = upper(?) AND "
+                                             "upper(column_name) = upper(?)");
+    return connection.scalar(sql, {table, column}).number() > 0;
+}
+
+// The columns of each table that the text creates, by table: the name and the rest of its line.
+QList<std::pair<QString, std::pair<QString, QString>>> columnsOf(const QString& text)
+{
+    static const QRegularExpression table(QStringLiteral(R"(^CREATE TABLE (\w+) \((.*?)^\);)"),
+                                          QRegularExpression::MultilineOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression column(QStringLiteral(R"(^\s+(\w+) (.*?),?$)"),
+                                           QRegularExpression::MultilineOption);
+    QList<std::pair<QString, std::pair<QString, QString>>> columns;
+    for (auto created = table.globalMatch(text); created.hasNext();) {
+        const QRegularExpressionMatch match = created.next();
+        for (auto line = column.globalMatch(match.captured(2)); line.hasNext();) {
+            const QRegularExpressionMatch found = line.next();
+            columns.append({match.captured(1), {found.captured(1), found.captured(2)}});
+        }
+    }
+    return columns;
+}
+
+// Gives the text's tables the columns that they gained after an office had made them; returns them as
+// "TABLE.COLUMN".
+QStringList addMissingColumns(const Connection& connection, const QString& text)
+{
+    QStringList added;
+    for (const auto& [table, column] : columnsOf(text))
+        if (!hasColumn(connection, table, column.first)) {
+            connection.execute(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column.first, column.second));
+            added << table + u'.' + column.first;
+        }
+    return added;
 }
 
 } // namespace
@@ -101,9 +145,13 @@ QStringList addMissingTables(const Connection& connection, Part part)
         // The text's tables came together, so an office has all of them or none.
         const QString text = sqlText(files.addedTables);
         const QStringList tables = tablesOf(text);
-        if (!tables.isEmpty() && !hasTable(connection, tables.first())) {
+        if (tables.isEmpty())
+            continue;
+        if (!hasTable(connection, tables.first())) {
             applySchema(connection, text);
             created << tables;
+        } else {
+            created << addMissingColumns(connection, text);
         }
     }
     transaction.commit();

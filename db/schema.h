@@ -26,8 +26,9 @@ void applySchema(const data::Connection& connection, const QString& text);
 void createSchema(const data::Connection& connection, Part part);
 
 /// Creates in a database of this part the tables that the part gained after offices were already at work
-/// (K2_HANDOVER in the job database), with their indexes, where they are missing; no other table is touched. Returns
-/// the tables created.
+/// (K2_HANDOVER in the job database), with their indexes, where they are missing, and gives those tables the columns
+/// that they gained since (K2_HANDOVER.HOLDER); no other table is touched. Returns the tables created and the columns
+/// added, as "TABLE.COLUMN".
 QStringList addMissingTables(const data::Connection& connection, Part part);
 
 /// Inserts the rows that a fresh office needs (code lists, units, currencies, countries) in one transaction.

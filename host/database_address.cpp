@@ -17,8 +17,22 @@ namespace {
 
 // The connection parameters of a PostgreSQL URL that reach the driver as they are; "host" names the server (a
 // socket folder when it begins with "/") and is taken apart from them.
-constexpr std::array kParameters{"sslmode",          "sslrootcert",          "sslcert", "sslkey", "connect_timeout",
-                                 "application_name", "target_session_attrs", "options"};
+constexpr std::array kParameters{"sslmode",         "sslrootcert",          "sslcert",
+                                 "sslkey",          "connect_timeout",      "application_name",
+                                 "options",         "target_session_attrs", "keepalives",
+                                 "keepalives_idle", "keepalives_interval",  "keepalives_count",
+                                 "tcp_user_timeout"};
+
+// What a URL that names none of them sets: a server that stops answering, or a network that drops, is noticed within
+// about 25 seconds, whether the connection idles (three probes 5 seconds apart after 10 seconds of silence) or waits
+// for what it sent to be taken (25 seconds, in milliseconds).
+constexpr std::array<std::pair<const char*, const char*>, 5> kDefaultParameters{{
+    {"keepalives", "1"},
+    {"keepalives_idle", "10"},
+    {"keepalives_interval", "5"},
+    {"keepalives_count", "3"},
+    {"tcp_user_timeout", "25000"},
+}};
 
 constexpr QLatin1StringView kStars("*****");
 
@@ -47,13 +61,12 @@ qsizetype userInfoEnd(const QString& authority)
     return authority.lastIndexOf('@');
 }
 
-// Where the password of "user:secret@" begins: at the first ":", written as it is or percent-encoded, which the
-// driver would take as part of the user's name and send to the server.
-qsizetype passwordStart(const QString& userInfo)
+// The first ":" of a user part, where its password begins: written as it is or percent-encoded in any number of layers
+// ("%3A", "%253a"), which the driver would take as part of the user's name and send to the server.
+QRegularExpressionMatch passwordSeparator(const QString& userInfo)
 {
-    const qsizetype colon = userInfo.indexOf(u':');
-    const qsizetype encoded = userInfo.indexOf(QLatin1String("%3a"), 0, Qt::CaseInsensitive);
-    return colon < 0 || encoded < 0 ? std::max(colon, encoded) : std::min(colon, encoded);
+    static const QRegularExpression colon(QStringLiteral(":|%(?:25)*3a"), QRegularExpression::CaseInsensitiveOption);
+    return colon.match(userInfo);
 }
 
 // The path before any query, where an "@" shows that a password with a "/" of its own cut the user part short, as
@@ -66,7 +79,7 @@ bool pathHoldsUserPart(const UrlPieces& pieces)
 
 bool userPartHasPassword(const QString& authority)
 {
-    return passwordStart(authority.left(std::max<qsizetype>(userInfoEnd(authority), 0))) >= 0;
+    return passwordSeparator(authority.left(std::max<qsizetype>(userInfoEnd(authority), 0))).hasMatch();
 }
 
 // A parameter's name with every layer of percent-encoding taken off, as "%2570assword" may be meant.
@@ -107,6 +120,13 @@ bool carriesPassword(const UrlPieces& pieces)
            || std::ranges::any_of(queryOf(pieces.rest).items, isPasswordItem);
 }
 
+// An address without a scheme is a file's path to SQLite, but one that reads as "user:secret@host/database" or
+// names a password parameter is a PostgreSQL address with its scheme left out, or mistyped.
+bool schemelessCarriesPassword(const QString& address)
+{
+    return userPartHasPassword(address) || std::ranges::any_of(queryOf(address).items, isPasswordItem);
+}
+
 bool isPostgresScheme(const QString& scheme)
 {
     return scheme.compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0
@@ -142,16 +162,34 @@ QString connectOption(const QString& name, const QString& value)
     return name + u'=' + quoted(value);
 }
 
-// A URL that cannot be read may hold a password with a "/", "?" or "#" of its own: all from the first ":" after the
-// scheme to the last "@" is hidden, unless an "@" comes before that ":".
+// A URL that cannot be read, or an address without its scheme, may hold a password with a "/", "?" or "#" of its
+// own: all from the first ":" after any scheme to the last "@" is hidden, unless an "@" comes before that ":".
 QString unreadableShown(QString address)
 {
-    const qsizetype start = address.indexOf(QLatin1String("://")) + 3;
-    const qsizetype colon = address.indexOf(u':', start);
+    const qsizetype scheme = address.indexOf(QLatin1String("://"));
+    const qsizetype start = scheme < 0 ? 0 : scheme + 3;
     const qsizetype at = address.lastIndexOf(u'@');
-    if (colon < 0 || at < colon || address.indexOf(u'@', start) < colon)
+    const QRegularExpressionMatch colon = passwordSeparator(address.mid(start, std::max<qsizetype>(at - start, 0)));
+    if (at < 0 || !colon.hasMatch() || address.indexOf(u'@', start) < start + colon.capturedStart())
         return address;
-    return address.replace(colon + 1, at - colon - 1, kStars);
+    const qsizetype hidden = start + colon.capturedEnd();
+    return address.replace(hidden, at - hidden, kStars);
+}
+
+void hidePasswordItems(QString& rest)
+{
+    Query query = queryOf(rest);
+    for (QString& item : query.items)
+        if (isPasswordItem(item))
+            item = item.section('=', 0, 0) + u'=' + kStars;
+    if (query.start >= 0)
+        rest.replace(query.start, query.length, query.items.join(u'&'));
+}
+
+Error passwordRefused()
+{
+    return Error(
+        QStringLiteral("A password does not belong on the command line: give it through PGPASSWORD or ~/.pgpass."));
 }
 
 } // namespace
@@ -159,6 +197,8 @@ QString unreadableShown(QString address)
 AddressKind addressKind(const QString& address)
 {
     const std::optional<UrlPieces> pieces = urlPieces(address);
+    if (!pieces && schemelessCarriesPassword(address))
+        throw passwordRefused();
     if (!pieces)
         return AddressKind::SqliteFile;
     if (!isPostgresScheme(pieces->scheme))
@@ -172,33 +212,29 @@ QString shownAddress(const QString& address)
 {
     std::optional<UrlPieces> pieces = urlPieces(address);
     // A URL mistyped into a file's name ("postgresql:/clerk:secret@host") is shown with its user part hidden too.
-    if (!pieces)
-        return unreadableShown(address);
+    if (!pieces) {
+        QString shown = unreadableShown(address);
+        hidePasswordItems(shown);
+        return shown;
+    }
     if (!carriesPassword(*pieces))
         return address;
     if (pathHoldsUserPart(*pieces))
         return unreadableShown(address);
     if (userPartHasPassword(pieces->authority)) {
         const qsizetype at = userInfoEnd(pieces->authority);
-        const qsizetype start = passwordStart(pieces->authority.left(at));
-        const qsizetype separator = pieces->authority.at(start) == u':' ? 1 : 3;
-        pieces->authority.replace(start + separator, at - start - separator, kStars);
+        const qsizetype end = passwordSeparator(pieces->authority.left(at)).capturedEnd();
+        pieces->authority.replace(end, at - end, kStars);
     }
-    Query query = queryOf(pieces->rest);
-    for (QString& item : query.items)
-        if (isPasswordItem(item))
-            item = item.section('=', 0, 0) + u'=' + kStars;
-    if (query.start >= 0)
-        pieces->rest.replace(query.start, query.length, query.items.join(u'&'));
+    hidePasswordItems(pieces->rest);
     return pieces->scheme + QLatin1String("://") + pieces->authority + pieces->rest;
 }
 
 PostgresAddress readPostgresAddress(const QString& address)
 {
     const std::optional<UrlPieces> pieces = urlPieces(address);
-    if (pieces && carriesPassword(*pieces))
-        throw Error(
-            QStringLiteral("A password does not belong on the command line: give it through PGPASSWORD or ~/.pgpass."));
+    if (pieces ? carriesPassword(*pieces) : schemelessCarriesPassword(address))
+        throw passwordRefused();
     // The driver reads its settings as C strings: a NUL would cut them short and leave a quote open.
     if (QUrl::fromPercentEncoding(address.toUtf8()).contains(QChar()))
         throw Error(QStringLiteral("A PostgreSQL URL cannot hold \"%00\"."));
@@ -225,6 +261,9 @@ PostgresAddress readPostgresAddress(const QString& address)
         else
             options << connectOption(name, value);
     }
+    for (const auto& [name, value] : kDefaultParameters)
+        if (!names.contains(QLatin1String(name)))
+            options << connectOption(QString::fromLatin1(name), QString::fromLatin1(value));
     result.connectOptions = options.join(u';');
     return result;
 }

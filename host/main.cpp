@@ -12,6 +12,8 @@
 #include "platform/values/error.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -52,6 +54,16 @@ int fail(const QString& message)
     return 1;
 }
 
+// The databases for the status bar; one that serves as both is named once.
+QString databasesShown(const OfficeOptions& options)
+{
+    using darvolex::office::shownAddress;
+    if (options.masterDatabase == options.jobDatabase)
+        return "jobs and master: " + shownAddress(options.jobDatabase);
+    return QString("jobs: %1 | master: %2")
+        .arg(shownAddress(options.jobDatabase), shownAddress(options.masterDatabase));
+}
+
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -76,6 +88,10 @@ int main(int argc, char** argv)
                                                               ? std::make_unique<QCoreApplication>(argc, argv)
                                                               : std::make_unique<QApplication>(argc, argv);
 
+    // The clerk's own office lives in a folder that a first start makes, with the office in it.
+    const bool firstStart = options->ownOffice && !QFileInfo::exists(options->jobDatabase);
+    if (options->ownOffice)
+        QDir().mkpath(QFileInfo(options->jobDatabase).absolutePath());
     std::optional<darvolex::data::Connection> jobs, master;
     try {
         const bool oneDatabase = options->masterDatabase == options->jobDatabase;
@@ -94,15 +110,16 @@ int main(int argc, char** argv)
 
     cDarvolex component;
     const QString where =
-        QString("Branch %1 | %2 | jobs: %3 | master: %4")
-            .arg(options->branch, options->userName, darvolex::office::shownAddress(options->jobDatabase),
-                 darvolex::office::shownAddress(options->masterDatabase));
+        QString("Branch %1 | %2 | %3").arg(options->branch, options->userName, databasesShown(*options));
     darvolex::office::OfficeFrame frame(component, "Darvolex office", where);
     component.attachFrame(frame.area());
     assignSession(component, *options, jobs->database(), master->database());
     if (!component.lastError().isEmpty())
         return fail(component.lastError());
-    frame.show();
+    frame.showOnScreen();
+    if (firstStart)
+        frame.tell(QString("A new, empty office was made in the folder \"%1\".")
+                       .arg(QDir::toNativeSeparators(QFileInfo(options->jobDatabase).absolutePath())));
     if (!options->window.isEmpty())
         frame.open(options->window);
     return QApplication::exec();

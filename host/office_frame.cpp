@@ -45,9 +45,22 @@ OfficeFrame::OfficeFrame(cDarvolex& component, const QString& title, const QStri
     setCentralWidget(m_area);
     addWindowMenu();
     statusBar()->addPermanentWidget(new QLabel(where));
-    // The office works full screen; a clerk's screen may be as small as 1366 x 768.
+    connect(&component, &cDarvolex::statusMessage, this, &OfficeFrame::tell);
+    // Restored from full screen, the frame keeps most of the screen, with room for the window manager's borders.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        resize(screen->availableGeometry().size());
+        resize(screen->availableGeometry().size() * 4 / 5);
+}
+
+void OfficeFrame::showOnScreen()
+{
+    // The office works full screen, title bar and status bar within it, on screens as small as 1366 x 768: the
+    // window manager fits a maximised frame to the room that its panels leave.
+    showMaximized();
+}
+
+void OfficeFrame::tell(const QString& line)
+{
+    statusBar()->showMessage(line);
 }
 
 void OfficeFrame::addWindowMenu()

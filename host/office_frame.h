@@ -15,10 +15,15 @@ class OfficeFrame : public QMainWindow
     Q_OBJECT
 
 public:
-    /// `where` names the branch, the clerk and the databases, for the status bar.
+    /// `where` names the branch, the clerk and the databases, for the status bar, which shows the component's status
+    /// messages beside them.
     OfficeFrame(cDarvolex& component, const QString& title, const QString& where);
 
     QMdiArea* area() const { return m_area; }
+    /// Shows the frame full screen.
+    void showOnScreen();
+    /// Shows what was just done in the status bar, until the next line.
+    void tell(const QString& line);
     /// Asks the component for a window; a failure is shown to the clerk.
     void open(const QString& window);
 

@@ -6,6 +6,8 @@
 #include "platform/values/numbers.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,13 +39,17 @@ const char* const kDescription =
     "A database is an SQLite file or a PostgreSQL URL such as postgresql://clerk@dbhost:5432/k2jobs\n"
     "(postgresql://clerk@/k2jobs?host=/run/postgresql for a socket). The URL may carry the connection\n"
     "parameters sslmode, sslrootcert, sslcert, sslkey, connect_timeout, application_name,\n"
-    "target_session_attrs and options. A PostgreSQL password comes from PGPASSWORD or ~/.pgpass, never\n"
-    "from the command line.";
+    "target_session_attrs, options, keepalives, keepalives_idle, keepalives_interval, keepalives_count\n"
+    "and tcp_user_timeout. A PostgreSQL password comes from PGPASSWORD or ~/.pgpass, never from the\n"
+    "command line.";
 
 QList<QCommandLineOption> officeOptions()
 {
     return {
-        {"jobs", "The job database (default: office-jobs.sqlite).", "database", "office-jobs.sqlite"},
+        {"jobs",
+         QString("The job database (default: the clerk's own office, %1, made on the first start).")
+             .arg(ownOfficePath()),
+         "database", ownOfficePath()},
         {"master", "The master database of codes, tariffs and parameters (default: the job database).", "database"},
         {"user", "The user id written with each row (default: CLERK).", "id", "CLERK"},
         {"user-name", "The user's name, shown in the windows (default: the user id).", "name"},
@@ -82,7 +88,10 @@ OfficeOptions read(const QCommandLineParser& parser)
         .newAhtn = parser.isSet("new-ahtn"),
         .scn = parser.isSet("scn"),
         .k2Port = parser.isSet("k2-port"),
-        .create = parser.isSet("create") || parser.isSet("sample"),
+        // With no database named, the clerk's own office is made where it is missing, as --create would; a
+        // database named is only opened.
+        .create = parser.isSet("create") || parser.isSet("sample") || !(parser.isSet("jobs") || parser.isSet("master")),
+        .ownOffice = !parser.isSet("jobs"),
         .sample = parser.isSet("sample"),
         .setupOnly = parser.isSet("setup-only"),
         .window = parser.value("open"),
@@ -153,6 +162,11 @@ QString problem(const QCommandLineParser& parser, OfficeOptions& options)
 }
 
 } // namespace
+
+QString ownOfficePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("office-jobs.sqlite");
+}
 
 std::optional<OfficeOptions> parseOptions(const QStringList& arguments, int& exitCode)
 {

@@ -27,6 +27,8 @@ struct OfficeOptions {
     bool canPrint = true;
     /// Create the schema and base rows in databases that are still empty.
     bool create = false;
+    /// No database was named: the clerk's own office, made on the first start.
+    bool ownOffice = false;
     /// Fill empty databases with the sample office.
     bool sample = false;
     /// Prepare the databases and stop, without opening the office.
@@ -34,6 +36,10 @@ struct OfficeOptions {
     /// The window to open at start, if any.
     QString window;
 };
+
+/// The clerk's own office, in the desktop's data folder for the user: where the office opens when no database is
+/// named, as from the desktop's menu.
+QString ownOfficePath();
 
 /// Reads the command line; prints help or the problem and gives nothing when the program should stop.
 std::optional<OfficeOptions> parseOptions(const QStringList& arguments, int& exitCode);

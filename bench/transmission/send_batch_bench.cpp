@@ -1,11 +1,15 @@
 // Writing a batch must cost about what reading its rows costs, and grow with the jobs and nothing else: 1,000 jobs
-// of 10 items may take at most twice a bare read of their rows, and at most 11 times as long as 100 jobs.
-// Exits with 1 when they take longer.
+// of 10 items may take at most twice a bare read of their rows, and at most 11 times as long as 100 jobs. The lock
+// that keeps a send's marks alive may add a tenth at most to a send of 1,000 jobs: read, written, marked and
+// recorded, with the lock and with marks that name none. Exits with 1 when they take longer.
 
 #include "declaration/store/item_order.h"
 #include "support/office.h"
 #include "transmission/batch_writer.h"
+#include "transmission/hand_over.h"
+#include "transmission/hand_over_hold.h"
 #include "transmission/k2_reader.h"
+#include "transmission/send_recording.h"
 
 #include "../bench_engine.h"
 #include "../bench_floor.h"
@@ -106,6 +110,8 @@ std::unique_ptr<Office> makeOffice(int jobs)
     session.Connection = office->databases->jobConnection();
     session.Connection2 = office->databases->masterConnection();
     session.Branch = QStringLiteral("KL1");
+    session.User = QStringLiteral("CLERK");
+    session.SystemId = QStringLiteral("CD2");
     fillMaster(session.Connection2);
     fillJobs(session.Connection, jobs);
     for (int i = 1; i <= jobs; ++i) {
@@ -203,6 +209,31 @@ qint64 writeBatch(const SessionState& session)
     return written.out.bytes().size();
 }
 
+// A send of the batch but for the gateway's run: read and written, its jobs marked, then recorded as sent. With
+// `locked`, the marks name the lock that the send holds meanwhile, as every send's do; otherwise they name none.
+qint64 sendBatch(const SessionState& session, bool locked)
+{
+    const WrittenJobs written = writeJobs(readBatch(session), session);
+    if (written.failure)
+        throw Error(written.failure->message);
+    const std::unique_ptr<HandOverHold> hold = locked ? std::make_unique<HandOverHold>(session.Connection) : nullptr;
+    const Moment handedAt =
+        markHandOver(session, QStringLiteral("NK2.FLT"), hold ? hold->holder() : QString(), written.read, {});
+    if (!RecordK2SendStatus(session, written.sendCodes, handedAt).isEmpty())
+        throw Error(QStringLiteral("a job was not recorded as sent"));
+    return written.out.bytes().size();
+}
+
+// The jobs as they were before any send, so that every send writes the same batch; not timed.
+double timedSend(const SessionState& session, bool locked)
+{
+    const data::Connection& jobs = session.Connection;
+    jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 0, SENDING = 0, SEND_DATE = NULL, SEND_TIME = NULL, "
+                 "SEND_STATION = NULL, DECLARANT = NULL");
+    jobs.execute("DELETE FROM SMKSENDK2");
+    return bench::medianSeconds([&] { benchmark::DoNotOptimize(sendBatch(session, locked)); }, 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -223,5 +254,10 @@ int main(int argc, char** argv)
         bench::verdict(bench::onEngine("send batch: writing 1,000 jobs / bare read"), written / read, 2);
     const bool sizeMet =
         bench::verdict(bench::onEngine("send batch: writing 1,000 jobs / 100"), written / writtenSmall, 11);
-    return readMet && sizeMet ? 0 : 1;
+    const std::vector<double> sent = bench::secondsByTurns(
+        {[&] { return timedSend(large->session, true); }, [&] { return timedSend(large->session, false); }},
+        bench::runs(9));
+    const bool lockMet = bench::verdict(bench::onEngine("send batch: sending 1,000 jobs with the live lock / without"),
+                                        sent[0] / sent[1], 1.1);
+    return readMet && sizeMet && lockMet ? 0 : 1;
 }

@@ -52,7 +52,7 @@ data::Params transportValues(const QString& mode, const QString& destination, co
     if (mode == "2")
         return {"MYPDG", "THBKK", destination, "KTMW" + reference};
     if (mode == "3")
-        return {"MYBKH", "SGWDL", destination, "WXY" + reference.right(4)};
+        return {"K01", "J10", destination, "WXY" + reference.right(4)}; // road goes by customs stations
     if (mode == "4")
         return {"MYKUL", "SGSIN", destination, "MH0603", "232-" + reference};
     return {"MYKUL", "SGSIN", destination};

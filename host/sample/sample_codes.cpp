@@ -26,7 +26,8 @@ std::vector<TableRows> places()
          {{"B10", "PELABUHAN KLANG (UTARA)", "JABATAN KASTAM, PELABUHAN KLANG", "B10", 1},
           {"W14", "KLIA KARGO", "KOMPLEKS KARGO UDARA KLIA", "W14", 0},
           {"P20", "PELABUHAN PULAU PINANG", "JABATAN KASTAM, BUTTERWORTH", "P20", 1},
-          {"K01", "BUKIT KAYU HITAM", "KOMPLEKS SEMPADAN BUKIT KAYU HITAM", "K01", 0}}},
+          {"K01", "BUKIT KAYU HITAM", "KOMPLEKS SEMPADAN BUKIT KAYU HITAM", "K01", 0},
+          {"J10", "BSI JOHOR BAHRU", "KOMPLEKS BANGUNAN SULTAN ISKANDAR, JOHOR BAHRU", "J10", 0}}},
         {"VESSEL", {"VSL_ID", "DESC1"}, {{"MSC0419", "MSC ISABELLA"}, {"EVR2201", "EVER GIVEN BAY"}}},
         {"CCLASS", {"CODE", "DESC1"}, {{"G", "GENERAL CARGO"}, {"B", "BULK CARGO"}, {"R", "REEFER CARGO"}}},
         // The status codes of customs' answers that chits and slips print.

@@ -30,6 +30,9 @@ class QMdiArea;
 /// The properties are write-only: reading one back gives an empty value, never what was assigned. Every instance shares
 /// one session, so whatever one instance assigns holds for all of them and for the windows already open.
 ///
+/// A window that has done a piece of work that no message reports says so through statusMessage(), for the host's
+/// status bar; the component never reaches into the host's windows.
+///
 /// Errors come back the same way on both paths, and no exception leaves the library: a call that fails leaves
 /// lastError() describing why, emits failed(), and LoadForm() returns false. A call that succeeds clears lastError().
 /// The component reads no environment variable and no settings file; it never opens or closes the host's databases.
@@ -115,6 +118,9 @@ public:
 signals:
     /// Emitted when a call fails, with the same text as lastError().
     void failed(const QString& description);
+    /// Emitted when a window has done a piece of work that no message of its own reports, with one short line for
+    /// the host's status bar: "1,430 declarations handed to the gateway", "Saved /home/clerk/Daily Job File.pdf".
+    void statusMessage(const QString& text);
 
 private:
     bool noFlag() const { return false; }

@@ -1,6 +1,7 @@
 #include "darvolex/darvolex.h"
 
 #include "entry/window_dispatch.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/numbers.h"
 #include "shared/session_state.h"
@@ -27,6 +28,8 @@ bool masterFlag(const QString& text)
 cDarvolex::cDarvolex(QObject* parent)
     : QObject(parent)
 {
+    // The windows are the session's, not an instance's: every instance hands on what any of them did.
+    connect(&darvolex::ui::StatusLine::instance(), &darvolex::ui::StatusLine::told, this, &cDarvolex::statusMessage);
 }
 
 // Releasing the class leaves the windows open and the session set.

@@ -14,6 +14,7 @@ void exportJobItems(const QString& branch, const QString& jobNo)
         return;
     try {
         spreadsheet::saveSheet(chosen + ".xls", spreadsheet::goodsSheet(items, " "));
+        ui::tellDone("Exported " + chosen + ".xls");
     } catch (const Error& error) {
         ui::inform(error.description(), "Export Items", ui::Icon::Critical);
     }

@@ -1,6 +1,7 @@
 #include "joblist/job_list_window.h"
 
 #include "declaration/editor/editor_windows.h"
+#include "declaration/store/notice.h"
 #include "joblist/job_changes.h"
 #include "joblist/job_listing.h"
 #include "joblist/list_search.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/status_panels.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
+#include "shared/list_window/list_filters.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -35,15 +37,6 @@ void reportFailure(const char* function, const Error& error)
 {
     ui::inform(QString("Function: %1, %2").arg(QLatin1String(function), error.description()), error.source(),
                ui::Icon::Critical);
-}
-
-bool showTodayJobs()
-{
-    data::Recordset parameters = OpenMasterRecordset("SELECT SHOW_TODAY_JOBS FROM SMKPARA WHERE SYS_ID = 'CD2'");
-    if (parameters.isEmpty())
-        return false;
-    parameters.moveFirst();
-    return parameters.value("SHOW_TODAY_JOBS").number() != 0;
 }
 
 // A list opened while the office's frame is still small gets only the room there was, and cuts its controls; as
@@ -98,7 +91,7 @@ JobListWindow::JobListWindow(QWidget* parent)
     m_form.butDelete->setEnabled(state.K2Delete);
     m_form.lblGUser->setText("User: " + state.UserName);
     m_form.StatusBar1->setText(2, "User: " + state.UserName);
-    if (showTodayJobs())
+    if (list_window::showTodayJobs())
         SetList();
     FillSearchColumns();
     connectControls();
@@ -247,6 +240,9 @@ void JobListWindow::deleteCurrentJob()
         ui::inform(gone.description(), "Delete", ui::Icon::Exclamation);
     } catch (const data::UpdateConflict&) {
         ui::inform(changedSinceChosen(jobNo, "Nothing was deleted."), "Error", ui::Icon::Exclamation);
+    } catch (const declaration::store::Refusal& refused) {
+        ui::inform(refused.notice().text, refused.notice().title, refused.notice().icon);
+        return;
     } catch (const Error& error) {
         reportFailure("DeleteJob", error);
         return;

@@ -1,5 +1,6 @@
 #include "joblist/job_listing.h"
 
+#include "platform/data/field_order.h"
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
 #include "shared/recordset_access.h"
@@ -82,6 +83,28 @@ private:
     QHash<QString, QString> m_bySpelling;
 };
 
+/// A row of the list with what orders it: its job number made comparable and its opening date.
+struct ListedJob {
+    Value number;
+    Value opened;
+    QStringList cells;
+};
+
+/// The rows by job number and date, as a record set sorted by those columns orders them (shared/job_order.h).
+std::vector<QStringList> inJobOrder(std::vector<ListedJob> listed)
+{
+    std::ranges::stable_sort(listed, [](const ListedJob& left, const ListedJob& right) {
+        if (const auto order = data::compareComparable(left.number, right.number); std::is_neq(order))
+            return std::is_lt(order);
+        return std::is_lt(data::compareFields(left.opened, right.opened));
+    });
+    std::vector<QStringList> rows;
+    rows.reserve(listed.size());
+    for (ListedJob& job : listed)
+        rows.push_back(std::move(job.cells));
+    return rows;
+}
+
 } // namespace
 
 std::vector<QStringList> readJobList(const JobListQuery& query, data::Recordset& transportModes)
@@ -98,15 +121,17 @@ std::vector<QStringList> readJobList(const JobListQuery& query, data::Recordset&
     const int trader = jobs.columnIndex("NAME");
     const int sending = jobs.columnIndex("SENDING");
     const int sendCount = jobs.columnIndex("SEND_COUNT");
-    std::vector<QStringList> rows;
+    std::vector<ListedJob> listed;
     while (jobs.next()) {
         const QString number = jobs.value(jobNo).text();
         SendState state{jobs.value(sendCount), jobs.value(sending)};
         state.registered = !state.neverSent() && registered.contains(textKey(trim(number)));
-        rows.push_back({number, shortDate(jobs.value(opened)), modes.name(jobs.value(mode).text()),
-                        jobs.value(trader).text(), shownStatus(query.kind, state)});
+        listed.push_back({data::comparable(jobs.value(jobNo)),
+                          jobs.value(opened),
+                          {number, shortDate(jobs.value(opened)), modes.name(jobs.value(mode).text()),
+                           jobs.value(trader).text(), shownStatus(query.kind, state)}});
     }
-    return rows;
+    return inJobOrder(std::move(listed));
 }
 
 bool sentSinceListed(const QString& branch, const QString& jobNo)

@@ -2,6 +2,7 @@
 
 #include "platform/values/text.h"
 #include "printing/text_fields.h"
+#include "shared/branch_traders.h"
 
 namespace darvolex::printing {
 
@@ -143,30 +144,24 @@ QString PrintLookups::placeDescription(const QString& code, bool fromStations)
                      {code}, QStringLiteral("DESC1"));
 }
 
-namespace {
-
-TraderRow traderOf(const data::Recordset& rows, const char* codeColumn, const char* nameColumn, bool trimAddress)
-{
-    if (rows.isEmpty())
-        return {};
-    const auto field = [&](const QString& column) { return trim(rows.text(column)); };
-    TraderRow row{field(QString::fromLatin1(codeColumn)), {}, field(QString::fromLatin1(nameColumn)), {}};
-    if (rows.hasColumn(QStringLiteral("ORG_TYPE")))
-        row.organisationType = field(QStringLiteral("ORG_TYPE"));
-    for (int i = 0; i < 4; ++i) {
-        const QString line = rows.text(QStringLiteral("ADDRESS%1").arg(i + 1));
-        row.address[i] = trimAddress ? trim(line) : line;
-    }
-    return row;
-}
-
-} // namespace
-
 TraderRow PrintLookups::trader(const QString& code)
 {
-    return traderOf(
-        master(u"FormHeader", QStringLiteral("SELECT * FROM TRADER WHERE BRANCH = ? AND TRADER = ?"), {m_branch, code}),
-        "AUTH_CODE", "NAME", true);
+    try {
+        const BranchTraders traders = BranchTraders::read(
+            m_master, m_branch,
+            QStringLiteral("TRADER, AUTH_CODE, NAME, ORG_TYPE, ADDRESS1, ADDRESS2, ADDRESS3, ADDRESS4"), {code});
+        const std::vector<Value>* found = traders.find(code);
+        if (!found)
+            return {};
+        const auto field = [&](const char* column) { return trim(traders.text(*found, QString::fromLatin1(column))); };
+        return {field("AUTH_CODE"),
+                field("ORG_TYPE"),
+                field("NAME"),
+                {field("ADDRESS1"), field("ADDRESS2"), field("ADDRESS3"), field("ADDRESS4")}};
+    } catch (const Error& error) {
+        m_errors.add(u"FormHeader", error);
+        return {};
+    }
 }
 
 std::optional<TraderRow> PrintLookups::profile()
@@ -175,7 +170,11 @@ std::optional<TraderRow> PrintLookups::profile()
         master(u"FormHeader", QStringLiteral("SELECT * FROM PROFILE WHERE BRANCH = ?"), {m_branch});
     if (rows.isEmpty())
         return std::nullopt;
-    return traderOf(rows, "AGENT_CODE", "CTRL_CHAR", false);
+    const auto field = [&](const char* column) { return trim(rows.text(QString::fromLatin1(column))); };
+    TraderRow row{field("AGENT_CODE"), {}, field("CTRL_CHAR"), {}};
+    for (int i = 0; i < 4; ++i)
+        row.address[i] = rows.text(QStringLiteral("ADDRESS%1").arg(i + 1));
+    return row;
 }
 
 std::pair<QString, QString> PrintLookups::stationName(const QString& code)

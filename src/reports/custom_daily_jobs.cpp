@@ -7,6 +7,7 @@
 #include "reports/report_frame.h"
 #include "reports/selection_form.h"
 #include "reports/selection_lists.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -203,6 +204,7 @@ void openRegisteredJobs(SelectionForm& form)
         " C.AA_REGNO FROM JOBFILE A, RESPONSEK2 C WHERE C.REGISTED <> 0 AND A.JOB_NO = C.JOB_NO AND A.BRANCH = ?"
         " AND C.BRANCH = ? AND A.SMK_TYPE = '2' ORDER BY A.OPEN_DATE, A.JOB_NO",
         {branch, branch});
+    sortByJobNumber(jobs, {"OPEN_DATE", "JOB_NO"});
     form.rsLocalTraders = OpenMasterRecordset("SELECT * FROM TRADER WHERE CATEGORY = '2' AND BRANCH = ?", {branch});
     data::Recordset& traders = form.rsLocalTraders;
     // A job whose trader code has no local trader of the branch is not listed.

@@ -112,7 +112,7 @@ bool selectTicked(SelectionForm& form)
 spreadsheet::SheetRow sheetRow(const HawbLine& line)
 {
     return {{line.jobNo},
-            {' ' + line.hawb},
+            {line.hawb},
             {line.loadingPort},
             {line.localTrader},
             {shortDate(line.regDate) + ' ' + line.regTime},

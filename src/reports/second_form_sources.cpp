@@ -1,6 +1,7 @@
 #include "reports/second_form.h"
 #include "reports/selection_form.h"
 #include "reports/selection_sources.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -36,6 +37,7 @@ data::Recordset containersWithSizes()
         "SELECT BRANCH, JOB_NO, TRX_TYPE, LINE_NO, CT_NO, SMK_TYPE, SIZE, SMK_STATUS, BY_USER, TYPE, EQP_STATUS,"
         " SEAL_NO, SEAL_PARTY, PARTY_NAME FROM JCONTAINE WHERE BRANCH = ? ORDER BY JOB_NO, CT_NO",
         {session().Branch});
+    sortByJobNumber(containers, {"JOB_NO", "CT_NO"});
     data::Recordset sizes = OpenMasterRecordset("SELECT CODE, DESC1 FROM CONSIZE");
     data::Recordset joined = data::Recordset::fabricate(kSizedContainer);
     for (containers.moveFirst(); !containers.atEnd(); containers.moveNext()) {
@@ -81,6 +83,8 @@ void openContainerSources(SelectionForm& form)
     if (form.ReportType == 3) {
         form.rsSource = OpenRecordset("SELECT * FROM JOBFILE WHERE BRANCH = ? ORDER BY JOB_NO", {branch});
         form.rsContainer = OpenRecordset("SELECT * FROM JCONTAINE WHERE BRANCH = ? ORDER BY JOB_NO, CT_NO", {branch});
+        sortByJobNumber(form.rsSource, {"JOB_NO"});
+        sortByJobNumber(form.rsContainer, {"JOB_NO", "CT_NO"});
         return;
     }
     form.rsSource = OpenRecordset(kCombinedJobs, {branch});

@@ -2,6 +2,7 @@
 
 #include "declaration/store/item_order.h"
 #include "reports/selection_form.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -30,7 +31,8 @@ const QString kDetailTables = QStringLiteral(" FROM JOBFILE A INNER JOIN C2DTLS 
 struct ListSource {
     int type;
     QString sql;
-    int branches; ///< how often the branch is bound
+    int branches;           ///< how often the branch is bound
+    QStringList order = {}; ///< the columns that the rows are sorted by, in the office's order of job numbers
 };
 
 const ListSource kSources[] = {
@@ -38,7 +40,7 @@ const ListSource kSources[] = {
     {2, kJobColumns + kThreeTables, 3},
     {5, kJobColumns + kThreeTables, 3},
     {9, kJobColumns + ", B.SEND_DATE, B.SEND_TIME" + kThreeTables, 3},
-    {18, kJobColumns + ", B.SAGENTS" + kThreeTables + " ORDER BY A.JOB_NO", 3},
+    {18, kJobColumns + ", B.SAGENTS" + kThreeTables + " ORDER BY A.JOB_NO", 3, {"JOB_NO"}},
     {3,
      "SELECT A.JOB_NO, A.OPEN_DATE, A.TRPT_MODE, B.SEND_DATE, B.SEND_TIME, B.INV_NO, C.STATUS, C.AA_REGNO,"
      " C.REGISTED, D.BY_USER, D.COUNTER"
@@ -173,8 +175,12 @@ void openSideSources(SelectionForm& form)
 data::Recordset openListSource(int reportType)
 {
     for (const ListSource& source : kSources)
-        if (source.type == reportType)
-            return OpenRecordset(source.sql, data::Params(source.branches, session().Branch));
+        if (source.type == reportType) {
+            data::Recordset rows = OpenRecordset(source.sql, data::Params(source.branches, session().Branch));
+            if (!source.order.isEmpty())
+                sortByJobNumber(rows, source.order);
+            return rows;
+        }
     for (int registered : {8, 10, 15, 16, 17})
         if (registered == reportType)
             return OpenRecordset(kRegisteredJobs, {session().Branch, session().Branch});

@@ -1,6 +1,7 @@
 #include "responses/inquiry_jobs.h"
 
 #include "platform/values/text.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 
 namespace darvolex::responses {
@@ -13,7 +14,7 @@ data::Recordset queryInquiryJobs(const QString& branch)
     // no sending flag was never handed over, so it counts as unsent in the send-state choice as in its status.
     // A branch holds one K2 job of each number and one detail row for it (both tables are keyed so), so the rows
     // are distinct and in order by the number alone, with no sorting of duplicates.
-    return OpenRecordset(
+    data::Recordset jobs = OpenRecordset(
         "SELECT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE, "
         "JOBFILE.GOOD_DESC1, JOBFILE.GOOD_DESC2, COALESCE(C2DTLS.SENDING, 0) AS SENDING, C2DTLS.EXP_DATE, "
         "C2DTLS.PACK_QTY, C2DTLS.PACK_TYPE, C2DTLS.WEIGHT, C2DTLS.WT_UNIT, C2DTLS.VOLUME, C2DTLS.VOL_UNIT, "
@@ -21,6 +22,8 @@ data::Recordset queryInquiryJobs(const QString& branch)
         "ON JOBFILE.BRANCH = C2DTLS.BRANCH AND JOBFILE.JOB_NO = C2DTLS.JOB_NO "
         "WHERE C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' ORDER BY JOBFILE.JOB_NO",
         {branch});
+    sortByJobNumber(jobs, {"JOB_NO"});
+    return jobs;
 }
 
 data::Filter rangeFilter(const JobRange& range)

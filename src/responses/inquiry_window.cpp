@@ -15,6 +15,7 @@
 #include "responses/response_detail_window.h"
 #include "responses/response_grid.h"
 #include "responses/response_levels.h"
+#include "shared/list_window/list_filters.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -64,13 +65,6 @@ void showDetail(QLabel* label, const QString& text)
     label->setToolTip(text);
 }
 
-bool showsTodaysJobs()
-{
-    const data::Recordset parameter =
-        OpenMasterRecordset("SELECT SHOW_TODAY_JOBS FROM SMKPARA WHERE SYS_ID = ?", {QStringLiteral("CD2")});
-    return !parameter.atEnd() && parameter.value("SHOW_TODAY_JOBS").flag();
-}
-
 } // namespace
 
 InquiryWindow::InquiryWindow(QWidget* parent)
@@ -83,7 +77,7 @@ InquiryWindow::InquiryWindow(QWidget* parent)
     m_form.DTPStartDate->setDate(Clock::today());
     m_form.DTPEndDate->setDate(Clock::today());
     m_form.cboType->setCurrentIndex(0);
-    if (showsTodaysJobs()) {
+    if (list_window::showTodayJobs()) {
         OpenJobRecordset();
         BuildInquiryList();
     }

@@ -15,9 +15,6 @@ namespace {
 
 using data::ColumnType;
 
-// Codes go to the database in groups, well below any engine's limit of bound values.
-constexpr qsizetype kCodesPerQuery = 500;
-
 QString nameOf(data::Recordset& lookup, const char* keyColumn, const Value& code, const char* nameColumn)
 {
     return code.isNull() ? QString() : LookupFieldValue(lookup, keyColumn, code, nameColumn);
@@ -58,27 +55,14 @@ JobLookups JobLookups::read()
 
 void JobLookups::readTraders(data::Recordset& jobs)
 {
-    traderNames.clear();
-    const QStringList codes = traderCodes(jobs);
-    for (qsizetype first = 0; first < codes.size(); first += kCodesPerQuery) {
-        const QStringList group = codes.mid(first, kCodesPerQuery);
-        data::Params params{session().Branch};
-        for (const QString& code : group)
-            params.push_back(code);
-        const QString marks = QStringList(group.size(), QStringLiteral("?")).join(u", ");
-        // The database counts blanks at the end of a text, a code does not: both sides are compared without them.
-        data::Recordset traders = OpenMasterRecordset(
-            "SELECT TRADER, NAME FROM TRADER WHERE BRANCH = ? AND rtrim(TRADER) COLLATE nocase IN (" + marks + ")",
-            params);
-        for (traders.moveFirst(); traders.hasCurrent(); traders.moveNext())
-            if (const QString key = textKey(traders.text("TRADER")); !traderNames.contains(key))
-                traderNames.insert(key, traders.text("NAME"));
-    }
+    traders =
+        BranchTraders::read(session().Connection2, session().Branch, QStringLiteral("TRADER, NAME"), traderCodes(jobs));
 }
 
 QString JobLookups::traderName(const Value& code) const
 {
-    return code.isNull() ? QString() : traderNames.value(textKey(code.text()));
+    const std::vector<Value>* found = code.isNull() ? nullptr : traders.find(code.text());
+    return found ? traders.text(*found, u"NAME") : QString();
 }
 
 const std::vector<data::ColumnDef>& jobDetailColumns()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/recordset.h"
+#include "shared/branch_traders.h"
 
 #include <QHash>
 
@@ -15,8 +16,8 @@ namespace darvolex {
 /// The lookups that turn a job's codes into names: the modes read once per window, the traders for each list.
 struct JobLookups {
     data::Recordset modes; // SYSPARA: MODENO, MODETYPE
-    /// Names of the session's branch's traders, by textKey() of the code.
-    QHash<QString, QString> traderNames;
+    /// The session's branch's traders that the jobs read last name.
+    BranchTraders traders;
 
     static JobLookups read();
     /// Reads the names of the local and overseas traders of the rows of `jobs` from the current one to the end, and

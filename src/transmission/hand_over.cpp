@@ -3,6 +3,8 @@
 #include "platform/values/clock.h"
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
+#include "shared/job_order.h"
+#include "transmission/hand_over_hold.h"
 #include "transmission/k2_reader.h"
 
 #include <algorithm>
@@ -33,12 +35,13 @@ bool deleteMark(const data::Connection& jobs, const QString& branch, const QStri
 
 // Writes the job's mark unless the job has one; returns whether it did. On PostgreSQL it waits for a transaction that
 // is writing or deleting the job's mark.
-bool insertMark(const data::Connection& jobs, const QString& branch, const QString& jobNo, const Value& handedAt,
-                const QString& byUser, const QString& flatFile)
+bool insertMark(const data::Connection& jobs, const QString& branch, const QString& jobNo, const HandOverMark& mark)
 {
-    return jobs.execute(QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) "
-                                       "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
-                        {branch, jobNo, handedAt, byUser, flatFile})
+    const Value holder = mark.holder.isEmpty() ? Value() : Value(mark.holder);
+    return jobs.execute(
+               QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE, HOLDER) "
+                              "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
+               {branch, jobNo, mark.handedAt, mark.byUser, mark.flatFile, holder})
            > 0;
 }
 
@@ -82,14 +85,20 @@ QString sendOfCount(const data::Connection& jobs, const QString& branch, const Q
                     sent.text(QStringLiteral("BY_USER")));
 }
 
-// The picked jobs' send states as they stand now, by job number; a job without a C2DTLS row has none.
+// The picked jobs' send states as they stand now, by job number; a job without a C2DTLS row has none. On PostgreSQL
+// the read waits for a transaction that is changing a job's row, such as a save under a new number or a deletion,
+// which looks for the job's mark before it commits: a job that it took away while this batch marked it is then read
+// as deleted. SQLite lets one transaction write at a time.
 SendStates statesNow(const SessionState& session)
 {
+    const QString wait =
+        session.Connection.engine() == data::Engine::Postgres ? QStringLiteral(" FOR SHARE") : QString();
     SendStates states;
     for (const JobGroup& group : jobGroups(session.Branch, session.PickedJobs))
         for (const std::vector<Value>& row :
              session.Connection
-                 .queryRows(QStringLiteral("SELECT JOB_NO, SEND_COUNT, SENDING FROM C2DTLS WHERE") + group.condition,
+                 .queryRows(QStringLiteral("SELECT JOB_NO, SEND_COUNT, SENDING FROM C2DTLS WHERE") + group.condition
+                                + wait,
                             group.params)
                  .rows)
             states.insert(textKey(trim(row[0].text())), SendState{row[1], row[2]});
@@ -146,7 +155,7 @@ void keepSendStates(const JobTables& read, SendStates& states)
                                                job->details->value(QStringLiteral("SENDING"))});
 }
 
-Moment markHandOver(const SessionState& session, const QString& flatFile, const SendStates& read,
+Moment markHandOver(const SessionState& session, const QString& flatFile, const QString& holder, const SendStates& read,
                     const std::vector<HandOverMark>& sendAgain)
 {
     const QDateTime now = Clock::now();
@@ -160,7 +169,7 @@ Moment markHandOver(const SessionState& session, const QString& flatFile, const 
         // of a job whose mark another send is writing or removing waits for that send's transaction.
         if (const HandOverMark* earlier = markOf(sendAgain, jobNo))
             deleteMark(jobs, session.Branch, jobNo, earlier->handedAt, earlier->byUser);
-        if (!insertMark(jobs, session.Branch, jobNo, handedAt, session.User, flatFile))
+        if (!insertMark(jobs, session.Branch, jobNo, {jobNo, handedAt, session.User, flatFile, holder}))
             taken << jobNo;
     });
     if (!taken.isEmpty())
@@ -185,7 +194,7 @@ void unmarkHandOver(const SessionState& session, const Moment& handedAt, const s
         // The earlier send's outcome is as unknown as before this one replaced its mark.
         if (deleteMark(jobs, session.Branch, jobNo, handedAt, session.User))
             if (const HandOverMark* earlier = markOf(sendAgain, jobNo))
-                insertMark(jobs, session.Branch, jobNo, earlier->handedAt, earlier->byUser, earlier->flatFile);
+                insertMark(jobs, session.Branch, jobNo, *earlier);
     });
     transaction.commit();
 }
@@ -207,14 +216,28 @@ std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStri
     if (places.isEmpty())
         return marks;
     data::Recordset rows = session.Connection.query(
-        QStringLiteral("SELECT JOB_NO, HANDED_AT, BY_USER, FLAT_FILE FROM K2_HANDOVER WHERE BRANCH = ? AND JOB_NO IN "
+        QStringLiteral("SELECT JOB_NO, HANDED_AT, BY_USER, FLAT_FILE, HOLDER FROM K2_HANDOVER WHERE BRANCH = ? AND "
+                       "JOB_NO IN "
                        "(%1) ORDER BY JOB_NO")
             .arg(places.join(u',')),
         values);
+    sortByJobNumber(rows, {QStringLiteral("JOB_NO")});
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
         marks.push_back({rows.text(QStringLiteral("JOB_NO")), rows.value(QStringLiteral("HANDED_AT")),
-                         rows.text(QStringLiteral("BY_USER")), rows.text(QStringLiteral("FLAT_FILE"))});
+                         rows.text(QStringLiteral("BY_USER")), rows.text(QStringLiteral("FLAT_FILE")),
+                         trim(rows.text(QStringLiteral("HOLDER")))});
     return marks;
+}
+
+bool handOverRunning(const SessionState& session, const HandOverMark& mark)
+{
+    return holdAlive(session.Connection, mark.holder);
+}
+
+QString runningHandOver(const HandOverMark& mark)
+{
+    return QStringLiteral("%1 is being handed to the gateway now by %2, since %3.")
+        .arg(trim(mark.jobNo), trim(mark.byUser), formatDate(mark.handedAt, u"HH:mm"));
 }
 
 QString handOverQuestion(const HandOverMark& mark)

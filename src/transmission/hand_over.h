@@ -10,7 +10,9 @@
 // The marks of jobs being handed to the gateway. A mark is committed before the gateway runs and removed once the
 // outcome is known: with the recording of the send, or when the gateway plainly refused the file or never ran. A
 // mark that outlives its hand-over (the office was killed, the clerk cancelled, the gateway left no answer) says
-// that customs may already hold the declaration. A mark never makes a job look sent.
+// that customs may already hold the declaration. A mark never makes a job look sent. Each mark names the lock that its
+// send holds while it runs (hand_over_hold.h): a mark whose send still runs is told apart from one whose program is
+// gone, and only the second is asked about.
 
 namespace darvolex::transmission {
 
@@ -22,6 +24,7 @@ struct HandOverMark {
     Value handedAt;
     QString byUser;
     QString flatFile;
+    QString holder; ///< the lock of the send that made it; empty for a mark made before marks had one
 };
 
 /// A job's send count and flag as its C2DTLS row holds them, compared as stored: nothing but a send or a reset writes
@@ -39,7 +42,8 @@ using SendStates = QHash<QString, SendState>;
 /// Adds the send states of the jobs in `read`: all that the marks need of a batch's rows.
 void keepSendStates(const JobTables& read, SendStates& states);
 
-/// Marks every picked job of the session as handed over now by the session's user with `flatFile`, all in one
+/// Marks every picked job of the session as handed over now by the session's user with `flatFile`, by the send that
+/// holds `holder` (HandOverHold::holder()), all in one
 /// transaction. A mark that a job still carries is replaced only when it is one of `sendAgain`, the marks that the
 /// clerk was asked about and answered Yes; any other is a hand-over of the job that began meanwhile, which the
 /// table's one mark a job refuses. Each job's send count and flag (C2DTLS) must still be as the batch read them
@@ -48,7 +52,7 @@ void keepSendStates(const JobTables& read, SendStates& states);
 /// before the batch read it would go to customs once more as well. Returns the time of the marks; throws
 /// data::UpdateConflict, with the clerk's text naming those jobs, when another send's mark keeps one from the batch,
 /// or one has changed or is sent, and darvolex::Error when a write fails; either way it marks nothing.
-Moment markHandOver(const SessionState& session, const QString& flatFile, const SendStates& read,
+Moment markHandOver(const SessionState& session, const QString& flatFile, const QString& holder, const SendStates& read,
                     const std::vector<HandOverMark>& sendAgain);
 
 /// Removes the marks that markHandOver() made at `handedAt`, once the gateway has refused the file or never ran, and
@@ -62,6 +66,12 @@ void removeHandOverMark(const SessionState& session, const QString& jobNo, const
 
 /// The marks that these jobs of the branch carry, in the order of their job numbers; empty entries are skipped.
 std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStringList& jobNos);
+
+/// Whether the send that made the mark is still running: its program holds the mark's lock.
+bool handOverRunning(const SessionState& session, const HandOverMark& mark);
+
+/// "J0001 is being handed to the gateway now by CLERK, since 14:07.": a mark whose send is still running.
+QString runningHandOver(const HandOverMark& mark);
 
 /// The question that the send list asks before a marked job goes to the gateway again.
 QString handOverQuestion(const HandOverMark& mark);

@@ -5,20 +5,17 @@
 
 namespace darvolex::transmission {
 
-void Lookup::add(const QString& key, const Row& row, bool preferred)
+void Lookup::add(const QString& key, const Row& row)
 {
     const QString normalised = textKey(key);
-    const auto found = m_rows.find(normalised);
-    if (found == m_rows.end())
-        m_rows.insert(normalised, {row, preferred});
-    else if (preferred && !found->second)
-        *found = {row, true};
+    if (!m_rows.contains(normalised))
+        m_rows.insert(normalised, row);
 }
 
 const Row* Lookup::find(const QString& key) const
 {
     const auto found = m_rows.constFind(textKey(key));
-    return found == m_rows.cend() ? nullptr : &found->first;
+    return found == m_rows.cend() ? nullptr : &*found;
 }
 
 std::optional<Row> JobRows::*transportOf(const QString& mode)

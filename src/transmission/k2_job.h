@@ -31,12 +31,12 @@ struct K2Settings {
 class Lookup
 {
 public:
-    /// Keeps the first row of each key; a preferred row (of the session's branch) comes before the others.
-    void add(const QString& key, const Row& row, bool preferred = false);
+    /// Keeps the first row of each key.
+    void add(const QString& key, const Row& row);
     const Row* find(const QString& key) const;
 
 private:
-    QHash<QString, std::pair<Row, bool>> m_rows;
+    QHash<QString, Row> m_rows;
 };
 
 /// What every job of one batch reads alike: settings, the branch's values and the master tables.
@@ -50,7 +50,7 @@ struct K2Batch {
     Lookup transactionTypes;    ///< TRXTYPE by CODE
     Lookup documents;           ///< DOCUMENT by CODE
     Lookup vessels;             ///< VESSEL by VSL_ID
-    Lookup traders;             ///< TRADER by TRADER, the branch's own first
+    Lookup traders;             ///< the branch's TRADER rows by TRADER
     Lookup staff;               ///< STAFF by CODE
     Lookup tariff;              ///< TARIFF by TC_CODE
     Lookup ahtnTariff;          ///< the AHTN tariff by TC_CODE, with TC_SUBCODE for the older one

@@ -4,6 +4,7 @@
 #include "platform/system/component_folder.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
+#include "shared/branch_traders.h"
 #include "transmission/item_classification.h"
 
 #include <array>
@@ -116,11 +117,13 @@ void readMasterTables(const SessionState& session, K2Batch& batch)
     fill(batch.vessels, readRows(master, "SELECT VSL_ID, DESC1 FROM VESSEL"), "VSL_ID");
     fill(batch.staff, readRows(master, "SELECT CODE, LEVEL, NRIC, NAME FROM STAFF"), "CODE");
     fill(batch.tariff, readRows(master, "SELECT TC_CODE, EXP_TYPE FROM TARIFF"), "TC_CODE");
-    // A trader code of the session's branch comes before the same code of another branch.
-    for (const Row& trader :
-         readRows(master, "SELECT BRANCH, TRADER, AUTH_CODE, NAME, ADDRESS1, ADDRESS2, ADDRESS3, ADDRESS4, ORG_TYPE "
-                          "FROM TRADER"))
-        batch.traders.add(trader.raw("TRADER"), trader, sameText(trader.raw("BRANCH"), session.Branch));
+    // Only the branch's own traders: another branch may give the same code to another company.
+    const BranchTraders traders = BranchTraders::readAll(
+        master, session.Branch,
+        QStringLiteral("TRADER, AUTH_CODE, NAME, ADDRESS1, ADDRESS2, ADDRESS3, ADDRESS4, ORG_TYPE"));
+    const auto traderColumns = std::make_shared<const Columns>(traders.columns());
+    for (const std::vector<Value>& values : traders.rows())
+        batch.traders.add(traderKey(traders.text(values, u"TRADER")), Row(traderColumns, values));
     const Rows ahtn = batch.newAhtn ? readRows(master, "SELECT TC_CODE, EXP_TYPE FROM TARIFF_AHTN")
                                     : readRows(master, "SELECT TC_CODE, TC_SUBCODE, EXP_TYPE FROM TARIFF_AHTN_ITEM");
     for (const Row& row : ahtn)

@@ -7,18 +7,23 @@
 #include "transmission/flat_file.h"
 #include "transmission/gateway.h"
 #include "transmission/hand_over.h"
+#include "transmission/hand_over_hold.h"
 #include "transmission/k2_reader.h"
 #include "transmission/send_recording.h"
 #include "transmission/send_titles.h"
 #include "transmission/submission_bridge.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace darvolex::transmission {
 
 namespace {
 
 constexpr int kGatewayFailure = 1000;
+
+const QString kNotMarked =
+    QStringLiteral("The jobs could not be marked as handed to the gateway, so nothing was sent: ");
 
 void clearPickedJobs(SessionState& session)
 {
@@ -83,6 +88,11 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
         runGatewayConnect(settings);
     if (settings.submissionApi)
         ExportK2ViaApi(settings.apiPath, session.PickedJobs);
+    const qlonglong handed = std::ranges::count_if(sendCodes, [](const QString& code) { return !code.isEmpty(); });
+    // Thousands grouped as a clerk reads them, whatever the machine's locale: "1,430 declarations".
+    ui::tellDone(QLocale(QLocale::English).toString(handed)
+                 + (handed == 1 ? QStringLiteral(" declaration") : QStringLiteral(" declarations"))
+                 + QStringLiteral(" handed to the gateway"));
     return {SendOutcome::Sent, -1};
 }
 
@@ -90,19 +100,28 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
 // them behind, and a second send of the same jobs stops here instead of overwriting the file. So does a batch whose
 // jobs another send recorded after it read them. Either refusal is told in the clerk's words; any other failure
 // with the database's.
-std::optional<Moment> markJobs(const SessionState& session, const QString& path, const SendStates& read,
-                               const std::vector<HandOverMark>& sendAgain)
+std::optional<Moment> markJobs(const SessionState& session, const QString& path, const HandOverHold& hold,
+                               const SendStates& read, const std::vector<HandOverMark>& sendAgain)
 {
     try {
-        return markHandOver(session, path, read, sendAgain);
+        return markHandOver(session, path, hold.holder(), read, sendAgain);
     } catch (const data::UpdateConflict& refused) {
         ui::inform(QStringLiteral("Nothing was sent: ") + refused.description(), kSendTitle, ui::Icon::Exclamation);
         return std::nullopt;
     } catch (const Error& error) {
-        ui::inform(QStringLiteral("The jobs could not be marked as handed to the gateway, so nothing was sent: ")
-                       + error.description(),
-                   kSendTitle, ui::Icon::Exclamation);
+        ui::inform(kNotMarked + error.description(), kSendTitle, ui::Icon::Exclamation);
         return std::nullopt;
+    }
+}
+
+// None, with the clerk told, when the lock that keeps the marks alive cannot be taken.
+std::unique_ptr<HandOverHold> holdForHandOver(const SessionState& session)
+{
+    try {
+        return std::make_unique<HandOverHold>(session.Connection);
+    } catch (const Error& error) {
+        ui::inform(kNotMarked + error.description(), kSendTitle, ui::Icon::Exclamation);
+        return nullptr;
     }
 }
 
@@ -147,7 +166,12 @@ SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverM
     const WrittenJobs written = writeJobs(readBatch(session), session);
     if (written.failure)
         return stopAtCheck(session, written, path);
-    const std::optional<Moment> handedAt = markJobs(session, path, written.read, sendAgain);
+    // Held to the end of the batch, whatever the outcome: while it is held, another send of these jobs is told that
+    // this one is running rather than asked whether to send them again.
+    const std::unique_ptr<HandOverHold> hold = holdForHandOver(session);
+    if (!hold)
+        return {};
+    const std::optional<Moment> handedAt = markJobs(session, path, *hold, written.read, sendAgain);
     if (!handedAt)
         return {};
     const QByteArray bytes = written.out.bytes();

@@ -219,6 +219,35 @@ TEST_P(Schema, AJobDatabaseOfAnEarlierVersionGainsOnlyTheHandOverTable)
     EXPECT_EQ(objects(master, "table"), masterTables);
 }
 
+// An office that has the hand-over table from before its marks named their send's lock: the table gains the column,
+// keeps its marks, and is left alone the next time.
+TEST_P(Schema, AHandOverTableOfAnEarlierVersionGainsTheHolderColumn)
+{
+    Office office(GetParam(), Contents::BaseRows);
+    const Connection jobs = office.jobConnection();
+    jobs.execute(QStringLiteral("DROP TABLE K2_HANDOVER"));
+    db::applySchema(jobs, QStringLiteral("CREATE TABLE K2_HANDOVER (\n"
+                                         "    ROW_ID INTEGER PRIMARY KEY,\n"
+                                         "    BRANCH varchar(3) COLLATE nocase,\n"
+                                         "    JOB_NO varchar(15) COLLATE nocase,\n"
+                                         "    HANDED_AT timestamp(0),\n"
+                                         "    BY_USER varchar(10) COLLATE nocase,\n"
+                                         "    FLAT_FILE varchar(255) COLLATE nocase\n"
+                                         ");\n"));
+    jobs.execute(QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, BY_USER) VALUES ('KL', 'J1', 'CLERK')"));
+
+    EXPECT_EQ(db::addMissingTables(jobs, db::Part::Job), QStringList{"K2_HANDOVER.HOLDER"});
+    EXPECT_TRUE(jobs.scalar(QStringLiteral("SELECT HOLDER FROM K2_HANDOVER WHERE JOB_NO = 'J1'")).isNull());
+    jobs.execute(QStringLiteral("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HOLDER) VALUES ('KL', 'J2', ?)"),
+                 {"0123456789ABCDEF"});
+    EXPECT_THROW(
+        jobs.execute(QStringLiteral("UPDATE K2_HANDOVER SET HOLDER = ? WHERE JOB_NO = 'J2'"), {"0123456789ABCDEF0"}),
+        Error)
+        << "a holder of 17 characters";
+    EXPECT_TRUE(db::addMissingTables(jobs, db::Part::Job).isEmpty());
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM K2_HANDOVER")), Value(2));
+}
+
 TEST_P(Schema, BothPartsFitInOneDatabase)
 {
     Office office(GetParam(), Contents::Empty);

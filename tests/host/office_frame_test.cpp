@@ -2,15 +2,18 @@
 
 #include "darvolex/darvolex.h"
 #include "entry/window_table.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/window_host.h"
 #include "shared/session_state.h"
 
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include <utility>
 
@@ -76,6 +79,22 @@ TEST(OfficeFrame, CtrlF4ClosesTheWindowInFrontUnlessItRefuses)
     EXPECT_FALSE(front && front->isVisible());
     ASSERT_TRUE(below);
     EXPECT_TRUE(below->isVisible());
+}
+
+// What a window has done shows in the frame's status bar beside the branch and the databases, until the next line,
+// and the frame shows itself full screen with its status bar.
+TEST(OfficeFrame, ShowsWhatAWindowDidInItsStatusBar)
+{
+    cDarvolex component;
+    office::OfficeFrame frame(component, "Darvolex office", "Branch KL");
+    frame.showOnScreen();
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_TRUE(frame.statusBar()->isVisible());
+    for (const QString line : {"Saved /home/clerk/Daily Job File.pdf", "3 declarations handed to the gateway"}) {
+        ui::tellDone(line);
+        EXPECT_EQ(frame.statusBar()->currentMessage(), line);
+    }
+    EXPECT_EQ(frame.statusBar()->findChild<QLabel*>()->text(), "Branch KL");
 }
 
 TEST(OfficeFrame, OffersEveryWindowAndOpensItInItsArea)

@@ -104,10 +104,22 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
          "\":memory:\" names no database file"},
         {{"--jobs", "--master=postgresql://clerk:secret@localhost/k2", "--setup-only"},
          "--jobs needs a value, but the option \"--master\" follows it."},
-        // A URL mistyped into a file name still keeps its password to itself.
-        {{"--jobs", "postgresql:/clerk:secret@localhost/k2", "--setup-only"}, "does not exist"},
-        {{"--jobs", "postgresql//clerk:secret@localhost/k2", "--setup-only"}, "does not exist"},
-        {{"--jobs", "postgresql:/clerk:secret@localhost/k2", "--create", "--setup-only"}, "does not exist"},
+        // A URL mistyped into a file name, or one without its scheme, carries its password all the same.
+        {{"--jobs", "postgresql:/clerk:secret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "postgresql//clerk:secret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "postgresql:/clerk:secret@localhost/k2", "--create", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "a:secret@dbhost/k2jobs", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "a:secret@dbhost/k2jobs", "--create", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "clerk:pa/secret@dbhost/k2jobs", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "A%3Asecret@dbhost/k2jobs", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "clerk%253asecret@dbhost/k2jobs", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "clerk@dbhost/k2jobs?PassWord=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "postgresql://clerk%253Asecret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        {{"--setup-only", "a:secret@dbhost/k2jobs"}, "\"a:*****@dbhost/k2jobs\" is no option"},
+        {{"--setup-only", "a%3Asecret@dbhost/k2jobs?password=secret"},
+         "\"a%3A*****@dbhost/k2jobs?password=*****\" is no option"},
+        {{"--setup-only", "postgresql://clerk%253Asecret@localhost/k2"},
+         "\"postgresql://clerk%253A*****@localhost/k2\" is no option"},
         {{"--rights", "add,sign", "--setup-only"},
          "--rights is a comma list of add, edit, delete and print, not \"add,sign\"."},
     };
@@ -119,6 +131,7 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
         EXPECT_FALSE(run.output.contains("secret")) << run.output.toStdString();
     }
     EXPECT_FALSE(QFile::exists(path("missing.sqlite")));
+    EXPECT_FALSE(QFile::exists("a:secret@dbhost"));
 }
 
 TEST_F(OfficeProgram, CreatesTheSampleOfficeOnceAndNeverSeedsADatabaseWithData)

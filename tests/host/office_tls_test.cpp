@@ -1,3 +1,4 @@
+#include "office_database.h"
 #include "office_program.h"
 #include "support/postgres_server.h"
 
@@ -5,8 +6,14 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <libpq-fe.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace darvolex::test {
 namespace {
@@ -92,6 +99,54 @@ TEST(OfficeOverTls, ConnectsAsTheUrlAsksAndRefusesAServerItCannotTrust)
         if (*c.refusal) {
             EXPECT_TRUE(outcome.output.contains("cannot be opened")) << outcome.output.toStdString();
         }
+    }
+}
+
+int socketOption(int socket, int level, int option)
+{
+    int value = -1;
+    socklen_t size = sizeof value;
+    EXPECT_EQ(getsockopt(socket, level, option, &value, &size), 0);
+    return value;
+}
+
+// Every connection that the office opens notices a server or network that went silent, by keepalives and a user
+// timeout on its socket, and bounds its lock waits and its idle time inside a transaction; a URL sets other values.
+TEST(OfficeOverTls, AConnectionNoticesADeadPeerAndBoundsItsWaits)
+{
+    const Certificates certificates;
+    ASSERT_TRUE(certificates.made()) << "openssl could not make the test's certificates";
+    PostgresServer server({certificates.file("server.crt"), certificates.file("server.key")});
+    const QString base =
+        QString("postgresql://%1@localhost:%2/postgres?sslmode=require").arg(PostgresServer::user()).arg(server.port());
+    struct Case {
+        QString parameters;
+        int idle, interval, count, userTimeout;
+        const char *lockTimeout, *idleInTransaction;
+    };
+    const std::vector<Case> cases{
+        {"", 10, 5, 3, 25000, "10s", "30s"},
+        {"&keepalives_idle=60&keepalives_count=9&tcp_user_timeout=0"
+         "&options=-c%20lock_timeout%3D3s%20-c%20idle_in_transaction_session_timeout%3D2min",
+         60, 5, 9, 0, "3s", "2min"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameters.toStdString());
+        {
+            const data::Connection connection =
+                office::openDatabase(base + c.parameters, "bounds", {.part = db::Part::Both, .mayCreate = true});
+            const QVariant handle = connection.database().driver()->handle();
+            ASSERT_STREQ(handle.typeName(), "pg_conn*");
+            const int socket = PQsocket(*static_cast<PGconn* const*>(handle.constData()));
+            EXPECT_EQ(socketOption(socket, SOL_SOCKET, SO_KEEPALIVE), 1);
+            EXPECT_EQ(socketOption(socket, IPPROTO_TCP, TCP_KEEPIDLE), c.idle);
+            EXPECT_EQ(socketOption(socket, IPPROTO_TCP, TCP_KEEPINTVL), c.interval);
+            EXPECT_EQ(socketOption(socket, IPPROTO_TCP, TCP_KEEPCNT), c.count);
+            EXPECT_EQ(socketOption(socket, IPPROTO_TCP, TCP_USER_TIMEOUT), c.userTimeout);
+            EXPECT_EQ(connection.scalar("SHOW lock_timeout").text(), c.lockTimeout);
+            EXPECT_EQ(connection.scalar("SHOW idle_in_transaction_session_timeout").text(), c.idleInTransaction);
+        }
+        QSqlDatabase::removeDatabase("bounds");
     }
 }
 

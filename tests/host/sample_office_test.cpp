@@ -49,6 +49,30 @@ TEST_P(SampleOffice, CoversEveryModeIncotermAndDutyType)
     EXPECT_EQ(column(master, "SELECT DISTINCT TC_CALTYPE FROM TARIFF_AHTN"), QStringList({"1", "2", "3", "4"}));
 }
 
+// The editor names a job's ports from the table that its mode reads: road reads the customs stations, every other mode
+// the ports. Each port of each job has its name there.
+TEST_P(SampleOffice, EachJobsPortsAreNamedInTheTableThatItsModeReads)
+{
+    const struct {
+        const char* transport;
+        const char* exitColumn;
+        const char* places;
+    } modes[] = {{"SMKSEA", "LOAD_PORT", "PORT"},
+                 {"SMKRAIL", "LOAD_PORT", "PORT"},
+                 {"SMKLAND", "EXIT_PORT", "STATION"},
+                 {"SMKAIR", "EXIT_PORT", "PORT"},
+                 {"SMKOTHER", "LOAD_PORT", "PORT"}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.transport);
+        const QStringList codes = column(
+            jobs, QString("SELECT %1 FROM %2 UNION SELECT DISC_PORT FROM %2").arg(mode.exitColumn, mode.transport));
+        ASSERT_FALSE(codes.isEmpty());
+        for (const QString& code : codes)
+            EXPECT_EQ(column(master, QString("SELECT DESC1 FROM %1 WHERE CODE = ?").arg(mode.places), {code}).size(), 1)
+                << code.toStdString() << " has no name in " << mode.places;
+    }
+}
+
 TEST_P(SampleOffice, EachJobHasItsTransportRowInItsModesTable)
 {
     const std::vector<std::pair<const char*, const char*>> tables{

@@ -52,10 +52,18 @@ TEST_P(ItemsExportTest, WritesTheJobsItemsAsTextUnderTheChosenNameAndXls)
     EXPECT_EQ(readSheet(path + ".xls"), (SheetCells{kHeading,
                                                     {"NUTS & BOLTS <M8>", "3", "KGM", "12.5", "7318.15 000", " "},
                                                     {"=SUM(1+1) CAFÉ 咖啡豆", "1", "", "40", "09011100", " "}}));
+    // The quantity and the value are numbers that a clerk sums beneath them.
+    for (const Reader reader : {Reader::Gnumeric, Reader::LibreOffice})
+        EXPECT_EQ(readSheet(withTotals(path + ".xls", {2, 4}), reader).back(),
+                  (std::vector<std::string>{"", "4", "", "52.5"}));
 
     script.savePath(folder.filePath("none"));
     exportJob("EMPTY");
     EXPECT_EQ(readSheet(folder.filePath("none.xls")), SheetCells{kHeading});
+    // The status bar names each file written; the second dialog opened where the first file went.
+    EXPECT_EQ(script.doneLines(),
+              QStringList({"Exported " + path + ".xls", "Exported " + folder.filePath("none.xls")}));
+    EXPECT_EQ(script.saveStarts().last(), folder.path());
 }
 
 TEST_P(ItemsExportTest, CancelWritesNothingAndAFailedWriteIsReported)
@@ -75,6 +83,7 @@ TEST_P(ItemsExportTest, CancelWritesNothingAndAFailedWriteIsReported)
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].icon, ui::Icon::Critical);
     EXPECT_TRUE(script.shown()[0].text.contains("goods.xls")) << script.shown()[0].text.toStdString();
+    EXPECT_EQ(script.doneLines(), QStringList());
 }
 
 // With no job chosen, in a list of rows or an empty one, the button says so and asks for no file.

@@ -132,6 +132,32 @@ TEST_P(JobChangesTest, RefusesToDeleteASentJob)
     EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
 }
 
+// A send of N1 marked it before its gateway ran and never recorded it: customs may hold N1 under this number, and the
+// job stays whole and listed, with the clerk told why.
+TEST_P(JobChangesTest, KeepsAJobHandedToTheGatewayAndSaysWhy)
+{
+    job("N1").write(jobs);
+    jobSql("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE) VALUES ('KL', 'N1', ?, 'CLERKA', "
+           "'NK2.FLT')",
+           {QDateTime(QDate(2026, 3, 5), QTime(10, 40))});
+    const int before = rowsOfJob("N1");
+    open();
+    select("N1");
+    script.answer(ui::Answer::Yes);
+    QTest::mouseClick(control<ui::PictureButton>("butDelete"), Qt::LeftButton);
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_EQ(script.shown()[1].text,
+              "N1 cannot be deleted: it was handed to the gateway on 05/03/2026 at 10:40 by CLERKA, and that send is "
+              "not recorded yet, so customs may hold it as N1. Wait until the send is recorded; if its program is "
+              "gone, send the job from the send list, which asks first. Nothing was deleted.");
+    EXPECT_EQ(script.shown()[1].title, "Handed to the gateway");
+    EXPECT_EQ(script.shown()[1].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(rowsOfJob("N1"), before);
+    EXPECT_EQ(jobCount("K2_HANDOVER", "N1"), 1);
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM ACTIVITY").integer(), 0);
+    EXPECT_EQ(column(0), QStringList{"N1"});
+}
+
 TEST_P(JobChangesTest, DuplicatesUnderTheAutomaticNumberAsANewJob)
 {
     writeFullJob("J1");
@@ -241,6 +267,31 @@ TEST_P(JobChangesTest, WritesNothingWithoutACounterOrAfterAFailedCopy)
     EXPECT_EQ(script.texts().last(), "Fail to duplicate job...");
     EXPECT_EQ(jobValue("SELECT COUNT(*) FROM JOBFILE").integer(), 1);
     EXPECT_EQ(master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA").integer(), 8) << "the claimed number stays unused";
+}
+
+// The counter that the dialog found above 0 is set to 0 before OK: each attempt copies nothing and names the counter
+// row, where a number that nobody typed was stored the first time and refused as taken every later time.
+TEST_P(JobChangesTest, ACounterSetToZeroWhileTheDialogIsOpenCopiesNothing)
+{
+    job("J1").write(jobs);
+    open();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = 7");
+        QTimer::singleShot(0, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = 0");
+            QTest::mouseClick(dialog->findChild<ui::PictureButton*>("butOK"), Qt::LeftButton);
+        });
+        duplicate("J1");
+        ASSERT_FALSE(script.shown().empty());
+        EXPECT_EQ(script.texts().last(),
+                  "No job number could be given: The job counter is 0: NEXT_JOB_NO of the first CD2 row of SMKPARA "
+                  "(branch KL), which numbers the jobs of every branch, gives no number. Set it to the number of the "
+                  "next job, or set NEXT_JOB_NO of this branch's CD2 row to 0 to type job numbers by hand.");
+        EXPECT_EQ(script.shown().back().title, "Duplicate Job");
+    }
+    EXPECT_EQ(jobValue("SELECT COUNT(*) FROM JOBFILE").integer(), 1);
 }
 
 // A counter that points at a job of the branch, as a clerk's typed number can leave it, gives the next number.

@@ -48,6 +48,23 @@ TEST_P(JobListWindowTest, OpensWithTodaysUnsentJobsOnlyWhenTheParametersAskForIt
               (QStringList{"J1", "14/03/2026", "1 - Sea", "ALPHA SDN BHD", "New"}));
 }
 
+// Whether the list fills itself when it opens is the branch's own setting, whatever the first row, another
+// branch's, says.
+TEST_P(JobListWindowTest, FillsItselfOnOpeningByTheBranchsOwnSetting)
+{
+    job("J1").write(jobs);
+    for (const auto& [first, own, filled] : {std::tuple{1, 0, false}, std::tuple{0, 1, true}}) {
+        SCOPED_TRACE(filled ? "the branch's row asks for it" : "only the other branch's row asks for it");
+        master.execute("DELETE FROM SMKPARA");
+        master.execute("INSERT INTO SMKPARA (BRANCH, SYS_ID, NEXT_JOB_NO, SHOW_TODAY_JOBS) VALUES ('PG', 'CD2', 57, ?)",
+                       {first});
+        master.execute("INSERT INTO SMKPARA (BRANCH, SYS_ID, NEXT_JOB_NO, SHOW_TODAY_JOBS) VALUES ('KL', 'CD2', 57, ?)",
+                       {own});
+        open(-1);
+        EXPECT_EQ(column(0), filled ? QStringList{"J1"} : QStringList{});
+    }
+}
+
 // One job of each send state, seen through each of the four lists.
 TEST_P(JobListWindowTest, ShowsEachSendStateUnderTheListsThatHoldIt)
 {

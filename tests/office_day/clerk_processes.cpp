@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 
+#include <csignal>
+
 namespace darvolex::test {
 
 SharedOffice::SharedOffice(Engine engine, QString dbType)
@@ -20,12 +22,13 @@ double SharedOffice::counter() const
     return master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA WHERE SYS_ID = 'CD2'").number();
 }
 
-Clerk::Clerk(const SharedOffice& office, int clerk, int count, const QString& mode)
+Clerk::Clerk(const SharedOffice& office, int clerk, int count, const QString& mode, const QString& master)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(CLERK_WORKER, {"--jobs", office.jobAddress, "--master", office.masterAddress, "--branch", "HQ1",
-                                   "--clerk", QString::number(clerk), "--count", QString::number(count), "--dbtype",
-                                   office.dbType, "--mode", mode});
+    m_process.start(CLERK_WORKER,
+                    {"--jobs", office.jobAddress, "--master", master.isEmpty() ? office.masterAddress : master,
+                     "--branch", "HQ1", "--clerk", QString::number(clerk), "--count", QString::number(count),
+                     "--dbtype", office.dbType, "--mode", mode});
 }
 
 QStringList Clerk::lines()
@@ -67,6 +70,11 @@ void Clerk::kill()
     m_process.kill();
     m_process.waitForFinished(10000);
     lines();
+}
+
+void Clerk::stop()
+{
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP);
 }
 
 Outcomes outcomes(const QStringList& lines)

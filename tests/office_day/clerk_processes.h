@@ -32,17 +32,20 @@ public:
 };
 
 /// One clerk's process (tests/office_day/clerk_worker) and the lines it printed. `mode` is the worker's: empty to
-/// press Save on each job, "lines" to add an item to each first, "hold" to wait in the first job's item dialog.
+/// press Save on each job, "lines" to add an item to each first, "hold" to wait in the first job's item dialog,
+/// "stall" to hold the job counter. `master` names the master database in place of the office's address.
 class Clerk
 {
 public:
-    Clerk(const SharedOffice& office, int clerk, int count, const QString& mode = {});
+    Clerk(const SharedOffice& office, int clerk, int count, const QString& mode = {}, const QString& master = {});
 
     /// Waits for the process to end; false if it did not within the time.
     bool finish(int milliseconds = 180000);
     /// Waits until the clerk printed a line that starts with `prefix`, `count` times.
     bool waitFor(const QString& prefix, int count = 1, int milliseconds = 60000);
     void kill();
+    /// Stops the process where it is (SIGSTOP), as a computer that froze: its connections stay open.
+    void stop();
 
     QStringList lines();
     int exitCode() const { return m_process.exitCode(); }

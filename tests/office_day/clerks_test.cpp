@@ -1,13 +1,18 @@
 #include "clerk_processes.h"
+#include "support/postgres_server.h"
+#include "support/tcp_proxy.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
 #include <csignal>
+#include <optional>
 
 namespace darvolex::test {
 namespace {
@@ -339,6 +344,76 @@ TEST_P(KilledMidJob, WithALineDialogOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Offices, KilledMidJob, testing::ValuesIn(kOffices), officeName);
+
+/// How a computer that holds the job counter stalls: its program stopped (SIGSTOP), or its connection cut off the
+/// network with both ends left open (a proxy that forwards nothing more).
+struct Stall {
+    const char* name;
+    Engine engine;
+    bool offTheNetwork;
+};
+
+class StalledClerk : public testing::TestWithParam<Stall>
+{
+};
+
+// A computer that froze, or left the network, while it held the job counter holds the next clerk up for the lock
+// wait only: she reads within 30 seconds that another computer holds the job numbers and that nothing was saved, and
+// her next save, once the stalled session is gone, stores the job under the number that the stalled claim never took.
+TEST_P(StalledClerk, HoldingTheCounterHoldsTheOthersUpForTheLockWaitOnly)
+{
+    const Stall& stall = GetParam();
+    SharedOffice shared(stall.engine);
+    const bool postgres = stall.engine == Engine::Postgres;
+    std::optional<TcpProxy> proxy;
+    QString master = shared.masterAddress;
+    if (stall.offTheNetwork) {
+        proxy.emplace(PostgresServer::instance().socketFolder() + "/.s.PGSQL.5432");
+        master = QString("postgresql://%1@127.0.0.1:%2/%3?sslmode=disable")
+                     .arg(PostgresServer::user())
+                     .arg(proxy->port())
+                     .arg(shared.office.master().databaseName());
+    }
+    // The server ends the stalled session once it has idled 15 seconds in its transaction: past the other clerk's
+    // wait of 10 seconds, so that her first save is told and her second gets through.
+    if (postgres)
+        master += "&options=-c%20idle_in_transaction_session_timeout%3D15s";
+    Clerk stalled(shared, 1, 1, "stall", master);
+    // A stopped program is ended here, whatever the test's outcome.
+    const auto ended = qScopeGuard([&] { stalled.kill(); });
+    ASSERT_TRUE(stalled.waitFor("HOLDING"));
+    if (proxy)
+        proxy->stallAll();
+    else
+        stalled.stop();
+    QElapsedTimer waited;
+    waited.start();
+    Clerk clerk(shared, 2, 2);
+    ASSERT_TRUE(clerk.waitFor("FAILED"));
+    EXPECT_GT(waited.elapsed(), 9000) << "she did not wait for the lock";
+    EXPECT_LT(waited.elapsed(), 30000);
+    EXPECT_EQ(outcomes(clerk.lines()).others,
+              QStringList{"FAILED W2N001 No job number could be given: Another computer holds the job numbers: it has "
+                          "been taking one for longer than the office waits, and may have stopped or lost the "
+                          "network. Try again in a minute.  Nothing was saved."});
+    EXPECT_TRUE(storedJobs(shared.job).empty());
+    // A stopped program keeps its SQLite lock until it ends; PostgreSQL ends the stalled session by itself.
+    if (!postgres)
+        stalled.kill();
+    ASSERT_TRUE(clerk.finish(60000));
+    const Outcomes said = outcomes(clerk.lines());
+    const QString number = QDate::currentDate().toString("yyMMdd") + "0007";
+    ASSERT_EQ(said.saved.size(), 1u) << clerk.lines().join('\n').toStdString();
+    EXPECT_EQ(said.saved.begin()->first, number);
+    EXPECT_EQ(storedJobs(shared.job).at(number), wholeJob("W2N002"));
+    EXPECT_EQ(shared.counter(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, StalledClerk,
+                         testing::Values(Stall{"SqliteStopped", Engine::Sqlite, false},
+                                         Stall{"PostgresStopped", Engine::Postgres, false},
+                                         Stall{"PostgresOffTheNetwork", Engine::Postgres, true}),
+                         [](const testing::TestParamInfo<Stall>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace darvolex::test

@@ -44,7 +44,7 @@ const std::vector<Case>& cases()
          }},
         {"LineDelete",
          [](const data::Connection& job) {
-             return declaration::deleteItemLines(job, "KL", "CLERK", "J1", {"1"}) == 1;
+             return declaration::deleteItemLines(job, "KL", "CLERK", "J1", {"1"}).lines == 1;
          }},
         {"Reset",
          [](const data::Connection&) {

@@ -95,6 +95,45 @@ TEST_P(HeaderSource, NamesTheFirstRowThatTheHeaderNeedsAndTheJobLacks)
     EXPECT_EQ(missing({}), MissingRow::Exporter);
 }
 
+// The exporter's and the forwarding agent's traders are found as the lists and the declaration file find them: the
+// branch's own rows only, whatever another branch holds under the same code, and a stored code with blanks or in
+// another letter case is the same code.
+TEST_P(HeaderSource, FindsTheBranchsTradersAsTheListsFindThem)
+{
+    struct Case {
+        const char* name;
+        const char* storedCode; // the branch's code of both traders as TRADER holds it; none for no row
+        const char* exporterId;
+        const char* agentCode;
+        const char* agentName;
+    } cases[] = {
+        {"the code as the job holds it", "LT2", "C123456-A", "F-1", "FORWARDER"},
+        {"stored with blanks after it", "LT2   ", "C123456-A", "F-1", "FORWARDER"},
+        {"stored with blanks before it and in small letters", " lt2", "C123456-A", "F-1", "FORWARDER"},
+        {"held only by another branch", nullptr, "123456-A", "", ""},
+    };
+    m_jobs.execute(QStringLiteral("UPDATE JOBFILE SET L_TRADER = 'LT2' WHERE BRANCH = 'HQ'"));
+    m_jobs.execute(QStringLiteral("UPDATE C2DTLS SET AGENTS = 'LT2' WHERE BRANCH = 'HQ'"));
+    const PrintRequest request{QStringLiteral("HQ"), QStringLiteral("J1"), QString(), QStringLiteral("W01")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_master.execute(QStringLiteral("DELETE FROM TRADER"));
+        m_master.execute(QStringLiteral("INSERT INTO TRADER (BRANCH, TRADER, ORG_TYPE, AUTH_CODE, NAME) VALUES ('KL', "
+                                        "'LT2', 'P', 'P-9', 'PENANG FORWARDER')"));
+        if (c.storedCode)
+            m_master.execute(QStringLiteral("INSERT INTO TRADER (BRANCH, TRADER, ORG_TYPE, AUTH_CODE, NAME) VALUES "
+                                            "('HQ', ?, 'C', 'F-1', 'FORWARDER')"),
+                             {QString::fromLatin1(c.storedCode)});
+        auto rows = loadPrintJob(m_jobs, QStringLiteral("HQ"), QStringLiteral("J1"));
+        ASSERT_TRUE(rows.has_value());
+        const HeaderParties parties = readHeaderParties(*rows, request, {.forwardingAgent = true}, m_lookups, 1, {});
+        EXPECT_EQ(parties.exporterId, QLatin1String(c.exporterId));
+        EXPECT_EQ(parties.agentCode, QLatin1String(c.agentCode));
+        EXPECT_EQ(parties.agent.name, QLatin1String(c.agentName));
+    }
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.text().toStdString();
+}
+
 TEST_P(HeaderSource, TrimsTheLastTwoAddressLinesOfJobPartiesAndTheBranchOnlyOnceJoined)
 {
     m_jobs.execute(QStringLiteral("UPDATE JOBTRD SET ADDRESS3 = 'BLOCK A  ', ADDRESS4 = '  SHAH ALAM ' WHERE BRANCH = "

@@ -93,6 +93,15 @@ TEST_P(CustomDailyJobsTest, ListsRegisteredJobsByWholeDaysAndTheBranchsTrader)
     EXPECT_EQ(column(form.rsList, "Job_No"), (QStringList{"KL0003", "KL0001", "KL0002"}));
 }
 
+// Jobs opened at the same moment come in the office's order of job numbers on both engines
+// (docs/job-number-order.md): "-" 45 before "_" 95.
+TEST_P(CustomDailyJobsTest, ListsJobsOfOneMomentInTheOfficesOrderOfJobNumbers)
+{
+    for (const char* jobNo : {"KL_5", "KL-5"})
+        job(jobNo).openedOn({2026, 1, 5}).exporter("T1", "MEGA TIMBER").registered("K2-5", {}).write(jobs);
+    EXPECT_EQ(column(open(12, {2026, 1, 5}, {2026, 1, 5}).rsList, "Job_No"), (QStringList{"KL-5", "KL_5"}));
+}
+
 TEST_P(CustomDailyJobsTest, DailyJobsTakeTheBillByModeAndTheBranchsDetails)
 {
     SelectionForm& form = open(13, {2026, 1, 1}, {2026, 1, 2});

@@ -81,9 +81,9 @@ TEST_P(HawbSummaryTest, ExportWritesTheLinesAsTextAndAnnouncesThemOnlyOnceWritte
     form.ok();
     EXPECT_EQ(readSheet(folder.filePath("hawb.xls.xls")),
               (SheetCells{{"Job No.", "HAWB", "Loading Port", "Local Trader", "Reg. DateTime", "Reg. No."},
-                          {"KL0001", " HAWB-0001", "KUALA LUMPUR < MYKUL > ", "=SUM(1+1) – “€” 茶叶",
-                           "03/01/2026 14:05", "K2-5001"},
-                          {"KL0002", " ", "", "SUB TRADER", "04/01/2026 14:05", "K2-5002"}}));
+                          {"KL0001", "HAWB-0001", "KUALA LUMPUR < MYKUL > ", "=SUM(1+1) – “€” 茶叶", "03/01/2026 14:05",
+                           "K2-5001"},
+                          {"KL0002", "", "", "SUB TRADER", "04/01/2026 14:05", "K2-5002"}}));
     EXPECT_EQ(script.texts(), QStringList{"Report has been generated."});
     EXPECT_EQ(openForm("frmReportSortA"), &form);
     EXPECT_EQ(reports::ViewerWindow::Report(), nullptr);

@@ -31,7 +31,7 @@ TEST_P(JobDetails, NamesOnlyTheListedTradersOfTheBranch)
     JobLookups lookups;
     lookups.readTraders(jobs);
     EXPECT_EQ(jobs.text("JOB_NO"), "J1");
-    EXPECT_EQ(lookups.traderNames.size(), 2);
+    EXPECT_EQ(lookups.traders.rows().size(), 2);
     EXPECT_EQ(lookups.traderName("T1"), "KLANG CO");
     EXPECT_EQ(lookups.traderName("T2"), "SECOND CO");
     EXPECT_EQ(lookups.traderName("T4"), ""); // another branch's trader only
@@ -67,7 +67,7 @@ TEST_P(JobDetails, NamesTheTradersOfAListOfManyJobs)
     jobs.moveFirst();
     JobLookups lookups;
     lookups.readTraders(jobs);
-    EXPECT_EQ(lookups.traderNames.size(), 1200);
+    EXPECT_EQ(lookups.traders.rows().size(), 1200);
     for (const char* code : {"T1", "T500", "T501", "T1000", "T1001", "T1200"})
         EXPECT_EQ(lookups.traderName(code), QString("TRADER %1").arg(QString(code).mid(1))) << code;
 }

@@ -152,4 +152,28 @@ int GatewayOffice::sentJobs() const
     return int(jobs.scalar("SELECT COUNT(*) FROM C2DTLS WHERE SENDING = 1").number());
 }
 
+QStringList GatewayOffice::finished(QProcess& clerk)
+{
+    if (!clerk.waitForFinished(60'000))
+        clerk.kill();
+    QStringList told = QString::fromUtf8(clerk.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    told.removeIf([](const QString& line) { return line.startsWith("Gateway simulator:"); });
+    return told;
+}
+
+QStringList GatewayOffice::jobsReceived() const
+{
+    QStringList jobNos;
+    for (const QString& name : QDir(received()).entryList(QDir::Files, QDir::Name)) {
+        QFile file(QDir(received()).filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& line : QString::fromLatin1(file.readAll()).split("\r\n"))
+            if (line.startsWith("BGM "))
+                jobNos << line.mid(8, 35).trimmed().right(5);
+    }
+    jobNos.sort();
+    return jobNos;
+}
+
 } // namespace darvolex::transmission::test

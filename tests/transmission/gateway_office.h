@@ -6,6 +6,7 @@
 #include "support/office.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -44,6 +45,12 @@ protected:
     /// over its job and detail rows.
     void storeJob(const Fields& key, const Fields& jobFile, const Fields& details) const;
     int sentJobs() const;
+    /// What the clerk's program told once it ended, without the lines of the gateway stand-in that it ran.
+    static QStringList finished(QProcess& clerk);
+    /// Where the gateway stand-in keeps each file that it read ("RECEIVED="), as customs received it.
+    QString received() const { return folder.filePath("received"); }
+    /// The job number at the end of each message reference that reached the gateway, sorted.
+    QStringList jobsReceived() const;
 
     Office fixture;
     std::unique_ptr<darvolex::test::Office> office;

@@ -144,6 +144,8 @@ TEST_P(SendBatch, WritesTheStoredJobsAsTheyAreWrittenFromTheirRows)
     const SendResult result = SendK2Declarations(session());
     ASSERT_EQ(result.outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
     EXPECT_TRUE(messages.texts().isEmpty());
+    // No message ends a send that went well: the host's status bar says what was done.
+    EXPECT_EQ(messages.doneLines(), QStringList{"2 declarations handed to the gateway"});
     EXPECT_TRUE(handOverMarks().isEmpty());
 
     EXPECT_EQ(fileBytes(), expectedFile(fixture));
@@ -322,6 +324,7 @@ TEST_P(SendBatch, NothingIsSentWhenTheGatewayDoesNotAccept)
         EXPECT_EQ(historyRows(), 0);
         EXPECT_EQ(handOverMarks().size(), marked ? 2 : 0);
     }
+    EXPECT_EQ(messages.doneLines(), QStringList());
 }
 
 // CLERK2's send of J0001 died while the gateway had it. This clerk agreed to send the job again, and this send's mark
@@ -459,6 +462,58 @@ TEST_P(SendBatch, AFailedCheckStopsBeforeTheGatewayAtThatJob)
     EXPECT_TRUE(fileBytes().endsWith("GIS 01  105\r\n"));
 }
 
+// Two branches hold the same trader codes under other names, the other branch's rows stored first. A job of branch
+// KL1 names its shipping agent and local trader by KL1's rows only: a code that KL1 lacks is a code of no trader,
+// however another branch spells it; blanks around a stored code and its letter case do not count.
+TEST_P(SendBatch, TradersAreTheBranchsOwnWhateverAnotherBranchHolds)
+{
+    const QString shippingAgent = "NAD SA  " + pad("SA-99", 17) + " 109 199 " + pad("OCEAN LINES", 35);
+    const QString localTrader = "NAD CZ  " + pad("C123456-A", 17) + " 109 199 " + pad("HORSE EXPORTS SDN BHD", 35);
+    struct Case {
+        const char* name;
+        QString shippingAgentCode, localTraderCode; // as branch KL1 stores them; empty for none
+        QString failure;                            // what stops the send; empty for a send that goes out
+        QStringList lines;                          // lines that the file holds
+    } cases[] = {
+        {"the same codes in both branches", "SA1", "LT1", {}, {shippingAgent, localTrader}},
+        {"a shipping agent that only the other branch holds", "", "LT1", "J0001 Invalid Shipping Agent...", {}},
+        {"a local trader that only the other branch holds",
+         "SA1",
+         "",
+         {},
+         {shippingAgent, "NAD CZ  " + pad("123456-A", 17) + " 109 199 " + pad("HORSE EXPORTS SDN BHD", 35)}},
+        {"codes stored with blanks in another case", "sa1   ", "lt1   ", {}, {shippingAgent, localTrader}},
+    };
+    pickOnly("J0001");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        master.execute("DELETE FROM TRADER");
+        insert(master, "TRADER",
+               {{"BRANCH", "PG"}, {"TRADER", "SA1"}, {"AUTH_CODE", "PG-SA"}, {"NAME", "PENANG LINES"}});
+        insert(master, "TRADER", {{"BRANCH", "PG"}, {"TRADER", "LT1"}, {"ORG_TYPE", "P"}});
+        if (!c.shippingAgentCode.isEmpty())
+            insert(
+                master, "TRADER",
+                {{"BRANCH", "KL1"}, {"TRADER", c.shippingAgentCode}, {"AUTH_CODE", "SA-99"}, {"NAME", "OCEAN LINES"}});
+        if (!c.localTraderCode.isEmpty())
+            insert(master, "TRADER", {{"BRANCH", "KL1"}, {"TRADER", c.localTraderCode}, {"ORG_TYPE", "C"}});
+        jobs.execute("UPDATE C2DTLS SET SENDING = 0");
+        messages.clear();
+        const SendResult result = SendK2Declarations(session());
+        const QStringList written = QString::fromLatin1(fileBytes()).split("\r\n");
+        if (c.failure.isEmpty()) {
+            EXPECT_EQ(result.outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
+            EXPECT_FALSE(fileBytes().contains("PENANG") || fileBytes().contains("P123456-A"));
+        } else {
+            EXPECT_EQ(result.outcome, SendOutcome::CheckFailed);
+            EXPECT_EQ(messages.texts(), QStringList{c.failure});
+            EXPECT_FALSE(written.contains(shippingAgent));
+        }
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(written.contains(line)) << line.toStdString();
+    }
+}
+
 // More jobs than one read of the job tables takes (100). The batch goes out in the order picked, each job as it is
 // written alone; a failed check in the second read stops the batch at that job's index, with the jobs before it whole
 // in the file, and once mended every job is sent and recorded.
@@ -481,6 +536,7 @@ TEST_P(SendBatch, ABatchOfSeveralReadsGoesOutInTheOrderPicked)
     EXPECT_EQ(cut.mid(upToLast.size()),
               (last.mid(0, last.indexOf("GIS 01  105") + 1).join("\r\n") + "\r\n").toLatin1());
     EXPECT_EQ(sentJobs(), 0);
+    EXPECT_EQ(messages.doneLines(), QStringList());
 
     messages.clear();
     jobs.execute(
@@ -488,6 +544,7 @@ TEST_P(SendBatch, ABatchOfSeveralReadsGoesOutInTheOrderPicked)
     ASSERT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
     EXPECT_EQ(fileBytes(), upToLast + (last.join("\r\n") + "\r\n").toLatin1());
     EXPECT_EQ(sentJobs(), 102);
+    EXPECT_EQ(messages.doneLines(), QStringList{"102 declarations handed to the gateway"});
 }
 
 // Another clerk saves a job of the batch's first read and one of its second once the first read has reached its last
@@ -646,7 +703,7 @@ TEST_P(SendBatch, AJobDeletedWhileItsRecordingWaitsIsReportedAsDeleted)
     if (GetParam() != data::Engine::Postgres)
         GTEST_SKIP() << "on SQLite the recording's transaction holds the write lock, which the deletion waits for";
     pickOnly("J0001");
-    const Moment handedAt = markHandOver(session(), flatFile(), statesRead(), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), {}, statesRead(), {});
     QProcess deleting;
     startPsql(deleting, "BEGIN;"
                         "DELETE FROM C2DTLS WHERE JOB_NO = 'J0001';"
@@ -819,7 +876,7 @@ TEST_P(SendBatch, TheMarksRefuseAJobWhoseSendStateChangedAfterTheBatchReadIt)
         for (const QString& statement : statements)
             jobs.execute(statement);
         try {
-            markHandOver(session(), flatFile(), read, {});
+            markHandOver(session(), flatFile(), {}, read, {});
             ADD_FAILURE() << "the jobs were marked as though nothing had changed";
         } catch (const data::UpdateConflict& error) {
             EXPECT_EQ(error.description(), QString("these jobs were sent, reset or deleted meanwhile.\n") + line);
@@ -872,7 +929,7 @@ TEST_P(SendBatch, AJobSentByAnotherClerkAfterTheBatchReadItIsNotSentAgain)
 TEST_P(SendBatch, TheRecordingOfASendLeavesTheMarkOfAnotherClerksSend)
 {
     pickOnly("J0001");
-    const Moment handedAt = markHandOver(session(), flatFile(), statesRead(), {});
+    const Moment handedAt = markHandOver(session(), flatFile(), {}, statesRead(), {});
     setOutcome("accept", {"LINGER=600"});
     QProcess clerkB;
     startSending(clerkB, *office, folder.path(), "CLERK2", "J0001", {"--send-again"});

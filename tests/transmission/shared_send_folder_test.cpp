@@ -42,16 +42,6 @@ protected:
         state.PickedDeclarants << "D1";
     }
 
-    // What the clerk's program told, without the lines of the gateway stand-in that it ran.
-    static QStringList finished(QProcess& clerk)
-    {
-        if (!clerk.waitForFinished(60'000))
-            clerk.kill();
-        QStringList told = QString::fromUtf8(clerk.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        told.removeIf([](const QString& line) { return line.startsWith("Gateway simulator:"); });
-        return told;
-    }
-
     // Once this program's send waits for the file or the gateway folder, does `meanwhile` with its waiting window.
     void whileWaitingForTheFile(const std::function<void(QDialog&)>& meanwhile)
     {
@@ -71,24 +61,6 @@ protected:
     {
         QFile file(flatFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // Where the gateway stand-in keeps each file that it read, as customs received it.
-    QString received() const { return folder.filePath("received"); }
-    // The job number at the end of each message reference that reached the gateway, sorted.
-    QStringList jobsReceived() const
-    {
-        QStringList jobNos;
-        for (const QString& name : QDir(received()).entryList(QDir::Files, QDir::Name)) {
-            QFile file(QDir(received()).filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            for (const QString& line : QString::fromLatin1(file.readAll()).split("\r\n"))
-                if (line.startsWith("BGM "))
-                    jobNos << line.mid(8, 35).trimmed().right(5);
-        }
-        jobNos.sort();
-        return jobNos;
     }
 
     QTimer fileWatch;

@@ -41,7 +41,7 @@ const std::array<LookupQuery, kEditorLookups> kQueries{{
     {"Select PayTypeNo,PayType from SysPara where PayTypeNo <> '' order by PayTypeNo"},
     {"Select * from Document"},
     {"Select * from Station"},
-    {"Select * from T_DOCUME"},
+    {"Select * from T_DOCUME where BRANCH = ?", nullptr, P::Branch},
     {"Select * from STAFF"},
     {"Select * from USER_LOGIN Where UserID = ?", nullptr, P::User},
     {nullptr},

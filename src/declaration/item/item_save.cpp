@@ -199,6 +199,7 @@ bool ItemDialog::SaveItem()
                               .arg(JobNo, LineNo, AddMode ? "created" : "modified"),
                           kTitle);
             transaction.commit();
+            ++m_context.state.Activity.written;
         }
     } catch (const data::OutcomeUnknown& unknown) {
         ui::inform(unknown.description(), "Error", ui::Icon::Exclamation);

@@ -135,7 +135,8 @@ void ContainerDialog::ShowContainer()
 
 void ContainerDialog::cmdOK_Click()
 {
-    if (!IsValidContainerNo(txtContainer->text())
+    // The number is checked as it will be saved: without the blanks around it.
+    if (!IsValidContainerNo(trim(txtContainer->text()))
         && !ui::confirm("Invalid container no. Continue?", "Message", ui::Icon::None)) {
         txtContainer->setFocus();
         return;

@@ -17,10 +17,10 @@ int deleteLineRows(store::Statements& statements, const char* table, const data:
 
 } // namespace
 
-int deleteItemLines(const data::Connection& job, const QString& branch, const QString& user, const QString& jobNo,
-                    const QStringList& lineNos)
+ItemDeletion deleteItemLines(const data::Connection& job, const QString& branch, const QString& user,
+                             const QString& jobNo, const QStringList& lineNos)
 {
-    int deleted = 0;
+    ItemDeletion deleted;
     {
         data::Transaction transaction(job);
         store::Statements statements(job);
@@ -30,14 +30,17 @@ int deleteItemLines(const data::Connection& job, const QString& branch, const QS
             if (deleteLineRows(statements, "C2ITEM", key) == 0)
                 continue;
             deleteLineRows(statements, "C2ITEM2", key);
-            if (deleteLineRows(statements, "C2SPART", key) > 0)
+            if (deleteLineRows(statements, "C2SPART", key) > 0) {
                 store::writeActivity(statements, user,
                                      line + "Line no : " + lineNo + "in C2Spart is successfully deleted.");
+                ++deleted.logged;
+            }
             store::writeActivity(statements, user, line + "Item No : " + lineNo + " is successfully deleted.");
-            ++deleted;
+            ++deleted.logged;
+            ++deleted.lines;
         }
         // The lines that stay close up in the same transaction: a deletion that cannot renumber them is undone.
-        if (deleted > 0)
+        if (deleted.lines > 0)
             item::renumberLinesWithin(job, branch, jobNo);
         transaction.commit();
     }

@@ -304,10 +304,11 @@ private:
         if (ui::show({"Are you sure you want to delete this item?", "Delete", ui::Icon::None, ui::Buttons::YesNo})
             != ui::Answer::Yes)
             return;
-        int deleted = 0;
+        ItemDeletion deleted;
         try {
             deleted = deleteItemLines(context().job, context().session.Branch, context().session.User,
                                       m_host.storedJobNo(), lines);
+            context().state.Activity.written += deleted.logged;
         } catch (...) {
             requeryLines();
             refreshItems();
@@ -315,7 +316,7 @@ private:
         }
         requeryLines();
         refreshItems();
-        if (deleted > 0)
+        if (deleted.lines > 0)
             ui::inform("Record Deleted...", "Delete", ui::Icon::Information);
     }
 

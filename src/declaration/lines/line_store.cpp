@@ -92,6 +92,8 @@ bool LineStore::write(const std::function<void(data::Recordset&)>& change, const
             store::writeActivity(statements, m_context.session.User, activity);
         }
         transaction.commit();
+        if (!activity.isEmpty())
+            ++m_context.state.Activity.written;
         return true;
     } catch (const std::exception& failure) {
         recover(failure);

@@ -53,6 +53,8 @@ struct Plan {
     QString storedNo;
     bool newJob;
     SavePath path;
+    /// A silent store that begins the job under its number: its activity row is the first of the window's ledger.
+    bool opensLedger = false;
 };
 
 void write(Statements& job, StoredJob& stored, const KeyedRow& row)
@@ -90,7 +92,9 @@ void writeThroughProcedures(Statements& job, StoredJob& stored, const Declaratio
         stored.reread(job, row->table, row->key);
 }
 
-void writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows, StoredJob& stored)
+/// Sets `mark` to the activity log's highest ROW_ID before this save's row when the plan opens the ledger, else 0.
+void writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows, StoredJob& stored,
+              double& mark)
 {
     data::Transaction transaction(job.connection());
     if (plan.newJob || plan.number != plan.storedNo) {
@@ -109,6 +113,7 @@ void writeJob(Statements& job, const StoreSession& session, const Plan& plan, De
     if (rows.transport)
         write(job, stored, *rows.transport);
     write(job, stored, rows.charges);
+    mark = plan.opensLedger ? activityMark(job) : 0;
     writeActivity(job, session.User, activityText(plan.number, plan.storedNo, plan.newJob));
     transaction.commit();
 }
@@ -140,6 +145,14 @@ Notice changedMeanwhile(const StoreSession& session, const Statements& job, cons
             "Error", ui::Icon::Exclamation};
 }
 
+/// Another computer's transaction held the job's rows for longer than the connection waits for a lock.
+Notice jobHeld()
+{
+    return {"Another computer holds this job: it has been saving it for longer than the office waits, and may have "
+            "stopped or lost the network. Try again in a minute.\n\nNothing was saved.",
+            "Save", ui::Icon::Exclamation};
+}
+
 const char* saveName(SavePath path, SaveKind kind)
 {
     if (kind == SaveKind::Silent)
@@ -153,14 +166,18 @@ Notice notKnown(const QString& number)
 }
 
 /// The job as a save stored it: the editor keeps the number and goes on as after any save.
-void markStored(JobState& state, const QString& number, StoredJob stored, bool silent, bool newJob)
+void markStored(JobState& state, UnsettledSave save)
 {
     state.ComposedJobNo.clear();
-    state.StoredJobNo = number;
-    stored.committed();
-    state.Stored = std::move(stored);
+    state.StoredJobNo = save.number;
+    save.stored.committed();
+    state.Stored = std::move(save.stored);
     state.JobSaved = true;
-    state.StoredSilently = silent && (newJob || state.StoredSilently);
+    state.StoredSilently = save.silent && (save.newJob || state.StoredSilently);
+    if (save.opensLedger)
+        state.Activity = {save.mark, 1};
+    else
+        ++state.Activity.written;
     state.IsNewJob = false;
     state.Unsettled.reset();
 }
@@ -174,7 +191,7 @@ std::optional<SaveResult> settleEarlierSave(const data::Connection& job, JobStat
     UnsettledSave& earlier = *state.Unsettled;
     switch (data::findLanding(job, earlier.token)) {
     case data::Landing::Landed:
-        markStored(state, earlier.number, std::move(earlier.stored), earlier.silent, earlier.newJob);
+        markStored(state, std::move(earlier));
         return std::nullopt;
     case data::Landing::NotLanded:
         state.Unsettled.reset();
@@ -264,8 +281,10 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return *unsettled;
     if (std::optional<Notice> failure = assignJobNumber(declaration, job.connection(), master, session, state))
         return {SaveResult::Outcome::Failed, failure};
-    const Plan plan{trim(declaration.jobNo), state.StoredJobNo, state.IsNewJob || state.StoredJobNo.isEmpty(),
-                    session.usesProcedures() ? SavePath::Procedures : SavePath::Recordsets};
+    Plan plan{trim(declaration.jobNo), state.StoredJobNo, state.IsNewJob || state.StoredJobNo.isEmpty(),
+              session.usesProcedures() ? SavePath::Procedures : SavePath::Recordsets};
+    plan.opensLedger =
+        kind == SaveKind::Silent && (plan.newJob || (state.StoredSilently && plan.number != plan.storedNo));
     if (plan.number.isEmpty())
         return refused(*checkDeclaration(declaration, {}, SaveKind::Silent).refusal);
     if (plan.number.size() > kJobNoLength)
@@ -276,18 +295,22 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
                 Notice{"The database type is MSSQL, but this database has no stored procedures. Nothing was saved.",
                        "Save", ui::Icon::Critical}};
     StoredJob stored = state.Stored;
+    double mark = 0;
     try {
         DeclarationRows rows = buildRows(declaration, session, plan.number, 0, plan.path);
-        writeJob(job, session, plan, rows, stored);
+        writeJob(job, session, plan, rows, stored, mark);
     } catch (const Refusal& refusal) {
         if (kind == SaveKind::Silent && refusal.notice().text == numberTaken().text)
             state.JobSaved = false;
         return refused(refusal.notice());
     } catch (const data::UpdateConflict&) {
         return refused(changedMeanwhile(session, job, plan.storedNo));
+    } catch (const data::LockBusy&) {
+        return {SaveResult::Outcome::Failed, jobHeld()};
     } catch (const data::OutcomeUnknown& unknown) {
         state.Unsettled =
-            UnsettledSave{unknown.token(), plan.number, std::move(stored), plan.newJob, kind == SaveKind::Silent};
+            UnsettledSave{unknown.token(),  plan.number, std::move(stored), plan.newJob, kind == SaveKind::Silent,
+                          plan.opensLedger, mark};
         return {SaveResult::Outcome::NotKnown, notKnown(plan.number)};
     } catch (const data::ConnectionLost& lost) {
         // Told as it is: not as a number that another job took, which a read after the loss might seem to show.
@@ -303,7 +326,8 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
     SaveResult result{SaveResult::Outcome::Saved, advancePastTypedNumber(master, state, plan)};
     declaration.jobNo = plan.number;
     declaration.jobSendStation = sendStation(declaration);
-    markStored(state, plan.number, std::move(stored), kind == SaveKind::Silent, plan.newJob);
+    markStored(state,
+               {{}, plan.number, std::move(stored), plan.newJob, kind == SaveKind::Silent, plan.opensLedger, mark});
     return result;
 }
 

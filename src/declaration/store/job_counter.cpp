@@ -3,6 +3,7 @@
 #include "platform/values/clock.h"
 #include "platform/values/dates.h"
 #include "platform/values/numbers.h"
+#include "platform/values/text.h"
 
 namespace darvolex::declaration::store {
 
@@ -18,6 +19,18 @@ Error counterMissing()
     return Error("The job counter is missing: the parameter table has no CD2 row.", "Darvolex");
 }
 
+// Only a branch that numbers its jobs automatically claims a number, so a counter of 0 is a setting at odds with that
+// branch's own: the counter row is named, with what to set.
+Error counterOff(const data::Connection& master)
+{
+    const QString branch = trim(master.scalar("SELECT BRANCH FROM SMKPARA WHERE " + kFirstRow).text());
+    return Error(QString("The job counter is 0: NEXT_JOB_NO of the first CD2 row of SMKPARA (branch %1), which numbers "
+                         "the jobs of every branch, gives no number. Set it to the number of the next job, or set "
+                         "NEXT_JOB_NO of this branch's CD2 row to 0 to type job numbers by hand.")
+                     .arg(branch),
+                 "Darvolex");
+}
+
 } // namespace
 
 QString GetJobCounter(const data::Connection& master)
@@ -31,15 +44,22 @@ QString GetJobCounter(const data::Connection& master)
 
 double claimJobCounter(const data::Connection& master)
 {
-    data::Transaction transaction(master);
-    // The update comes first: it holds the row against every other claim until the commit.
-    const int advanced = master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = COALESCE(NEXT_JOB_NO, 0) + 1 WHERE "
-                                        + kFirstRow + " AND COALESCE(NEXT_JOB_NO, 1) <> 0");
-    const Value after = master.scalar("SELECT COALESCE(NEXT_JOB_NO, 0) FROM SMKPARA WHERE " + kFirstRow);
-    if (after.isNull())
-        throw counterMissing();
-    transaction.commit();
-    return after.number() - advanced;
+    try {
+        data::Transaction transaction(master);
+        // The update comes first: it holds the row against every other claim until the commit.
+        const int advanced = master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = COALESCE(NEXT_JOB_NO, 0) + 1 WHERE "
+                                            + kFirstRow + " AND COALESCE(NEXT_JOB_NO, 1) <> 0");
+        const Value after = master.scalar("SELECT COALESCE(NEXT_JOB_NO, 0) FROM SMKPARA WHERE " + kFirstRow);
+        if (after.isNull())
+            throw counterMissing();
+        transaction.commit();
+        return after.number() - advanced;
+    } catch (const data::LockBusy&) {
+        // The wait is bounded: a computer that stopped while it held the counter holds up nobody for long.
+        throw Error("Another computer holds the job numbers: it has been taking one for longer than the office "
+                    "waits, and may have stopped or lost the network. Try again in a minute.",
+                    "Darvolex");
+    }
 }
 
 QString claimJobNumber(const data::Connection& master, const std::function<bool(const QString&)>& taken)
@@ -47,9 +67,10 @@ QString claimJobNumber(const data::Connection& master, const std::function<bool(
     const QString today = formatDate(Value(Clock::today()), u"yyMMdd");
     for (int claim = 0; claim < kClaims; ++claim) {
         const double counter = claimJobCounter(master);
+        if (counter == 0)
+            throw counterOff(master);
         const QString number = today + formatNumber(Value(counter), "0000");
-        // A counter of 0 numbers nothing: the number is the clerk's to keep or change.
-        if (counter == 0 || !taken(number))
+        if (!taken(number))
             return number;
     }
     throw Error(QString("The job counter gave %1 numbers in a row that other jobs already use. Set it past today's "

@@ -25,8 +25,12 @@ DiscardResult discardAbandonedJob(Statements& job, const StoreSession& session, 
         return {};
     try {
         data::Transaction transaction(job.connection());
+        lockJobTables(job);
         if (sentSince(job, session.Branch, jobNo) || !jobExists(job, session.Branch, jobNo))
             return {};
+        // Another clerk's save, line or deletion, an Update that wrote the same values included, logged a row.
+        if (activityAbout(job, jobNo, state.Activity.mark) > state.Activity.written)
+            throw data::UpdateConflict();
         state.Stored.requireAllUnchanged(job);
         deleteJobRows(job, session.Branch, jobNo);
         writeActivity(job, session.User, "Job No : " + trim(jobNo) + " is successfully deleted.");
@@ -36,6 +40,11 @@ DiscardResult discardAbandonedJob(Statements& job, const StoreSession& session, 
         return {false, Notice{"Job No : " + trim(jobNo)
                                   + " is kept: another user has changed it since it was stored here, and leaving "
                                     "without saving no longer deletes it.",
+                              "Message", ui::Icon::Information}};
+    } catch (const data::LockBusy&) {
+        return {false, Notice{"Job No : " + trim(jobNo)
+                                  + " is kept: another computer holds it just now, and leaving without saving could "
+                                    "not delete it. Delete it from the job list if it is not wanted.",
                               "Message", ui::Icon::Information}};
     } catch (const Error& error) {
         return {false, Notice{"Job No : " + trim(jobNo) + " could not be discarded: " + error.description(),

@@ -15,8 +15,9 @@ struct DiscardResult {
 };
 
 /// Leaving an editor that created its job only by silent saves removes that job, in one transaction with its
-/// activity row, unless someone has sent or changed it meanwhile (then it is kept, and the notice says so). Any other
-/// job is left alone and nothing is logged.
+/// activity row, unless someone has sent it meanwhile, or saved, changed or added to any of its tables (then it is
+/// kept, and the notice says so): the activity log holds no row about the job past the window's ledger but its own,
+/// and its header rows are as the window stored them. Any other job is left alone and nothing is logged.
 DiscardResult discardAbandonedJob(Statements& job, const StoreSession& session, const JobState& state);
 
 } // namespace darvolex::declaration::store

@@ -27,6 +27,17 @@ struct UnsettledSave {
     StoredJob stored; // the rows as that save wrote them
     bool newJob = false;
     bool silent = false;
+    bool opensLedger = false; // the save began the window's activity ledger of the job, at `mark`
+    double mark = 0;
+};
+
+/// The activity log's rows about a job that one window stored silently: while nobody else touches the job, every row
+/// about it past the mark is that window's own, as every save, line and deletion of a job logs one.
+struct ActivityLedger {
+    /// The highest ROW_ID of the log just before the window's first row about the job under its number.
+    double mark = 0;
+    /// The rows about the job that the window wrote since.
+    int written = 0;
 };
 
 /// The state of one editor window that its saves share. Each window has its own.
@@ -46,6 +57,8 @@ struct JobState {
     /// This window created the job by silent saves, and no Save or Update has committed since: leaving it discards
     /// the job.
     bool StoredSilently = false;
+    /// What this window logged of the job since it stored it silently first; the discard proves it.
+    ActivityLedger Activity;
     /// The job's rows as this window last read or stored them; a save refuses to write over anyone else's.
     StoredJob Stored;
     std::optional<UnsettledSave> Unsettled;

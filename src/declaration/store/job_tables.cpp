@@ -1,5 +1,11 @@
 #include "declaration/store/job_tables.h"
 
+#include "declaration/store/notice.h"
+#include "platform/values/dates.h"
+#include "platform/values/text.h"
+
+#include <QStringList>
+
 #include <array>
 #include <string_view>
 
@@ -43,6 +49,13 @@ void moveTableRows(Statements& statements, const JobTable& job, const QString& b
         {newNo, oldNo, branch});
 }
 
+// What the clerk reads of each change refused while a hand-over stands: what cannot be done, and what was not.
+constexpr std::array<std::pair<const char*, const char*>, 3> kChanges{{
+    {"take a new number", "saved"},
+    {"be deleted", "deleted"},
+    {"be reset", "reset"},
+}};
+
 // The supporting documents, which the save moves as a step of its own.
 constexpr std::size_t kDocuments = 5;
 static_assert(std::string_view(kJobTables[kDocuments].table) == "C2DOC");
@@ -63,6 +76,24 @@ void RenameJobDocuments(Statements& statements, const QString& branch, const QSt
     moveTableRows(statements, kJobTables[kDocuments], branch, oldNo, newNo);
 }
 
+void refuseWhileHandedOver(Statements& statements, const QString& branch, const QString& jobNo, JobChange change)
+{
+    data::Recordset mark = statements.query(
+        "SELECT HANDED_AT, BY_USER FROM K2_HANDOVER WHERE BRANCH = ? AND JOB_NO = ?", {branch, trim(jobNo)});
+    mark.moveFirst();
+    if (!mark.hasCurrent())
+        return;
+    const auto& [action, undone] = kChanges[static_cast<std::size_t>(change)];
+    const Value handedAt = mark.value("HANDED_AT");
+    throw Refusal(
+        {QString("%1 cannot %2: it was handed to the gateway on %3 at %4 by %5, and that send is not recorded yet, so "
+                 "customs may hold it as %1. Wait until the send is recorded; if its program is gone, send the job "
+                 "from the send list, which asks first. Nothing was %6.")
+             .arg(trim(jobNo), action, shortDate(handedAt), formatDate(handedAt, u"HH:mm"), trim(mark.text("BY_USER")),
+                  undone),
+         "Handed to the gateway", ui::Icon::Exclamation});
+}
+
 void moveJobRows(Statements& statements, const QString& branch, const QString& oldNo, const QString& newNo)
 {
     for (const auto& job : kJobTables) {
@@ -71,6 +102,7 @@ void moveJobRows(Statements& statements, const QString& branch, const QString& o
         else if (job.jobOwn)
             moveTableRows(statements, job, branch, oldNo, newNo);
     }
+    refuseWhileHandedOver(statements, branch, oldNo, JobChange::Renumber);
 }
 
 void deleteJobRows(Statements& statements, const QString& branch, const QString& jobNo)
@@ -78,6 +110,18 @@ void deleteJobRows(Statements& statements, const QString& branch, const QString&
     for (const auto& job : kJobTables)
         statements.execute(QString("DELETE FROM %1 WHERE JOB_NO = ? AND BRANCH = ?%2").arg(job.table, job.condition),
                            {jobNo, branch});
+    refuseWhileHandedOver(statements, branch, jobNo, JobChange::Delete);
+}
+
+void lockJobTables(Statements& statements)
+{
+    if (statements.connection().engine() != data::Engine::Postgres)
+        return;
+    QStringList tables;
+    for (const auto& job : kJobTables)
+        tables << QString::fromLatin1(job.table);
+    // Self-exclusive, and taken by no statement that only reads.
+    statements.execute("LOCK TABLE " + tables.join(", ") + " IN SHARE ROW EXCLUSIVE MODE");
 }
 
 bool jobExists(Statements& statements, const QString& branch, const QString& jobNo)

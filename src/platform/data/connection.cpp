@@ -154,6 +154,8 @@ void begin(const Connection& connection, Transaction::Access access)
                          {});
         } catch (const ConnectionLost&) {
             throw;
+        } catch (const LockBusy&) {
+            throw;
         } catch (const Error& error) {
             throw Error(QStringLiteral("A transaction could not be started: %1").arg(error.description()), "Database");
         }

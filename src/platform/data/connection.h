@@ -37,6 +37,18 @@ public:
     }
 };
 
+/// Another connection held a lock that a statement needed for longer than a connection waits (PostgreSQL's
+/// lock_timeout, SQLite's busy time-out): the statement, and the transaction around it, changed nothing. A computer
+/// that stopped or lost the network while it wrote holds its locks until the server ends its session.
+class LockBusy : public Error
+{
+public:
+    explicit LockBusy(const QString& text)
+        : Error(text, "Database")
+    {
+    }
+};
+
 /// One of the host's databases. The host opens and closes it; this only runs statements on it. Everything that
 /// differs between the engines stays inside this class and the recordsets that it opens.
 ///
@@ -48,7 +60,10 @@ public:
 /// ignoring letter case, which PostgreSQL does not allow with LIKE: a statement looks for a beginning with
 /// "upper(substr(CODE, 1, ?)) = upper(?)".
 ///
-/// On SQLite the connection waits for other writers' locks and lets readers go on while one writes (WAL).
+/// On SQLite the connection waits for other writers' locks for 10 seconds and lets readers go on while one writes
+/// (WAL). On PostgreSQL a session that sets no bound of its own waits 10 seconds for a lock, and the server ends it
+/// when it idles for 30 seconds inside a transaction, so that no stalled program holds its locks for long. Either
+/// wait that runs out throws LockBusy.
 class Connection
 {
 public:

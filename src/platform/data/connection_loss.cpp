@@ -11,7 +11,10 @@ namespace darvolex::data {
 
 namespace {
 
+// How long a statement waits for another connection's lock, on either engine.
 constexpr int kBusyMilliseconds = 10'000;
+// How long a PostgreSQL session may idle inside a transaction before the server ends it and lets its locks go.
+constexpr int kIdleInTransactionMilliseconds = 30'000;
 
 struct LinkState {
     bool lost = false;
@@ -41,6 +44,15 @@ bool connectionFailed(const QSqlDatabase& database, const QSqlError& error)
     // PostgreSQL names every failure of a statement by its state; libpq's own failures of the connection carry
     // none. Class 08 is a connection exception, 57P01 to 57P03 a server that is stopping or starting.
     return code.isEmpty() || code.startsWith(u"08") || code.startsWith(u"57P");
+}
+
+// SQLITE_BUSY, and PostgreSQL's lock_not_available: a lock that the wait did not get.
+bool lockNotGiven(const QSqlDatabase& database, const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    if (database.driverName() == u"QSQLITE")
+        return (code.toInt() & 0xff) == 5;
+    return code == u"55P03";
 }
 
 ConnectionLost lostBecause(const QString& reason)
@@ -85,13 +97,25 @@ void throwFailure(const QSqlDatabase& database, const QSqlError& error, const QS
         linkOf(database).lost = true;
         throw lostBecause(error.text());
     }
+    if (lockNotGiven(database, error))
+        throw LockBusy(context + error.text());
     throw Error(context + error.text(), "Database");
 }
 
 void prepareSession(const QSqlDatabase& database)
 {
-    if (database.driverName() != u"QSQLITE")
+    if (database.driverName() != u"QSQLITE") {
+        // The bounds that the session's own settings (an address's "options") leave at 0, meaning none.
+        runStatement(database,
+                     QStringLiteral("SELECT CASE WHEN current_setting('lock_timeout') = '0' THEN "
+                                    "set_config('lock_timeout', '%1ms', false) END, "
+                                    "CASE WHEN current_setting('idle_in_transaction_session_timeout') = '0' THEN "
+                                    "set_config('idle_in_transaction_session_timeout', '%2ms', false) END")
+                         .arg(kBusyMilliseconds)
+                         .arg(kIdleInTransactionMilliseconds),
+                     {});
         return;
+    }
     // Other programs write to the same file: wait for their locks instead of failing, and let readers go on
     // while one of them writes.
     runStatement(database, QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyMilliseconds), {});

@@ -15,10 +15,12 @@ namespace darvolex::data {
 void reconnectIfLost(const QSqlDatabase& database);
 
 /// Throws the error of a failed statement: ConnectionLost, with the database marked for opening again, when the
-/// connection itself failed; otherwise darvolex::Error with the database's own message after `context`.
+/// connection itself failed; LockBusy when another connection's lock was not given up in time; otherwise
+/// darvolex::Error with the database's own message after `context`.
 [[noreturn]] void throwFailure(const QSqlDatabase& database, const QSqlError& error, const QString& context = {});
 
-/// The settings that each connection to a SQLite file needs; nothing for PostgreSQL.
+/// The settings that each connection needs: the busy time-out and WAL of an SQLite file; a PostgreSQL session's
+/// bounds of its lock waits and of its idle time inside a transaction, where it sets none of its own.
 void prepareSession(const QSqlDatabase& database);
 
 /// Kept by Transaction: while one is open, a lost connection is not opened again.

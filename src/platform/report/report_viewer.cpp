@@ -7,7 +7,6 @@
 #include "platform/ui/messages.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -203,12 +202,13 @@ void ReportViewer::savePdf()
 {
     if (!m_pages)
         return;
-    const QString suggested = QDir::home().filePath(m_pages->title().simplified() + QStringLiteral(".pdf"));
+    const QString suggested = m_pages->title().simplified() + QStringLiteral(".pdf");
     const QString path = ui::saveFileName(tr("Save the report as PDF"), suggested, tr("PDF Files (*.pdf)"));
     if (path.isEmpty())
         return;
     const ui::BusyPointer busy(Qt::BusyCursor);
     m_pages->savePdf(path);
+    ui::tellDone(tr("Saved %1").arg(path));
 }
 
 bool ReportViewer::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,17 @@
 
 namespace darvolex::system {
 
+namespace {
+
+// The print service's address as CUPS_SERVER or the client's settings name it: a local socket, or a host and port.
+QString serviceAddress()
+{
+    const QString server = QString::fromLocal8Bit(cupsServer());
+    return server.startsWith(u'/') ? server : QStringLiteral("%1:%2").arg(server).arg(ippPort());
+}
+
+} // namespace
+
 PrinterList installedPrinters()
 {
     cups_dest_t* dests = nullptr;
@@ -19,7 +30,7 @@ PrinterList installedPrinters()
     }
     cupsFreeDests(count, dests);
     if (count == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-        printers.unreachable = QString::fromUtf8(cupsLastErrorString());
+        printers.unreachable = serviceAddress();
     return printers;
 }
 

@@ -9,7 +9,8 @@ struct PrinterList {
     QStringList names;
     /// Index of the default printer in `names`, -1 when none is the default.
     int defaultIndex = -1;
-    /// Why the print service could not be asked, in its own words; empty when it answered.
+    /// Where the print service was looked for when it could not be asked ("/run/cups/cups.sock", "printhost:631");
+    /// empty when it answered. Its own reason names no more than the socket's failure.
     QString unreachable;
 };
 

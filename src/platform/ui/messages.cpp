@@ -1,8 +1,11 @@
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -11,6 +14,15 @@ namespace darvolex::ui {
 namespace {
 
 Script* g_script = nullptr;
+
+// The folder of the file saved last, shared by every save dialog; empty until the first is saved.
+QString g_saveFolder;
+
+QString firstSaveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 struct ButtonRow {
     Answer answer;
@@ -126,11 +138,33 @@ bool confirm(const QString& text, const QString& title, Icon icon, Answer defaul
     return show({text, title, icon, Buttons::YesNo, defaultAnswer}) == Answer::Yes;
 }
 
-QString saveFileName(const QString& title, const QString& suggestedPath, const QString& filter)
+QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter)
+{
+    const QString folder = g_saveFolder.isEmpty() ? firstSaveFolder() : g_saveFolder;
+    const QString start = QDir(folder).filePath(suggestedName);
+    QString chosen;
+    if (g_script) {
+        g_script->m_saveStarts << start;
+        chosen = takeFirst(g_script->m_savePaths).value_or(QString());
+    } else
+        chosen = QFileDialog::getSaveFileName(dialogParent(), title, start, filter);
+    // A folder that is not there, where the save then fails, is no place to start the next dialog in.
+    if (const QFileInfo file(chosen); !chosen.isEmpty() && QFileInfo(file.absolutePath()).isDir())
+        g_saveFolder = file.absolutePath();
+    return chosen;
+}
+
+void tellDone(const QString& line)
 {
     if (g_script)
-        return takeFirst(g_script->m_savePaths).value_or(QString());
-    return QFileDialog::getSaveFileName(dialogParent(), title, suggestedPath, filter);
+        g_script->m_doneLines << line;
+    emit StatusLine::instance().told(line);
+}
+
+StatusLine& StatusLine::instance()
+{
+    static StatusLine line;
+    return line;
 }
 
 std::optional<int> scriptedPick(const QString& title)

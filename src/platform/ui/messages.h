@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +10,8 @@
 
 class QWidget;
 
-// The one seam through which every message box, question and file dialog passes. Tests script the answers and read
-// back what was shown; the clerk sees ordinary Qt dialogs.
+// The one seam through which every message box, question, file dialog and status line passes. Tests script the answers
+// and read back what was shown; the clerk sees ordinary Qt dialogs.
 
 namespace darvolex::ui {
 
@@ -38,8 +39,25 @@ inline Answer inform(const QString& text, const QString& title, Icon icon = Icon
 /// A question with Yes and No; true for Yes.
 bool confirm(const QString& text, const QString& title, Icon icon = Icon::Question, Answer defaultAnswer = Answer::Yes);
 
-/// Asks where to save a file; empty when the clerk cancels. `filter` as Qt's: "Excel Files (*.xls)".
-QString saveFileName(const QString& title, const QString& suggestedPath, const QString& filter);
+/// Asks where to save a file; empty when the clerk cancels. `filter` as Qt's: "Excel Files (*.xls)". Every save
+/// dialog opens in the folder chosen last (when it is there), in the user's documents (or home) at first, with the
+/// name suggested.
+QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter);
+
+/// Tells the host in one short line what was just done, where no message says it: "Saved report.pdf".
+void tellDone(const QString& line);
+
+/// Carries the lines of tellDone() to every component, which hands them on to its host.
+class StatusLine : public QObject
+{
+    Q_OBJECT
+
+public:
+    static StatusLine& instance();
+
+signals:
+    void told(const QString& line);
+};
 
 /// The scripted choice for a pick list that is about to show, if a test has queued one: the row to choose, or -1.
 std::optional<int> scriptedPick(const QString& title);
@@ -64,6 +82,10 @@ public:
     const QStringList& pickTitles() const { return m_pickTitles; }
 
     const std::vector<Message>& shown() const { return m_shown; }
+    /// The folders in which the save dialogs would have opened, with the name offered, in order.
+    const QStringList& saveStarts() const { return m_saveStarts; }
+    /// The lines told to the host's status bar, in order.
+    const QStringList& doneLines() const { return m_doneLines; }
     /// The texts of the messages shown, in order.
     QStringList texts() const;
     void clear() { m_shown.clear(); }
@@ -71,11 +93,14 @@ public:
 private:
     friend Answer show(const Message& message);
     friend QString saveFileName(const QString&, const QString&, const QString&);
+    friend void tellDone(const QString& line);
     friend std::optional<int> scriptedPick(const QString& title);
 
     std::vector<Message> m_shown;
     std::vector<Answer> m_answers;
     std::vector<QString> m_savePaths;
+    QStringList m_saveStarts;
+    QStringList m_doneLines;
     std::vector<int> m_picks;
     QStringList m_pickTitles;
     Script* m_previous = nullptr;

@@ -72,6 +72,18 @@ QString previewText(const QByteArray& bytes)
     return text;
 }
 
+// The chosen pages hold none of the job's: the clerk is told, and the empty print file goes unsent.
+void tellNothingToPrint(const PrintRun& run, const QString& jobNo)
+{
+    ui::inform(QStringLiteral("Nothing to print: job %1 has %2 %3.")
+                   .arg(jobNo)
+                   .arg(run.pageCount)
+                   .arg(run.pageCount == 1 ? QStringLiteral("page") : QStringLiteral("pages")),
+               "Printing Status", ui::Icon::Information);
+    if (!QFile::remove(run.path))
+        ui::inform(QStringLiteral("The print file %1 could not be deleted.").arg(run.path), {});
+}
+
 } // namespace
 
 PrintRequest PrintWindow::requestFor(const data::Recordset& row) const
@@ -140,9 +152,13 @@ PrintWindow::CopyOutcome PrintWindow::printCopy(const QDir& folder, bool pageAle
     if (!run.errorText.isEmpty()) {
         if (!goOnAfter(run.errorText))
             return CopyOutcome::Stopped;
-    } else if (pageAlert) {
+    } else if (pageAlert && !run.noPageInRange) {
         ui::inform(QStringLiteral("Total of %1 page(s) will be printed...").arg(run.pageCount), "Total Print Page",
                    ui::Icon::Information);
+    }
+    if (!run.path.isEmpty() && run.noPageInRange) {
+        tellNothingToPrint(run, request.jobNo);
+        return CopyOutcome::NotSent;
     }
     if (run.path.isEmpty() || !sendCopy(run.path, request.jobNo))
         return CopyOutcome::NotSent;
@@ -296,6 +312,7 @@ void PrintWindow::exportItems()
         try {
             spreadsheet::saveSheet(chosen + QStringLiteral(".xls"), spreadsheet::goodsSheet(items, supplier),
                                    spreadsheet::Border::None);
+            ui::tellDone(QStringLiteral("Exported ") + chosen + QStringLiteral(".xls"));
         } catch (const Error& error) {
             ui::inform(error.description(), QStringLiteral("Export Excel"), ui::Icon::Critical);
             return;

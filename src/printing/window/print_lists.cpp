@@ -3,6 +3,7 @@
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
 #include "shared/code_lookups.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -46,13 +47,15 @@ data::Recordset makeJobList()
 
 data::Recordset queryPrintJobs()
 {
-    return OpenRecordset(
+    data::Recordset jobs = OpenRecordset(
         "SELECT JOBFILE.JOB_NO, JOBFILE.BY_USER, JOBFILE.OPEN_DATE, JOBFILE.TRPT_MODE, JOBFILE.O_TRADER, "
         "JOBFILE.L_TRADER, C2DTLS.DECLARANT, C2DTLS.SEND_STATION, C2DTLS.EXP_DATE, C2DTLS.INV_NO, JOBFILE.TOT_INV, "
         "JOBFILE.NOOFCOPIES FROM JOBFILE INNER JOIN C2DTLS ON C2DTLS.BRANCH = JOBFILE.BRANCH AND C2DTLS.JOB_NO = "
         "JOBFILE.JOB_NO WHERE JOBFILE.BRANCH = ? AND JOBFILE.TRX_TYPE = '2' AND JOBFILE.SMK_TYPE = '2' "
         "ORDER BY JOBFILE.JOB_NO, JOBFILE.OPEN_DATE",
         {session().Branch});
+    sortByJobNumber(jobs, {"JOB_NO", "OPEN_DATE"});
+    return jobs;
 }
 
 data::Recordset fillJobListing(data::Recordset& jobs, JobLookups& lookups)

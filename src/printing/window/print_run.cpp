@@ -47,6 +47,7 @@ PrintRun runPrintJob(const PrintRequest& request, const QDir& folder)
         }
         PrintLookups lookups(state.Connection, state.Connection2, request.branch, state.NewAHTN, errors);
         const QByteArray pages = layOut(*rows, request, settings, lookups, errors, run.pageCount);
+        run.noPageInRange = pages.isEmpty();
         run.path = writePrintFile(folder, request.branch, request.jobNo, pages, errors);
     } catch (const Error& error) {
         errors.add(u"StartPrint", error);

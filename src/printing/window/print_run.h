@@ -16,6 +16,8 @@ struct PrintRun {
     int pageCount = 0;
     /// Whether the form held letters that the printer cannot print; they came out as "?".
     bool unprintableLetters = false;
+    /// Whether the print file holds none of the job's pages: the chosen range lies beyond them.
+    bool noPageInRange = false;
 };
 
 /// The session's report folder, where print files are written.

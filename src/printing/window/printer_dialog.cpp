@@ -80,7 +80,9 @@ std::optional<PrinterChoice> choosePrinter(QWidget* parent)
         const QString problem =
             printers.unreachable.isEmpty()
                 ? QStringLiteral("No printer is installed.")
-                : QStringLiteral("The print service cannot be reached, so no printer can be chosen (%1).")
+                : QStringLiteral("The print service at %1 cannot be reached, so no printer can be chosen. Check that "
+                                 "the print service (CUPS) is running and, if it runs on another computer, that this "
+                                 "one can reach it over the network.")
                       .arg(printers.unreachable);
         ui::inform(problem, QStringLiteral("Print"), ui::Icon::Exclamation);
         return std::nullopt;

@@ -51,7 +51,7 @@ ChitSources ChitSources::open()
     sources.registrations = branchRows("SELECT * FROM RESPONSEK2 WHERE BRANCH = ? AND DECL_TYPE = 'CD2'");
     sources.responses = branchRows("SELECT * FROM RESPK2 WHERE BRANCH = ? AND DECL_TYPE = 'CD2'");
     sources.statuses = branchRows("SELECT * FROM RESPSTTK2 WHERE BRANCH = ? AND DECL_TYPE = 'CD2'");
-    sources.traders = masterRows("SELECT * FROM TRADER");
+    sources.traders = OpenMasterRecordset("SELECT * FROM TRADER WHERE BRANCH = ?", {session().Branch});
     sources.ports = masterRows("SELECT * FROM PORT");
     sources.stations = masterRows("SELECT * FROM STATION");
     sources.countries = masterRows("SELECT * FROM COUNTRY");
@@ -76,18 +76,13 @@ bool findTrader(data::Recordset& traders, const QString& code, const QString& ca
     traders.setFilter({{"TRADER", Op::Equal, code}});
     if (traders.atEnd())
         return false;
-    const QString branch = session().Branch;
-    int best = -1;
-    data::Bookmark chosen = traders.bookmark();
-    for (; !traders.atEnd(); traders.moveNext()) {
-        const int score = (sameText(trim(traders.text("BRANCH")), branch) ? 2 : 0)
-                          + (!category.isEmpty() && trim(traders.text("CATEGORY")) == category ? 1 : 0);
-        if (score > best) {
-            best = score;
-            chosen = traders.bookmark();
-        }
-    }
-    traders.moveToBookmark(chosen);
+    if (category.isEmpty())
+        return true;
+    const data::Bookmark first = traders.bookmark();
+    for (; !traders.atEnd(); traders.moveNext())
+        if (trim(traders.text("CATEGORY")) == category)
+            return true;
+    traders.moveToBookmark(first);
     return true;
 }
 

@@ -27,8 +27,8 @@ struct ChitSources {
 /// Filters the set to the job's rows; true when it has one, the first of them then current.
 bool findJob(data::Recordset& rows, const QString& jobNo);
 
-/// The master trader row of this code: the session's branch first, and among those the category asked for first;
-/// else any row of the code. False when the code has none.
+/// The branch's trader row of this code, of the category asked for where the branch has one; false when the branch
+/// has no trader of that code. The traders are the session's branch's only.
 bool findTrader(data::Recordset& traders, const QString& code, const QString& category = {});
 
 } // namespace darvolex::reports::chits

@@ -24,6 +24,8 @@ struct SourceQuery {
     bool master;
     const char* sql;
     bool orderTypeFirst = false; ///< the first "?" takes the window's OrderType
+    /// The columns, comma-separated, that the rows are sorted by, in the office's order of job numbers.
+    const char* order = nullptr;
 };
 
 /// The job parties of the branch, which most reports name.

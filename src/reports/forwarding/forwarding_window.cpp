@@ -15,6 +15,7 @@
 #include "reports/report_frame.h"
 #include "reports/selection_frame.h"
 #include "reports/viewer_window.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -174,8 +175,10 @@ void ForwardingWindow::loadSources()
         data::Params params(sql.count('?'), Value(branch));
         if (query.orderTypeFirst && !params.empty())
             params.front() = Value(OrderType);
-        m_sources[QString::fromUtf8(query.name)] =
-            query.master ? OpenMasterRecordset(sql, params) : OpenRecordset(sql, params);
+        data::Recordset& rows = m_sources[QString::fromUtf8(query.name)];
+        rows = query.master ? OpenMasterRecordset(sql, params) : OpenRecordset(sql, params);
+        if (query.order)
+            sortByJobNumber(rows, QString::fromUtf8(query.order).split(u','));
     }
 }
 

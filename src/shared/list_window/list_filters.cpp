@@ -2,6 +2,7 @@
 
 #include "platform/values/text.h"
 #include "shared/recordset_access.h"
+#include "shared/session_state.h"
 
 namespace darvolex::list_window {
 
@@ -27,7 +28,8 @@ data::Filter jobNumbered(const QString& typed, const QString& column)
 
 bool showTodayJobs()
 {
-    data::Recordset parameters = OpenMasterRecordset("SELECT SHOW_TODAY_JOBS FROM SMKPARA WHERE SYS_ID = 'CD2'");
+    data::Recordset parameters = OpenMasterRecordset(
+        "SELECT SHOW_TODAY_JOBS FROM SMKPARA WHERE BRANCH = ? AND SYS_ID = 'CD2'", {session().Branch});
     if (parameters.isEmpty())
         return false;
     parameters.moveFirst();

@@ -19,8 +19,8 @@ data::Filter openedBetweenBy(QDate start, QDate end, const QString& user);
 /// The job of this number; blanks around the typed text do not count.
 data::Filter jobNumbered(const QString& typed, const QString& column = QStringLiteral("JOB_NO"));
 
-/// Whether a list window fills itself when it opens: the show-today flag of the gateway parameters. The first such
-/// row decides, whatever its branch, as every list window has always read it.
+/// Whether a list window fills itself when it opens: the show-today flag of the session branch's "CD2" parameters;
+/// off without such a row.
 bool showTodayJobs();
 
 /// Ticks or unticks the flag column of every top-level row; other fields are left alone. The set ends on its

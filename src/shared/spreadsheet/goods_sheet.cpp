@@ -14,9 +14,9 @@ std::vector<SheetRow> goodsSheet(data::Recordset& items, const QString& supplier
                                 {"Suppliers` Name"}}};
     for (items.moveFirst(); items.hasCurrent(); items.moveNext())
         rows.push_back({{items.text("ITEM_DESC1")},
-                        {items.text("STAT_QTY")},
+                        numberCell(items.value("STAT_QTY")),
                         {items.text("HS_UNIT")},
-                        {items.text("ITEM_AMT")},
+                        numberCell(items.value("ITEM_AMT")),
                         {items.text("HS_CODE")},
                         {supplier}});
     return rows;

@@ -6,7 +6,7 @@
 namespace darvolex::spreadsheet {
 
 /// The goods of a job as a sheet: a heading row, then one row per item with its description, quantity and unit,
-/// value, tariff code and the supplier's name. Values are shown as stored.
+/// value, tariff code and the supplier's name. The quantity and the value are number cells; the texts are as stored.
 std::vector<SheetRow> goodsSheet(data::Recordset& items, const QString& supplier);
 
 /// The job's items in item order, with the columns of the goods sheet.

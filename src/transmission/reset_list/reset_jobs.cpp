@@ -1,5 +1,7 @@
 #include "transmission/reset_list/reset_jobs.h"
 
+#include "declaration/store/job_tables.h"
+#include "declaration/store/notice.h"
 #include "platform/data/commit_outcome.h"
 #include "platform/values/error.h"
 #include "shared/activity_log.h"
@@ -62,6 +64,8 @@ Reset resetJob(const SessionState& state, const QString& jobNo, const data::Fiel
                                      "AND SENDING <> 0"
                                          + unchanged,
                                      params);
+    declaration::store::Statements statements(jobs);
+    declaration::store::refuseWhileHandedOver(statements, state.Branch, jobNo, declaration::store::JobChange::Reset);
     if (changed == 0) {
         const Value sending =
             jobs.scalar("SELECT SENDING FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {state.Branch, jobNo});
@@ -103,6 +107,8 @@ ResetOutcome resetJobs(const QStringList& jobNos, const data::Recordset& listed)
                             .arg(jobNo)
                             .arg(outcome.reset)
                             .arg(unknown.description()));
+        } catch (const declaration::store::Refusal& refused) {
+            outcome.handedOver << refused.notice().text;
         } catch (const Error& error) {
             throw Error(QStringLiteral("Job No : %1 has not been reset, %2 job(s) before it have been. %3")
                             .arg(jobNo)

@@ -5,6 +5,7 @@
 #include "platform/values/error.h"
 #include "responses/job_responses.h"
 #include "responses/response_levels.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -268,7 +269,7 @@ ResetQueries queryResetList(const QString& branch, const QString& systemId)
     // one job of a number and kind, so the job number alone orders the rows. The tables are joined in the order
     // written (SQLite takes a cross join so): a job is matched to its answers before its details are looked up, so
     // that only the listed jobs' details are.
-    return {
+    ResetQueries queries{
         OpenRecordset(
             "SELECT JOBFILE.JOB_NO, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, JOBFILE.OPEN_DATE, "
             "JOBFILE.GOOD_DESC1, JOBFILE.GOOD_DESC2, C2DTLS.SENDING, C2DTLS.EXP_DATE, C2DTLS.SEND_COUNT, "
@@ -289,6 +290,8 @@ ResetQueries queryResetList(const QString& branch, const QString& systemId)
                       "WHERE BRANCH = ? AND DECL_TYPE = ?",
                       key),
     };
+    sortByJobNumber(queries.jobs, {"JOB_NO"});
+    return queries;
 }
 
 bool isSentJob(const QString& branch, const QString& jobNo)

@@ -228,6 +228,8 @@ void ResetListWindow::reset()
                        + " have been reset or sent again by another user since the list was read, and are left as they "
                          "are.",
                    "Error", ui::Icon::Exclamation);
+    for (const QString& text : outcome.handedOver)
+        ui::inform(text, "Handed to the gateway", ui::Icon::Exclamation);
     // The list is read again whatever came of the reset: jobs reset before a failure have left it too.
     refresh();
     for (QCheckBox* box : {m_form.chkShowAll, m_form.chkExpandAllRows, m_form.chkSelectAll})

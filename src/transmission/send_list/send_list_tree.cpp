@@ -2,6 +2,7 @@
 
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -70,7 +71,7 @@ SendListLookups readSendListLookups()
 
 data::Recordset querySendJobs()
 {
-    return OpenRecordset(
+    data::Recordset jobs = OpenRecordset(
         "SELECT DISTINCT JOBFILE.JOB_NO, JOBFILE.BY_USER, JOBFILE.TRPT_MODE, JOBFILE.L_TRADER, JOBFILE.O_TRADER, "
         "JOBFILE.OPEN_DATE, JOBFILE.GOOD_DESC1, JOBFILE.GOOD_DESC2, JOBFILE.DUTY_PAYABLE, C2DTLS.SENDING, "
         "C2DTLS.EXP_DATE, C2DTLS.DECLARANT, C2DTLS.SEND_STATION, C2DTLS.SEND_COUNT, C2DTLS.PACK_QTY, "
@@ -79,6 +80,8 @@ data::Recordset querySendJobs()
         "WHERE C2DTLS.SENDING = 0 AND C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' "
         "ORDER BY JOBFILE.JOB_NO, JOBFILE.OPEN_DATE",
         {session().Branch});
+    sortByJobNumber(jobs, {"JOB_NO", "OPEN_DATE"});
+    return jobs;
 }
 
 QHash<QString, QString> readResponseTypes()

@@ -2,6 +2,7 @@
 
 #include "platform/ui/messages.h"
 #include "platform/values/text.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 
 namespace darvolex::transmission {
@@ -16,15 +17,12 @@ bool present(const data::Recordset& row, const char* column, const char* missing
     return false;
 }
 
-// Unpicks the job of tree row `row`: its entry of the send state and its tick.
-void unpick(data::Recordset& tree, SessionState& state, int row)
+// Unpicks the job of tree row `row` in the send state.
+void unpick(SessionState& state, int row)
 {
     state.PickedJobs[row].clear();
     state.PickedDeclarants[row + 1].clear();
     state.PickedStations[row + 1].clear();
-    tree.moveTo(row);
-    tree.setValue("Pick", 0);
-    tree.update();
 }
 
 } // namespace
@@ -76,15 +74,27 @@ QStringList alreadySent(const QStringList& pickedJobs)
                               "ORDER BY JOB_NO")
                           .arg(marks.join(u',')),
                       values);
+    sortByJobNumber(rows, {"JOB_NO"});
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
         sent << rows.text("JOB_NO");
     return sent;
 }
 
-std::optional<std::vector<HandOverMark>> confirmMarkedJobs(data::Recordset& tree, SessionState& state)
+std::optional<std::vector<HandOverMark>> confirmMarkedJobs(SessionState& state)
 {
+    const std::vector<HandOverMark> marks = handOverMarks(state, state.PickedJobs);
+    // A send that is still running will record its jobs itself: nothing to ask, and nothing to send meanwhile.
+    QStringList running;
+    for (const HandOverMark& mark : marks)
+        if (handOverRunning(state, mark))
+            running << runningHandOver(mark);
+    if (!running.isEmpty()) {
+        ui::inform(running.join(u'\n') + (running.size() == 1 ? u' ' : u'\n') + QStringLiteral("Nothing was sent."),
+                   "Send", ui::Icon::Exclamation);
+        return std::nullopt;
+    }
     std::vector<HandOverMark> sendAgain;
-    for (const HandOverMark& mark : handOverMarks(state, state.PickedJobs)) {
+    for (const HandOverMark& mark : marks) {
         // Customs may hold the declaration already: only Yes sends it a second time.
         if (ui::confirm(handOverQuestion(mark), "Send", ui::Icon::Exclamation, ui::Answer::No)) {
             sendAgain.push_back(mark);
@@ -92,10 +102,23 @@ std::optional<std::vector<HandOverMark>> confirmMarkedJobs(data::Recordset& tree
         }
         for (int row = 0; row < state.PickedJobs.size(); ++row)
             if (trim(state.PickedJobs[row]).compare(trim(mark.jobNo), Qt::CaseInsensitive) == 0)
-                unpick(tree, state, row);
+                unpick(state, row);
     }
     if (std::ranges::none_of(state.PickedJobs, [](const QString& jobNo) { return !trim(jobNo).isEmpty(); }))
         return std::nullopt;
+    return sendAgain;
+}
+
+std::optional<std::vector<HandOverMark>> confirmMarkedJobs(data::Recordset& tree, SessionState& state)
+{
+    const QStringList picked = state.PickedJobs;
+    std::optional<std::vector<HandOverMark>> sendAgain = confirmMarkedJobs(state);
+    for (int row = 0; row < picked.size(); ++row)
+        if (!picked[row].isEmpty() && state.PickedJobs[row].isEmpty()) {
+            tree.moveTo(row);
+            tree.setValue("Pick", 0);
+            tree.update();
+        }
     return sendAgain;
 }
 

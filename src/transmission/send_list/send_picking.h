@@ -26,8 +26,12 @@ void ClearPickedJobs(SessionState& state);
 QStringList alreadySent(const QStringList& pickedJobs);
 
 /// Asks, for each picked job that an earlier hand-over to the gateway left marked, whether to send it again. A job
-/// answered No is unpicked, in the send state and in its tree row. Returns the marks answered Yes, which the send
-/// replaces; none when no job is left to send.
+/// answered No is unpicked in the send state. Returns the marks answered Yes, which the send replaces; none when no
+/// job is left to send. When a picked job's mark is that of a send still running, nothing is asked: the clerk is told
+/// who is handing it over since when, and none is returned.
+std::optional<std::vector<HandOverMark>> confirmMarkedJobs(SessionState& state);
+
+/// As above, and unticks the tree rows of the jobs unpicked.
 std::optional<std::vector<HandOverMark>> confirmMarkedJobs(data::Recordset& tree, SessionState& state);
 
 } // namespace darvolex::transmission

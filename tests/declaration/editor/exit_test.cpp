@@ -1,14 +1,18 @@
 #include "editor_fixture.h"
 
 #include "declaration/editor/editor_windows.h"
+#include "declaration/store/activity.h"
 #include "platform/ui/colours.h"
+#include "platform/ui/picture_button.h"
 #include "platform/ui/window_host.h"
 #include "shared/session_state.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 
 namespace darvolex::declaration::test {
 
@@ -78,6 +82,45 @@ TEST_P(EditorExit, AJobStoredOnlySilentlyIsDiscarded)
         QStringList earlier = before;
         earlier.removeIf(traced);
         EXPECT_EQ(after, earlier);
+    }
+}
+
+// The clerk's own container, entered through its dialog after the silent store, never keeps the job from going when
+// the clerk leaves; another computer's change of that container does, and the clerk is told.
+TEST_P(EditorExit, OnlyAnotherComputersWorkKeepsASilentlyStoredJob)
+{
+    for (const bool otherWorks : {false, true}) {
+        SCOPED_TRACE(otherWorks ? "another computer changed the container" : "nobody else touched the job");
+        addJob();
+        type("txtJobNo", "J5");
+        type("txtTrader(0)", "L1");
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->findChild<QLineEdit*>("txtContainer")->setText("CSQU3054383");
+                emit dialog->findChild<ui::PictureButton*>("cmdOK")->triggered();
+            }
+        });
+        press("comContainer(0)");
+        ASSERT_EQ(count("JCONTAINE", "J5"), 1);
+        if (otherWorks) {
+            const data::Connection other(office.secondJobConnection());
+            data::Transaction transaction(other);
+            store::Statements statements(other);
+            statements.execute("UPDATE JCONTAINE SET CT_NO = 'ABCU0000017' WHERE JOB_NO = 'J5'");
+            store::writeActivity(statements, "CLERK",
+                                 "Job No : J5 - New Container No : ABCU0000017, Old Container No : CSQU3054383 is "
+                                 "successfully modified.");
+            transaction.commit();
+        }
+        script.clear();
+        script.answer(ui::Answer::Yes);
+        press("butExit");
+        EXPECT_FALSE(editor());
+        EXPECT_EQ(count("JOBFILE", "J5"), otherWorks ? 1 : 0);
+        EXPECT_EQ(count("JCONTAINE", "J5"), otherWorks ? 1 : 0);
+        const QStringList kept{kExitQuestion, "Job No : J5 is kept: another user has changed it since it was stored "
+                                              "here, and leaving without saving no longer deletes it."};
+        EXPECT_EQ(script.texts(), otherWorks ? kept : QStringList{kExitQuestion});
     }
 }
 

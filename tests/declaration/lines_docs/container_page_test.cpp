@@ -205,6 +205,20 @@ TEST_P(ContainerPageTest, RefusesAnEntryBeforeWritingAnything)
     EXPECT_TRUE(activity().isEmpty());
 }
 
+// The number is checked as it is saved, without the blanks around it: a right number typed with blanks asks nothing.
+TEST_P(ContainerPageTest, ChecksTheNumberAsItIsSaved)
+{
+    reopen("J1");
+    const QStringList typed{"CSQU3054383 ", " MSCU1234566", "  TGHU9876542  "};
+    for (const QString& number : typed) {
+        SCOPED_TRACE(number.toStdString());
+        add(number);
+    }
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" / ").toStdString();
+    EXPECT_EQ(stored(), (QStringList{"J1|0001|CSQU3054383|1||2|CLERK|K2", "J1|0002|MSCU1234566|1||2|CLERK|K2",
+                                     "J1|0003|TGHU9876542|1||2|CLERK|K2"}));
+}
+
 TEST_P(ContainerPageTest, DuplicatesTheSelectedContainerUnderPastedNumbers)
 {
     storeContainers("KL", "J1", {"CSQU3054383"});

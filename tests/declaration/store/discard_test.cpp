@@ -1,5 +1,6 @@
 #include "store_office.h"
 
+#include "declaration/store/activity.h"
 #include "declaration/store/declaration_load.h"
 #include "declaration/store/job_discard.h"
 
@@ -26,6 +27,18 @@ protected:
     {
         Statements statements(office.job);
         return discardAbandonedJob(statements, office.session, state);
+    }
+
+    /// The discard keeps the job, says why, and changes nothing.
+    void expectKept()
+    {
+        const QStringList before = office.snapshot();
+        const DiscardResult result = discard();
+        EXPECT_FALSE(result.discarded);
+        ASSERT_TRUE(result.notice);
+        EXPECT_EQ(result.notice->text, "Job No : D1 is kept: another user has changed it since it was stored here, and "
+                                       "leaving without saving no longer deletes it.");
+        EXPECT_EQ(office.snapshot(), before);
     }
 
     StoreOffice office;
@@ -73,14 +86,65 @@ TEST_P(Discard, AJobAnotherClerkSavedMeanwhileIsKept)
     other.Stored = std::move(loaded.stored);
     loaded.declaration.goodsDesc1 = "SEEN BY THE SECOND CLERK";
     ASSERT_TRUE(office.save(other, loaded.declaration).saved());
-    const QStringList saved = office.snapshot();
+    expectKept();
+}
 
-    const DiscardResult result = discard();
-    EXPECT_FALSE(result.discarded);
-    ASSERT_TRUE(result.notice);
-    EXPECT_EQ(result.notice->text, "Job No : D1 is kept: another user has changed it since it was stored here, and "
-                                   "leaving without saving no longer deletes it.");
-    EXPECT_EQ(office.snapshot(), saved);
+// Another computer's work on the silently stored job keeps it whole, whatever table it touched and whoever was signed
+// in there: a change of this clerk's container line, a container of its own, or an Update that wrote the values that
+// were there. Nothing else in the job changes for it, and its own lines never keep it (the first test).
+TEST_P(Discard, AnyWorkOfAnotherComputerKeepsTheJobWithIt)
+{
+    // A line dialog's change: the line and its row in the log, in one transaction.
+    const auto lineWritten = [](Statements& other, const QString& sql, const QString& user, const QString& text) {
+        data::Transaction transaction(other.connection());
+        other.execute(sql);
+        writeActivity(other, user, "Job No : D1 - Container No : " + text);
+        transaction.commit();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Statements&)> work;
+    };
+    const std::vector<Case> cases{
+        {"another clerk changes this clerk's container line",
+         [&](Statements& other) {
+             lineWritten(other, "UPDATE JCONTAINE SET CT_NO = 'ABCU0000017' WHERE BRANCH = 'HQ1' AND JOB_NO = 'D1'",
+                         "CLERK2",
+                         "New Container No : ABCU0000017, Old Container No : ABCU1 is successfully modified.");
+         }},
+        {"the same user adds a container on another computer",
+         [&](Statements& other) {
+             lineWritten(other,
+                         "INSERT INTO JCONTAINE (BRANCH, JOB_NO, TRX_TYPE, LINE_NO, CT_NO) "
+                         "VALUES ('HQ1', 'D1', 'K2', '0002', 'MSCU1234566')",
+                         office.session.User, "MSCU1234566 is successfully created.");
+         }},
+        {"the same user presses Update on another computer with nothing changed",
+         [&](Statements& other) {
+             JobRecordsets sets = OpenJobRecordsets(other.connection(), "HQ1", "D1");
+             LoadedJob loaded = loadDeclaration(sets, {"KLS", {}}, {});
+             JobState elsewhere;
+             elsewhere.StoredJobNo = "D1";
+             elsewhere.Stored = std::move(loaded.stored);
+             EXPECT_TRUE(storeDeclaration(other, office.master, office.session, elsewhere, loaded.declaration,
+                                          SaveKind::Explicit)
+                             .saved());
+         }},
+    };
+    const QStringList stored = office.snapshot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(office.snapshot(), stored);
+        Statements other(data::Connection(office.secondJob()));
+        c.work(other);
+        ASSERT_NE(office.snapshot(), stored);
+        expectKept();
+        // Back as the clerk stored it, for the next case.
+        office.job.execute("DELETE FROM JCONTAINE WHERE BRANCH = 'HQ1' AND JOB_NO = 'D1' AND LINE_NO = '0002'");
+        office.job.execute("UPDATE JCONTAINE SET CT_NO = 'ABCU1' WHERE BRANCH = 'HQ1' AND JOB_NO = 'D1'");
+        office.job.execute("DELETE FROM ACTIVITY WHERE ROW_ID > (SELECT MIN(ROW_ID) FROM ACTIVITY WHERE DESC1 = "
+                           "'Job No : D1 is successfully created.')");
+    }
 }
 
 // Whichever statement of the discard fails, the job stays whole and the clerk is told; once none fails, it goes.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
 namespace darvolex::declaration::store::test {
 namespace {
 
@@ -97,6 +100,48 @@ INSTANTIATE_TEST_SUITE_P(Paths, FailingSave,
                                          Scenario{"SilentRenumberedOnPostgresProcedures", Engine::Postgres, "MSSQL",
                                                   true, SaveKind::Silent}),
                          scenarioName);
+
+// A computer that froze while it saved this job holds its rows: the Update waits for them no longer than the
+// connection's bound, tells the clerk that another computer holds the job and that nothing was saved, and goes
+// through once that computer's transaction is gone.
+class HeldJob : public darvolex::test::OnBothEngines
+{
+};
+
+TEST_P(HeldJob, AnUpdateWaitsForTheBoundOnlyAndSaysWhy)
+{
+    StoreOffice office(GetParam());
+    JobState state = newJobState();
+    Declaration d = filledDeclaration("S");
+    d.jobNo = "H1";
+    ASSERT_TRUE(office.save(state, d).saved());
+    QSqlDatabase other = office.secondJob();
+    QSqlQuery hold(other);
+    if (GetParam() == Engine::Sqlite) {
+        ASSERT_TRUE(hold.exec("BEGIN IMMEDIATE"));
+    } else {
+        ASSERT_TRUE(hold.exec("BEGIN"));
+        ASSERT_TRUE(hold.exec("UPDATE JOBFILE SET BY_USER = BY_USER WHERE JOB_NO = 'H1'"));
+    }
+    const QStringList before = office.snapshot();
+    d.goodsDesc1 = "CHANGED";
+    QElapsedTimer waited;
+    waited.start();
+    const SaveResult held = office.save(state, d);
+    EXPECT_GT(waited.elapsed(), 9000) << "the save did not wait for the lock";
+    EXPECT_LT(waited.elapsed(), 30000);
+    EXPECT_EQ(held.outcome, SaveResult::Outcome::Failed);
+    ASSERT_TRUE(held.notice);
+    EXPECT_EQ(held.notice->text, "Another computer holds this job: it has been saving it for longer than the office "
+                                 "waits, and may have stopped or lost the network. Try again in a minute.\n\nNothing "
+                                 "was saved.");
+    EXPECT_EQ(office.snapshot(), before);
+    ASSERT_TRUE(hold.exec("ROLLBACK"));
+    EXPECT_TRUE(office.save(state, d).saved());
+    EXPECT_EQ(office.reload("H1").goodsDesc1, "CHANGED");
+}
+
+DARVOLEX_ON_BOTH_ENGINES(HeldJob);
 
 } // namespace
 } // namespace darvolex::declaration::store::test

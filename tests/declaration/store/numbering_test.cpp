@@ -43,9 +43,32 @@ TEST_P(Numbering, TheCounterPadsToFourDigitsAndNeverCuts)
     // One counter serves every branch: the first "CD2" row's.
     EXPECT_EQ(office.counter(), 12346);
     EXPECT_EQ(office.master.scalar("SELECT NEXT_JOB_NO FROM SMKPARA WHERE BRANCH = 'XX2'").number(), 500);
-    // A counter of 0 numbers by hand, and stays so.
-    office.master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = 0 WHERE BRANCH = 'HQ1'");
-    EXPECT_EQ(claimJobNumber(office.master, kNoneTaken), "2612280000");
+}
+
+// The counter is the first "CD2" row's, whether a branch numbers automatically its own row's. Where the counter says 0
+// while branch XX2 numbers automatically, every save that would number a job is refused, the first as the later
+// ones, naming the counter row and what to set; nothing is stored and the counter stays 0.
+TEST_P(Numbering, ACounterOfZeroRefusesToNumberTheJobsOfABranchThatNumbersAutomatically)
+{
+    StoreOffice office(GetParam(), 0);
+    office.session = StoreSession{"XX2", "CLERK1", ""};
+    const QString refusal =
+        "No job number could be given: The job counter is 0: NEXT_JOB_NO of the first CD2 row of SMKPARA (branch HQ1), "
+        "which numbers the jobs of every branch, gives no number. Set it to the number of the next job, or set "
+        "NEXT_JOB_NO of this branch's CD2 row to 0 to type job numbers by hand.\n\nNothing was saved.";
+    const QStringList before = office.snapshot();
+    for (const SaveKind kind : {SaveKind::Explicit, SaveKind::Explicit, SaveKind::Silent}) {
+        Declaration d = filledDeclaration("L");
+        d.jobNo = kAutoNo;
+        JobState state = newJobState(true);
+        const SaveResult result = office.save(state, d, kind);
+        EXPECT_FALSE(result.saved());
+        ASSERT_TRUE(result.notice.has_value());
+        EXPECT_EQ(result.notice->text, refusal);
+        EXPECT_EQ(d.jobNo, kAutoNo);
+    }
+    EXPECT_EQ(office.snapshot(), before);
+    EXPECT_THROW(claimJobNumber(office.master, kNoneTaken), Error);
     EXPECT_EQ(office.counter(), 0);
 }
 

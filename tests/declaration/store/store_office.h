@@ -33,6 +33,8 @@ public:
     data::Connection job, master;
     StoreSession session{"HQ1", "CLERK1", ""};
 
+    /// Another connection to the job database, as another computer has.
+    QSqlDatabase secondJob() { return m_office.secondJobConnection(); }
     /// Every row of the job database and of the counter, as sorted texts: two snapshots are equal exactly when the
     /// database holds the same rows.
     QStringList snapshot() const;

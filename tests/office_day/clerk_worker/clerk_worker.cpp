@@ -13,6 +13,9 @@
 //     hold    the silent store and "STORED <number> <mark>", then waits with the item dialog open until killed
 //     retry   presses Save, and again after each press that did not save, up to ten presses, printing a line for
 //             each
+//     stall   takes the job counter's row as a claim does and keeps it with its transaction open: prints
+//             "HOLDING <PostgreSQL server process, or 0>" and waits, for the test to stop it as a computer that
+//             froze or left the network
 //
 //     clerk_worker --jobs <address> --master <address> --branch HQ1 --clerk 3 --count 100 [--dbtype MSSQL]
 //                  [--mode lines]
@@ -112,6 +115,16 @@ void addItem(const darvolex::data::Connection& jobs, const QString& branch, cons
     transaction.commit();
 }
 
+[[noreturn]] void holdCounter(const darvolex::data::Connection& master)
+{
+    darvolex::data::Transaction transaction(master);
+    master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = NEXT_JOB_NO + 1 WHERE SYS_ID = 'CD2'");
+    const bool postgres = master.engine() == darvolex::data::Engine::Postgres;
+    report("HOLDING " + (postgres ? master.scalar("SELECT pg_backend_pid()").text() : QString("0")));
+    while (true)
+        QThread::sleep(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,6 +144,8 @@ int main(int argc, char** argv)
         const int count = parser.value("count").toInt();
         const QString mode = parser.value("mode");
         report("READY");
+        if (mode == "stall")
+            holdCounter(master);
         for (int attempt = 1; attempt <= count; ++attempt) {
             const QString mark = QString("W%1N%2").arg(parser.value("clerk")).arg(attempt, 3, 10, QChar('0'));
             Declaration declaration = markedJob(mark);

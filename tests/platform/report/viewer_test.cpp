@@ -108,6 +108,10 @@ TEST_F(Viewer, SavesAsPdfWhereTheClerkSays)
     EXPECT_TRUE(pdfText(m_folder.filePath("jobs.pdf")).contains("J0150"));
     click("butSavePdf"); // cancelled: nothing is written, nothing is said
     EXPECT_TRUE(script.shown().empty());
+    EXPECT_EQ(script.doneLines(), QStringList{"Saved " + m_folder.filePath("jobs.pdf")});
+    // The second dialog opens where the first saved, offering the report's title as the name.
+    ASSERT_EQ(script.saveStarts().size(), 2);
+    EXPECT_EQ(script.saveStarts().at(1), m_folder.filePath("Jobs.pdf"));
 }
 
 TEST_F(Viewer, SaysWhenThePdfCannotBeWritten)
@@ -118,6 +122,7 @@ TEST_F(Viewer, SaysWhenThePdfCannotBeWritten)
     ASSERT_EQ(script.texts().size(), 1);
     EXPECT_TRUE(script.texts().front().contains("/nonexistent/folder/jobs.pdf"))
         << script.texts().front().toStdString();
+    EXPECT_EQ(script.doneLines(), QStringList());
 }
 
 TEST_F(Viewer, PrintsTheChosenPages)

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace darvolex;
@@ -50,6 +53,33 @@ TEST(Messages, SavePathsAnswerInOrderAndThenCancel)
     script.savePath("/tmp/a.xls");
     EXPECT_EQ(saveFileName("Save As", "items.xls", "Excel Files (*.xls)"), "/tmp/a.xls");
     EXPECT_TRUE(saveFileName("Save As", "items.xls", "Excel Files (*.xls)").isEmpty());
+}
+
+// Every save dialog, whichever window opens it, starts in the folder chosen last; a folder that is not there leaves
+// the one before. A real dialog opens where the script records it.
+TEST(Messages, EverySaveDialogStartsInTheFolderChosenLast)
+{
+    const QTemporaryDir folder;
+    const QString sheets = folder.filePath("sheets");
+    ASSERT_TRUE(QDir().mkpath(sheets));
+    {
+        Script script;
+        script.savePath(sheets + "/goods");
+        script.savePath(folder.filePath("gone/Daily.pdf"));
+        saveFileName("Save As", {}, "Excel Files (*.xls)");
+        saveFileName("Save the report as PDF", "Daily.pdf", "PDF Files (*.pdf)");
+        saveFileName("Export Excel: J1", {}, "Excel Files (*.xls)");
+        EXPECT_EQ(script.saveStarts().mid(1), QStringList({sheets + "/Daily.pdf", sheets}));
+    }
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            opened = dialog->directory().path() + "/" + dialog->selectedFiles().value(0).section('/', -1);
+            dialog->reject();
+        }
+    });
+    EXPECT_EQ(saveFileName("Save the report as PDF", "Jobs.pdf", "PDF Files (*.pdf)"), "");
+    EXPECT_EQ(opened, sheets + "/Jobs.pdf");
 }
 
 TEST(Messages, WithoutScriptTheClerkSeesARealBoxWithTheGivenButtons)

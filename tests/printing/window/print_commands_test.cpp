@@ -201,6 +201,38 @@ TEST_P(PrintCommands, PrintsTheChosenPagesOnTheChosenPaper)
     EXPECT_FALSE(form.contains("PAGE :1/2"));
 }
 
+// A range that holds none of the job's pages prints nothing, says so and counts nothing; one that holds some of them
+// prints those and counts the copy, as before.
+TEST_P(PrintCommands, ARangeWithoutPagesOfTheJobPrintsAndCountsNothing)
+{
+    struct Case {
+        int first, last;
+        const char* shown;
+        int printed; // documents that reached the printer, and the stored count after them (-1 for none)
+    } cases[] = {
+        {3, 999, "Nothing to print: job J1 has 1 page. | No Document has been printed!", -1},
+        {2, 2, "Nothing to print: job J1 has 1 page. | No Document has been printed!", -1},
+        {1, 999, "Total of 1 page(s) will be printed... | Documents has been sent to printer!", 1},
+    };
+    store("J1", "D1", "W01", 1);
+    master.execute("UPDATE SMKPARA SET PAGE_ALERT = 1"); // the page count is told only for pages that print
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("pages %1 to %2").arg(c.first).arg(c.last).toStdString());
+        auto window = openWithSelected({"J1"});
+        data::Recordset& selected = window->selectedJobs();
+        selected.moveFirst();
+        selected.setValue("SNo", c.first);
+        selected.setValue("ENo", c.last);
+        selected.update();
+        ui::Script script;
+        press(*window, "butPrint");
+        EXPECT_EQ(shown(script), c.shown);
+        EXPECT_EQ(int(spooler->documents.size()), std::max(c.printed, 0));
+        EXPECT_EQ(storedCount("J1"), c.printed);
+        EXPECT_TRUE(printFiles().isEmpty());
+    }
+}
+
 TEST_P(PrintCommands, SaysSoWhenNoCopyReachedThePrinter)
 {
     store("J1");
@@ -352,12 +384,17 @@ TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetThatShowsItsTextsAsStored)
                           {"NUTS & BOLTS <M8>", "2.5", "KGM", "150", "07318151", "ACME & SONS"}}));
     EXPECT_EQ(shown(script), "");
     EXPECT_EQ(QDir(folder.path()).entryList({"*.xls"}), QStringList{"goods.xls"});
+    EXPECT_EQ(script.doneLines(), QStringList{"Exported " + path + ".xls"});
+    // The quantity and the value are numbers that a clerk sums beneath them.
+    EXPECT_EQ(readSheet(darvolex::test::withTotals(path + ".xls", {2, 4}), darvolex::test::Reader::LibreOffice).back(),
+              (std::vector<std::string>{"", "2.5", "", "150"}));
 
     // A file that cannot be written is reported.
     script.savePath(folder.filePath("missing/goods"));
     QTest::mouseClick(window->butExcel, Qt::LeftButton);
     ASSERT_EQ(script.texts().size(), 1);
     EXPECT_TRUE(script.texts().at(0).contains("missing/goods.xls"));
+    EXPECT_EQ(script.doneLines().size(), 1);
     EXPECT_EQ(window->selectedJobs().count(), 2);
 }
 

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <cstring>
+#include <sys/un.h>
+
 // The whole road from the print window to a printer: the private spooler of the tests hands the form to a raw
 // printer on the loopback.
 
@@ -71,12 +74,36 @@ TEST_F(PrintToSpooler, SaysWhetherNoPrinterIsInstalledOrThePrintServiceCannotBeR
         EXPECT_FALSE(choosePrinter(nullptr));
         EXPECT_EQ(shown(script), "No printer is installed.");
     }
-    cupsSetServer(m_work.filePath("no-spooler.sock").toLocal8Bit().constData());
-    ui::Script script;
-    EXPECT_FALSE(choosePrinter(nullptr));
-    const std::string said = shown(script);
+    // A spooler that was never started, one that stopped and left its socket behind, and CUPS_SERVER naming a
+    // loopback port where nothing listens.
+    const QString dead = m_work.filePath("stopped.sock");
+    {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, dead.toLocal8Bit().constData(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(socket);
+    }
+    const int closedPort = [] {
+        const system::Listener listener;
+        return listener.port();
+    }();
+    const QString closed = QString("127.0.0.1:%1").arg(closedPort);
+    for (const QString& server : {m_work.filePath("no-spooler.sock"), dead, closed}) {
+        SCOPED_TRACE(server.toStdString());
+        qputenv("CUPS_SERVER", server.toLocal8Bit());
+        cupsSetServer(nullptr); // read again from CUPS_SERVER, as at the office's start
+        ui::Script script;
+        EXPECT_FALSE(choosePrinter(nullptr));
+        EXPECT_EQ(shown(script), QString("The print service at %1 cannot be reached, so no printer can be chosen. "
+                                         "Check that the print service (CUPS) is running and, if it runs on another "
+                                         "computer, that this one can reach it over the network.")
+                                     .arg(server)
+                                     .toStdString());
+    }
+    qputenv("CUPS_SERVER", s_socket.toLocal8Bit());
     cupsSetServer(s_socket.toLocal8Bit().constData());
-    EXPECT_TRUE(said.starts_with("The print service cannot be reached, so no printer can be chosen (")) << said;
 }
 
 } // namespace

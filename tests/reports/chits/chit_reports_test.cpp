@@ -211,8 +211,8 @@ TEST_P(ChitReportsTest, TransportBlockFollowsTheModeAndTheReport)
         {kAdviceSlip, "CH0002", {"Place of Export < MYPDG > PADANG BESAR", "Final destination Singapore < SG >"}},
         {kChit,
          "CH0003",
-         {"Vehicle No 1 /Vehicle No 2 : WXY0003", "Place of Export : < MYBKH > BUKIT KAYU HITAM",
-          "Transhipment Port :"}},
+         // Road places read the ports too while the branch says so: the customs station K01 has no name there.
+         {"Vehicle No 1 /Vehicle No 2 : WXY0003", "Place of Export : < K01 >", "Transhipment Port :"}},
         {kIdentificationSlip, "CH0003", {"< 3 - BY ROAD >", "Conveyance No WXY0003", "Ocean BL / House BL /"}},
         {kIdentificationSlip,
          "CH0004",
@@ -232,10 +232,10 @@ TEST_P(ChitReportsTest, TransportBlockFollowsTheModeAndTheReport)
             EXPECT_FALSE(text.contains(absent)) << printed.button << " " << printed.jobNo << ": " << absent;
         reports::ViewerWindow::Report().reset();
     }
-    // Without the setting rail and road places are customs stations, named first: the port code has no name there.
+    // Without the setting road places are customs stations, named first.
     setIsoPort(false);
     const PdfReader road = print(kChit, {"CH0003"});
-    EXPECT_EQ(line(road, "Place of Export"), "Place of Export : < MYBKH >");
+    EXPECT_EQ(line(road, "Place of Export"), "Place of Export : BUKIT KAYU HITAM < K01 >");
 }
 
 TEST_P(ChitReportsTest, TheRegisteredRowIsPrintedBeforeAnEarlierRejection)

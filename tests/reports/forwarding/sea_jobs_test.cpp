@@ -73,6 +73,16 @@ TEST_P(SeaJobTest, ManifestListsTheBillsOfEveryTickedJobWithItsOwnContainers)
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(", ").toStdString();
 }
 
+// Job numbers in the office's order on both engines (docs/job-number-order.md): "-" 45, "1" 49, "2" 50, "_" 95.
+TEST_P(SeaJobTest, ManifestListsTheJobsInTheOfficesOrderOfJobNumbers)
+{
+    insert(jobs, "SEAFILE (BRANCH, JOB_NO, SUB_JOB, SHIP_AGENT, DISC_PORT)",
+           {"('KL', 'S_1', '01', 'SA1', 'MYPKG')", "('KL', 'S-1', '01', 'SA1', 'MYPKG')"});
+    insert(jobs, "JCOMBINE (BRANCH, JOB_NO, SUB_JOB, DATE, TRX_TYPE)",
+           {"('KL', 'S_1', '01', '2026-03-02 00:00:00', '1')", "('KL', 'S-1', '01', '2026-03-02 00:00:00', '1')"});
+    EXPECT_EQ(column(open(6).rsList, "Job_No"), (QStringList{"S-1", "S1", "S2", "S_1"}));
+}
+
 TEST_P(SeaJobTest, TelexReleaseWritesToTheShippingLineAboutTheLoadingVessel)
 {
     session().GAdd1 = "12 JALAN KLANG";

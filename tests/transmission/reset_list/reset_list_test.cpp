@@ -414,6 +414,35 @@ TEST_P(ResetList, AJobResetAndSentAgainMeanwhileIsLeftAsItIs)
     EXPECT_EQ(activity(), QStringList({"Job No : J2 is successfully reset. / K2 Reset List / CLERK"}));
 }
 
+// J1 carries the mark of a hand-over to the gateway whose outcome is not recorded: it keeps its sending state, and the
+// clerk reads why, after the reset of J2 beside it.
+TEST_P(ResetList, AJobHandedToTheGatewayIsNotReset)
+{
+    sentAndRejected("J1");
+    sentAndRejected("J2");
+    insert(jobs, "K2_HANDOVER",
+           {{"BRANCH", "KL1"},
+            {"JOB_NO", "J1"},
+            {"HANDED_AT", QDateTime(QDate(2026, 3, 5), QTime(10, 40))},
+            {"BY_USER", "CLERKA"},
+            {"FLAT_FILE", "NK2.FLT"}});
+    ResetListWindow window;
+    window.form().chkShowAll->setChecked(true);
+    tick(window, "J1");
+    tick(window, "J2");
+    press(window, "butReset");
+    EXPECT_EQ(messages.texts(),
+              QStringList({"Job(s) have been successfully reset...",
+                           "J1 cannot be reset: it was handed to the gateway on 05/03/2026 at 10:40 by CLERKA, and "
+                           "that send is not recorded yet, so customs may hold it as J1. Wait until the send is "
+                           "recorded; if its program is gone, send the job from the send list, which asks first. "
+                           "Nothing was reset."}));
+    EXPECT_EQ(messages.shown().back().title, "Handed to the gateway");
+    EXPECT_EQ(details("J1"), "1 05/03/2026 09:15 0");
+    EXPECT_EQ(details("J2"), "0   1");
+    EXPECT_EQ(activity(), QStringList({"Job No : J2 is successfully reset. / K2 Reset List / CLERK"}));
+}
+
 TEST_P(ResetList, AFailedResetKeepsTheJobSentAndSaysWhich)
 {
     sentAndRejected("J1");

@@ -1,7 +1,8 @@
 // A clerk's send in a process of its own: opens the office's databases as the office program does, picks the jobs
 // named and sends them as the send list does, with the gateway settings of the branch. Prints "SENDING" before the
-// batch starts, then each message it would have shown ("MESSAGE <text>") and "SENT" or "NOT SENT". With
-// --send-again the clerk answers Yes to the send list's question about every hand-over that the jobs carry.
+// batch starts, then each message it would have shown ("MESSAGE <text>") and "SENT" or "NOT SENT". The send list's
+// question about a hand-over that a job carries is answered No, or Yes with --send-again; a job whose hand-over is
+// running is not sent, as in the send list.
 //
 //     send_worker --jobs <address> --master <address> --branch KL1 --user CLERK --send-folder <folder>
 //                 --job J1 [--job J2 ...] --declarant D1 --station PKG [--send-again]
@@ -13,6 +14,7 @@
 #include "platform/values/error.h"
 #include "shared/session_state.h"
 #include "transmission/send_batch.h"
+#include "transmission/send_list/send_picking.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -55,11 +57,13 @@ int main(int argc, char** argv)
             state.PickedDeclarants << parser.value("declarant");
             state.PickedStations << parser.value("station");
         }
-        const std::vector<darvolex::transmission::HandOverMark> sendAgain =
-            parser.isSet("send-again") ? darvolex::transmission::handOverMarks(state, state.PickedJobs)
-                                       : std::vector<darvolex::transmission::HandOverMark>();
+        for (qsizetype i = 0; parser.isSet("send-again") && i < state.PickedJobs.size(); ++i)
+            messages.answer(darvolex::ui::Answer::Yes);
+        const auto sendAgain = darvolex::transmission::confirmMarkedJobs(state);
         report("SENDING");
-        const darvolex::transmission::SendResult result = darvolex::transmission::SendK2Declarations(state, sendAgain);
+        const darvolex::transmission::SendResult result =
+            sendAgain ? darvolex::transmission::SendK2Declarations(state, *sendAgain)
+                      : darvolex::transmission::SendResult{};
         for (const QString& text : messages.texts())
             report("MESSAGE " + text);
         report(result ? "SENT" : "NOT SENT");

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/data/recordset.h"
+
+#include <QStringList>
+
+// One order of job numbers in every list, tree and report, on either engine: the order of the program's sort, in
+// which texts compare without their trailing blanks and with letter case folded, then character by character by the
+// characters' codes ("J 1", "J+1", "J-1", "J/1", "J1", "J10", "j2", "J9", "J_1", "JA", "J~1"). The database's own
+// order is not used for it: PostgreSQL's nocase collation puts blanks and signs before digits and letters and weighs
+// them after the letters, and SQLite folds only the 26 letters of ASCII. docs/job-number-order.md sets the rule out.
+namespace darvolex {
+
+/// The rows sorted by `columns` in that order, stably, so that rows equal by them keep the order in which they were
+/// read; at the first row. The columns name the job number and what orders equal numbers (the opening date, say).
+void sortByJobNumber(data::Recordset& rows, const QStringList& columns);
+
+} // namespace darvolex
