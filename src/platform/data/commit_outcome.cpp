@@ -41,10 +41,8 @@ Landing ask(const QSqlDatabase& database, qint64 number)
             const Landing landing = askOnce(database, number);
             if (landing != Landing::Unknown)
                 return landing;
-        } catch (const ConnectionLost&) {
-            return Landing::Unknown; // opened again once, in vain
         } catch (const Error&) {
-            return Landing::Unknown;
+            return Landing::Unknown; // the database, opened again once, cannot be asked
         }
         QThread::msleep(kSettleGapMs);
     }
