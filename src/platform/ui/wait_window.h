@@ -5,6 +5,7 @@
 #include <QTimer>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace darvolex::ui {
 
@@ -28,5 +29,8 @@ private:
     QElapsedTimer m_since;
     QTimer m_ticks;
 };
+
+/// Ends `layout` with a row that holds Cancel at its right, which rejects `window`, as the windows of long work have.
+void addCancelRow(QDialog& window, QVBoxLayout& layout);
 
 } // namespace darvolex::ui

@@ -250,6 +250,7 @@ void PrintWindow::preview()
     if (m_selected.isEmpty() || !validateSelection())
         return;
     m_previewFiles.clear();
+    m_previewJobs.clear();
     const QDir folder = reportFolder();
     QStringList unprintable;
     for (const data::Bookmark mark : printOrder(m_selected)) {
@@ -259,8 +260,10 @@ void PrintWindow::preview()
         noteUnprintable(unprintable, run, request.jobNo);
         if (!run.errorText.isEmpty() && !goOnAfter(run.errorText))
             return;
-        if (!run.path.isEmpty())
+        if (!run.path.isEmpty()) {
             m_previewFiles << run.path;
+            m_previewJobs.push_back(mark);
+        }
     }
     tellUnprintable(unprintable, "Preview Status");
     if (m_previewFiles.isEmpty()) {
@@ -284,6 +287,22 @@ void PrintWindow::ShowPreviewFile(int index)
         throw Error(QStringLiteral("The print file %1 cannot be read: %2").arg(file.fileName(), file.errorString()),
                     "Preview");
     txtPreview->setPlainText(previewText(file.readAll()));
+    showPreviewedJob(m_previewJobs.at(index));
+}
+
+void PrintWindow::showPreviewedJob(data::Bookmark mark)
+{
+    data::Recordset job = m_selected.clone();
+    job.moveToBookmark(mark);
+    const QString jobNo = job.text("Job_No");
+    data::Recordset listed = m_listing.clone();
+    for (listed.moveFirst(); listed.hasCurrent(); listed.moveNext())
+        if (listed.text("Job_No") == jobNo) {
+            m_form.SSUltraGrid1->setActiveRow(listed.position());
+            break;
+        }
+    // A job that the list no longer shows still has its details in the selection.
+    showDetailsOf(job);
 }
 
 void PrintWindow::closePreview()
@@ -301,6 +320,7 @@ void PrintWindow::exportItems()
     if (m_selected.isEmpty() || !validateSelection())
         return;
     const QString supplier = readWindowSettings().supplierName;
+    QStringList written;
     for (const data::Bookmark mark : printOrder(m_selected)) {
         m_selected.moveToBookmark(mark);
         const QString jobNo = trim(m_selected.text("Job_No"));
@@ -308,16 +328,19 @@ void PrintWindow::exportItems()
         const QString chosen =
             ui::saveFileName(QStringLiteral("Export Excel: ") + jobNo, {}, QStringLiteral("Excel Files (*.xls)"));
         if (chosen.isEmpty())
-            return;
+            break;
         try {
             spreadsheet::saveSheet(chosen + QStringLiteral(".xls"), spreadsheet::goodsSheet(items, supplier),
                                    spreadsheet::Border::None);
-            ui::tellDone(QStringLiteral("Exported ") + chosen + QStringLiteral(".xls"));
+            written << chosen + QStringLiteral(".xls");
         } catch (const Error& error) {
             ui::inform(error.description(), QStringLiteral("Export Excel"), ui::Icon::Critical);
-            return;
+            break;
         }
     }
+    // One line for the files of this export, however it ended: the clerk who named several sees them all.
+    if (!written.isEmpty())
+        ui::tellDone(QStringLiteral("Exported ") + written.join(QStringLiteral(", ")));
 }
 
 } // namespace darvolex::printing
