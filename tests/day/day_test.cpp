@@ -15,6 +15,7 @@
 #include "responses/inquiry_window.h"
 #include "send_list/send_list_office.h"
 #include "support/pdf_reader.h"
+#include "support/postgres_server.h"
 #include "support/response_details.h"
 #include "transmission/reset_list/reset_list_window.h"
 #include "transmission/send_list/send_list_window.h"
@@ -517,17 +518,19 @@ TEST_P(LostServer, SaveWithTheEditorOpenSaysSoAndStoresNothing)
     typeInto(*editor(), "txtJobNo", "D9");
     enter("txtTrader(0)", "L1");
     enter("txtDesc1", "BOLTS");
-    QSqlDatabase other = office->secondJobConnection();
-    QSqlQuery stop(other);
-    ASSERT_TRUE(stop.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database()"
-                          " AND pid <> pg_backend_pid()"))
-        << stop.lastError().text().toStdString();
+    // A session that the server ended is opened again by the next statement: the server itself stops here.
+    darvolex::test::PostgresServer& server = darvolex::test::PostgresServer::instance();
+    server.interrupt();
     messages.clear();
     press(editor()->findChild<ui::PictureButton*>("butSave"));
+    server.resume();
     ASSERT_TRUE(editor()) << messages.texts().join(" / ").toStdString();
     ASSERT_FALSE(messages.texts().isEmpty());
     EXPECT_EQ(messages.shown().back().icon, ui::Icon::Critical) << messages.texts().join(" / ").toStdString();
+    EXPECT_TRUE(messages.texts().back().contains("The connection to the database was lost"))
+        << messages.texts().join(" / ").toStdString();
     EXPECT_EQ(box("txtDesc1")->text(), "BOLTS");
+    QSqlDatabase other = office->secondJobConnection();
     QSqlQuery stored(other);
     ASSERT_TRUE(stored.exec("SELECT COUNT(*) FROM JOBFILE WHERE JOB_NO = 'D9'") && stored.next());
     EXPECT_EQ(stored.value(0).toInt(), 0);
