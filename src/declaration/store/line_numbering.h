@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace darvolex::declaration::item {
+namespace darvolex::declaration::store {
 
 /// Gives every item line of the job LINE_NO n and ITEM_NO n ("0000"), n counting from 1 in the order of the stored
 /// ITEM_NO, when any line is out of that order; the item codes and spare parts follow their line. Runs in one
@@ -15,4 +15,4 @@ void renumberLines(const data::Connection& job, const QString& branch, const QSt
 /// caller's other writes.
 void renumberLinesWithin(const data::Connection& job, const QString& branch, const QString& jobNo);
 
-} // namespace darvolex::declaration::item
+} // namespace darvolex::declaration::store
