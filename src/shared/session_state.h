@@ -17,6 +17,9 @@ struct ReportTrader {
 
 /// What the host assigns and what the windows hand to each other. There is one for the life of the component
 /// (session()); every cDarvolex shares it. Values never assigned read as empty, false or 0.
+/// FailedJobIndex after a send whose gateway failed: no job's index, as the session has always kept it.
+inline constexpr int kFailedAtGateway = 1000;
+
 struct SessionState {
     // Assigned by the host.
     bool LAN = false;
@@ -58,6 +61,7 @@ struct SessionState {
     /// At the job's index plus 1, as the send list stores them.
     QStringList PickedDeclarants;
     QStringList PickedStations;
+    /// The index in PickedJobs of the job whose send check failed, kFailedAtGateway after a failed gateway, or -1.
     int FailedJobIndex = 0;
     QString FocusControlName;
     darvolex::ReportTrader ReportTrader;

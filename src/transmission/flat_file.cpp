@@ -1,7 +1,6 @@
 #include "transmission/flat_file.h"
 
 #include "platform/ui/busy_pointer.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/wait_window.h"
 #include "transmission/send_titles.h"
 
@@ -99,7 +98,8 @@ QString stillHeld(const QLockFile& lock, const QString& held)
 
 } // namespace
 
-std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, std::chrono::milliseconds wait)
+std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, ToldList& told,
+                                        std::chrono::milliseconds wait)
 {
     const Holding& row = holding(what);
     const QString held = QString::fromLatin1(row.what).arg(path);
@@ -116,13 +116,13 @@ std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, std:
     if (found == Claim::Had)
         return lock;
     if (found == Claim::Held)
-        ui::inform(stillHeld(*lock, held), kSendTitle, ui::Icon::Exclamation);
+        told.push_back({stillHeld(*lock, held), kSendTitle, NoticeIcon::Exclamation});
     else
-        ui::inform(QString::fromLatin1(row.noLock).arg(path), kInvalidData, ui::Icon::Information);
+        told.push_back({QString::fromLatin1(row.noLock).arg(path), kInvalidData, NoticeIcon::Information});
     return nullptr;
 }
 
-bool writeFlatFile(const QString& path, const QByteArray& bytes)
+bool writeFlatFile(const QString& path, const QByteArray& bytes, ToldList& told)
 {
     QSaveFile file(path);
     // Unbuffered, so that a write that the disk refuses fails here: a buffered one would fail only when the file is
@@ -130,18 +130,18 @@ bool writeFlatFile(const QString& path, const QByteArray& bytes)
     const bool written =
         file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit();
     if (!written)
-        ui::inform(QStringLiteral("The EDI file %1 could not be written: %2").arg(path, file.errorString()),
-                   kInvalidData, ui::Icon::Information);
+        told.push_back({QStringLiteral("The EDI file %1 could not be written: %2").arg(path, file.errorString()),
+                        kInvalidData, NoticeIcon::Information});
     return written;
 }
 
-bool flatFileIntact(const QString& path, const QByteArray& bytes)
+bool flatFileIntact(const QString& path, const QByteArray& bytes, ToldList& told)
 {
     const QFileInfo file(path);
     if (file.exists() && file.size() == bytes.size())
         return true;
-    ui::inform(QStringLiteral("The EDI file %1 is no longer there as written.").arg(path), kInvalidData,
-               ui::Icon::Information);
+    told.push_back({QStringLiteral("The EDI file %1 is no longer there as written.").arg(path), kInvalidData,
+                    NoticeIcon::Information});
     return false;
 }
 

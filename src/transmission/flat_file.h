@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/values/notice.h"
+
 #include <QByteArray>
 #include <QLockFile>
 #include <QString>
@@ -24,15 +26,15 @@ enum class SendHold { FlatFile, GatewayFolder };
 /// batches never write, look at or hand over each other's file, nor read each other's answer. While another send
 /// holds it, waits for at most `wait` under a window that the clerk may cancel. A lock left by a send that ended
 /// without letting go is taken over when that send ran on this computer; one left from another computer stays, since
-/// nobody here can tell whether its send still runs, and the clerk reads where it lies. None, after saying why, when
+/// nobody here can tell whether its send still runs, and the clerk reads where it lies. None, with why in `told`, when
 /// it could not be claimed.
-std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path,
+std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, ToldList& told,
                                         std::chrono::milliseconds wait = kFlatFileWait);
 
-/// Writes the file whole or not at all, replacing an earlier one; says why when it cannot.
-bool writeFlatFile(const QString& path, const QByteArray& bytes);
+/// Writes the file whole or not at all, replacing an earlier one; adds why to `told` when it cannot.
+bool writeFlatFile(const QString& path, const QByteArray& bytes, ToldList& told);
 
-/// True when the file still lies on disk as written; says so when it was removed or changed meanwhile.
-bool flatFileIntact(const QString& path, const QByteArray& bytes);
+/// True when the file still lies on disk as written; adds to `told` that it was removed or changed meanwhile.
+bool flatFileIntact(const QString& path, const QByteArray& bytes, ToldList& told);
 
 } // namespace darvolex::transmission

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/run_and_wait.h"
+#include "platform/values/notice.h"
 #include "transmission/k2_job.h"
 
 #include <QString>
@@ -33,10 +35,11 @@ enum class GatewayRun {
 };
 
 /// Runs the gateway on the submission API file, under a waiting window that the clerk may cancel, and reads the log
-/// that this run wrote. Shows the gateway's own failure messages, or after Cancel that the outcome is unknown.
-GatewayRun runGatewaySubmission(const K2Settings& settings);
+/// that this run wrote. Adds to `told` the gateway's own failure messages, or after Cancel that the outcome is unknown.
+/// `wait` shows the clerk the run.
+GatewayRun runGatewaySubmission(const K2Settings& settings, const system::ProgramWait& wait, ToldList& told);
 
-/// The second run that connects the gateway to the network; only says so when it fails or is cancelled.
-void runGatewayConnect(const K2Settings& settings);
+/// The second run that connects the gateway to the network; only tells when it fails or is cancelled.
+void runGatewayConnect(const K2Settings& settings, const system::ProgramWait& wait, ToldList& told);
 
 } // namespace darvolex::transmission

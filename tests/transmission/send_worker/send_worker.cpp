@@ -13,8 +13,8 @@
 #include "platform/ui/messages.h"
 #include "platform/values/error.h"
 #include "shared/session_state.h"
-#include "transmission/send_batch.h"
 #include "transmission/send_list/send_picking.h"
+#include "transmission/send_list/send_showing.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
