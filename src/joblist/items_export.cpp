@@ -1,14 +1,16 @@
 #include "joblist/items_export.h"
 
+#include "declaration/store/job_goods.h"
 #include "platform/ui/messages.h"
 #include "platform/values/error.h"
+#include "shared/session_state.h"
 #include "shared/spreadsheet/goods_sheet.h"
 
 namespace darvolex::joblist {
 
 void exportJobItems(const QString& branch, const QString& jobNo)
 {
-    data::Recordset items = spreadsheet::goodsOfJob(branch, jobNo);
+    data::Recordset items = declaration::store::goodsOfJob(session().Connection, branch, jobNo);
     const QString chosen = ui::saveFileName("Save As", {}, "Excel Files (*.xls)");
     if (chosen.isEmpty())
         return;

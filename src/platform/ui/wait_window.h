@@ -5,6 +5,7 @@
 #include <QTimer>
 
 class QLabel;
+class QProcess;
 
 namespace darvolex::ui {
 
@@ -28,5 +29,9 @@ private:
     QElapsedTimer m_since;
     QTimer m_ticks;
 };
+
+/// Waits under a WaitWindow with `title` and `text` until `process` ends or fails to start, and returns true when the
+/// clerk cancelled first; the process still runs then, for the caller to end.
+bool waitForProcess(QProcess& process, const QString& title, const QString& text);
 
 } // namespace darvolex::ui

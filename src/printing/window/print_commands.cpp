@@ -2,6 +2,7 @@
 #include "printing/window/print_run.h"
 #include "printing/window/print_window.h"
 
+#include "declaration/store/job_goods.h"
 #include "platform/system/spooler.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/hierarchical_grid.h"
@@ -304,7 +305,7 @@ void PrintWindow::exportItems()
     for (const data::Bookmark mark : printOrder(m_selected)) {
         m_selected.moveToBookmark(mark);
         const QString jobNo = trim(m_selected.text("Job_No"));
-        data::Recordset items = spreadsheet::goodsOfJob(session().Branch, jobNo);
+        data::Recordset items = declaration::store::goodsOfJob(session().Connection, session().Branch, jobNo);
         const QString chosen =
             ui::saveFileName(QStringLiteral("Export Excel: ") + jobNo, {}, QStringLiteral("Excel Files (*.xls)"));
         if (chosen.isEmpty())
