@@ -143,8 +143,13 @@ void InquiryWindow::FormatInquiryGrid()
         return messageTint(row.text("Msg_Type"));
     });
     grid.collapseAll();
-    if (!m_tree.hasCurrent())
+    if (m_tree.isEmpty()) {
         clearDetails();
+        return;
+    }
+    // The list stands, highlighted, on the job whose details it shows.
+    grid.setActiveRow(0);
+    showActiveJob();
 }
 
 void InquiryWindow::clearDetails()

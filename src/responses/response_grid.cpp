@@ -222,8 +222,6 @@ void applyResponseLook(ui::HierarchicalGrid& grid)
     view->setAlternatingRowColors(true);
     QPalette palette = view->palette();
     palette.setColor(QPalette::AlternateBase, fromBgr(0xDAE0B8));
-    palette.setColor(QPalette::Highlight, fromBgr(0xC9C38D));
-    palette.setColor(QPalette::HighlightedText, fromBgr(0x000000));
     view->setPalette(palette);
     const QString headers = QStringLiteral("QHeaderView::section { background-color: %1; color: black; padding: 2px; "
                                            "border: 1px solid %2; }")

@@ -5,12 +5,14 @@
 #include "joblist/job_list_window.h"
 #include "platform/report/report.h"
 #include "platform/report/report_pages.h"
+#include "platform/ui/colours.h"
 #include "platform/ui/column_list.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/pick_picture.h"
 #include "platform/ui/picture_button.h"
 #include "platform/values/clock.h"
+#include "platform/values/units.h"
 #include "printing/window/printer_dialog.h"
 #include "reports/forwarding/forwarding_window.h"
 #include "reports/job_by_container.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -202,6 +205,31 @@ TEST_P(EveryWindow, EveryNameThatLoadFormKnowsOpensItsWindow)
     EXPECT_EQ(area->subWindowList().size(), static_cast<qsizetype>(entry::kWindowNames.size()) - 1);
 }
 
+// Every list marks its current row in one colour, whether or not its window is the active one, and a list that
+// opens with rows stands on the first.
+TEST_P(EveryWindow, EveryListMarksItsCurrentRowAlikeAndOpensOnTheFirst)
+{
+    const QColor current = colourFromBgr(ui::colour::CurrentRow);
+    for (const entry::WindowName& row : entry::kWindowNames) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(component.LoadForm(row.name)) << component.lastError().toStdString();
+        QWidget* window = area->activeSubWindow()->widget();
+        for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+            if (!list->isVisibleTo(window))
+                continue;
+            SCOPED_TRACE(list->parentWidget()->objectName().toStdString() + " " + list->objectName().toStdString());
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                EXPECT_EQ(list->palette().color(group, QPalette::Highlight), current) << group;
+            if (list->model()->rowCount() > 0) {
+                EXPECT_EQ(list->currentIndex().row(), 0);
+                EXPECT_FALSE(list->currentIndex().parent().isValid());
+                EXPECT_TRUE(list->selectionModel()->isRowSelected(0, {}));
+            }
+        }
+    }
+    EXPECT_TRUE(script.texts().isEmpty()) << shown();
+}
+
 // A date typed as clerks type it reaches every picker of every kind of window: the lists, the editor, the report
 // forms.
 TEST_P(EveryWindow, EveryDatePickerTakesADateTypedWithSlashes)
@@ -248,6 +276,33 @@ TEST_P(EveryWindow, EveryReportOfTheSelectionFormsReachesTheViewer)
         expectReportWithPages(what);
         delete guard.data();
     }
+}
+
+// Closing the report viewer takes the clerk back to where the report was chosen: the report form closes as its
+// viewer opens, so to the report menu that opened the form, not to the job list that opened first.
+TEST_P(EveryWindow, ClosingTheViewerReturnsToWhereTheReportWasChosen)
+{
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(component.LoadForm("K2DataEntry"));
+    ASSERT_TRUE(component.LoadForm("ReportK2"));
+    QWidget* menu = area->activeSubWindow()->widget();
+    reports::openReportForm(reports::reportKinds().front());
+    reports::SelectionForm* form = openForm();
+    ASSERT_NE(form, nullptr) << shown();
+    form->dtpDayFrom->setDate(kToday.addMonths(-1));
+    form->RefreshList();
+    form->tickAll(true);
+    form->ok();
+    QApplication::processEvents();
+    ASSERT_TRUE(area->activeSubWindow());
+    QWidget* viewer = area->activeSubWindow()->widget();
+    ASSERT_TRUE(qobject_cast<reports::ViewerWindow*>(viewer));
+    viewer->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(area->activeSubWindow());
+    EXPECT_EQ(area->activeSubWindow()->widget(), menu);
+    EXPECT_TRUE(script.texts().isEmpty()) << shown();
 }
 
 TEST_P(EveryWindow, EveryForwardingReportReachesTheViewer)

@@ -1,9 +1,13 @@
 #include "job_list_fixture.h"
 
+#include "declaration/editor/editor_windows.h"
 #include "platform/ui/column_list.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
 #include "shared/session_state.h"
+
+#include <QApplication>
 
 namespace darvolex::test {
 
@@ -26,6 +30,11 @@ JobListTest::JobListTest()
 
 JobListTest::~JobListTest()
 {
+    // An editor that a case opened goes with it: the next case's Edit would find it open.
+    if (QWidget* editor = declaration::defaultEditor()) {
+        ui::closeChild(editor);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     m_window.reset();
     session() = SessionState();
     Clock::setSource({});

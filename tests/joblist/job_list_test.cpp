@@ -10,6 +10,7 @@
 #include "platform/ui/window_host.h"
 #include "shared/session_state.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -140,6 +141,33 @@ TEST_P(JobListWindowTest, EditsOnlyNewAndResetJobsAsTheyStandNow)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].text, "Sent or Registered Job is not allowed to edit...");
+}
+
+// With job A open in the editor, Edit on job B brings A forward and says which job it holds and how to reach B;
+// Edit on A itself only brings it forward.
+TEST_P(JobListWindowTest, EditOnAnotherJobSaysWhichJobTheEditorHolds)
+{
+    job("A1").write(jobs);
+    job("B2").write(jobs);
+    open();
+    auto* edit = control<ui::PictureButton>("butEdit");
+    select("A1");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QWidget* editor = declaration::defaultEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(script.shown().empty());
+
+    select("B2");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(declaration::defaultEditor(), editor);
+    EXPECT_TRUE(editor->windowTitle().endsWith(" - A1")) << editor->windowTitle().toStdString();
+    EXPECT_EQ(script.texts(),
+              QStringList{"The editor holds job A1. Save or close it there, then choose job B2 again."});
+
+    script.clear();
+    select("A1");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_TRUE(script.shown().empty());
 }
 
 TEST_P(JobListWindowTest, ReadsTheListAgainWhenTheEditorSavesAJob)

@@ -247,8 +247,12 @@ TEST_P(Inquiry, OpensEmptyOrWithTodaysJobsAsTheOfficeChose)
     EXPECT_EQ(label("lblGUser"), "User:Siti Aminah");
     m_window.reset();
     master.execute("DELETE FROM SMKPARA");
+    jobs.execute("UPDATE C2DTLS SET PACK_QTY = 4 WHERE JOB_NO = 'T1'");
     open(true);
     EXPECT_EQ(listed(), QStringList({"T1"}));
+    // It stands on its first job and shows that job's details.
+    EXPECT_EQ(m_window->form().SSUltraGrid1->activeRow(), 0);
+    EXPECT_EQ(label("lblQuantity"), "4");
 }
 
 TEST_P(Inquiry, TintsAnswersAndShowsTheActiveJobsDetails)

@@ -256,6 +256,8 @@ void EditorWindow::connectControls()
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, this, [this] { Exit(); });
     ui::connectGuarded(cboTrptMode, &QComboBox::currentIndexChanged, this, [this] { transportModeChosen(); });
     ui::onLeave(txtJobNo, [this] { jobNumberLeft(); });
+    // A number drawn by Save shows in the title as soon as the box shows it, whether or not the job is then stored.
+    connect(txtJobNo, &QLineEdit::textChanged, this, [this] { showJobInTitle(); });
     ui::connectGuarded(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { pageChosen(page); });
 }
 
@@ -367,8 +369,12 @@ void EditorWindow::closeEvent(QCloseEvent* event)
 
 bool EditorWindow::mayLeave()
 {
-    if (m_numberUnsaved || !m_context->state.IsNewJob)
-        return ui::confirm(kExitQuestion, "Message");
+    if (m_numberUnsaved || !m_context->state.IsNewJob) {
+        // Yes removes a job that only the silent save before a line has stored: Enter keeps it.
+        const bool yesDiscards = m_context->state.StoredSilently && !m_context->state.ViewOnly;
+        return ui::confirm(kExitQuestion, "Message", ui::Icon::Question,
+                           yesDiscards ? ui::Answer::No : ui::Answer::Yes);
+    }
     if (ui::confirm("Job No already exist! Do you want save as another Job No?\n\nClick 'No' to exit data entry...",
                     "Exit Data Entry")) {
         ui::setBackColour(txtJobNo, ui::colour::Error);

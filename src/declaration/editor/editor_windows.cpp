@@ -22,11 +22,26 @@ EditorWindow* opened(const std::function<EditorWindow*()>& open)
     return nullptr;
 }
 
+/// An editor open on another job than the one chosen comes forward with a word on how to reach the chosen one, so
+/// that the clerk does not take the job that it shows for the job chosen.
+void tellOtherJobOpen(const EditorWindow& open, const QString& chosen)
+{
+    const QString held = open.storedJobNo();
+    if (held == chosen && !held.isEmpty())
+        return;
+    const QString holds = held.isEmpty() ? QStringLiteral("a new job") : QStringLiteral("job ") + held;
+    const QString then = chosen.isEmpty() ? QStringLiteral("then add the new job again.")
+                                          : QStringLiteral("then choose job %1 again.").arg(chosen);
+    ui::inform(QStringLiteral("The editor holds %1. Save or close it there, %2").arg(holds, then), "Editor",
+               ui::Icon::Information);
+}
+
 /// The default editor: an open one only comes forward and keeps its job and mode.
 EditorWindow* openDefaultEditor(const EditorOpening& opening)
 {
     if (EditorWindow* open = ui::defaultInstance<EditorWindow>()) {
         ui::focusWindow(open);
+        tellOtherJobOpen(*open, opening.mode == EditorMode::Add ? QString() : opening.jobNo);
         return nullptr;
     }
     return opened([&] {
@@ -76,6 +91,8 @@ void mendJob(const QString& jobNo, int page, const QString& controlName)
             open->setFromSendList();
         if (open->storedJobNo() == jobNo)
             open->showFault(page, controlName);
+        else
+            tellOtherJobOpen(*open, jobNo);
         return;
     }
     if (EditorWindow* window = openDefaultEditor({editMode(), jobNo, true})) {

@@ -42,18 +42,21 @@ QString GetJobCounter(const data::Connection& master)
     return formatNumber(rows.value("NEXT_JOB_NO"), "0000");
 }
 
-double claimJobCounter(const data::Connection& master)
+std::optional<double> claimJobCounter(const data::Connection& master)
 {
     try {
         data::Transaction transaction(master);
-        // The update comes first: it holds the row against every other claim until the commit.
+        // The update comes first: it holds the row against every other claim until the commit. An empty counter,
+        // which numbers automatically, gives 0 and moves on to 1.
         const int advanced = master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = COALESCE(NEXT_JOB_NO, 0) + 1 WHERE "
                                             + kFirstRow + " AND COALESCE(NEXT_JOB_NO, 1) <> 0");
         const Value after = master.scalar("SELECT COALESCE(NEXT_JOB_NO, 0) FROM SMKPARA WHERE " + kFirstRow);
         if (after.isNull())
             throw counterMissing();
         transaction.commit();
-        return after.number() - advanced;
+        if (advanced == 0)
+            return std::nullopt;
+        return after.number() - 1;
     } catch (const data::LockBusy&) {
         // The wait is bounded: a computer that stopped while it held the counter holds up nobody for long.
         throw Error("Another computer holds the job numbers: it has been taking one for longer than the office "
@@ -66,10 +69,10 @@ QString claimJobNumber(const data::Connection& master, const std::function<bool(
 {
     const QString today = formatDate(Value(Clock::today()), u"yyMMdd");
     for (int claim = 0; claim < kClaims; ++claim) {
-        const double counter = claimJobCounter(master);
-        if (counter == 0)
+        const std::optional<double> counter = claimJobCounter(master);
+        if (!counter)
             throw counterOff(master);
-        const QString number = today + formatNumber(Value(counter), "0000");
+        const QString number = today + formatNumber(Value(*counter), "0000");
         if (!taken(number))
             return number;
     }

@@ -37,4 +37,14 @@ int backColour(const QWidget* field)
     return colour.red() | colour.green() << 8 | colour.blue() << 16;
 }
 
+void styleCurrentRow(QWidget* list)
+{
+    QPalette palette = list->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, colourFromBgr(colour::CurrentRow));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    list->setPalette(palette);
+}
+
 } // namespace darvolex::ui

@@ -19,6 +19,11 @@ namespace colour {
 constexpr int Error = 0xC0C0FF;
 constexpr int Mandatory = 0xFFFFC0;
 constexpr int Normal = 0xFFFFFF;
+/// The current row of every list, with white text, in an active window and in one behind it.
+constexpr int CurrentRow = 0xC68C30;
 } // namespace colour
+
+/// Marks the list's current row in the one colour of every list.
+void styleCurrentRow(QWidget* list);
 
 } // namespace darvolex::ui

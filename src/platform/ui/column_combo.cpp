@@ -1,5 +1,7 @@
 #include "platform/ui/column_combo.h"
 
+#include "platform/ui/colours.h"
+
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -15,6 +17,7 @@ ColumnCombo::ColumnCombo(QWidget* parent)
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
     view->setAllColumnsShowFocus(true);
+    styleCurrentRow(view);
     view->header()->hide();
     setView(view);
 }

@@ -150,7 +150,8 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event)
         m_edit->setDate(m_edit->date());
         return true;
     }
-    finishTyping();
+    if (!finishTyping())
+        return true;
     if (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier)) {
         openCalendar();
         return true;
@@ -193,26 +194,36 @@ void DatePicker::showTyped()
 {
     auto* line = m_edit->findChild<QLineEdit*>();
     const QSignalBlocker quiet(line);
+    // The date field's own check would make a day of the typing ("31/02" into 28/02, "1/3" into 1/03): the text
+    // shows as typed until the typing is taken.
+    const QValidator* check = line->validator();
+    line->setValidator(nullptr);
     line->setText(*m_typed);
+    line->setValidator(check);
 }
 
-void DatePicker::finishTyping()
+bool DatePicker::finishTyping()
 {
     if (!m_typed)
-        return;
+        return true;
     const QString typed = *std::exchange(m_typed, std::nullopt);
     if (typed.trimmed().isEmpty() && m_allowEmpty) {
         m_tick->setChecked(false);
-        return;
+        return true;
     }
     const QDate day = parseTypedDate(typed);
     if (day.isValid() && day >= m_edit->minimumDate() && day <= m_edit->maximumDate()) {
         showDate(day);
-        return;
+        return true;
     }
     m_edit->setDate(m_edit->date());
     inform(QStringLiteral("Invalid date... Type the day, month and year as dd/mm/yyyy."),
            QStringLiteral("Invalid Entry!"), Icon::Information);
+    // The clerk types the date again where it was refused, however the date was left: once the keyboard has gone
+    // where it was going, it comes back.
+    QMetaObject::invokeMethod(
+        m_edit, [edit = m_edit] { edit->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    return false;
 }
 
 void DatePicker::openCalendar()

@@ -62,8 +62,9 @@ protected:
 private:
     /// Takes a key of typing into the text being typed; false for any other key.
     bool type(const QKeyEvent& key);
-    /// Takes the typed text as the date, or refuses it; nothing while the clerk is not typing.
-    void finishTyping();
+    /// Takes the typed text as the date, or refuses it and brings the keyboard back; nothing while the clerk is not
+    /// typing. False when refused.
+    bool finishTyping();
     void showTyped();
     void announce();
     void showDate(QDate date);

@@ -1,6 +1,7 @@
 #include "platform/ui/hierarchical_grid.h"
 
 #include "platform/ui/band_delegate.h"
+#include "platform/ui/colours.h"
 #include "platform/ui/column_widths.h"
 #include "platform/values/units.h"
 
@@ -15,6 +16,9 @@
 namespace darvolex::ui {
 
 namespace {
+
+/// The room that a cell keeps around its text.
+constexpr int kCellMargins = 8;
 
 /// Draws the rows of lower levels across the whole width, each level in its own columns.
 class GridView : public QTreeView
@@ -115,6 +119,7 @@ HierarchicalGrid::HierarchicalGrid(QWidget* parent)
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setAllColumnsShowFocus(true);
+    styleCurrentRow(m_view);
     m_view->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
     m_view->header()->setStretchLastSection(false);
@@ -193,10 +198,31 @@ void HierarchicalGrid::applyTopColumn(int column, int digitWidth)
     m_view->setColumnHidden(column, layout.hidden);
     if (layout.width <= 0)
         return;
-    // A caption is never cut; a cell's text may be, and shows whole as its tip.
+    // A caption is never cut; a cell's text may be, and shows whole as its tip. A whole number is never cut either:
+    // a running number or a count cut to "..." tells nothing.
     const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
     const int captionWidth = m_view->header()->fontMetrics().horizontalAdvance(caption) + 16;
-    m_view->setColumnWidth(column, std::max(columnPixels(layout.width, digitWidth), captionWidth));
+    int width = std::max(columnPixels(layout.width, digitWidth), widestWholeNumber(column) + kCellMargins);
+    // The first column gives the rows' branch marks their room out of its own width.
+    if (column == m_view->treePosition() || (m_view->treePosition() < 0 && column == 0))
+        width += m_view->rootIsDecorated() ? m_view->indentation() : 0;
+    m_view->setColumnWidth(column, std::max(width, captionWidth));
+}
+
+int HierarchicalGrid::widestWholeNumber(int column) const
+{
+    const data::Recordset& set = m_model->recordset();
+    if (set.columnType(set.columnName(column)) != data::ColumnType::Integer)
+        return 0;
+    data::Recordset rows = set.clone();
+    qsizetype widest = 0;
+    QString text;
+    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+        if (const QString value = rows.value(column).text(); value.size() > widest) {
+            widest = value.size();
+            text = value;
+        }
+    return m_view->fontMetrics().horizontalAdvance(text);
 }
 
 QSize HierarchicalGrid::sizeHint() const

@@ -66,6 +66,8 @@ signals:
 private:
     void applyTopLayout();
     void applyTopColumn(int column, int digitWidth);
+    /// The width of the longest value of a column of whole numbers; 0 for any other column.
+    int widestWholeNumber(int column) const;
 
     GridLayout m_layout;
     QLabel* m_caption;

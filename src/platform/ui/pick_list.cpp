@@ -1,5 +1,6 @@
 #include "platform/ui/pick_list.h"
 
+#include "platform/ui/colours.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/recordset_position.h"
 
@@ -87,6 +88,7 @@ PickList::PickList(QWidget* parent)
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
+    styleCurrentRow(m_list);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setStretchLastSection(true);

@@ -1,12 +1,15 @@
 #include "platform/ui/window_host.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace darvolex::ui {
 
@@ -25,11 +28,27 @@ QMdiSubWindow* frameOf(const QWidget* window)
     return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
 }
 
-/// A window that closes itself takes its MDI frame along, so no empty frame is left in the host.
+/// The frames that were active when a frame opened: the one it was opened from first, then the one that that one was
+/// opened from, and so on; a frame that has closed since stays in the list as null.
+using Openers = std::vector<QPointer<QMdiSubWindow>>;
+
+std::map<const QMdiSubWindow*, Openers>& openersOf()
+{
+    static std::map<const QMdiSubWindow*, Openers> openers;
+    return openers;
+}
+
+/// A window that closes itself takes its MDI frame along, so no empty frame is left in the host. Closed while it is
+/// the active one, it hands the frame back to the window that it was opened from, or, when that has closed
+/// meanwhile (a report form that closes once its viewer shows), to the one that that one was opened from.
 class FrameCloser : public QObject
 {
 public:
-    using QObject::QObject;
+    FrameCloser(QWidget* window, QMdiSubWindow* frame)
+        : QObject(window)
+        , m_frame(frame)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -40,14 +59,75 @@ protected:
         QMdiSubWindow* frame = frameOf(window);
         if (!frame)
             return false;
+        const bool active = g_area && g_area->activeSubWindow() == frame;
         // Only the window's own close handler knows whether it refuses; look once it has run.
         QMetaObject::invokeMethod(
             frame,
-            [frame, window = QPointer<QWidget>(window)] {
-                if (window && window->isHidden() && !frame->isHidden())
+            [frame, window = QPointer<QWidget>(window), active, openers = openersOf()[m_frame]] {
+                if (!window || !window->isHidden())
+                    return;
+                if (!frame->isHidden())
                     frame->close();
+                if (!active)
+                    return;
+                for (const QPointer<QMdiSubWindow>& opener : openers)
+                    if (opener && opener->isVisible() && opener->widget()) {
+                        focusWindow(opener->widget());
+                        return;
+                    }
             },
             Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    const QMdiSubWindow* m_frame;
+};
+
+/// Notes where a new frame was opened from, and forgets it when the frame goes.
+void noteOpeners(QMdiSubWindow* frame, QMdiSubWindow* opener)
+{
+    Openers openers;
+    if (opener) {
+        openers.emplace_back(opener);
+        const Openers& further = openersOf()[opener];
+        openers.insert(openers.end(), further.begin(), further.end());
+    }
+    openersOf()[frame] = std::move(openers);
+    QObject::connect(frame, &QObject::destroyed, [frame] { openersOf().erase(frame); });
+}
+
+constexpr const char* kHosted = "darvolexHosted";
+
+/// An Alt letter reaches a control only when no shortcut of its window holds it; it would then type its letter into
+/// a box ("<Auto No>I") or choose an entry of a list. In the component's windows and their dialogs it does nothing.
+class StrayAltLetters : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void install()
+    {
+        static QPointer<StrayAltLetters> installed;
+        if (!installed && QCoreApplication::instance()) {
+            installed = new StrayAltLetters(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(installed);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // AltGr comes as Ctrl+Alt on some systems, and types characters that some keyboards need.
+        const auto chords = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+        if (chords != Qt::AltModifier || key->text().isEmpty() || !key->text().front().isPrint())
+            return false;
+        for (auto* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget())
+            if (widget->property(kHosted).toBool())
+                return true;
         return false;
     }
 };
@@ -74,15 +154,19 @@ QMdiArea* mdiArea()
 void showChild(QWidget* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setProperty(kHosted, true);
+    StrayAltLetters::install();
     if (!g_area) {
         window->setParent(nullptr, Qt::Window);
         window->show();
         return;
     }
+    QMdiSubWindow* opener = g_area->activeSubWindow();
     QMdiSubWindow* frame = g_area->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(window->windowIcon());
-    window->installEventFilter(new FrameCloser(window));
+    noteOpeners(frame, opener);
+    window->installEventFilter(new FrameCloser(window, frame));
     frame->resize(fitted(*frame, g_area->viewport()->size()));
     frame->show();
 }

@@ -251,6 +251,7 @@ void PrintWindow::preview()
     if (m_selected.isEmpty() || !validateSelection())
         return;
     m_previewFiles.clear();
+    m_previewJobs.clear();
     const QDir folder = reportFolder();
     QStringList unprintable;
     for (const data::Bookmark mark : printOrder(m_selected)) {
@@ -260,8 +261,10 @@ void PrintWindow::preview()
         noteUnprintable(unprintable, run, request.jobNo);
         if (!run.errorText.isEmpty() && !goOnAfter(run.errorText))
             return;
-        if (!run.path.isEmpty())
+        if (!run.path.isEmpty()) {
             m_previewFiles << run.path;
+            m_previewJobs.push_back(mark);
+        }
     }
     tellUnprintable(unprintable, "Preview Status");
     if (m_previewFiles.isEmpty()) {
@@ -285,6 +288,22 @@ void PrintWindow::ShowPreviewFile(int index)
         throw Error(QStringLiteral("The print file %1 cannot be read: %2").arg(file.fileName(), file.errorString()),
                     "Preview");
     txtPreview->setPlainText(previewText(file.readAll()));
+    showPreviewedJob(m_previewJobs.at(index));
+}
+
+void PrintWindow::showPreviewedJob(data::Bookmark mark)
+{
+    data::Recordset job = m_selected.clone();
+    job.moveToBookmark(mark);
+    const QString jobNo = job.text("Job_No");
+    data::Recordset listed = m_listing.clone();
+    for (listed.moveFirst(); listed.hasCurrent(); listed.moveNext())
+        if (listed.text("Job_No") == jobNo) {
+            m_form.SSUltraGrid1->setActiveRow(listed.position());
+            break;
+        }
+    // A job that the list no longer shows still has its details in the selection.
+    showDetailsOf(job);
 }
 
 void PrintWindow::closePreview()

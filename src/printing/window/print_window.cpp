@@ -121,13 +121,17 @@ void PrintWindow::refresh()
 
 void PrintWindow::ShowRowDetails()
 {
-    if (!m_listing.hasCurrent())
-        return;
+    if (m_listing.hasCurrent())
+        showDetailsOf(m_listing);
+}
+
+void PrintWindow::showDetailsOf(const data::Recordset& job)
+{
     for (const auto& [label, field] : {std::pair{"lblLocalTrader", "Consignee"},
                                        {"lblOverseaTrader", "Consignor"},
                                        {"lblTrptMode", "TrptMode"},
                                        {"lblImportDate", "Exp_Date"}})
-        m_form.detail(label)->setText(trim(m_listing.text(field)));
+        m_form.detail(label)->setText(trim(job.text(field)));
 }
 
 void PrintWindow::searchJobNo()

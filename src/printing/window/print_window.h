@@ -99,6 +99,10 @@ private:
     void connectControls();
     void refresh();
     void ShowRowDetails();
+    /// The details panel shows this row of the list or of the selection.
+    void showDetailsOf(const data::Recordset& job);
+    /// The job of the selection whose form the preview shows: the list stands on it, the details show it.
+    void showPreviewedJob(data::Bookmark mark);
     bool ValidateListRow();
     bool validateSelection();
     bool mayPrintAgain();
@@ -127,6 +131,8 @@ private:
     std::function<std::optional<PrinterChoice>()> m_choosePrinter;
     QString m_printerName;
     QStringList m_previewFiles;
+    /// The selected job of each preview file.
+    std::vector<data::Bookmark> m_previewJobs;
     int m_previewIndex = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "shared/grid_dropdown/grid_drop_down.h"
 
+#include "platform/ui/colours.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/values/error.h"
 #include "shared/grid_dropdown/list_placement.h"
@@ -77,6 +78,7 @@ bool GridDropDown::Attach(ui::HierarchicalGrid* mainGrid, data::Recordset rows, 
     m_list->setUniformRowHeights(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui::styleCurrentRow(m_list);
     // The clerk keeps typing in the cell while the list is open: a click on the list must not take the keyboard.
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->viewport()->installEventFilter(this);

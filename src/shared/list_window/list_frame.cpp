@@ -235,10 +235,10 @@ data::Filter ListFrame::openedFilter() const
 }
 
 void ListFrame::connectCommon(QWidget* window, const std::function<void()>& refresh,
-                              const std::function<void()>& search) const
+                              const std::function<void()>& search, const std::function<void()>& showAll) const
 {
     ui::connectGuarded(butSearch, &ui::PictureButton::triggered, window, refresh);
-    ui::connectGuarded(chkShowAll, &QCheckBox::toggled, window, refresh);
+    ui::connectGuarded(chkShowAll, &QCheckBox::toggled, window, showAll ? showAll : refresh);
     ui::connectGuarded(cmdSearch, &QPushButton::clicked, window, search);
     ui::connectGuarded(txtSearch, &QLineEdit::returnPressed, window, search);
     ui::connectGuarded(butExit, &ui::PictureButton::triggered, window, [window] { ui::closeChild(window); });

@@ -98,10 +98,10 @@ struct ListFrame {
     /// The jobs opened within the chosen dates, kept to the chosen user unless All is chosen.
     data::Filter openedFilter() const;
 
-    /// Connects what every list window does alike: Refresh and Show All read the list again, Search and Enter in the
-    /// job number look for a job, Exit closes the window.
-    void connectCommon(QWidget* window, const std::function<void()>& refresh,
-                       const std::function<void()>& search) const;
+    /// Connects what every list window does alike: Refresh and Show All read the list again (Show All through
+    /// `showAll` when one is given), Search and Enter in the job number look for a job, Exit closes the window.
+    void connectCommon(QWidget* window, const std::function<void()>& refresh, const std::function<void()>& search,
+                       const std::function<void()>& showAll = {}) const;
 };
 
 } // namespace darvolex::list_window

@@ -120,4 +120,27 @@ data::Recordset loadSendList(data::Recordset& jobs, const QHash<QString, QString
     return tree;
 }
 
+void carryChoices(const data::Recordset& was, data::Recordset& to)
+{
+    data::Recordset from = was.clone();
+    static const QStringList kChosen{QStringLiteral("Pick"), QStringLiteral("Declarant"), QStringLiteral("Station")};
+    QHash<QString, std::vector<Value>> chosen;
+    for (from.moveFirst(); !from.atEnd(); from.moveNext()) {
+        std::vector<Value>& values = chosen[from.text("Job_No")];
+        for (const QString& field : kChosen)
+            values.push_back(from.value(field));
+    }
+    if (chosen.isEmpty() || to.isEmpty())
+        return;
+    for (to.moveFirst(); !to.atEnd(); to.moveNext()) {
+        const auto found = chosen.constFind(to.text("Job_No"));
+        if (found == chosen.constEnd())
+            continue;
+        for (int field = 0; field < kChosen.size(); ++field)
+            to.setValue(kChosen[field], found->at(field));
+        to.update();
+    }
+    to.moveFirst();
+}
+
 } // namespace darvolex::transmission

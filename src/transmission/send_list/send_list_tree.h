@@ -37,4 +37,8 @@ data::Recordset makeSendListTree();
 data::Recordset loadSendList(data::Recordset& jobs, const QHash<QString, QString>& responseTypes,
                              SendListLookups& lookups);
 
+/// Gives each job of `to` the pick, declarant and station that the same job has in `from`; the rows of `to` whose
+/// job `from` lacks keep what they were read with. `to` ends on its first row.
+void carryChoices(const data::Recordset& from, data::Recordset& to);
+
 } // namespace darvolex::transmission

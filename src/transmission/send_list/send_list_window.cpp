@@ -96,8 +96,11 @@ SendListWindow::~SendListWindow() = default;
 void SendListWindow::connectControls()
 {
     m_form.connectCommon(
-        this, [this] { refresh(); }, [this] { searchJobNo(); });
+        this, [this] { refresh(); }, [this] { searchJobNo(); }, [this] { refresh(true); });
     ui::connectGuarded(m_form.chkSelectAll, &QCheckBox::toggled, this, [this](bool on) { selectAll(on); });
+    const ui::RecordsetModel* model = m_form.SSUltraGrid1->model();
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { followPicks(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { followPicks(); });
     ui::connectGuarded(m_form.chkExpandAllRows, &QCheckBox::toggled, this,
                        [this](bool on) { on ? m_form.SSUltraGrid1->expandAll() : m_form.SSUltraGrid1->collapseAll(); });
     ui::connectGuarded(m_form.button("butClear"), &ui::PictureButton::triggered, this, [this] { clearTicks(); });
@@ -139,12 +142,25 @@ void SendListWindow::FormatSendGrid()
     }
 }
 
-void SendListWindow::refresh()
+void SendListWindow::refresh(bool keepChoices)
 {
     const ui::BusyPointer busy;
+    const data::Recordset before = m_tree;
     QuerySendList();
     LoadSendList();
+    if (keepChoices)
+        carryChoices(before, m_tree);
     FormatSendGrid();
+}
+
+void SendListWindow::followPicks()
+{
+    data::Recordset rows = m_tree.clone();
+    bool all = !rows.isEmpty();
+    for (rows.moveFirst(); all && !rows.atEnd(); rows.moveNext())
+        all = rows.value("Pick").flag();
+    const QSignalBlocker quiet(m_form.chkSelectAll);
+    m_form.chkSelectAll->setChecked(all);
 }
 
 void SendListWindow::ShowRowDetails()

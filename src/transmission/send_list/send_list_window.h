@@ -45,7 +45,10 @@ protected:
 private:
     void layOutGrid();
     void connectControls();
-    void refresh();
+    /// Reads the list again; with `keepChoices` each job still listed keeps its pick, declarant and station.
+    void refresh(bool keepChoices = false);
+    /// "Select All" ticked exactly while every listed job is picked.
+    void followPicks();
     void ShowRowDetails();
     void searchJobNo();
     void selectAll(bool ticked);

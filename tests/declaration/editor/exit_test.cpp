@@ -37,6 +37,8 @@ TEST_P(EditorExit, LeavingAStoredJobAsksAndDeletesNothing)
     script.answer(ui::Answer::Yes);
     press("butExit");
     EXPECT_EQ(script.texts(), (QStringList{kExitQuestion, kExitQuestion}));
+    // Yes deletes nothing here: Enter leaves.
+    EXPECT_EQ(script.shown().front().defaultAnswer, ui::Answer::Yes);
     EXPECT_FALSE(editor());
     EXPECT_EQ(snapshot(), before);
 }
@@ -70,6 +72,8 @@ TEST_P(EditorExit, AJobStoredOnlySilentlyIsDiscarded)
         script.answer(ui::Answer::Yes);
         press("butExit");
         EXPECT_EQ(script.texts(), c.questions);
+        // Yes deletes the stored job: Enter keeps the window.
+        EXPECT_EQ(script.shown().front().defaultAnswer, ui::Answer::No);
         EXPECT_FALSE(editor());
         EXPECT_EQ(count("JOBFILE", QLatin1String(c.number)), 0);
         EXPECT_EQ(count("C2DTLS", QLatin1String(c.number)), 0);

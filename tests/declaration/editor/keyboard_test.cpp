@@ -153,6 +153,29 @@ TEST_P(EditorKeyboardTest, APagesAltLetterTakesTheKeyboardToItsFirstBox)
     }
 }
 
+// An Alt letter that no control of the page holds does nothing: it types no letter into the box that has the
+// keyboard, be it a line, a box of several lines or the number box of a new job.
+TEST_P(EditorKeyboardTest, AnAltLetterThatNothingHoldsTypesNothing)
+{
+    addJob();
+    ASSERT_TRUE(editor());
+    activate();
+    const QString marking = control<QPlainTextEdit>("txtMarking")->toPlainText();
+    const std::pair<int, const char*> boxes[] = {{0, "txtJobNo"}, {1, "txtDesc1"}, {1, "txtMarking"}};
+    for (const auto& [page, name] : boxes) {
+        SCOPED_TRACE(name);
+        editor()->tabs()->setCurrentIndex(page);
+        QWidget* target = control(QLatin1String(name));
+        for (Qt::Key key : {Qt::Key_I, Qt::Key_Z, Qt::Key_Q}) {
+            target->setFocus();
+            QTest::keyClick(target, key, Qt::AltModifier);
+        }
+    }
+    EXPECT_EQ(box("txtJobNo")->text(), "<Auto No>");
+    EXPECT_EQ(box("txtDesc1")->text(), "");
+    EXPECT_EQ(control<QPlainTextEdit>("txtMarking")->toPlainText(), marking);
+}
+
 // Tab leaves a box of several lines rather than typing a tab into it.
 TEST_P(EditorKeyboardTest, TabLeavesTheBoxesOfSeveralLines)
 {

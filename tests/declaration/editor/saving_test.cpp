@@ -141,6 +141,8 @@ TEST_P(EditorSaving, APressAgainDrawsAFreshNumberOnlyForATakenOne)
     script.answer(ui::Answer::No);
     press("butSave");
     EXPECT_EQ(box("txtJobNo")->text(), "2603140007");
+    // The title names the number that the box shows.
+    EXPECT_TRUE(editor()->windowTitle().endsWith(" - 2603140007")) << editor()->windowTitle().toStdString();
     script.answer(ui::Answer::No);
     press("butSave");
     EXPECT_EQ(box("txtJobNo")->text(), "2603140007");

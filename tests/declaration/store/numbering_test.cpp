@@ -72,6 +72,24 @@ TEST_P(Numbering, ACounterOfZeroRefusesToNumberTheJobsOfABranchThatNumbersAutoma
     EXPECT_EQ(office.counter(), 0);
 }
 
+// An empty counter numbers automatically, as the branch's own empty row does: the first save takes 0 and the counter
+// moves on, so that no save is refused for a number that it gave.
+TEST_P(Numbering, AnEmptyCounterNumbersFromZeroAndMovesOn)
+{
+    StoreOffice office(GetParam(), 0);
+    office.master.execute("UPDATE SMKPARA SET NEXT_JOB_NO = NULL WHERE BRANCH = 'HQ1'");
+    office.session = StoreSession{"XX2", "CLERK1", ""};
+    for (const char* expected : {"2612280000", "2612280001"}) {
+        Declaration d = filledDeclaration("L");
+        d.jobNo = kAutoNo;
+        JobState state = newJobState(true);
+        const SaveResult result = office.save(state, d);
+        EXPECT_TRUE(result.saved()) << (result.notice ? result.notice->text.toStdString() : "");
+        EXPECT_EQ(d.jobNo, expected);
+    }
+    EXPECT_EQ(office.counter(), 2);
+}
+
 // The first silent store of a new job claims its number, and two clerks of one branch can each hold such a job.
 // Save keeps the number and claims nothing more; leaving the other job discards it and leaves its number unused.
 TEST_P(Numbering, TheFirstSilentStoreGivesTheNewJobItsNumber)

@@ -261,8 +261,14 @@ TEST(DatePicker, TakesADateTypedWholeAndRefusesOneThatIsNoDate)
         QSignalSpy changed(picker, &DatePicker::changed);
         Script script;
         QTest::keyClicks(picker->editor(), c.typed);
+        // The typing shows as typed, a day that the month lacks included.
+        if (*c.typed != '\b') {
+            EXPECT_EQ(picker->editor()->text(), QLatin1String(c.typed));
+        }
         QTest::keyClick(picker->editor(), Qt::Key_Tab);
-        EXPECT_TRUE(after->hasFocus());
+        QApplication::processEvents();
+        // A refused date keeps the keyboard, for the clerk to type it again.
+        EXPECT_TRUE(c.refused ? picker->editor()->hasFocus() : after->hasFocus());
         EXPECT_EQ(picker->date(), c.expected);
         EXPECT_EQ(script.texts(), c.refused ? QStringList{refusal} : QStringList());
         EXPECT_EQ(changed.count(), c.expected == shown ? 0 : 1);
@@ -315,6 +321,19 @@ TEST(DatePicker, TakesTheTypingOnEveryWayOutAndEscapeDropsIt)
         EXPECT_EQ(picker->date(), c.expected);
         EXPECT_EQ(picker->editor()->text(), c.expected.toString("dd/MM/yyyy"));
     }
+}
+
+// A click elsewhere takes the typing too: a refused date has the keyboard back once its message is answered.
+TEST(DatePicker, ARefusedDateLeftByAClickGetsTheKeyboardBack)
+{
+    TypingWindow typing;
+    Script script;
+    QTest::keyClicks(typing.picker->editor(), "31/02/2026");
+    typing.after->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(typing.picker->editor()->hasFocus());
+    EXPECT_EQ(typing.picker->date(), QDate(2026, 12, 5));
 }
 
 // On many keyboards a digit or a separator takes Shift or AltGr: a key of that kind pressed alone before each

@@ -138,6 +138,27 @@ TEST_F(SendGrid, ADateFitsAColumnOfAThousandTwipsAtEveryLevel)
     EXPECT_GE(bands->widthOf("CusErr", "Msg_Type", metrics), date);
 }
 
+// The first column shares its width with the tree's branch marks; a narrow column of row numbers, as the send
+// list's "No", still shows four-digit numbers whole rather than cut to "...".
+TEST_F(SendGrid, ANarrowFirstColumnShowsItsNumbersWhole)
+{
+    for (int key = 4; key <= 1200; ++key) {
+        jobs.addNew();
+        jobs.setValue("Key", key);
+        jobs.setValue("Pick", 0);
+        jobs.update();
+    }
+    grid->refresh();
+    const QFontMetrics metrics = grid->view()->fontMetrics();
+    for (int row : {0, 998, 1199}) {
+        SCOPED_TRACE(row);
+        const QModelIndex number = cell(row, "Key");
+        const QString text = number.data().toString();
+        EXPECT_EQ(text, QString::number(row + 1));
+        EXPECT_GE(grid->view()->visualRect(number).width(), metrics.horizontalAdvance(text) + 8);
+    }
+}
+
 TEST_F(SendGrid, LowerLevelsShowTheirOwnColumnsUnderACaptionedBand)
 {
     const QModelIndex j1 = grid->model()->index(0, 0);

@@ -117,3 +117,53 @@ TEST_F(MdiFrame, ChildFitsTheAreaAndIsModeless)
     EXPECT_FALSE(wide->isModal());
     EXPECT_TRUE(frame->isVisible());
 }
+
+// A window closed while it is the active one hands the frame back to the window that was active when it opened
+// (the report form for its viewer, the send list for the editor of a failed check), while that one is still open;
+// the area's own choice, by opening order, would be the job list.
+TEST_F(MdiFrame, ClosingAWindowReturnsToTheWindowItWasOpenedFrom)
+{
+    struct Case {
+        const char* what;
+        bool closeByFrame;
+        bool openerClosedFirst;
+        bool otherActivated; // the clerk has gone on to another window before closing this one
+    };
+    for (const Case& c : {
+             Case{"its own close", false, false, false},
+             Case{"the frame's close", true, false, false},
+             Case{"the opener closed meanwhile", false, true, false},
+             Case{"closed from behind another window", true, false, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        auto* list = new QLineEdit;
+        auto* opener = new QLineEdit;
+        auto* third = new QLineEdit;
+        for (QWidget* window : {static_cast<QWidget*>(list), static_cast<QWidget*>(opener)})
+            showChild(window);
+        focusWindow(opener);
+        auto* opened = new QLineEdit;
+        showChild(opened);
+        focusWindow(opened);
+        showChild(third);
+        focusWindow(c.otherActivated ? third : opened);
+        if (c.openerClosedFirst) {
+            opener->close();
+            QApplication::processEvents();
+            focusWindow(opened);
+        }
+        // The window that the opener was opened from stands in for an opener that has closed.
+        QWidget* expected = c.openerClosedFirst ? list : c.otherActivated ? third : opener;
+        if (c.closeByFrame)
+            qobject_cast<QMdiSubWindow*>(opened->parentWidget())->close();
+        else
+            opened->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(area.activeSubWindow());
+        EXPECT_EQ(area.activeSubWindow()->widget(), expected);
+        area.closeAllSubWindows();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -68,6 +68,34 @@ TEST_P(PrintCommands, PreviewsTheSelectionInPrintOrderAndPagesThroughIt)
     EXPECT_EQ(storedCount("J2"), -1);
 }
 
+// The details panel, which stays beside the preview, shows the job whose form the preview shows, and the job list
+// stands on that job.
+TEST_P(PrintCommands, TheDetailsShowTheJobThatThePreviewShows)
+{
+    const std::pair<const char*, const char*> exported[] = {
+        {"J/1", "01/03/2026"}, {"J2", "02/03/2026"}, {"J3", "03/03/2026"}};
+    for (const auto& [jobNo, day] : exported) {
+        store(jobNo);
+        jobs.execute("UPDATE C2DTLS SET EXP_DATE = ? WHERE JOB_NO = ?",
+                     {QDateTime(QDate::fromString(day, "dd/MM/yyyy"), QTime(0, 0)), jobNo});
+    }
+    auto window = openWithSelected({"J3", "J/1", "J2"});
+    window->form().SSUltraGrid1->setActiveRow(1);
+    ui::Script script;
+    const auto shownJob = [&] {
+        data::Recordset listing = window->jobListing().clone();
+        listing.moveTo(window->form().SSUltraGrid1->activeRow());
+        return QStringList{window->form().detail("lblImportDate")->text(), listing.text("Job_No")};
+    };
+    press(*window, "butPreview");
+    EXPECT_EQ(shown(script), "");
+    EXPECT_EQ(shownJob(), (QStringList{"03/03/2026", "J3"}));
+    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    EXPECT_EQ(shownJob(), (QStringList{"01/03/2026", "J/1"}));
+    QTest::mouseClick(window->cmdClose, Qt::LeftButton);
+    EXPECT_EQ(shownJob(), (QStringList{"01/03/2026", "J/1"}));
+}
+
 TEST_P(PrintCommands, ThePreviewTakesTheKeyboardAndCloseOrEscapeGivesItBackToPreview)
 {
     store("J2");
@@ -231,6 +259,22 @@ TEST_P(PrintCommands, ARangeWithoutPagesOfTheJobPrintsAndCountsNothing)
         EXPECT_EQ(storedCount("J1"), c.printed);
         EXPECT_TRUE(printFiles().isEmpty());
     }
+}
+
+// A job without goods has no page to print: once the clerk goes on past its error, nothing is sent or counted.
+TEST_P(PrintCommands, AJobWithoutGoodsPrintsAndCountsNothing)
+{
+    store("J1", "D1", "W01", 0);
+    auto window = openWithSelected({"J1"});
+    ui::Script script;
+    script.answer(ui::Answer::Ok);
+    script.answer(ui::Answer::Yes);
+    press(*window, "butPrint");
+    EXPECT_EQ(shown(script), "Error : There is no goods for this Job No J1 | Do you want to continue? | Nothing to "
+                             "print: job J1 has 0 pages. | No Document has been printed!");
+    EXPECT_TRUE(spooler->documents.empty());
+    EXPECT_EQ(storedCount("J1"), -1);
+    EXPECT_TRUE(printFiles().isEmpty());
 }
 
 TEST_P(PrintCommands, SaysSoWhenNoCopyReachedThePrinter)

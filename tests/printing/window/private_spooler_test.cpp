@@ -48,6 +48,36 @@ TEST_F(PrintToSpooler, ThePrinterReceivesExactlyTheFormThatThePreviewShows)
     EXPECT_TRUE(printFiles().isEmpty());
 }
 
+// Pages beyond the job's give the printer nothing: the first document that it receives is the form printed after them.
+TEST_F(PrintToSpooler, PagesBeyondTheJobsReachNoPrinter)
+{
+    ASSERT_TRUE(QFile::exists(s_socket));
+    system::Listener printer;
+    addQueue("Counter1", printer.port());
+    store("J1", "D1", "W01", 1);
+    auto window = openWithSelected({"J1"});
+    window->setSpooler(std::make_shared<system::RawSpooler>());
+    const auto printPages = [&](int first, int last) {
+        data::Recordset& selected = window->selectedJobs();
+        selected.moveFirst();
+        selected.setValue("SNo", first);
+        selected.setValue("ENo", last);
+        selected.update();
+        ui::Script script;
+        QTest::mouseClick(window->form().button("butPrint"), Qt::LeftButton);
+        return shown(script);
+    };
+    EXPECT_EQ(printPages(3, 999), "Nothing to print: job J1 has 1 page. | No Document has been printed!");
+    EXPECT_EQ(storedCount("J1"), -1);
+    EXPECT_TRUE(printFiles().isEmpty());
+    ASSERT_EQ(window->selectedJobs().count(), 1);
+
+    EXPECT_EQ(printPages(1, 999), "Documents has been sent to printer!");
+    const QByteArray received = printer.receive();
+    EXPECT_TRUE(received.contains("J1") && received.contains('\0')) << received.left(40).toStdString();
+    EXPECT_EQ(storedCount("J1"), 1);
+}
+
 TEST_F(PrintToSpooler, APrinterThatIsGoneIsNamedAndNothingIsCounted)
 {
     ASSERT_TRUE(QFile::exists(s_socket));

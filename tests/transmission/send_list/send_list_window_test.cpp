@@ -208,6 +208,82 @@ TEST_P(SendList, TickBoxesClearAndTheDropDowns)
     EXPECT_TRUE(window.stationDropDown()->attached());
 }
 
+// "Select All" shows whether every listed job is picked: it follows the clerk's ticks in the grid and a Refresh that
+// reads the list again without them, and ticking one row off leaves the others picked.
+TEST_P(SendList, SelectAllFollowsThePicks)
+{
+    store({"J1"});
+    store({"J2"});
+    showTodayJobs(true);
+    SendListWindow window;
+    const list_window::ListFrame& form = window.form();
+    ui::HierarchicalGrid* grid = form.SSUltraGrid1;
+    const auto picks = [&] {
+        QList<bool> ticked;
+        data::Recordset rows = window.tree();
+        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+            ticked << rows.value("Pick").flag();
+        return ticked;
+    };
+    const auto tickRow = [&](int row) {
+        grid->setActiveRow(row);
+        QTest::keyClick(grid->view(), Qt::Key_Space);
+    };
+
+    form.chkSelectAll->setChecked(true);
+    EXPECT_EQ(picks(), (QList<bool>{true, true}));
+    tickRow(1);
+    EXPECT_EQ(picks(), (QList<bool>{true, false}));
+    EXPECT_FALSE(form.chkSelectAll->isChecked());
+    tickRow(1);
+    EXPECT_TRUE(form.chkSelectAll->isChecked());
+
+    QTest::mouseClick(form.butSearch, Qt::LeftButton);
+    EXPECT_EQ(picks(), (QList<bool>{false, false}));
+    EXPECT_FALSE(form.chkSelectAll->isChecked());
+    tickRow(0);
+    tickRow(1);
+    EXPECT_TRUE(form.chkSelectAll->isChecked());
+}
+
+// Show All reads the list again and keeps, for each job that it still lists, the pick, declarant and station that
+// the clerk gave it; a job that drops out of the list takes its pick along.
+TEST_P(SendList, ShowAllKeepsThePicksOfTheJobsItStillLists)
+{
+    store({"J1"});
+    store({"J2"});
+    store({"J4", QDate(2026, 3, 1)});
+    showTodayJobs(true);
+    SendListWindow window;
+    const list_window::ListFrame& form = window.form();
+    ASSERT_EQ(listed(window), QStringList({"J1", "J2"}));
+    pick(window, 0, "D1", "PKG");
+    {
+        data::Recordset rows = window.tree();
+        rows.moveTo(1);
+        rows.setValue("Declarant", "D2");
+        rows.update();
+    }
+    const auto row = [&](const QString& jobNo) {
+        data::Recordset rows = window.tree();
+        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+            if (rows.text("Job_No") == jobNo)
+                return QStringList{rows.value("Pick").flag() ? "picked" : "", rows.text("Declarant"),
+                                   rows.text("Station")};
+        return QStringList{};
+    };
+    form.chkShowAll->setChecked(true);
+    EXPECT_EQ(listed(window), QStringList({"J1", "J2", "J4"}));
+    EXPECT_EQ(row("J1"), (QStringList{"picked", "D1", "PKG"}));
+    EXPECT_EQ(row("J2"), (QStringList{"", "D2", "PKG"}));
+    pick(window, 2, "D4", "PKG");
+    form.chkShowAll->setChecked(false);
+    EXPECT_EQ(listed(window), QStringList({"J1", "J2"}));
+    EXPECT_EQ(row("J1"), (QStringList{"picked", "D1", "PKG"}));
+    EXPECT_EQ(row("J2"), (QStringList{"", "D2", "PKG"}));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 TEST_P(SendList, SendsTheTickedJobsThroughTheGatewayAndListsTheRest)
 {
     store({"J1"});
