@@ -1,13 +1,10 @@
 #include "transmission/flat_file.h"
 
-#include "platform/ui/busy_pointer.h"
-#include "platform/ui/wait_window.h"
 #include "transmission/send_titles.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSysInfo>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -60,27 +57,18 @@ Claim tryClaim(QLockFile& lock)
     return lock.error() == QLockFile::LockFailedError ? Claim::Held : Claim::Failed;
 }
 
-// Tries again every tenth of a second, under the waiting window, until the lock is had or cannot be made, the wait
-// is over or the clerk cancels.
-Claim waitForLock(QLockFile& lock, const QString& held, std::chrono::milliseconds wait)
+// Tries again every tenth of a second, while the clerk is shown the wait, until the lock is had or cannot be made,
+// the wait is over or the clerk cancels. A lock once had is tried no more: a second try at it would find it held.
+Claim waitForLock(QLockFile& lock, const QString& held, std::chrono::milliseconds wait, const LockWait& waitFor)
 {
-    // Waiting, but the Cancel button still takes the pointer.
-    const ui::BusyPointer busy(Qt::BusyCursor);
-    ui::WaitWindow window(kSendTitle,
-                          QStringLiteral("Another send is using %1.\nWaiting for it to finish...").arg(held));
     Claim found = Claim::Held;
-    QTimer retry;
-    retry.callOnTimeout([&] {
-        found = tryClaim(lock);
-        if (found == Claim::Held)
-            return;
-        // A lock once had is tried no more: a second try at it would find it held.
-        retry.stop();
-        window.accept();
-    });
-    QTimer::singleShot(wait, &window, &QDialog::reject);
-    retry.start(100);
-    window.exec();
+    waitFor(
+        kSendTitle, QStringLiteral("Another send is using %1.\nWaiting for it to finish...").arg(held),
+        [&] {
+            found = tryClaim(lock);
+            return found != Claim::Held;
+        },
+        wait);
     return found;
 }
 
@@ -98,7 +86,7 @@ QString stillHeld(const QLockFile& lock, const QString& held)
 
 } // namespace
 
-std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, ToldList& told,
+std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, const LockWait& waitFor, ToldList& told,
                                         std::chrono::milliseconds wait)
 {
     const Holding& row = holding(what);
@@ -112,7 +100,7 @@ std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, Told
     lock->setStaleLockTime(0);
     Claim found = tryClaim(*lock);
     if (found == Claim::Held)
-        found = waitForLock(*lock, held, wait);
+        found = waitForLock(*lock, held, wait, waitFor);
     if (found == Claim::Had)
         return lock;
     if (found == Claim::Held)

@@ -131,7 +131,8 @@ std::unique_ptr<HandOverHold> holdForHandOver(const SessionState& session, ToldL
 // The gateway folder, then the flat file: every send takes them in this order, so that no two sends ever hold one
 // each while they wait for the other's. A send folder that is the gateway's own holds two lock files apart. A gateway
 // folder that is not there has no gateway to share: the run then fails as it would. None when one was not had.
-std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings, const QString& path, ToldList& told)
+std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings, const QString& path,
+                                                      const LockWait& waitFor, ToldList& told)
 {
     const QString gatewayFolder = localPath(settings.gatewayFolder);
     std::vector<std::unique_ptr<QLockFile>> held;
@@ -139,7 +140,7 @@ std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings
          {std::pair{SendHold::GatewayFolder, gatewayFolder}, std::pair{SendHold::FlatFile, path}}) {
         if (what == SendHold::GatewayFolder && !QDir(gatewayFolder).exists())
             continue;
-        held.push_back(claimForSend(what, place, told));
+        held.push_back(claimForSend(what, place, waitFor, told));
         if (!held.back())
             return {};
     }
@@ -148,8 +149,7 @@ std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings
 
 } // namespace
 
-SendResult sendK2Batch(SessionState& session, const system::ProgramWait& wait,
-                       const std::vector<HandOverMark>& sendAgain)
+SendResult sendK2Batch(SessionState& session, const SendWaits& waits, const std::vector<HandOverMark>& sendAgain)
 {
     session.FailedJobIndex = -1;
     SendResult stopped;
@@ -165,7 +165,7 @@ SendResult sendK2Batch(SessionState& session, const system::ProgramWait& wait,
     // From here to its end this batch alone writes, looks at and hands over the file, and runs the gateway: another
     // send into the same folder would otherwise replace the file before the gateway has read it, and another send
     // through the same gateway would read this one's answer in its log, or this one the other's.
-    const std::vector<std::unique_ptr<QLockFile>> claims = claimForBatch(settings, path, stopped.told);
+    const std::vector<std::unique_ptr<QLockFile>> claims = claimForBatch(settings, path, waits.lock, stopped.told);
     if (claims.empty())
         return stopped;
     const WrittenJobs written = writeJobs(readBatch(session), session);
@@ -184,7 +184,7 @@ SendResult sendK2Batch(SessionState& session, const system::ProgramWait& wait,
         forgetMarks(session, *handedAt, sendAgain);
         return stopped;
     }
-    return handOver(session, settings, written.sendCodes, *handedAt, sendAgain, wait);
+    return handOver(session, settings, written.sendCodes, *handedAt, sendAgain, waits.program);
 }
 
 } // namespace darvolex::transmission

@@ -3,6 +3,7 @@
 #include "platform/system/run_and_wait.h"
 #include "platform/values/notice.h"
 #include "shared/session_state.h"
+#include "transmission/flat_file.h"
 #include "transmission/hand_over.h"
 
 namespace darvolex::transmission {
@@ -16,6 +17,13 @@ enum class SendOutcome {
     CheckFailed,   ///< a job's check failed: the job at `failedIndex` of the picked jobs
     GatewayFailed, ///< the gateway was not there, did not start, did not accept the file or left no answer
     Cancelled,     ///< the clerk ended the gateway before it answered: customs may hold the file or not
+};
+
+/// How the clerk is shown what a send waits for: a run of the gateway, and another send that holds the send folder's
+/// file or the gateway's folder. The send list gives windows.
+struct SendWaits {
+    system::ProgramWait program;
+    LockWait lock;
 };
 
 /// What a send batch did, and what the clerk is to read of it: the one place that says which job failed and why.
@@ -40,9 +48,8 @@ struct SendResult {
 /// marks go again when the gateway refused the file or never ran; they stay whenever customs may hold it. Shows
 /// nothing: the result says what happened and what the clerk reads (the send list shows it). For the session, a failed
 /// check also leaves the editor control in FocusControlName and the job's index in FailedJobIndex, which is
-/// kFailedAtGateway after a gateway failure and -1 when the batch never started or the clerk cancelled. `wait` shows
-/// the clerk each run of the gateway.
-SendResult sendK2Batch(SessionState& session, const system::ProgramWait& wait,
-                       const std::vector<HandOverMark>& sendAgain = {});
+/// kFailedAtGateway after a gateway failure and -1 when the batch never started or the clerk cancelled. `waits` show
+/// the clerk what the batch waits for.
+SendResult sendK2Batch(SessionState& session, const SendWaits& waits, const std::vector<HandOverMark>& sendAgain = {});
 
 } // namespace darvolex::transmission

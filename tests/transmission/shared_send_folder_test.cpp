@@ -261,7 +261,8 @@ TEST(FlatFileLock, ALockFromAnotherComputerStays)
         lock.close();
 
         ToldList told;
-        EXPECT_EQ(claimForSend(SendHold::FlatFile, path, told, std::chrono::milliseconds(300)), nullptr);
+        EXPECT_EQ(claimForSend(SendHold::FlatFile, path, sendWindows().lock, told, std::chrono::milliseconds(300)),
+                  nullptr);
         ASSERT_EQ(told.size(), 1);
         EXPECT_EQ(told[0].text, QString{"Nothing was sent: a send on OTHERPC is using the EDI file " + path
                                         + ". Send again once it is done; if no send is running on OTHERPC, remove "
@@ -271,7 +272,7 @@ TEST(FlatFileLock, ALockFromAnotherComputerStays)
         // Once it is removed, the file is this send's until it lets go.
         QFile::remove(path + ".lock");
         {
-            const std::unique_ptr<QLockFile> claim = claimForSend(SendHold::FlatFile, path, told);
+            const std::unique_ptr<QLockFile> claim = claimForSend(SendHold::FlatFile, path, sendWindows().lock, told);
             ASSERT_NE(claim, nullptr);
             EXPECT_TRUE(QFile::exists(path + ".lock"));
         }

@@ -129,4 +129,22 @@ bool waitForProcess(QProcess& process, const QString& title, const QString& text
     return window.exec() != QDialog::Accepted;
 }
 
+void waitUntil(const QString& title, const QString& text, const std::function<bool()>& settled,
+               std::chrono::milliseconds wait)
+{
+    // Waiting, but the Cancel button still takes the pointer.
+    const BusyPointer busy(Qt::BusyCursor);
+    WaitWindow window(title, text);
+    QTimer again;
+    again.callOnTimeout([&] {
+        if (!settled())
+            return;
+        again.stop();
+        window.accept();
+    });
+    QTimer::singleShot(wait, &window, &QDialog::reject);
+    again.start(100);
+    window.exec();
+}
+
 } // namespace darvolex::ui

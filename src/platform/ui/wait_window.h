@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <chrono>
+#include <functional>
+
 class QLabel;
 class QProcess;
 
@@ -33,5 +36,10 @@ private:
 /// Waits under a WaitWindow with `title` and `text` until `process` ends or fails to start, and returns true when the
 /// clerk cancelled first; the process still runs then, for the caller to end.
 bool waitForProcess(QProcess& process, const QString& title, const QString& text);
+
+/// Waits under a WaitWindow with `title` and `text`, asking `settled` every tenth of a second, until it answers true,
+/// `wait` is over or the clerk cancels; it is asked no more once it has answered true.
+void waitUntil(const QString& title, const QString& text, const std::function<bool()>& settled,
+               std::chrono::milliseconds wait);
 
 } // namespace darvolex::ui

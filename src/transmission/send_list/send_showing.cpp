@@ -5,12 +5,17 @@
 
 namespace darvolex::transmission {
 
+SendWaits sendWindows()
+{
+    return {[](QProcess& process, const system::Waiting& waiting) {
+                return ui::waitForProcess(process, waiting.title, waiting.text);
+            },
+            &ui::waitUntil};
+}
+
 SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverMark>& sendAgain)
 {
-    const auto wait = [](QProcess& process, const system::Waiting& waiting) {
-        return ui::waitForProcess(process, waiting.title, waiting.text);
-    };
-    SendResult result = sendK2Batch(session, wait, sendAgain);
+    SendResult result = sendK2Batch(session, sendWindows(), sendAgain);
     ui::inform(result.told);
     if (!result.doneLine.isEmpty())
         ui::tellDone(result.doneLine);
