@@ -13,6 +13,7 @@
 #include "shared/list_window/list_filters.h"
 #include "shared/session_state.h"
 #include "shared/spreadsheet/goods_sheet.h"
+#include "shared/spreadsheet/sheet_export.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -325,18 +326,11 @@ void PrintWindow::exportItems()
         m_selected.moveToBookmark(mark);
         const QString jobNo = trim(m_selected.text("Job_No"));
         data::Recordset items = declaration::store::goodsOfJob(session().Connection, session().Branch, jobNo);
-        const QString chosen =
-            ui::saveFileName(QStringLiteral("Export Excel: ") + jobNo, {}, QStringLiteral("Excel Files (*.xls)"));
-        if (chosen.isEmpty())
+        const spreadsheet::SheetExport how{QStringLiteral("Export Excel: ") + jobNo,
+                                           QStringLiteral("Excel Files (*.xls)"), QStringLiteral("Export Excel"),
+                                           spreadsheet::Border::None};
+        if (!spreadsheet::exportSheet(how, [&] { return spreadsheet::goodsSheet(items, supplier); }))
             return;
-        try {
-            spreadsheet::saveSheet(chosen + QStringLiteral(".xls"), spreadsheet::goodsSheet(items, supplier),
-                                   spreadsheet::Border::None);
-            ui::tellDone(QStringLiteral("Exported ") + chosen + QStringLiteral(".xls"));
-        } catch (const Error& error) {
-            ui::inform(error.description(), QStringLiteral("Export Excel"), ui::Icon::Critical);
-            return;
-        }
     }
 }
 
