@@ -92,23 +92,24 @@ constexpr std::array kBillRules{
     BillRule{4, "SMKAIR", "HSE_AWB", "HSE_AWB", "MST_AWB"},
 };
 
-/// The branch's rows that a run reads, once each.
+/// The rows of the ticked jobs that a run reads, once each.
 class RunSources
 {
 public:
-    explicit RunSources(bool items)
+    RunSources(bool items, const std::vector<Value>& jobs)
     {
-        const QString& branch = session().Branch;
-        m_details = OpenRecordset("SELECT * FROM C2DTLS WHERE BRANCH = ?", {branch});
+        const data::Params branch{session().Branch};
+        m_details = OpenRecordsetIn("SELECT * FROM C2DTLS WHERE BRANCH = ? AND JOB_NO IN (%1)", branch, jobs);
         if (items)
-            m_items = OpenRecordset(QString("SELECT JOB_NO, LINE_NO, ITEM_NO, ITEM_DESC1, ITEM_DESC2, DECL_QTY, "
-                                            "DECL_UNIT, ITEM_AMT FROM C2ITEM WHERE BRANCH = ? ")
-                                        + declaration::store::kItemOrder,
-                                    {branch});
+            m_items = OpenRecordsetIn(QString("SELECT JOB_NO, LINE_NO, ITEM_NO, ITEM_DESC1, ITEM_DESC2, DECL_QTY, "
+                                              "DECL_UNIT, ITEM_AMT FROM C2ITEM WHERE BRANCH = ? AND JOB_NO IN (%1) ")
+                                          + declaration::store::kItemOrder,
+                                      branch, jobs);
         for (const BillRule& rule : kBillRules)
-            m_transport.push_back(OpenRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE BRANCH = ? AND TRX_TYPE = 'K2'").arg(QLatin1String(rule.table)),
-                {branch}));
+            m_transport.push_back(OpenRecordsetIn(
+                QStringLiteral("SELECT * FROM %1 WHERE BRANCH = ? AND TRX_TYPE = 'K2' AND JOB_NO IN (%2)")
+                    .arg(QLatin1String(rule.table), QStringLiteral("%1")),
+                branch, jobs));
     }
 
     /// The bill or waybill number by the job's transport mode: Null without a transport row, empty for a mode
@@ -247,7 +248,7 @@ std::shared_ptr<Report> printCustomDailyJobs(SelectionForm& form)
             report = &candidate;
     if (!report)
         return nullptr;
-    RunSources sources(report->items);
+    RunSources sources(report->items, tickedJobs(form));
     // The list's order: by open date.
     const ReportDescriptor descriptor{report->layoutFile, recordOf(*report), {}, {}};
     std::shared_ptr<Report> printed =

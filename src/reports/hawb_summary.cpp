@@ -127,7 +127,7 @@ void exportHawbSummary(SelectionForm& form)
         return;
     // The message says it is done: no status line.
     const spreadsheet::SheetExport how{{}, {}, "Reports", spreadsheet::Border::Ruled, false};
-    const bool saved = spreadsheet::exportSheet(how, [&form] {
+    const QString saved = spreadsheet::exportSheet(how, [&form] {
         std::vector<spreadsheet::SheetRow> rows{
             {{"Job No."}, {"HAWB"}, {"Loading Port"}, {"Local Trader"}, {"Reg. DateTime"}, {"Reg. No."}}};
         AirWaybills waybills;
@@ -138,7 +138,7 @@ void exportHawbSummary(SelectionForm& form)
                 rows.push_back(sheetRow(*line));
         return rows;
     });
-    if (saved)
+    if (!saved.isEmpty())
         ui::inform("Report has been generated.", {});
 }
 

@@ -38,12 +38,17 @@ const ReportDescriptor kJobByContainer{
 const QString kSea = QStringLiteral("1");
 const QString kRoad = QStringLiteral("3");
 
-/// The transport rows of a run, read afresh each time.
+/// The transport rows of the ticked jobs, read afresh for each run.
 struct Transport {
-    data::Recordset sea =
-        OpenRecordset("SELECT * FROM SMKSEA WHERE BRANCH = ? AND TRX_TYPE = 'K2'", {session().Branch});
-    data::Recordset road =
-        OpenRecordset("SELECT * FROM SMKLAND WHERE BRANCH = ? AND TRX_TYPE = 'K2'", {session().Branch});
+    explicit Transport(const std::vector<Value>& jobs)
+        : sea(OpenRecordsetIn("SELECT * FROM SMKSEA WHERE BRANCH = ? AND TRX_TYPE = 'K2' AND JOB_NO IN (%1)",
+                              {session().Branch}, jobs))
+        , road(OpenRecordsetIn("SELECT * FROM SMKLAND WHERE BRANCH = ? AND TRX_TYPE = 'K2' AND JOB_NO IN (%1)",
+                               {session().Branch}, jobs))
+    {
+    }
+    data::Recordset sea;
+    data::Recordset road;
     data::Recordset vessels = OpenMasterRecordset("SELECT VSL_ID, DESC1 FROM VESSEL ORDER BY VSL_ID");
 };
 
@@ -128,7 +133,7 @@ std::shared_ptr<Report> printJobByContainer(SelectionForm& form)
                    "Reports", ui::Icon::Exclamation);
         return nullptr;
     }
-    Transport transport;
+    Transport transport(tickedJobs(form));
     return runReport(form, kJobByContainer,
                      [&transport](SelectionForm& form, data::Recordset& listRow, data::Recordset& rows) {
                          addContainerLines(form, transport, listRow, rows);

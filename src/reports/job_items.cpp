@@ -9,6 +9,8 @@
 #include "valuation/duty.h"
 #include "valuation/job_valuation.h"
 
+#include <optional>
+
 namespace darvolex::reports {
 
 namespace {
@@ -124,11 +126,26 @@ QString tariffCode(const data::Recordset& item, bool byType)
     return item.text("AHTN_CODE") + item.text("HS_SUB");
 }
 
+/// The work notes and answers of the ticked jobs, read once for a run and looked up by job.
+struct JobExtras {
+    explicit JobExtras(const std::vector<Value>& jobs)
+        : notes(OpenRecordsetIn("SELECT * FROM JWRKNOTE WHERE BRANCH = ? AND SMK_TYPE = 'K2' AND JOB_NO IN (%1)",
+                                {session().Branch}, jobs))
+        // With their row numbers, so that a job's answers come in the order in which they were written.
+        , answers(OpenRecordsetIn("SELECT ROW_ID, JOB_NO, AA_REGNO, REGISTED FROM RESPONSEK2 WHERE BRANCH = ?"
+                                  " AND JOB_NO IN (%1)",
+                                  {session().Branch}, jobs))
+    {
+    }
+    data::Recordset notes;
+    data::Recordset answers;
+};
+
 /// The job's registration number: a registered answer's before any other; Null without an answer.
-Value registrationNumber(const QString& jobNo)
+Value registrationNumber(JobExtras& extras, const QString& jobNo)
 {
-    data::Recordset answers = OpenRecordset("SELECT AA_REGNO, REGISTED FROM RESPONSEK2 WHERE BRANCH = ? AND JOB_NO = ?",
-                                            {session().Branch, jobNo});
+    data::Recordset& answers = extras.answers;
+    answers.setFilter({{"JOB_NO", Op::Equal, jobNo}});
     if (answers.isEmpty())
         return {};
     if (!moveToRegistered(answers))
@@ -137,10 +154,10 @@ Value registrationNumber(const QString& jobNo)
 }
 
 /// The job's invoice with the charges of its work note; a job without a work note is valued without charges.
-valuation::Invoice jobInvoice(const data::Recordset& job, const QString& jobNo)
+valuation::Invoice jobInvoice(JobExtras& extras, const data::Recordset& job, const QString& jobNo)
 {
-    const data::Recordset note = OpenRecordset(
-        "SELECT * FROM JWRKNOTE WHERE BRANCH = ? AND JOB_NO = ? AND SMK_TYPE = 'K2'", {session().Branch, jobNo});
+    data::Recordset& note = extras.notes;
+    note.setFilter({{"JOB_NO", Op::Equal, jobNo}});
     const FieldReader noCharge = [](const QString&) { return Value(); };
     const FieldReader charges = [&note](const QString& column) { return note.value(column); };
     return readInvoiceFields([&job](const QString& column) { return job.value(column); },
@@ -209,7 +226,8 @@ void fillItem(const ItemListing& listing, const data::Recordset& item, const Job
     fillDuty(item, value, rows);
 }
 
-void addItemLines(const ItemListing& listing, SelectionForm& form, data::Recordset& listRow, data::Recordset& rows)
+void addItemLines(const ItemListing& listing, SelectionForm& form, JobExtras* extras, data::Recordset& listRow,
+                  data::Recordset& rows)
 {
     const QString jobNo = listRow.text("Job_No");
     data::Recordset& job = form.rsThird;
@@ -222,9 +240,9 @@ void addItemLines(const ItemListing& listing, SelectionForm& form, data::Records
         return;
     items.setSort({listing.itemOrder});
     JobLines lines{partyName(form, "2", jobNo), partyName(form, "1", jobNo), {}, {}};
-    if (listing.valued) {
-        lines.invoice = jobInvoice(job, jobNo);
-        lines.registration = registrationNumber(jobNo);
+    if (extras) {
+        lines.invoice = jobInvoice(*extras, job, jobNo);
+        lines.registration = registrationNumber(*extras, jobNo);
     }
     for (items.moveFirst(); !items.atEnd(); items.moveNext()) {
         rows.addNew();
@@ -236,9 +254,12 @@ void addItemLines(const ItemListing& listing, SelectionForm& form, data::Records
 
 std::shared_ptr<Report> printItems(SelectionForm& form, const ItemListing& listing)
 {
+    std::optional<JobExtras> extras;
+    if (listing.valued)
+        extras.emplace(tickedJobs(form));
     return runReport(form, listing.descriptor,
-                     [&listing](SelectionForm& form, data::Recordset& listRow, data::Recordset& rows) {
-                         addItemLines(listing, form, listRow, rows);
+                     [&](SelectionForm& form, data::Recordset& listRow, data::Recordset& rows) {
+                         addItemLines(listing, form, extras ? &*extras : nullptr, listRow, rows);
                      });
 }
 

@@ -23,13 +23,37 @@ bool onProfileRow(data::Recordset& profile)
 
 } // namespace
 
-std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& descriptor, const RowBuilder& build)
+void forEachTicked(SelectionForm& form, const std::function<void(data::Recordset& listRow)>& build)
 {
-    data::Recordset rows = data::Recordset::fabricate(descriptor.record);
+    data::Recordset& list = form.rsList;
+    const auto ticked = [&list] { return list.value("Tick").number() != 0; };
+    int total = 0;
+    for (list.moveFirst(); !list.atEnd(); list.moveNext())
+        total += ticked() ? 1 : 0;
+    int done = 0;
+    for (list.moveFirst(); !list.atEnd(); list.moveNext()) {
+        if (!ticked())
+            continue;
+        build(list);
+        if (form.progress && !form.progress(++done, total))
+            throw BuildCancelled();
+    }
+}
+
+std::vector<Value> tickedJobs(SelectionForm& form)
+{
+    std::vector<Value> jobs;
     data::Recordset& list = form.rsList;
     for (list.moveFirst(); !list.atEnd(); list.moveNext())
         if (list.value("Tick").number() != 0)
-            build(form, list, rows);
+            jobs.push_back(list.value("Job_No"));
+    return jobs;
+}
+
+std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& descriptor, const RowBuilder& build)
+{
+    data::Recordset rows = data::Recordset::fabricate(descriptor.record);
+    forEachTicked(form, [&](data::Recordset& listRow) { build(form, listRow, rows); });
     rows.setSort(form.sortByJobNo() ? descriptor.byJobNo : descriptor.byDate);
 
     const QString path =

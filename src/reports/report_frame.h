@@ -27,6 +27,17 @@ struct ReportDescriptor {
 /// Adds the report rows of one ticked list row (a job, or a trader with its jobs) to `rows`, from the form's sources.
 using RowBuilder = std::function<void(SelectionForm& form, data::Recordset& listRow, data::Recordset& rows)>;
 
+/// Thrown when the clerk cancels a build: what was built is dropped and no report is made (SelectionForm::ok()).
+struct BuildCancelled {
+};
+
+/// Calls `build` on each ticked row of the form's list, in list order, and tells the form's progress after each;
+/// throws BuildCancelled when the progress says stop.
+void forEachTicked(SelectionForm& form, const std::function<void(data::Recordset& listRow)>& build);
+
+/// The Job_No of every ticked row of the form's list, in list order.
+std::vector<Value> tickedJobs(SelectionForm& form);
+
 /// Builds a listing: the rows of every ticked list row in list order, sorted as the form asks (stable, so rows of
 /// one job keep their order), in the layout with the branch's agent heading and the dates of the last list build.
 std::shared_ptr<Report> runReport(SelectionForm& form, const ReportDescriptor& report, const RowBuilder& build);

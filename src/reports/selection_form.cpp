@@ -1,11 +1,14 @@
 #include "reports/selection_form.h"
 
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/progress_window.h"
 #include "platform/ui/window_host.h"
 #include "platform/values/clock.h"
+#include "reports/report_frame.h"
 #include "reports/selection_frame.h"
 #include "reports/selection_sources.h"
 #include "reports/viewer_window.h"
@@ -20,6 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
+
+#include <optional>
 
 namespace darvolex::reports {
 
@@ -203,7 +209,22 @@ void SelectionForm::ok()
 {
     if (!m_kind || !m_kind->procedure)
         return; // nothing to build: the viewer keeps what it shows
-    std::shared_ptr<Report> report = m_kind->procedure(*this);
+    // The pointer is busy from the click to the viewer; a build of more than a second shows its count of jobs.
+    ui::BusyPointer busy;
+    std::optional<ui::ProgressWindow> window;
+    progress = [this, &window](int done, int total) {
+        if (!window)
+            window.emplace(windowTitle(), "jobs", total, this);
+        return window->step(done);
+    };
+    const auto stopTelling = qScopeGuard([this] { progress = {}; });
+    std::shared_ptr<Report> report;
+    try {
+        report = m_kind->procedure(*this);
+    } catch (const BuildCancelled&) {
+        return; // the form stays as it was
+    }
+    window.reset();
     if (!report)
         return;
     handOver(std::move(report));

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -75,6 +77,9 @@ public:
     data::Recordset rsLocalTraders;
     /// Second and customised form: the branch's agent name as stored.
     QString AgentName;
+    /// While OK builds a report: told after each ticked row's report rows are built, with the rows done and the rows
+    /// ticked; false stops the build and no report is made.
+    std::function<bool(int done, int total)> progress;
 
     QLabel* lblTitle;
     QLabel* lblUser;

@@ -10,6 +10,11 @@ data::Recordset OpenRecordset(const QString& sql, const data::Params& params)
     return session().Connection.query(sql, params);
 }
 
+data::Recordset OpenRecordsetIn(const QString& sql, const data::Params& params, const std::vector<Value>& keys)
+{
+    return session().Connection.queryIn(sql, params, keys);
+}
+
 data::RowReader ReadRows(const QString& sql, const data::Params& params)
 {
     return {session().Connection, sql, params};

@@ -10,6 +10,8 @@ namespace darvolex {
 
 /// A read-only snapshot of a query on the job database, for lists and lookups.
 data::Recordset OpenRecordset(const QString& sql, const data::Params& params = {});
+/// The job database's rows of `sql` for each of `keys` (data::Connection::queryIn()).
+data::Recordset OpenRecordsetIn(const QString& sql, const data::Params& params, const std::vector<Value>& keys);
 /// The same on the master database.
 data::Recordset OpenMasterRecordset(const QString& sql, const data::Params& params = {});
 /// The rows of a query on the job database, read once and kept nowhere: for a long list that makes its own rows.

@@ -1,5 +1,6 @@
 #include "transmission/flat_file.h"
 
+#include "transmission/gateway.h"
 #include "transmission/send_titles.h"
 
 #include <QFileInfo>
@@ -32,7 +33,7 @@ struct Holding {
 constexpr Holding kHoldings[] = {
     {SendHold::FlatFile, "the EDI file %1", "%1.lock",
      "The EDI file %1 could not be written: no lock could be made beside it."},
-    {SendHold::GatewayFolder, "the gateway folder %1", "%1/zPorta.log.lock",
+    {SendHold::GatewayFolder, "the gateway folder %1", "%1/%2.lock",
      "Nothing was sent: no lock could be made in the gateway folder %1."},
 };
 
@@ -95,7 +96,9 @@ std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, cons
     QString place = path;
     if (place.endsWith(u'/'))
         place.chop(1);
-    auto lock = std::make_unique<QLockFile>(QString::fromLatin1(row.lockFile).arg(place));
+    const QString pattern = QString::fromLatin1(row.lockFile);
+    auto lock = std::make_unique<QLockFile>(what == SendHold::GatewayFolder ? pattern.arg(place, kGatewayLog)
+                                                                            : pattern.arg(place));
     // A gateway may take its time: a lock is never broken for its age alone.
     lock->setStaleLockTime(0);
     Claim found = tryClaim(*lock);

@@ -75,7 +75,7 @@ GatewayRun outcomeOf(const system::RunResult& run, const std::optional<bool>& ac
 
 QString gatewayLogPath(const K2Settings& settings)
 {
-    return localPath(settings.gatewayFolder + QStringLiteral("\\zPorta.log"));
+    return localPath(settings.gatewayFolder + u'\\' + kGatewayLog);
 }
 
 std::optional<bool> logAnswer(const QByteArray& log)

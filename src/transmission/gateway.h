@@ -12,6 +12,9 @@
 
 namespace darvolex::transmission {
 
+/// The name of the gateway's log in its folder; a send's lock on the folder is named after it.
+inline const QString kGatewayLog = QStringLiteral("zPorta.log");
+
 /// The gateway's log in its folder.
 QString gatewayLogPath(const K2Settings& settings);
 

@@ -16,8 +16,10 @@
 #include "support/job_builder.h"
 #include "support/office.h"
 #include "support/pdf_reader.h"
+#include "transmission/hand_over.h"
 #include "transmission/reset_list/reset_list_tree.h"
 #include "transmission/send_list/send_list_tree.h"
+#include "transmission/send_list/send_picking.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -139,6 +141,17 @@ TEST_P(JobOrderTest, ListsOfAnsweredJobs)
     JobLookups resetLookups = JobLookups::read();
     EXPECT_EQ(shown(column(transmission::loadResetList(reset, resetLookups), "Job_No")), shown(kOrdered))
         << "reset list";
+
+    // The messages that name several jobs: those already sent, and those whose hand-over was never recorded.
+    EXPECT_EQ(shown(transmission::alreadySent(kStored)), shown(kOrdered)) << "jobs already sent";
+    for (const QString& jobNo : kStored)
+        jobs.execute("INSERT INTO K2_HANDOVER (BRANCH, JOB_NO, HANDED_AT, BY_USER, FLAT_FILE, HOLDER) "
+                     "VALUES ('KL', ?, ?, 'CLERK', 'K2.TXT', '')",
+                     {jobNo, QDateTime(kOpened, QTime(9, 0))});
+    QStringList marked;
+    for (const transmission::HandOverMark& mark : transmission::handOverMarks(session(), kStored))
+        marked << mark.jobNo;
+    EXPECT_EQ(shown(marked), shown(kOrdered)) << "hand-overs";
 
     EXPECT_EQ(shown(column(openList(reports::ReportForm::SortA, 18).rsList, "Job_No")), shown(kOrdered))
         << "jobs by container";

@@ -2,6 +2,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
+#include "platform/ui/progress_window.h"
 #include "platform/ui/window_host.h"
 #include "report_fixture.h"
 #include "reports/report_menu.h"
@@ -12,7 +13,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace darvolex::test {
@@ -147,6 +151,48 @@ TEST_P(DailyJobFileTest, PrintsTheTickedJobsByCalendarDateUnderTheAgentHeading)
     EXPECT_THAT(pdf.linesWith("Total").join(' ').toStdString(), testing::HasSubstr("2,501.00 KGM"));
     EXPECT_FALSE(text.contains("OTHER BRANCH"));
     EXPECT_TRUE(pdf.misplacedWords().isEmpty()) << pdf.misplacedWords().join(' ').toStdString();
+}
+
+// From the click on OK the pointer is busy; a build that goes on shows how many of the ticked jobs are done, and the
+// clerk's Cancel stops it: no viewer opens, and the form stays open with its list and ticks as they were. The daily job
+// file by transport mode heads its report once the rows are built: a cancel never reaches it.
+TEST_P(DailyJobFileTest, ACancelledBuildLeavesTheFormAsItWas)
+{
+    ui::ProgressWindow::setDelay(std::chrono::milliseconds(0));
+    const auto restore = qScopeGuard([] { ui::ProgressWindow::setDelay(std::chrono::seconds(1)); });
+    for (const auto& [button, name] : {std::pair{0, "frmReportSortA"}, std::pair{2, "frmReportSortB"}}) {
+        SCOPED_TRACE(name);
+        reports::ReportMenu menu;
+        menu.butPrintClick(button);
+        SelectionForm& form = *openForm(name);
+        form.dtpDayFrom->setDate({2025, 12, 1});
+        form.dtpDayTo->setDate({2026, 1, 2});
+        form.RefreshList();
+        tickOnce(form.rsList, {"KL0001", "KL0002"});
+        QString shown;
+        Qt::CursorShape pointer = Qt::ArrowCursor;
+        QTimer::singleShot(0, [&] {
+            auto* window = dynamic_cast<ui::ProgressWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            shown = window->findChild<QLabel*>("lblCount")->text();
+            pointer = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            window->findChild<ui::PictureButton*>("butCancel")->click();
+        });
+        form.butOK->click();
+        EXPECT_EQ(shown, "1 of 2 jobs done");
+        EXPECT_EQ(pointer, Qt::WaitCursor);
+        EXPECT_EQ(ui::defaultInstance<reports::ViewerWindow>(), nullptr);
+        EXPECT_EQ(openForm(name), &form);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        QStringList ticked;
+        for (form.rsList.moveFirst(); !form.rsList.atEnd(); form.rsList.moveNext())
+            if (form.rsList.value("Tick").flag())
+                ticked << form.rsList.text("Job_No");
+        ticked.sort();
+        EXPECT_EQ(ticked, (QStringList{"KL0001", "KL0002"}));
+        EXPECT_FALSE(form.progress);
+    }
 }
 
 TEST_P(DailyJobFileTest, NothingTickedGivesAnEmptyReportWithItsHeading)

@@ -54,6 +54,9 @@ TEST(SheetFile, ASpanningCellCoversItsColumnsAndAnEmptyCellStaysEmpty)
         spreadsheet::saveSheet(path, {{{"Quantity", 2}, {"Value"}}, {{"3"}, {"KGM"}, {"12.5"}}, {{""}, {""}, {"x"}}},
                                border);
         EXPECT_EQ(readSheet(path), (SheetCells{{"Quantity", "", "Value"}, {"3", "KGM", "12.5"}, {"", "", "x"}}));
+        for (const Reader reader : {Reader::Gnumeric, Reader::LibreOffice})
+            EXPECT_EQ(drawsBorders(path, reader), border == spreadsheet::Border::Ruled)
+                << (reader == Reader::Gnumeric ? "Gnumeric" : "LibreOffice");
     }
     EXPECT_THROW(spreadsheet::saveSheet(folder.filePath("missing/a.xls"), {}), Error);
 }

@@ -154,6 +154,17 @@ std::vector<double> columnWidths(const QString& path, Reader reader)
     return reader == Reader::Gnumeric ? gnumericWidths(document) : libreOfficeWidths(document);
 }
 
+bool drawsBorders(const QString& path, Reader reader)
+{
+    QTemporaryDir folder;
+    const QString document = QString::fromUtf8(converted(path, reader, "xml", folder));
+    // Gnumeric writes a cell's lines as <gnm:Top Style="..."/> (style 0 is none), LibreOffice as fo:border="... solid
+    // #000000" (a grey border belongs to a style of its own that every document carries).
+    const QRegularExpression line(reader == Reader::Gnumeric ? R"(<gnm:(Top|Bottom|Left|Right) Style="[1-9])"
+                                                             : R"(fo:border(-[a-z]+)?="[^"]*solid #000000)");
+    return line.match(document).hasMatch();
+}
+
 QString withTotals(const QString& path, const std::vector<int>& columns)
 {
     QFile file(path);

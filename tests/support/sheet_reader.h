@@ -21,6 +21,9 @@ SheetCells readSheet(const QString& path, Reader reader = Reader::Gnumeric);
 /// The widths of the sheet's columns in points, as the reader sets them, from the first column to the last.
 std::vector<double> columnWidths(const QString& path, Reader reader);
 
+/// Whether the reader draws lines around the sheet's cells.
+bool drawsBorders(const QString& path, Reader reader);
+
 /// A copy of the file beside it (".totals.xls") with one more row, which sums each of the columns given (from 1)
 /// from the second row down, as a clerk types "=SUM(B2:B9)" under a column.
 QString withTotals(const QString& path, const std::vector<int>& columns);

@@ -7,6 +7,7 @@
 #include "platform/data/sql_values.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -63,6 +64,31 @@ Engine Connection::engine() const
 Recordset Connection::query(const QString& sql, const Params& params) const
 {
     return Recordset(std::make_shared<Recordset::Data>(readStore({*this, sql, params}, RowStore::Kind::Snapshot)));
+}
+
+Recordset Connection::queryIn(const QString& sql, const Params& params, const std::vector<Value>& keys) const
+{
+    constexpr std::size_t kKeysAStatement = 1000;
+    std::vector<Source> statements;
+    // A key given twice is bound once.
+    std::vector<Value> listed;
+    QSet<QString> given;
+    for (const Value& key : keys)
+        if (!key.isNull() && !given.contains(key.text())) {
+            given.insert(key.text());
+            listed.push_back(key);
+        }
+    // No key still reads the columns, and no row: a Null is in no list.
+    if (listed.empty())
+        listed.resize(1);
+    for (std::size_t first = 0; first < listed.size(); first += kKeysAStatement) {
+        const std::size_t count = std::min(kKeysAStatement, listed.size() - first);
+        Params bound = params;
+        bound.insert(bound.end(), listed.begin() + qsizetype(first), listed.begin() + qsizetype(first + count));
+        QStringList marks(qsizetype(count), QStringLiteral("?"));
+        statements.push_back({*this, sql.arg(marks.join(u',')), std::move(bound)});
+    }
+    return Recordset(std::make_shared<Recordset::Data>(readStore(statements, RowStore::Kind::Snapshot)));
 }
 
 Connection::Rows Connection::queryRows(const QString& sql, const Params& params) const

@@ -79,6 +79,11 @@ public:
     /// A read-only snapshot of a query's rows, with the types and sizes that the schema declares for its columns.
     /// Throws darvolex::Error with the database's message.
     Recordset query(const QString& sql, const Params& params = {}) const;
+    /// The rows of `sql` whose key is one of `keys`, as one statement over every key would read them. `sql` holds
+    /// "%1" where the list of the keys' marks goes ("... AND JOB_NO IN (%1)"), after every mark of `params`; each
+    /// statement binds at most a thousand keys, so that any number is read in a few. An ORDER BY of `sql` orders the
+    /// rows of each thousand keys. The set cannot be read again.
+    Recordset queryIn(const QString& sql, const Params& params, const std::vector<Value>& keys) const;
     /// The same rows as plain values, for a reader that keeps them without a record set: a row's values come in
     /// the order of `columns`.
     struct Rows {

@@ -164,8 +164,11 @@ void Recordset::Data::applySort(const QStringList& columns)
         keys.push_back(key);
     }
     const int current = hasCurrent() ? currentRow() : -1;
+    // A report sorts each job's rows anew with the same keys: the rows' order holds while the store is as it was.
+    const bool ordered = keys == m_sortKeys && m_orderChanges == m_store->changes();
     m_sortKeys = std::move(keys);
-    rebuildOrder();
+    if (!ordered)
+        rebuildOrder();
     rebuildView();
     const int kept = current >= 0 ? viewPosition(current) : -1;
     m_position = kept >= 0 ? kept : 0;
@@ -287,6 +290,7 @@ void Recordset::Data::rebuildOrder()
 {
     m_orderPositionStale = true;
     m_order = {};
+    m_orderChanges = m_store->changes();
     // Without a sort the rows stay in the order of reading, which needs no table.
     if (m_sortKeys.empty())
         return;

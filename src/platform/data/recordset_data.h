@@ -92,11 +92,14 @@ private:
         int column;
         bool descending;
         TextOrder order;
+        bool operator==(const SortKey&) const = default;
     };
     std::vector<SortKey> m_sortKeys;
     /// Every row of the store in the sort order, deleted ones too; empty while there is no sort, as the order is then
     /// the store's own.
     std::vector<int> m_order;
+    /// The store's changes() when m_order was made: the same sort asked for again while they stay needs no new order.
+    quint64 m_orderChanges = 0;
     /// row -> its place in m_order, made when a sorted view first needs it: most sets are never sorted.
     const std::vector<int>& orderPositions() const;
     mutable std::vector<int> m_orderPosition;

@@ -178,30 +178,48 @@ qint64 ResultCursor::rowId() const
 
 std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind)
 {
-    ResultCursor cursor(source);
-    const ResultColumns& result = cursor.result();
-    if (kind == RowStore::Kind::Table && result.rowIdField < 0)
-        throw Error(
-            QStringLiteral("The rows of \"%1\" have no %2 column and cannot be edited").arg(source.sql, kRowIdColumn),
-            "Database");
+    auto store = readStore(std::vector<Source>{source}, kind);
+    store->source = source;
+    return store;
+}
+
+std::shared_ptr<RowStore> readStore(const std::vector<Source>& statements, RowStore::Kind kind)
+{
     std::vector<std::pair<qint64, std::vector<Value>>> rows;
-    const std::size_t width = result.columns.size();
-    while (cursor.next()) {
-        std::vector<Value> values(width);
-        for (std::size_t i = 0; i < width; ++i)
-            values[i] = cursor.value(int(i));
-        rows.emplace_back(cursor.rowId(), std::move(values));
+    std::optional<ResultColumns> first;
+    // A row that two statements read, as keys of one letter case and another may, is kept once.
+    QSet<qint64> read;
+    for (const Source& source : statements) {
+        ResultCursor cursor(source);
+        const ResultColumns& result = cursor.result();
+        if (kind == RowStore::Kind::Table && result.rowIdField < 0)
+            throw Error(QStringLiteral("The rows of \"%1\" have no %2 column and cannot be edited")
+                            .arg(source.sql, kRowIdColumn),
+                        "Database");
+        const std::size_t width = result.columns.size();
+        while (cursor.next()) {
+            if (statements.size() > 1 && result.rowIdField >= 0) {
+                if (read.contains(cursor.rowId()))
+                    continue;
+                read.insert(cursor.rowId());
+            }
+            std::vector<Value> values(width);
+            for (std::size_t i = 0; i < width; ++i)
+                values[i] = cursor.value(int(i));
+            rows.emplace_back(cursor.rowId(), std::move(values));
+        }
+        if (!first)
+            first = result;
     }
-    std::vector<Column> columns = result.columns;
-    recogniseDates(result, columns, rows);
-    if (!ordersRows(source.sql) && result.rowIdField >= 0)
+    std::vector<Column> columns = first->columns;
+    recogniseDates(*first, columns, rows);
+    if (!ordersRows(statements.front().sql) && first->rowIdField >= 0)
         std::stable_sort(rows.begin(), rows.end(),
                          [](const auto& left, const auto& right) { return left.first < right.first; });
     auto store = std::make_shared<RowStore>(kind, std::move(columns));
     store->reserve(rows.size());
     for (auto& [rowId, values] : rows)
         store->appendLoaded(std::move(values), rowId);
-    store->source = source;
     return store;
 }
 

@@ -45,6 +45,9 @@ private:
 /// Runs the statement and reads every row, in insertion order unless the statement has an ORDER BY of its own.
 /// A store for editing must read the rows' identities. Throws darvolex::Error with the database's message.
 std::shared_ptr<RowStore> readStore(const Source& source, RowStore::Kind kind);
+/// The rows of several statements of the same columns in one store, as one statement reading them all would give
+/// them; the store has no source to be read again from.
+std::shared_ptr<RowStore> readStore(const std::vector<Source>& statements, RowStore::Kind kind);
 
 /// The same rows read again, for the same table when there is one.
 std::shared_ptr<RowStore> readAgain(const Source& source, const std::optional<TableTarget>& target);

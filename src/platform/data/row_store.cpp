@@ -106,6 +106,7 @@ void RowStore::appendLoaded(std::vector<Value> values, qint64 rowId)
 {
     m_rows.push_back(Row{.values = std::move(values), .rowId = rowId});
     m_indexes.clear();
+    ++m_changes;
 }
 
 const Value& RowStore::field(int row, int column) const
@@ -121,6 +122,7 @@ int RowStore::addRow(std::vector<Value> fields)
     if (fields.empty())
         fields.resize(columns().size());
     m_rows.push_back(Row{.pending = std::move(fields), .written = false});
+    ++m_changes;
     // Walking an empty index table would still give it storage of its own: most stores never index a column.
     if (!m_indexes.isEmpty())
         for (auto buckets = m_indexes.begin(); buckets != m_indexes.end(); ++buckets)
@@ -135,6 +137,7 @@ void RowStore::setField(int row, int column, Value value)
         content.pending = content.values;
     Value& slot = (*content.pending)[column];
     reindex(row, column, slot, value);
+    ++m_changes;
     slot = std::move(value);
 }
 
@@ -146,6 +149,7 @@ void RowStore::commitPending(int row, std::vector<Value> stored)
     content.values = std::move(stored);
     content.pending.reset();
     content.written = true;
+    ++m_changes;
 }
 
 void RowStore::keepPending(int row)
@@ -166,12 +170,14 @@ void RowStore::dropPending(int row)
     for (int column = 0; column < static_cast<int>(columns().size()); ++column)
         reindex(row, column, (*content.pending)[column], content.values[column]);
     content.pending.reset();
+    ++m_changes;
 }
 
 void RowStore::markDeleted(int row)
 {
     dropPending(row);
     m_rows[row].deleted = true;
+    ++m_changes;
 }
 
 const std::vector<int>& RowStore::matching(int column, const Value& value) const

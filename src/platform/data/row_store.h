@@ -118,6 +118,9 @@ public:
     /// The rows whose field equals this value as compareFields() sees it, in the order of the store.
     const std::vector<int>& matching(int column, const Value& value) const;
 
+    /// Grows with every row added, read, changed, dropped or deleted: an order made of the rows holds while it stays.
+    quint64 changes() const { return m_changes; }
+
 private:
     void reindex(int row, int column, const Value& before, const Value& after);
 
@@ -128,6 +131,7 @@ private:
     // is held in place, as most child sets of a tree have one row.
     QVarLengthArray<Row, 1> m_rows;
     mutable QHash<int, QHash<QString, std::vector<int>>> m_indexes; // column -> field key -> rows
+    quint64 m_changes = 0;
 };
 
 } // namespace darvolex::data

@@ -85,21 +85,12 @@ WaitWindow::WaitWindow(const QString& title, const QString& text, QWidget* paren
     message->setObjectName(QStringLiteral("lblWaiting"));
     fitLines(*message, *screen());
     m_elapsed->setObjectName(QStringLiteral("lblElapsed"));
-    auto* cancel = new PictureButton(QStringLiteral("Cancel"), QStringLiteral("CancelX"), this);
-    cancel->setObjectName(QStringLiteral("butCancel"));
-    cancel->setText(QStringLiteral("&Cancel"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(message);
     layout->addWidget(m_elapsed);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    addCancelRow(*this, *layout);
     setMinimumWidth(340);
 
-    connect(cancel, &PictureButton::triggered, this, &QDialog::reject);
     connect(&m_ticks, &QTimer::timeout, this, &WaitWindow::showElapsed);
     m_since.start();
     m_ticks.start(250);
@@ -145,6 +136,19 @@ void waitUntil(const QString& title, const QString& text, const std::function<bo
     QTimer::singleShot(wait, &window, &QDialog::reject);
     again.start(100);
     window.exec();
+}
+
+void addCancelRow(QDialog& window, QVBoxLayout& layout)
+{
+    auto* cancel = new PictureButton(QStringLiteral("Cancel"), QStringLiteral("CancelX"), &window);
+    cancel->setObjectName(QStringLiteral("butCancel"));
+    cancel->setText(QStringLiteral("&Cancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    layout.addSpacing(8);
+    layout.addLayout(buttons);
+    QObject::connect(cancel, &PictureButton::triggered, &window, &QDialog::reject);
 }
 
 } // namespace darvolex::ui

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QProcess;
+class QVBoxLayout;
 
 namespace darvolex::ui {
 
@@ -41,5 +42,8 @@ bool waitForProcess(QProcess& process, const QString& title, const QString& text
 /// `wait` is over or the clerk cancels; it is asked no more once it has answered true.
 void waitUntil(const QString& title, const QString& text, const std::function<bool()>& settled,
                std::chrono::milliseconds wait);
+
+/// Ends `layout` with a row that holds Cancel at its right, which rejects `window`, as the windows of long work have.
+void addCancelRow(QDialog& window, QVBoxLayout& layout);
 
 } // namespace darvolex::ui

@@ -322,16 +322,23 @@ void PrintWindow::exportItems()
     if (m_selected.isEmpty() || !validateSelection())
         return;
     const QString supplier = readWindowSettings().supplierName;
+    QStringList written;
     for (const data::Bookmark mark : printOrder(m_selected)) {
         m_selected.moveToBookmark(mark);
         const QString jobNo = trim(m_selected.text("Job_No"));
         data::Recordset items = declaration::store::goodsOfJob(session().Connection, session().Branch, jobNo);
+        // The export tells one line for all its files below.
         const spreadsheet::SheetExport how{QStringLiteral("Export Excel: ") + jobNo,
                                            QStringLiteral("Excel Files (*.xls)"), QStringLiteral("Export Excel"),
-                                           spreadsheet::Border::None};
-        if (!spreadsheet::exportSheet(how, [&] { return spreadsheet::goodsSheet(items, supplier); }))
-            return;
+                                           spreadsheet::Border::None, false};
+        const QString file = spreadsheet::exportSheet(how, [&] { return spreadsheet::goodsSheet(items, supplier); });
+        if (file.isEmpty())
+            break;
+        written << file;
     }
+    // One line for the files of this export, however it ended: the clerk who named several sees them all.
+    if (!written.isEmpty())
+        ui::tellDone(QStringLiteral("Exported ") + written.join(QStringLiteral(", ")));
 }
 
 } // namespace darvolex::printing

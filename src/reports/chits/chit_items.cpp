@@ -75,10 +75,10 @@ void addSlipItem(const QString& jobNo, const data::Recordset& item, data::Record
 
 } // namespace
 
-void addAuditItems(const QString& jobNo, data::Recordset& row)
+void addAuditItems(const QString& jobNo, data::Recordset& items, data::Recordset& row)
 {
-    data::Recordset items =
-        OpenRecordset("SELECT * FROM C2ITEM WHERE JOB_NO = ? AND BRANCH = ?", {jobNo, session().Branch});
+    if (!findJob(items, jobNo))
+        return;
     data::Recordset& lines = row.chapter("JOBNO");
     for (; !items.atEnd(); items.moveNext())
         addAuditItem(items, lines);

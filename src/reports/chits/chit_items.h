@@ -4,8 +4,8 @@
 
 namespace darvolex::reports::chits {
 
-/// Adds the job's item lines of the session's branch to the JOBNO chapter of the job's row, which is current.
-void addAuditItems(const QString& jobNo, data::Recordset& row);
+/// Adds the job's item lines, from `items`, to the JOBNO chapter of the job's row, which is current.
+void addAuditItems(const QString& jobNo, data::Recordset& items, data::Recordset& row);
 
 /// Adds a line for each of the job's items: tariff code, quantity, amount, value per unit, duty rate and duty. A
 /// figure that cannot be worked out stays empty.

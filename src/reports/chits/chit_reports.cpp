@@ -31,7 +31,7 @@ using chits::ChitSources;
 struct ChitRun {
     Chit chit;
     SelectionForm& form;
-    ChitSources sources = ChitSources::open();
+    ChitSources sources = ChitSources::open(tickedJobs(form));
     data::Recordset rows = data::Recordset::fabricate(chits::chitColumns());
     data::Recordset responses = data::Recordset::fabricate(chits::responseColumns());
     data::Recordset barcodes = data::Recordset::fabricate(chits::barcodeColumns());
@@ -95,7 +95,7 @@ void addJob(ChitRun& run, const QString& jobNo)
     const ChitJob job{run.chit, run.sources, jobs, profile, jobNo, ticked(run.form.chkBarCode)};
     chits::addChitRow(job, run.rows);
     if (run.chit == Chit::AuditTrail)
-        return chits::addAuditItems(jobNo, run.rows); // the row's own chapter
+        return chits::addAuditItems(jobNo, run.sources.items, run.rows); // the row's own chapter
     const bool newJob = !run.jobsListed.contains(jobNo);
     run.jobsListed.insert(jobNo);
     if (newJob && run.chit != Chit::AdviceSlip)
@@ -170,13 +170,11 @@ std::shared_ptr<Report> printChit(SelectionForm& form, Chit chit)
 {
     try {
         ChitRun run{chit, form};
-        run.sources.items = form.rsItem;
-        data::Recordset& list = form.rsList;
+        // The slips' forms read the branch's items as they open; the audit trail reads its jobs' own.
+        run.sources.items = chit == Chit::AuditTrail ? chits::jobItems(tickedJobs(form)) : form.rsItem;
         if (chit == Chit::AuditTrail)
             run.rows.addChapter("JOBNO", chits::auditItemColumns());
-        for (list.moveFirst(); !list.atEnd(); list.moveNext())
-            if (list.value("Tick").number() != 0)
-                addJob(run, list.text("Job_No"));
+        forEachTicked(form, [&run](data::Recordset& listRow) { addJob(run, listRow.text("Job_No")); });
         std::shared_ptr<Report> report = openReport(run);
         if (!run.numbersNotDrawn.isEmpty())
             ui::inform(QString("These registration numbers cannot be printed as a barcode, so their %1 have none: %2")

@@ -11,9 +11,10 @@ namespace {
 
 using Op = data::Condition::Op;
 
-data::Recordset branchRows(const char* sql)
+/// The rows of the branch's `jobs` in one of its tables: `sql` ends in a condition on the branch.
+data::Recordset jobRows(const char* sql, const std::vector<Value>& jobs)
 {
-    return OpenRecordset(QString::fromLatin1(sql), {session().Branch});
+    return OpenRecordsetIn(QString::fromLatin1(sql) + QLatin1String(" AND JOB_NO IN (%1)"), {session().Branch}, jobs);
 }
 
 data::Recordset masterRows(const char* sql)
@@ -37,20 +38,20 @@ bool isoPortFlag()
 
 } // namespace
 
-ChitSources ChitSources::open()
+ChitSources ChitSources::open(const std::vector<Value>& jobs)
 {
     ChitSources sources;
-    sources.parties = branchRows("SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2'");
-    sources.containers = branchRows("SELECT * FROM JCONTAINE WHERE BRANCH = ? AND TRX_TYPE = 'K2'");
-    sources.documents = branchRows("SELECT * FROM C2DOC WHERE BRANCH = ?");
-    sources.details = branchRows("SELECT * FROM C2DTLS WHERE BRANCH = ?");
-    sources.sea = branchRows("SELECT * FROM SMKSEA WHERE BRANCH = ? AND TRX_TYPE = 'K2'");
-    sources.rail = branchRows("SELECT * FROM SMKRAIL WHERE BRANCH = ? AND TRX_TYPE = 'K2'");
-    sources.road = branchRows("SELECT * FROM SMKLAND WHERE BRANCH = ? AND TRX_TYPE = 'K2'");
-    sources.air = branchRows("SELECT * FROM SMKAIR WHERE BRANCH = ? AND TRX_TYPE = 'K2'");
-    sources.registrations = branchRows("SELECT * FROM RESPONSEK2 WHERE BRANCH = ? AND DECL_TYPE = 'CD2'");
-    sources.responses = branchRows("SELECT * FROM RESPK2 WHERE BRANCH = ? AND DECL_TYPE = 'CD2'");
-    sources.statuses = branchRows("SELECT * FROM RESPSTTK2 WHERE BRANCH = ? AND DECL_TYPE = 'CD2'");
+    sources.parties = jobRows("SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2'", jobs);
+    sources.containers = jobRows("SELECT * FROM JCONTAINE WHERE BRANCH = ? AND TRX_TYPE = 'K2'", jobs);
+    sources.documents = jobRows("SELECT * FROM C2DOC WHERE BRANCH = ?", jobs);
+    sources.details = jobRows("SELECT * FROM C2DTLS WHERE BRANCH = ?", jobs);
+    sources.sea = jobRows("SELECT * FROM SMKSEA WHERE BRANCH = ? AND TRX_TYPE = 'K2'", jobs);
+    sources.rail = jobRows("SELECT * FROM SMKRAIL WHERE BRANCH = ? AND TRX_TYPE = 'K2'", jobs);
+    sources.road = jobRows("SELECT * FROM SMKLAND WHERE BRANCH = ? AND TRX_TYPE = 'K2'", jobs);
+    sources.air = jobRows("SELECT * FROM SMKAIR WHERE BRANCH = ? AND TRX_TYPE = 'K2'", jobs);
+    sources.registrations = jobRows("SELECT * FROM RESPONSEK2 WHERE BRANCH = ? AND DECL_TYPE = 'CD2'", jobs);
+    sources.responses = jobRows("SELECT * FROM RESPK2 WHERE BRANCH = ? AND DECL_TYPE = 'CD2'", jobs);
+    sources.statuses = jobRows("SELECT * FROM RESPSTTK2 WHERE BRANCH = ? AND DECL_TYPE = 'CD2'", jobs);
     sources.traders = OpenMasterRecordset("SELECT * FROM TRADER WHERE BRANCH = ?", {session().Branch});
     sources.ports = masterRows("SELECT * FROM PORT");
     sources.stations = masterRows("SELECT * FROM STATION");
@@ -63,6 +64,11 @@ ChitSources ChitSources::open()
     sources.containerStates = masterRows("SELECT * FROM SYSPARA2 WHERE TYPE = 'CS'");
     sources.isoPort = isoPortFlag();
     return sources;
+}
+
+data::Recordset jobItems(const std::vector<Value>& jobs)
+{
+    return jobRows("SELECT * FROM C2ITEM WHERE BRANCH = ?", jobs);
 }
 
 bool findJob(data::Recordset& rows, const QString& jobNo)

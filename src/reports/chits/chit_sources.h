@@ -20,9 +20,12 @@ struct ChitSources {
     /// Rail and road places are port codes when set, customs station codes otherwise.
     bool isoPort = false;
 
-    /// Throws darvolex::Error when a table cannot be read.
-    static ChitSources open();
+    /// The rows of these jobs, and the office's codes. Throws darvolex::Error when a table cannot be read.
+    static ChitSources open(const std::vector<Value>& jobs);
 };
+
+/// The item lines of these jobs.
+data::Recordset jobItems(const std::vector<Value>& jobs);
 
 /// Filters the set to the job's rows; true when it has one, the first of them then current.
 bool findJob(data::Recordset& rows, const QString& jobNo);

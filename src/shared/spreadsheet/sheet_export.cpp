@@ -5,22 +5,22 @@
 
 namespace darvolex::spreadsheet {
 
-bool exportSheet(const SheetExport& how, const std::function<std::vector<SheetRow>()>& rows)
+QString exportSheet(const SheetExport& how, const std::function<std::vector<SheetRow>()>& rows)
 {
     const QString chosen = ui::saveFileName(how.dialogTitle, {}, how.filter);
     if (chosen.isEmpty())
-        return false;
+        return {};
     const QString path = chosen + QStringLiteral(".xls");
     const std::vector<SheetRow> sheet = rows();
     try {
         saveSheet(path, sheet, how.border);
     } catch (const Error& error) {
         ui::inform(error.description(), how.errorTitle, ui::Icon::Critical);
-        return false;
+        return {};
     }
     if (how.tellDone)
         ui::tellDone(QStringLiteral("Exported ") + path);
-    return true;
+    return path;
 }
 
 } // namespace darvolex::spreadsheet

@@ -19,8 +19,8 @@ struct SheetExport {
 };
 
 /// Asks where to save, then writes the sheet of `rows` (made once the clerk has chosen) under the name chosen with
-/// ".xls" appended, also to a name that already ends in it. True once written; false when the clerk cancelled or the
-/// file could not be written, which the clerk is then told.
-bool exportSheet(const SheetExport& how, const std::function<std::vector<SheetRow>()>& rows);
+/// ".xls" appended, also to a name that already ends in it. Returns the file written; empty when the clerk cancelled
+/// or the file could not be written, which the clerk is then told.
+QString exportSheet(const SheetExport& how, const std::function<std::vector<SheetRow>()>& rows);
 
 } // namespace darvolex::spreadsheet

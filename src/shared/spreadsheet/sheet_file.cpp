@@ -11,15 +11,16 @@ namespace darvolex::spreadsheet {
 
 namespace {
 
+// Each border names its colour: Gnumeric draws none that leaves it out.
 const char* const kHead = R"(<?xml version="1.0" encoding="UTF-8"?>
 <?mso-application progid="Excel.Sheet"?>
 <Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet">
 <Styles><Style ss:ID="Default" ss:Name="Normal"><Font ss:FontName="Arial" ss:Size="10"/></Style>)"
                           R"(<Style ss:ID="Ruled"><Borders>)"
-                          R"(<Border ss:Position="Left" ss:LineStyle="Continuous" ss:Weight="1"/>)"
-                          R"(<Border ss:Position="Top" ss:LineStyle="Continuous" ss:Weight="1"/>)"
-                          R"(<Border ss:Position="Right" ss:LineStyle="Continuous" ss:Weight="1"/>)"
-                          R"(<Border ss:Position="Bottom" ss:LineStyle="Continuous" ss:Weight="1"/>)"
+                          R"(<Border ss:Position="Left" ss:LineStyle="Continuous" ss:Weight="1" ss:Color="#000000"/>)"
+                          R"(<Border ss:Position="Top" ss:LineStyle="Continuous" ss:Weight="1" ss:Color="#000000"/>)"
+                          R"(<Border ss:Position="Right" ss:LineStyle="Continuous" ss:Weight="1" ss:Color="#000000"/>)"
+                          R"(<Border ss:Position="Bottom" ss:LineStyle="Continuous" ss:Weight="1" ss:Color="#000000"/>)"
                           R"(</Borders></Style></Styles>
 <Worksheet ss:Name="Sheet1"><Table>)";
 

@@ -176,6 +176,36 @@ TEST(Recordset, RowsAddedThroughACloneJoinTheEndOfTheOrderAtTheNextFilterOrSort)
     EXPECT_EQ(codes(third), (QStringList{"B", "A", "C", "D", "0", "AA"})) << "a clone starts unfiltered";
 }
 
+// A report sorts each job's rows with the same keys again and again; the order that it gets is that of the rows as they
+// stand, whatever was changed, added or deleted, through this cursor or a clone, since the same sort was last asked
+// for.
+TEST(Recordset, TheSameSortAskedAgainOrdersTheRowsAsTheyStand)
+{
+    Recordset set = codeList({{"C", 1, Value()}, {"A", 1, Value()}, {"B", 2, Value()}});
+    const QStringList byCode{QStringLiteral("CODE")};
+    set.setSort(byCode);
+    set.setFilter({{"AMOUNT", Op::Equal, 1}});
+    set.setSort(byCode);
+    EXPECT_EQ(codes(set), (QStringList{"A", "C"})) << "unchanged rows, filter kept";
+    set.moveFirst();
+    set.setValue(QStringLiteral("CODE"), "D");
+    set.update();
+    set.setSort(byCode);
+    EXPECT_EQ(codes(set), (QStringList{"C", "D"})) << "a field changed through the set";
+    Recordset other = set.clone();
+    other.appendRow({"0", 1, Value(), Value()});
+    set.setSort(byCode);
+    EXPECT_EQ(codes(set), (QStringList{"0", "C", "D"})) << "a row added through a clone";
+    other.setFilter({{"CODE", Op::Equal, "C"}});
+    other.setValue(QStringLiteral("CODE"), "E");
+    other.update();
+    set.setSort(byCode);
+    EXPECT_EQ(codes(set), (QStringList{"0", "D", "E"})) << "a field changed through a clone";
+    other.deleteCurrent();
+    set.setSort(byCode);
+    EXPECT_EQ(codes(set), (QStringList{"0", "D"})) << "a row deleted through a clone";
+}
+
 TEST(Recordset, AClonesRowsOutliveTheSetAndTheTreeThatItWasClonedFrom)
 {
     Recordset codes;

@@ -390,6 +390,35 @@ TEST_P(StoredRows, AStoredProcedureReceivesItsValuesIntact)
     EXPECT_THROW(jobs.callProcedure(QStringLiteral("add_sample(); DROP TABLE SAMPLE; --"), {}), Error);
 }
 
+// Rows of a long list of keys come as one statement over the whole list would give them: in the order in which they
+// were written, each once, however the keys are ordered, repeated or split between statements.
+TEST_P(StoredRows, RowsOfManyKeysComeAsOneStatementWouldReadThem)
+{
+    {
+        Transaction writing(jobs);
+        for (int i = 1; i <= 2500; ++i)
+            jobs.execute(QStringLiteral("INSERT INTO SAMPLE (CODE, PIECES) VALUES (?, ?)"), {QString("C%1").arg(i), i});
+        writing.commit();
+    }
+    QStringList expected;
+    std::vector<Value> keys;
+    for (int i = 2500; i >= 1; --i)
+        if (i != 5)
+            keys.push_back(QString("C%1").arg(i));
+    for (int i = 1; i <= 2500; ++i)
+        if (i != 5)
+            expected << QString("C%1").arg(i);
+    keys.insert(keys.begin() + 1500, Value("C2500")); // the first key again, a statement later
+    const QString sql = QStringLiteral("SELECT * FROM SAMPLE WHERE PIECES > ? AND CODE IN (%1)");
+    Recordset rows = jobs.queryIn(sql, {0}, keys);
+    EXPECT_EQ(codes(rows), expected);
+    EXPECT_THROW(rows.requery(), Error) << "no one statement reads them again";
+
+    const Recordset none = jobs.queryIn(sql, {0}, {});
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(none.columnType(QStringLiteral("PIECES")), ColumnType::Integer) << "the columns are there all the same";
+}
+
 TEST_P(StoredRows, AFaultyStatementReachesTheCaller)
 {
     EXPECT_THROW(jobs.query(QStringLiteral("SELECT * FROM NO_SUCH_TABLE")), Error);
