@@ -17,7 +17,7 @@ namespace darvolex::joblist {
 
 namespace {
 
-const QString kDuplicateTitle = QStringLiteral("Duplicate Job");
+using declaration::store::kDuplicateTitle;
 
 void tell(const declaration::store::Notice& notice)
 {

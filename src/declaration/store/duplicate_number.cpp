@@ -8,12 +8,6 @@
 
 namespace darvolex::declaration::store {
 
-namespace {
-
-const QString kDuplicateTitle = QStringLiteral("Duplicate Job");
-
-} // namespace
-
 DuplicateNumbering duplicateNumbering(const data::Connection& master)
 {
     QString counter;

@@ -9,6 +9,9 @@
 // agreed to it.
 namespace darvolex::declaration::store {
 
+/// The title of every box about duplicating a job.
+inline const QString kDuplicateTitle = QStringLiteral("Duplicate Job");
+
 struct DuplicateNumbering {
     /// Whether the counter numbers jobs; otherwise the clerk types the number.
     bool automatic = false;
