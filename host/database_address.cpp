@@ -101,7 +101,7 @@ QString decodedName(const QString& item)
 // with its encoding taken off, and ends where the password begins.
 QRegularExpressionMatch keywordPassword(const QString& decoded)
 {
-    static const QRegularExpression keyword(QStringLiteral("(?:^|\\s)password\\s*=\\s*"),
+    static const QRegularExpression keyword(QStringLiteral("(?:^|[\\s&;])password\\s*=\\s*"),
                                             QRegularExpression::CaseInsensitiveOption);
     return keyword.match(decoded);
 }
@@ -228,11 +228,11 @@ QString shownAddress(const QString& address)
     std::optional<UrlPieces> pieces = urlPieces(address);
     // A URL mistyped into a file's name ("postgresql:/clerk:secret@host") is shown with its user part hidden too.
     if (!pieces) {
-        const QString decoded = fullyDecoded(address);
-        if (const QRegularExpressionMatch keyword = keywordPassword(decoded); keyword.hasMatch())
-            return decoded.left(keyword.capturedEnd()) + kStars;
         QString shown = unreadableShown(address);
         hidePasswordItems(shown);
+        const QString decoded = fullyDecoded(shown);
+        if (const QRegularExpressionMatch keyword = keywordPassword(decoded); keyword.hasMatch())
+            return decoded.left(keyword.capturedEnd()) + kStars;
         return shown;
     }
     if (!carriesPassword(*pieces))
