@@ -83,6 +83,32 @@ QStringList addMissingColumns(const Connection& connection, const QString& text)
     return added;
 }
 
+bool hasIndex(const Connection& connection, const QString& index)
+{
+    const QString sql = connection.engine() == Engine::Sqlite
+                            ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? "
+                                             "COLLATE nocase")
+                            : QStringLiteral("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema() "
+                                             "AND upper(indexname) = upper(?)");
+    return connection.scalar(sql, {index}).number() > 0;
+}
+
+// Makes the indexes of the text that an office lacks, as the text says "IF NOT EXISTS"; returns their names.
+QStringList addMissingIndexes(const Connection& connection, const QString& text)
+{
+    static const QRegularExpression index(QStringLiteral(R"(^CREATE INDEX IF NOT EXISTS (\w+) [^;]*)"),
+                                          QRegularExpression::MultilineOption);
+    QStringList added;
+    for (auto created = index.globalMatch(text); created.hasNext();) {
+        const QRegularExpressionMatch match = created.next();
+        if (!hasIndex(connection, match.captured(1))) {
+            connection.execute(match.captured(0));
+            added << match.captured(1);
+        }
+    }
+    return added;
+}
+
 } // namespace
 
 bool isEmpty(const QSqlDatabase& database)
@@ -152,6 +178,7 @@ QStringList addMissingTables(const Connection& connection, Part part)
             created << tables;
         } else {
             created << addMissingColumns(connection, text);
+            created << addMissingIndexes(connection, text);
         }
     }
     transaction.commit();

@@ -1,6 +1,8 @@
 #include "report_fixture.h"
 #include "support/job_builder.h"
 
+#include <QElapsedTimer>
+
 namespace darvolex::test {
 namespace {
 
@@ -65,6 +67,34 @@ TEST_P(ReportSourcesTest, EachReportReadsOnlyTheBranchsRowsBesideItsList)
         ASSERT_EQ(set.count(), 1);
         set.moveFirst();
         EXPECT_EQ(set.text(source.column), source.value);
+    }
+}
+
+// The response status form and the paperless chit form join each answer to its lines as they open. Joined by the
+// job alone, every answer scanned every line of its declaration type, so that an office of a few thousand answers
+// waited seconds and one of 100,000 hours; joined by branch and job, a form opens at once.
+TEST_P(ReportSourcesTest, AnswersJoinTheirLinesByJobAtOpening)
+{
+    const QString numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) ";
+    jobs.execute(numbers
+                 + "INSERT INTO RESPONSEK2 (BRANCH, JOB_NO, DECL_TYPE, REGISTED, AA_REGNO)"
+                   " SELECT 'KL', 'J' || CAST(i AS varchar(10)), 'CD2', 1, 'K2-' || CAST(i AS varchar(10)) FROM n");
+    jobs.execute(numbers
+                 + "INSERT INTO RESPK2 (BRANCH, JOB_NO, DECL_TYPE, REMARK1, OFFICER)"
+                   " SELECT 'KL', 'J' || CAST(i AS varchar(10)), 'CD2', 'ACCEPTED', 'OFFICER' FROM n");
+    // PostgreSQL plans by the statistics that it gathers a while after rows arrive; a test cannot wait for them.
+    if (office.engine() == data::Engine::Postgres)
+        jobs.execute("ANALYZE");
+    for (const auto& [type, set] : {std::pair{6, &SelectionForm::rsSecond}, {7, &SelectionForm::rsThird}}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        QElapsedTimer clock;
+        clock.start();
+        reports::openReportForm(*reports::reportKind(ReportForm::SortA, type));
+        const qint64 took = clock.elapsed();
+        SelectionForm& form = *openForm("frmReportSortA");
+        EXPECT_EQ((form.*set).count(), 5001);
+        EXPECT_LT(took, 1000) << "ms to open a form of 5,000 answers";
+        form.close();
     }
 }
 
