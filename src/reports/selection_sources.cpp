@@ -80,8 +80,8 @@ const QString kTotals = QStringLiteral(
 const QString kAgentAddress = QStringLiteral(
     "SELECT AGENT_CODE, CTRL_CHAR, ADDRESS1, ADDRESS2, ADDRESS3, ADDRESS4 FROM PROFILE WHERE BRANCH = ?");
 
-/// Where a set is read from. An editable set names only its table: its branch rows are opened for changes.
-enum class Base { Jobs, Master, Editable };
+/// Where a set is read from.
+enum class Base { Jobs, Master };
 
 /// A further record set that a type's report reads beside its list source.
 struct SideSource {
@@ -129,25 +129,14 @@ const SideSource kSideSources[] = {
     {15, &SelectionForm::rsSecond, kAgentAddress, 1, Base::Master},
     {16, &SelectionForm::rsSecond, kAgentAddress, 1, Base::Master},
     {17, &SelectionForm::rsSecond, kAgentAddress, 1, Base::Master},
-    {15, &SelectionForm::rsItem, kItems, 1},
-    {15, &SelectionForm::rsResponse, "RESPONSEK2", 1, Base::Editable},
-    {16, &SelectionForm::rsItem, kItems, 1},
-    {16, &SelectionForm::rsResponse, "RESPONSEK2", 1, Base::Editable},
     {18, &SelectionForm::rsSecond, "SELECT * FROM JCONTAINE WHERE BRANCH = ?", 1},
     {18, &SelectionForm::rsShipAgent, "SELECT * FROM TRADER WHERE BRANCH = ? AND CATEGORY = '3'", 1, Base::Master},
 };
 
 data::Recordset openSide(const SideSource& source, const data::Params& branches)
 {
-    switch (source.base) {
-    case Base::Master:
-        return OpenMasterRecordset(source.sql, branches);
-    case Base::Editable:
-        return OpenRecordsetForEdit(source.sql, "WHERE BRANCH = ?", branches);
-    case Base::Jobs:
-        break;
-    }
-    return OpenRecordset(source.sql, branches);
+    return source.base == Base::Master ? OpenMasterRecordset(source.sql, branches)
+                                       : OpenRecordset(source.sql, branches);
 }
 
 } // namespace

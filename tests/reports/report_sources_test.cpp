@@ -51,8 +51,7 @@ const SideSource kSideSources[] = {
     {9, &SelectionForm::rsSecond, "ITEM_DESC1", "ITEM OF KL"},
     {9, &SelectionForm::rsThird, "AA_REGNO", "K2-KL"},
     {15, &SelectionForm::rsSecond, "CTRL_CHAR", "SERI FORWARDING"},
-    {15, &SelectionForm::rsItem, "ITEM_DESC1", "ITEM OF KL"},
-    {16, &SelectionForm::rsResponse, "AA_REGNO", "K2-KL"},
+    {16, &SelectionForm::rsSecond, "CTRL_CHAR", "SERI FORWARDING"},
     {18, &SelectionForm::rsSecond, "CT_NO", "MSCU0000001"},
     {18, &SelectionForm::rsShipAgent, "NAME", "HARBOUR LINES"},
 };
