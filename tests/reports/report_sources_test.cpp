@@ -1,4 +1,5 @@
 #include "report_fixture.h"
+#include "reports/selection_sources.h"
 #include "support/job_builder.h"
 
 #include <QElapsedTimer>
@@ -34,22 +35,23 @@ struct SideSource {
     int type;
     data::Recordset SelectionForm::*set;
     const char* column;
-    const char* value; ///< the branch's value in the first row
+    const char* value;  ///< the branch's value in the first row
+    bool atRun = false; ///< read for the ticked jobs as the report runs, not as the form opens
 };
 
 // What each report reads beside its list: only the branch's rows, and the columns that its report takes.
 const SideSource kSideSources[] = {
-    {2, &SelectionForm::rsSecond, "ITEM_DESC1", "ITEM OF KL"},
-    {2, &SelectionForm::rsThird, "INV_NO", "INV-KL0001"},
-    {5, &SelectionForm::rsSecond, "ITEM_DESC1", "ITEM OF KL"},
-    {5, &SelectionForm::rsThird, "WT_UNIT", "KGM"},
+    {2, &SelectionForm::rsSecond, "ITEM_DESC1", "ITEM OF KL", true},
+    {2, &SelectionForm::rsThird, "INV_NO", "INV-KL0001", true},
+    {5, &SelectionForm::rsSecond, "ITEM_DESC1", "ITEM OF KL", true},
+    {5, &SelectionForm::rsThird, "WT_UNIT", "KGM", true},
+    {9, &SelectionForm::rsSecond, "ITEM_DESC1", "ITEM OF KL", true},
+    {9, &SelectionForm::rsThird, "AA_REGNO", "K2-KL", true},
     {6, &SelectionForm::rsSecond, "AA_REGNO", "K2-KL"},
     {6, &SelectionForm::rsThird, "SEND_DATE", ""},
     {7, &SelectionForm::rsSecond, "CTRL_CHAR", "SERI FORWARDING"},
     {7, &SelectionForm::rsThird, "AA_REGNO", "K2-KL"},
     {8, &SelectionForm::rsSecond, "AGENT_CODE", "A01"},
-    {9, &SelectionForm::rsSecond, "ITEM_DESC1", "ITEM OF KL"},
-    {9, &SelectionForm::rsThird, "AA_REGNO", "K2-KL"},
     {15, &SelectionForm::rsSecond, "CTRL_CHAR", "SERI FORWARDING"},
     {16, &SelectionForm::rsSecond, "CTRL_CHAR", "SERI FORWARDING"},
     {18, &SelectionForm::rsSecond, "CT_NO", "MSCU0000001"},
@@ -60,8 +62,13 @@ TEST_P(ReportSourcesTest, EachReportReadsOnlyTheBranchsRowsBesideItsList)
 {
     for (const SideSource& source : kSideSources) {
         SCOPED_TRACE(testing::Message() << "type " << source.type << " " << source.column);
-        reports::openReportForm(*reports::reportKind(ReportForm::SortA, source.type));
-        SelectionForm& form = *openForm("frmReportSortA");
+        SelectionForm& form =
+            openFirstForm(*reports::reportKind(ReportForm::SortA, source.type), {2000, 1, 1}, {2099, 12, 31});
+        if (source.atRun) {
+            EXPECT_EQ((form.*source.set).count(), 0) << "read before the report runs";
+            tickOnce(form.rsList, {"KL0001"});
+            reports::openTickedSources(form);
+        }
         data::Recordset set = form.*source.set;
         ASSERT_EQ(set.count(), 1);
         set.moveFirst();
