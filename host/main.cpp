@@ -6,6 +6,7 @@
 #include "office_frame.h"
 #include "office_options.h"
 #include "office_setup.h"
+#include "own_office.h"
 
 #include <darvolex/darvolex.h>
 
@@ -89,11 +90,11 @@ int main(int argc, char** argv)
                                                               : std::make_unique<QApplication>(argc, argv);
 
     // The clerk's own office lives in a folder that a first start makes, with the office in it.
-    const bool firstStart = options->ownOffice && !QFileInfo::exists(options->jobDatabase);
-    if (options->ownOffice)
-        QDir().mkpath(QFileInfo(options->jobDatabase).absolutePath());
+    std::optional<darvolex::office::OwnOffice> ownOffice;
     std::optional<darvolex::data::Connection> jobs, master;
     try {
+        if (options->ownOffice)
+            ownOffice.emplace(options->jobDatabase);
         const bool oneDatabase = options->masterDatabase == options->jobDatabase;
         using darvolex::db::Part;
         jobs = darvolex::office::openDatabase(options->jobDatabase, "jobs",
@@ -105,6 +106,9 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         return fail(QString::fromUtf8(error.what()));
     }
+    const bool firstStart = ownOffice && ownOffice->isNew();
+    if (ownOffice)
+        ownOffice->release();
     if (options->setupOnly)
         return 0;
 

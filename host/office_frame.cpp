@@ -38,13 +38,16 @@ constexpr std::array kEntries{
 OfficeFrame::OfficeFrame(cDarvolex& component, const QString& title, const QString& where)
     : m_component(component)
     , m_area(new QMdiArea)
+    , m_where(where)
 {
     setWindowTitle(title);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     addWindowMenu();
-    statusBar()->addPermanentWidget(new QLabel(where));
+    m_whereLabel = new QLabel(where);
+    m_whereLabel->setToolTip(where);
+    statusBar()->addPermanentWidget(m_whereLabel);
     connect(&component, &cDarvolex::statusMessage, this, &OfficeFrame::tell);
     // Restored from full screen, the frame keeps most of the screen, with room for the window manager's borders.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -61,6 +64,22 @@ void OfficeFrame::showOnScreen()
 void OfficeFrame::tell(const QString& line)
 {
     statusBar()->showMessage(line);
+    fitWhere();
+}
+
+void OfficeFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitWhere();
+}
+
+void OfficeFrame::fitWhere()
+{
+    // The line of what was done comes first; the names keep at least a quarter of the bar, shortened in the middle.
+    const QFontMetrics metrics = m_whereLabel->fontMetrics();
+    const int room = std::max(width() / 4, width() - metrics.horizontalAdvance(statusBar()->currentMessage())
+                                               - 4 * metrics.height());
+    m_whereLabel->setText(metrics.elidedText(m_where, Qt::ElideMiddle, room));
 }
 
 void OfficeFrame::addWindowMenu()

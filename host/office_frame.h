@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QCloseEvent;
+class QLabel;
 class QMdiArea;
 class QMenu;
 class cDarvolex;
@@ -31,6 +32,7 @@ protected:
     /// Each window inside is closed as its own close button would, from the top down; one that stays open keeps
     /// itself, the windows beneath it and the frame open.
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void addWindowMenu();
@@ -38,9 +40,13 @@ private:
     void cascade();
     /// The entries of the open windows below the Window menu's commands, the one in front ticked.
     void listWindows();
+    /// Shortens the names of the branch and databases, where they would crowd out the line of what was done.
+    void fitWhere();
 
     cDarvolex& m_component;
     QMdiArea* m_area;
+    QString m_where;
+    QLabel* m_whereLabel = nullptr;
     QMenu* m_windowMenu = nullptr;
     QList<QAction*> m_windowEntries;
 };

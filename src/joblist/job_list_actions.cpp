@@ -4,6 +4,7 @@
 #include "joblist/job_list_window.h"
 #include "joblist/job_preview.h"
 #include "joblist/new_job_dialog.h"
+#include "platform/data/commit_outcome.h"
 
 #include "declaration/store/job_counter.h"
 #include "platform/ui/column_list.h"
@@ -90,6 +91,12 @@ void JobListWindow::duplicateCurrentJob()
     } catch (const data::UpdateConflict&) {
         ui::inform(changedSinceChosen(state.CurrentJobNo, "Nothing was duplicated."), "Error", ui::Icon::Exclamation);
         SetList();
+        return;
+    } catch (const data::OutcomeUnknown& unknown) {
+        ui::inform(unknown.description(), kDuplicateTitle, ui::Icon::Exclamation);
+        return;
+    } catch (const data::ConnectionLost& lost) {
+        ui::inform(lost.description() + " Nothing was duplicated.", kDuplicateTitle, ui::Icon::Exclamation);
         return;
     } catch (const Error&) {
         ui::inform("Fail to duplicate job...", kDuplicateTitle, ui::Icon::Exclamation);

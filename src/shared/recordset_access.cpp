@@ -1,5 +1,6 @@
 #include "shared/recordset_access.h"
 
+#include "platform/data/commit_outcome.h"
 #include "platform/ui/messages.h"
 #include "shared/session_state.h"
 
@@ -45,8 +46,12 @@ bool SaveRecord(data::Recordset& records)
     try {
         records.update();
         return true;
-    } catch (const std::exception&) {
+    } catch (const data::ConnectionLost& lost) {
         // Whatever went wrong, the clerk's pending change must not linger and be written by a later save.
+        records.cancelUpdate();
+        ui::inform(lost.description() + " Nothing was saved.", "Error", ui::Icon::Exclamation);
+        return false;
+    } catch (const std::exception&) {
         records.cancelUpdate();
         ui::inform(data::UpdateConflict().description(), "Error", ui::Icon::Exclamation);
         return false;

@@ -5,7 +5,7 @@
 
 namespace darvolex::transmission {
 
-/// How a send batch ended. The three failures stay apart, so that only a failed check reopens a job.
+/// How a send batch ended. The four failures stay apart, so that only a failed check reopens a job.
 enum class SendOutcome {
     Sent,          ///< the gateway accepted the file and the jobs are recorded
     NotStarted,    ///< no folder for the file, another send kept the file or the gateway folder, the file could not be

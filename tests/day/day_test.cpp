@@ -15,6 +15,7 @@
 #include "responses/inquiry_window.h"
 #include "send_list/send_list_office.h"
 #include "support/pdf_reader.h"
+#include "support/postgres_server.h"
 #include "support/response_details.h"
 #include "transmission/reset_list/reset_list_window.h"
 #include "transmission/send_list/send_list_window.h"
@@ -65,12 +66,12 @@ struct Classification {
 constexpr Classification kPdk{"optHSType(0)", "txtCode", "8542.31 000", 10, 450};
 constexpr Classification kAhtn{"optHSType(1)", "txtAHTNCode", "8542.31.00 00", 5, 225};
 
-class Day : public SendListOffice
+class Day : public SendListWithEditor
 {
 protected:
     void SetUp() override
     {
-        SendListOffice::SetUp();
+        SendListWithEditor::SetUp();
         insert(master, "TRADER",
                {{"BRANCH", "KL1"},
                 {"TRADER", "L1"},
@@ -117,11 +118,7 @@ protected:
                 {"WITH_CESS", 0}});
         insert(master, "WTUNIT", {{"CODE", "KGM"}, {"DESC1", "Kilogram"}});
         // The editor's lists hold the codes that the clerk picks.
-        insert(master, "SYSPARA2", {{"TYPE", "ST"}, {"CODE", "F"}, {"DESCR", "FCL"}});
-        insert(master, "SYSPARA2", {{"TYPE", "IT"}, {"CODE", "FOB"}, {"DESCR", "FOB"}});
-        insert(master, "CCLASS", {{"CODE", "G"}, {"DESC1", "GENERAL"}});
-        insert(master, "STUFFPT", {{"CODE", "WPT"}, {"DESC1", "WESTPORTS"}});
-        master.execute("UPDATE SYSPARA SET MODETYPE = '1 SEA' WHERE MODENO = '1'");
+        fillEditorLists();
         // The form prints its values with two decimals.
         master.execute("UPDATE SMKPARA SET TOTAL_VALUE = 2 WHERE BRANCH = 'KL1'");
         // The office's report layouts, as they come with the program.
@@ -129,17 +126,6 @@ protected:
         QDir().mkpath(folder.filePath("Report"));
         for (const QString& name : layouts.entryList(QDir::Files))
             QFile::copy(layouts.filePath(name), folder.filePath("Report/" + name));
-    }
-    void TearDown() override
-    {
-        if (QWidget* editor = declaration::defaultEditor())
-            ui::closeChild(editor);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SendListOffice::TearDown();
-    }
-    static declaration::EditorWindow* editor()
-    {
-        return static_cast<declaration::EditorWindow*>(declaration::defaultEditor());
     }
     static QLineEdit* box(const QString& name)
     {
@@ -195,17 +181,6 @@ protected:
     {
         emit window.findChild<ui::PictureButton*>(button)->triggered();
     }
-    static void pick(const SendListWindow& window, const QString& jobNo)
-    {
-        data::Recordset rows = window.tree();
-        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-            if (rows.text("Job_No") == jobNo) {
-                rows.setValue("Pick", 1);
-                rows.setValue("Declarant", "D1");
-                rows.setValue("Station", "PKG");
-                rows.update();
-            }
-    }
     static QWidget* shownWindow(const char* objectName)
     {
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -215,14 +190,6 @@ protected:
     }
     /// The day itself, from the job list's Add to the reset.
     void runDay();
-    static QStringList listed(const data::Recordset& tree)
-    {
-        data::Recordset rows = tree.clone();
-        QStringList jobNos;
-        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-            jobNos << rows.text("Job_No");
-        return jobNos;
-    }
 };
 
 void Day::runDay()
@@ -551,17 +518,19 @@ TEST_P(LostServer, SaveWithTheEditorOpenSaysSoAndStoresNothing)
     typeInto(*editor(), "txtJobNo", "D9");
     enter("txtTrader(0)", "L1");
     enter("txtDesc1", "BOLTS");
-    QSqlDatabase other = office->secondJobConnection();
-    QSqlQuery stop(other);
-    ASSERT_TRUE(stop.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database()"
-                          " AND pid <> pg_backend_pid()"))
-        << stop.lastError().text().toStdString();
+    // A session that the server ended is opened again by the next statement: the server itself stops here.
+    darvolex::test::PostgresServer& server = darvolex::test::PostgresServer::instance();
+    server.interrupt();
     messages.clear();
     press(editor()->findChild<ui::PictureButton*>("butSave"));
+    server.resume();
     ASSERT_TRUE(editor()) << messages.texts().join(" / ").toStdString();
     ASSERT_FALSE(messages.texts().isEmpty());
     EXPECT_EQ(messages.shown().back().icon, ui::Icon::Critical) << messages.texts().join(" / ").toStdString();
+    EXPECT_TRUE(messages.texts().back().contains("The connection to the database was lost"))
+        << messages.texts().join(" / ").toStdString();
     EXPECT_EQ(box("txtDesc1")->text(), "BOLTS");
+    QSqlDatabase other = office->secondJobConnection();
     QSqlQuery stored(other);
     ASSERT_TRUE(stored.exec("SELECT COUNT(*) FROM JOBFILE WHERE JOB_NO = 'D9'") && stored.next());
     EXPECT_EQ(stored.value(0).toInt(), 0);

@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -409,6 +410,41 @@ TEST_P(EveryWindow, EveryDialogOpensFromItsWindow)
     EXPECT_FALSE(titleOfDialogFrom([this] { declaration::DuplicateDialog(&frame).exec(); }).isEmpty());
     EXPECT_FALSE(titleOfDialogFrom([] { printing::PrinterDialog({{"Front office"}, 0}).exec(); }).isEmpty());
     EXPECT_TRUE(script.texts().isEmpty()) << shown();
+}
+
+// In the office a pick list opens over the office's frame, not inside the editor: an Alt letter that nothing holds
+// types nothing into its Find box there either, and the box's own Alt letter still reaches it.
+TEST_P(EveryWindow, AnAltLetterThatNothingHoldsTypesNothingInAPickList)
+{
+    QApplication::setActiveWindow(&frame);
+    declaration::editJob(
+        jobs.scalar("SELECT MIN(JOB_NO) FROM JOBFILE WHERE BRANCH = ? AND TRPT_MODE = '1'", {office::kHeadOffice})
+            .text());
+    ASSERT_NE(declaration::defaultEditor(), nullptr) << shown();
+    auto* picture = declaration::defaultEditor()->findChild<ui::PickPicture*>("ImgLTrader");
+    ASSERT_NE(picture, nullptr);
+    QString typed = QStringLiteral("(no pick list)");
+    bool findTakesItsLetter = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* find = dialog->findChild<QLineEdit*>("txtFind");
+        if (find) {
+            QApplication::setActiveWindow(dialog);
+            auto* list = dialog->findChild<QAbstractItemView*>();
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_F, Qt::AltModifier);
+            findTakesItsLetter = find->hasFocus();
+            for (Qt::Key key : {Qt::Key_Q, Qt::Key_Z})
+                QTest::keyClick(find, key, Qt::AltModifier);
+            typed = find->text();
+        }
+        dialog->reject();
+    });
+    emit picture->triggered();
+    EXPECT_EQ(typed, "");
+    EXPECT_TRUE(findTakesItsLetter);
 }
 
 DARVOLEX_ON_BOTH_ENGINES(EveryWindow);

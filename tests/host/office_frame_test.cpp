@@ -97,6 +97,27 @@ TEST(OfficeFrame, ShowsWhatAWindowDidInItsStatusBar)
     EXPECT_EQ(frame.statusBar()->findChild<QLabel*>()->text(), "Branch KL");
 }
 
+// On a screen 1024 wide, long database names leave the line of what was done its room: the names give way, shortened
+// in the middle, and show whole as the label's tip.
+TEST(OfficeFrame, TheLineOfWhatWasDoneKeepsItsRoomBesideLongDatabaseNames)
+{
+    cDarvolex component;
+    const QString where = "Branch KL | NURUL AISYAH BINTI ABDULLAH | jobs: /home/nurul.aisyah/offices/kuala-lumpur/"
+                          "office-jobs.sqlite | master: /home/nurul.aisyah/offices/kuala-lumpur/office-master.sqlite";
+    office::OfficeFrame frame(component, "Darvolex office", where);
+    frame.resize(1024, 700);
+    frame.show();
+    const QString line = "Saved /home/nurul.aisyah/Documents/Daily Job File.pdf";
+    ui::tellDone(line);
+    QCoreApplication::processEvents();
+    const auto* names = frame.statusBar()->findChild<QLabel*>();
+    EXPECT_GT(names->geometry().left(), frame.statusBar()->fontMetrics().horizontalAdvance(line));
+    EXPECT_LE(names->geometry().right(), frame.statusBar()->width());
+    EXPECT_TRUE(names->text().startsWith("Branch KL | NURUL")) << names->text().toStdString();
+    EXPECT_TRUE(names->text().endsWith("office-master.sqlite")) << names->text().toStdString();
+    EXPECT_EQ(names->toolTip().toStdString(), where.toStdString());
+}
+
 TEST(OfficeFrame, OffersEveryWindowAndOpensItInItsArea)
 {
     session() = SessionState{};

@@ -415,3 +415,42 @@ TEST_F(OfficeProgram, GivesAnOfficeOfAnEarlierVersionTheHandOverTableAndChangesN
     now.sort();
     EXPECT_EQ(now, expected);
 }
+
+// Started with no database named, as from the desktop's menu, the office makes the clerk's own office in the data
+// folder. A folder that cannot be made is named with why; two first starts at once (a double click in the menu) both
+// open the one office that the first of them made.
+class OwnOffice : public OfficeProgram
+{
+protected:
+    void SetUp() override { qputenv("XDG_DATA_HOME", path("data").toLocal8Bit()); }
+    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+    QString ownFolder() const { return path("data/darvolex-office"); }
+};
+
+TEST_F(OwnOffice, AFolderThatCannotBeMadeIsNamedWithWhy)
+{
+    QFile blocker(path("data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const Outcome run = office({"--setup-only"});
+    EXPECT_EQ(run.exitCode, 1);
+    const QString expected = "darvolex-office: Your own office cannot be made: the folder \"" + ownFolder()
+                             + "\" cannot be made (Not a directory). --jobs names an office elsewhere.";
+    EXPECT_EQ(run.output.trimmed().toStdString(), expected.toStdString());
+}
+
+TEST_F(OwnOffice, TwoFirstStartsAtOnceBothOpenTheOneOffice)
+{
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(QDir(path("data")).removeRecursively());
+        QProcess second;
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(DARVOLEX_OFFICE_PROGRAM, {"--setup-only"});
+        const Outcome first = office({"--setup-only"});
+        ASSERT_TRUE(second.waitForFinished(60000));
+        EXPECT_EQ(first.exitCode, 0) << first.output.toStdString();
+        EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
+        EXPECT_EQ(office({"--jobs", ownFolder() + "/office-jobs.sqlite", "--setup-only"}).exitCode, 0);
+    }
+}

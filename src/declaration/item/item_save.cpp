@@ -2,6 +2,7 @@
 #include "declaration/item/item_dialog.h"
 #include "declaration/item/item_fields.h"
 #include "declaration/item/line_numbering.h"
+#include "platform/data/commit_outcome.h"
 
 #include "platform/ui/date_picker.h"
 #include "platform/ui/guard.h"
@@ -200,6 +201,10 @@ bool ItemDialog::SaveItem()
             transaction.commit();
             ++m_context.state.Activity.written;
         }
+    } catch (const data::OutcomeUnknown& unknown) {
+        ui::inform(unknown.description(), "Error", ui::Icon::Exclamation);
+        ui::guarded([this] { reloadSets(); });
+        return false;
     } catch (const std::exception& error) {
         ui::inform(QString("The item line could not be saved; nothing has been stored.\n%1").arg(error.what()), "Error",
                    ui::Icon::Exclamation);

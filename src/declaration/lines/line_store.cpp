@@ -1,6 +1,7 @@
 #include "declaration/lines/line_store.h"
 
 #include "declaration/store/activity.h"
+#include "platform/data/commit_outcome.h"
 #include "platform/ui/messages.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
@@ -147,6 +148,8 @@ void LineStore::recover(const std::exception& failure)
     }
     if (dynamic_cast<const data::UpdateConflict*>(&failure) != nullptr)
         ui::inform(data::UpdateConflict().description(), "Error", ui::Icon::Exclamation);
+    else if (dynamic_cast<const data::OutcomeUnknown*>(&failure) != nullptr)
+        ui::inform(QString::fromUtf8(failure.what()), "Error", ui::Icon::Exclamation);
     else
         ui::inform("Nothing has been stored: " + QString::fromUtf8(failure.what()), "Error", ui::Icon::Critical);
     if (!reread.isEmpty())

@@ -92,9 +92,9 @@ void writeThroughProcedures(Statements& job, StoredJob& stored, const Declaratio
         stored.reread(job, row->table, row->key);
 }
 
-/// Returns the activity log's highest ROW_ID before this save's row when the plan opens the ledger, else 0.
-double writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows,
-                StoredJob& stored)
+/// Sets `mark` to the activity log's highest ROW_ID before this save's row when the plan opens the ledger, else 0.
+void writeJob(Statements& job, const StoreSession& session, const Plan& plan, DeclarationRows& rows, StoredJob& stored,
+              double& mark)
 {
     data::Transaction transaction(job.connection());
     if (plan.newJob || plan.number != plan.storedNo) {
@@ -113,10 +113,9 @@ double writeJob(Statements& job, const StoreSession& session, const Plan& plan, 
     if (rows.transport)
         write(job, stored, *rows.transport);
     write(job, stored, rows.charges);
-    const double mark = plan.opensLedger ? activityMark(job) : 0;
+    mark = plan.opensLedger ? activityMark(job) : 0;
     writeActivity(job, session.User, activityText(plan.number, plan.storedNo, plan.newJob));
     transaction.commit();
-    return mark;
 }
 
 /// Whether the branch holds the job now, read outside the save's transaction; empty when that read fails too.
@@ -159,6 +158,48 @@ const char* saveName(SavePath path, SaveKind kind)
     if (kind == SaveKind::Silent)
         return path == SavePath::Procedures ? "AutoSaveJobSQL" : "AutoSaveJob";
     return path == SavePath::Procedures ? "SaveJobSQL" : "SaveJob";
+}
+
+Notice notKnown(const QString& number)
+{
+    return {data::OutcomeUnknown({}, "job " + number + " was saved").description(), "Error", ui::Icon::Exclamation};
+}
+
+/// The job as a save stored it: the editor keeps the number and goes on as after any save.
+void markStored(JobState& state, UnsettledSave save)
+{
+    state.ComposedJobNo.clear();
+    state.StoredJobNo = save.number;
+    save.stored.committed();
+    state.Stored = std::move(save.stored);
+    state.JobSaved = true;
+    state.StoredSilently = save.silent && (save.newJob || state.StoredSilently);
+    if (save.opensLedger)
+        state.Activity = {save.mark, 1};
+    else
+        ++state.Activity.written;
+    state.IsNewJob = false;
+    state.Unsettled.reset();
+}
+
+/// Finds out what became of an earlier save whose commit the connection lost, before anything else is written:
+/// landed, the window holds the job as stored; not landed, as it was. Returns the notice while nobody can tell.
+std::optional<SaveResult> settleEarlierSave(const data::Connection& job, JobState& state)
+{
+    if (!state.Unsettled)
+        return std::nullopt;
+    UnsettledSave& earlier = *state.Unsettled;
+    switch (data::findLanding(job, earlier.token)) {
+    case data::Landing::Landed:
+        markStored(state, std::move(earlier));
+        return std::nullopt;
+    case data::Landing::NotLanded:
+        state.Unsettled.reset();
+        return std::nullopt;
+    case data::Landing::Unknown:
+        break;
+    }
+    return SaveResult{SaveResult::Outcome::NotKnown, notKnown(earlier.number)};
 }
 
 SaveResult refused(Notice notice)
@@ -236,6 +277,8 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
 {
     if (state.ViewOnly)
         return refused({"This job is open for viewing only.", "Message"});
+    if (std::optional<SaveResult> unsettled = settleEarlierSave(job.connection(), state))
+        return *unsettled;
     if (std::optional<Notice> failure = assignJobNumber(declaration, job.connection(), master, session, state))
         return {SaveResult::Outcome::Failed, failure};
     Plan plan{trim(declaration.jobNo), state.StoredJobNo, state.IsNewJob || state.StoredJobNo.isEmpty(),
@@ -255,7 +298,7 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
     double mark = 0;
     try {
         DeclarationRows rows = buildRows(declaration, session, plan.number, 0, plan.path);
-        mark = writeJob(job, session, plan, rows, stored);
+        writeJob(job, session, plan, rows, stored, mark);
     } catch (const Refusal& refusal) {
         if (kind == SaveKind::Silent && refusal.notice().text == numberTaken().text)
             state.JobSaved = false;
@@ -264,6 +307,14 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return refused(changedMeanwhile(session, job, plan.storedNo));
     } catch (const data::LockBusy&) {
         return {SaveResult::Outcome::Failed, jobHeld()};
+    } catch (const data::OutcomeUnknown& unknown) {
+        state.Unsettled =
+            UnsettledSave{unknown.token(),  plan.number, std::move(stored), plan.newJob, kind == SaveKind::Silent,
+                          plan.opensLedger, mark};
+        return {SaveResult::Outcome::NotKnown, notKnown(plan.number)};
+    } catch (const data::ConnectionLost& lost) {
+        // Told as it is: not as a number that another job took, which a read after the loss might seem to show.
+        return failed(plan, kind, lost);
     } catch (const Error& error) {
         // A clerk who took the number meanwhile is refused by the unique key; tell it as a taken number.
         if ((plan.newJob || plan.number != plan.storedNo) && numberInUse(job.connection(), session, plan.number))
@@ -273,19 +324,10 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
         return failed(plan, kind, Error(QString::fromUtf8(error.what())));
     }
     SaveResult result{SaveResult::Outcome::Saved, advancePastTypedNumber(master, state, plan)};
-    state.ComposedJobNo.clear();
     declaration.jobNo = plan.number;
     declaration.jobSendStation = sendStation(declaration);
-    state.StoredJobNo = plan.number;
-    stored.committed();
-    state.Stored = std::move(stored);
-    state.JobSaved = true;
-    state.StoredSilently = kind == SaveKind::Silent && (plan.newJob || state.StoredSilently);
-    if (plan.opensLedger)
-        state.Activity = {mark, 1};
-    else
-        ++state.Activity.written;
-    state.IsNewJob = false;
+    markStored(state,
+               {{}, plan.number, std::move(stored), plan.newJob, kind == SaveKind::Silent, plan.opensLedger, mark});
     return result;
 }
 

@@ -40,7 +40,9 @@ struct CheckResult {
 CheckResult checkDeclaration(const Declaration& declaration, const CheckInputs& inputs, SaveKind kind);
 
 struct SaveResult {
-    enum class Outcome { Saved, Refused, Failed };
+    /// NotKnown: the connection went at the commit and the database cannot tell yet whether the job landed; the
+    /// next save asks before it writes (JobState::Unsettled).
+    enum class Outcome { Saved, Refused, Failed, NotKnown };
     Outcome outcome = Outcome::Failed;
     /// Why it was refused or failed; for a saved job, anything that went wrong after the commit.
     std::optional<Notice> notice;
@@ -52,7 +54,9 @@ struct SaveResult {
 /// new automatically numbered job is never stored under "<Auto No>". On success the record's number is the trimmed
 /// one and the state names it as stored; otherwise nothing is written and the state is as it was but for a claimed
 /// number (and a silent save that finds its number taken clears JobSaved). A new job whose number the clerk typed
-/// in an automatically numbering office still advances the counter after its commit.
+/// in an automatically numbering office still advances the counter after its commit. A commit whose answer the
+/// connection lost is found out (platform/data/commit_outcome.h): landed, the job is saved; not landed, nothing was;
+/// not known, the clerk is told so and the next save finds it out first, so that one job never takes two numbers.
 SaveResult storeDeclaration(Statements& job, const data::Connection& master, const StoreSession& session,
                             JobState& state, Declaration& declaration, SaveKind kind);
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "declaration/store/stored_job.h"
+#include "platform/data/commit_outcome.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace darvolex::declaration::store {
 
@@ -14,6 +17,18 @@ struct StoreSession {
     QString DBTYPE;
 
     bool usesProcedures() const { return DBTYPE == "MSSQL"; }
+};
+
+/// A save of this window whose commit the connection lost, and whose landing the database could not yet tell: the
+/// next save asks first, and goes on from the job as that save stored it when it landed.
+struct UnsettledSave {
+    data::CommitToken token;
+    QString number;
+    StoredJob stored; // the rows as that save wrote them
+    bool newJob = false;
+    bool silent = false;
+    bool opensLedger = false; // the save began the window's activity ledger of the job, at `mark`
+    double mark = 0;
 };
 
 /// The activity log's rows about a job that one window stored silently: while nobody else touches the job, every row
@@ -46,6 +61,7 @@ struct JobState {
     ActivityLedger Activity;
     /// The job's rows as this window last read or stored them; a save refuses to write over anyone else's.
     StoredJob Stored;
+    std::optional<UnsettledSave> Unsettled;
 };
 
 } // namespace darvolex::declaration::store

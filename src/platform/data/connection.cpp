@@ -1,5 +1,6 @@
 #include "platform/data/connection.h"
 
+#include "platform/data/commit_steps.h"
 #include "platform/data/connection_loss.h"
 #include "platform/data/kept_statements.h"
 #include "platform/data/recordset_data.h"
@@ -162,18 +163,21 @@ QString Connection::unchangedCondition(const Fields& asRead, Params& params) con
     return conditions.join(QStringLiteral(" AND "));
 }
 
-Transaction::Transaction(const Connection& connection, Access access)
-    : m_database(connection.database())
+namespace {
+
+void begin(const Connection& connection, Transaction::Access access)
 {
-    reconnectIfLost(m_database);
+    QSqlDatabase database = connection.database();
+    reconnectIfLost(database);
     if (connection.engine() == Engine::Sqlite) {
         // A transaction that reads before it writes must hold the write lock from its start: otherwise another
         // program's write in between makes SQLite refuse ours at once, without waiting out the busy time-out. One
         // that only reads takes no lock until its first read, which holds the file's state of that moment (WAL).
         try {
-            runStatement(
-                m_database,
-                access == Access::Writes ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"), {});
+            runStatement(database,
+                         access == Transaction::Access::Writes ? QStringLiteral("BEGIN IMMEDIATE")
+                                                               : QStringLiteral("BEGIN DEFERRED"),
+                         {});
         } catch (const ConnectionLost&) {
             throw;
         } catch (const LockBusy&) {
@@ -181,8 +185,25 @@ Transaction::Transaction(const Connection& connection, Access access)
         } catch (const Error& error) {
             throw Error(QStringLiteral("A transaction could not be started: %1").arg(error.description()), "Database");
         }
-    } else if (!m_database.transaction()) {
-        throwFailure(m_database, m_database.lastError(), QStringLiteral("A transaction could not be started: "));
+    } else if (!database.transaction()) {
+        throwFailure(database, database.lastError(), QStringLiteral("A transaction could not be started: "));
+    }
+}
+
+} // namespace
+
+Transaction::Transaction(const Connection& connection, Access access)
+    : m_database(connection.database())
+    , m_asksAfterLoss(access == Access::Writes && connection.engine() == Engine::Postgres)
+{
+    reconnectIfLost(m_database);
+    if (m_asksAfterLoss)
+        settleBeforeWriting(connection);
+    try {
+        begin(connection, access);
+    } catch (const ConnectionLost&) {
+        // Nothing has run yet: a connection that went while it stood idle (a restarted server) is opened again once.
+        begin(connection, access);
     }
     m_open = true;
     transactionOpened(m_database);
@@ -200,12 +221,22 @@ void Transaction::commit()
 {
     if (!m_open)
         throw Error(QStringLiteral("The transaction has already ended"), "Database");
+    const CommitToken token = m_asksAfterLoss ? commitToken(m_database) : CommitToken{};
     const bool committed = m_database.commit();
     m_open = false;
     transactionClosed(m_database);
-    // A commit that the connection lost may or may not have reached the database; it is never sent again.
-    if (!committed)
-        throwFailure(m_database, m_database.lastError(), QStringLiteral("The changes could not be saved: "));
+    if (committed)
+        return;
+    // A commit that the connection lost may or may not have reached the database: it is never sent again, and the
+    // database is asked what became of it.
+    const QSqlError error = m_database.lastError();
+    try {
+        throwFailure(m_database, error, QStringLiteral("The changes could not be saved: "));
+    } catch (const ConnectionLost&) {
+        if (!token.isSet())
+            throw;
+        commitLost(m_database, token, error.text());
+    }
 }
 
 } // namespace darvolex::data

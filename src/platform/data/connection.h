@@ -120,15 +120,21 @@ public:
     /// before each statement, unless its first statement sets a stricter isolation.
     enum class Access { Writes, Reads };
 
+    /// A transaction that writes is refused with ConnectionLost while an earlier commit on the connection that
+    /// the connection lost is not known to have landed or not.
     explicit Transaction(const Connection& connection, Access access = Access::Writes);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    /// Throws darvolex::Error when the database refuses the commit. When the connection goes at the commit, the
+    /// database is asked what became of it (commit_outcome.h): returns when it landed, throws ConnectionLost when it
+    /// did not and OutcomeUnknown when that cannot be known.
     void commit();
 
 private:
     QSqlDatabase m_database;
+    bool m_asksAfterLoss = false; // a PostgreSQL transaction that writes
     bool m_open = false;
 };
 

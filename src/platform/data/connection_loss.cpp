@@ -137,4 +137,9 @@ void transactionClosed(const QSqlDatabase& database)
     link.transactions = std::max(0, link.transactions - 1);
 }
 
+bool inTransaction(const QSqlDatabase& database)
+{
+    return linkOf(database).transactions > 0;
+}
+
 } // namespace darvolex::data

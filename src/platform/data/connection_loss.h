@@ -4,8 +4,9 @@
 #include <QSqlError>
 
 // A database whose connection went (the server restarted, the file cannot be reached) is said in words and opened
-// again at the start of the next statement, never inside a transaction: a statement that may have run is never run
-// again, and work that a transaction began is never half continued on a fresh connection.
+// again at the start of the next statement, never inside a transaction. A statement outside any transaction that only
+// reads is run once more on the connection opened again; one that may have written is never run again, and work that
+// a transaction began is never half continued on a fresh connection.
 
 namespace darvolex::data {
 
@@ -25,5 +26,6 @@ void prepareSession(const QSqlDatabase& database);
 /// Kept by Transaction: while one is open, a lost connection is not opened again.
 void transactionOpened(const QSqlDatabase& database);
 void transactionClosed(const QSqlDatabase& database);
+bool inTransaction(const QSqlDatabase& database);
 
 } // namespace darvolex::data

@@ -166,7 +166,7 @@ bool ordersRows(const QString& sql)
 
 ResultCursor::ResultCursor(const Source& source)
     : m_engine(source.connection.engine()) // an unset connection says so before any statement runs
-    , m_query(runStatement(source.connection.database(), source.sql, source.params))
+    , m_query(runQuery(source.connection.database(), source.sql, source.params))
     , m_result(describeResult(m_engine, source.connection.database(), m_query.record()))
 {
 }

@@ -4,6 +4,7 @@
 #include "platform/values/dates.h"
 #include "platform/values/error.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 
 #include <cmath>
@@ -29,6 +30,33 @@ QSqlQuery runStatement(const QSqlDatabase& database, const QString& sql, const P
     if (!query.exec())
         throwFailure(database, query.lastError());
     return query;
+}
+
+namespace {
+
+/// A plain SELECT (or WITH ... SELECT) that calls nothing known to write and stores no rows.
+bool onlyReads(const QString& sql)
+{
+    static const QRegularExpression read(QStringLiteral(R"(^\s*(SELECT|WITH)\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression writes(
+        QStringLiteral(
+            R"(\b(INSERT|UPDATE|DELETE|MERGE|INTO|NEXTVAL|SETVAL|TXID_CURRENT|LOCK|FOR\s+(NO\s+KEY\s+)?(UPDATE|SHARE)|CALL)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return read.match(sql).hasMatch() && !writes.match(sql).hasMatch();
+}
+
+} // namespace
+
+QSqlQuery runQuery(const QSqlDatabase& database, const QString& sql, const Params& params)
+{
+    try {
+        return runStatement(database, sql, params);
+    } catch (const ConnectionLost&) {
+        if (inTransaction(database) || !onlyReads(sql))
+            throw;
+    }
+    return runStatement(database, sql, params);
 }
 
 namespace {

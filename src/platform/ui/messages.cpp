@@ -140,7 +140,8 @@ bool confirm(const QString& text, const QString& title, Icon icon, Answer defaul
 
 QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter)
 {
-    const QString folder = g_saveFolder.isEmpty() ? firstSaveFolder() : g_saveFolder;
+    // A folder removed since the last save is no place to start in.
+    const QString folder = QFileInfo(g_saveFolder).isDir() ? g_saveFolder : firstSaveFolder();
     const QString start = QDir(folder).filePath(suggestedName);
     QString chosen;
     if (g_script) {

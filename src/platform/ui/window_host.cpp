@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ std::map<const QMdiSubWindow*, Openers>& openersOf()
     static std::map<const QMdiSubWindow*, Openers> openers;
     return openers;
 }
+
+void activate(QWidget* window);
 
 /// A window that closes itself takes its MDI frame along, so no empty frame is left in the host. Closed while it is
 /// the active one, it hands the frame back to the window that it was opened from, or, when that has closed
@@ -72,7 +75,7 @@ protected:
                     return;
                 for (const QPointer<QMdiSubWindow>& opener : openers)
                     if (opener && opener->isVisible() && opener->widget()) {
-                        focusWindow(opener->widget());
+                        activate(opener->widget());
                         return;
                     }
             },
@@ -90,17 +93,42 @@ void noteOpeners(QMdiSubWindow* frame, QMdiSubWindow* opener)
     Openers openers;
     if (opener) {
         openers.emplace_back(opener);
-        const Openers& further = openersOf()[opener];
-        openers.insert(openers.end(), further.begin(), further.end());
+        // Each frame once, and never the frame itself: windows brought forward from each other all day keep short
+        // lists.
+        if (const auto known = openersOf().find(opener); known != openersOf().end())
+            for (const QPointer<QMdiSubWindow>& further : known->second)
+                if (further && further != frame && std::ranges::find(openers, further) == openers.end())
+                    openers.push_back(further);
     }
+    const bool known = openersOf().contains(frame);
     openersOf()[frame] = std::move(openers);
-    QObject::connect(frame, &QObject::destroyed, [frame] { openersOf().erase(frame); });
+    if (!known)
+        QObject::connect(frame, &QObject::destroyed, [frame] { openersOf().erase(frame); });
+}
+
+/// Makes the window the active one and gives it the keyboard.
+void activate(QWidget* window)
+{
+    if (QMdiSubWindow* frame = frameOf(window); frame && g_area) {
+        frame->showNormal();
+        g_area->setActiveSubWindow(frame);
+    }
+    window->raise();
+    window->activateWindow();
+    QWidget* target = window->focusWidget();
+    if (!target || !window->isAncestorOf(target))
+        target = window->nextInFocusChain();
+    if (target && window->isAncestorOf(target))
+        target->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        window->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 constexpr const char* kHosted = "darvolexHosted";
 
 /// An Alt letter reaches a control only when no shortcut of its window holds it; it would then type its letter into
-/// a box ("<Auto No>I") or choose an entry of a list. In the component's windows and their dialogs it does nothing.
+/// a box ("<Auto No>I") or choose an entry of a list. In the component's windows and their dialogs it does nothing,
+/// the dialogs that open over the office's frame (pick lists, messages) among them.
 class StrayAltLetters : public QObject
 {
 public:
@@ -125,8 +153,10 @@ protected:
         const auto chords = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
         if (chords != Qt::AltModifier || key->text().isEmpty() || !key->text().front().isPrint())
             return false;
+        const QWidget* frame = g_area ? g_area->window() : nullptr;
         for (auto* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget())
-            if (widget->property(kHosted).toBool())
+            if (widget->property(kHosted).toBool()
+                || (frame && widget != frame && widget->parentWidget() == frame && widget->isWindow()))
                 return true;
         return false;
     }
@@ -192,19 +222,11 @@ void focusWindow(QWidget* window)
 {
     if (!window)
         return;
-    if (QMdiSubWindow* frame = frameOf(window); frame && g_area) {
-        frame->showNormal();
-        g_area->setActiveSubWindow(frame);
-    }
-    window->raise();
-    window->activateWindow();
-    QWidget* target = window->focusWidget();
-    if (!target || !window->isAncestorOf(target))
-        target = window->nextInFocusChain();
-    if (target && window->isAncestorOf(target))
-        target->setFocus(Qt::ActiveWindowFocusReason);
-    else
-        window->setFocus(Qt::ActiveWindowFocusReason);
+    // Brought forward by a command of another window, it returns there when it closes.
+    if (QMdiSubWindow* frame = frameOf(window); frame && g_area)
+        if (QMdiSubWindow* from = g_area->activeSubWindow(); from && from != frame && openersOf().contains(frame))
+            noteOpeners(frame, from);
+    activate(window);
 }
 
 void closeChild(QWidget* window)

@@ -29,7 +29,7 @@ void showChild(QWidget* window);
 void growToContents(QWidget& control);
 
 /// Brings the window forward and gives the keyboard to the control that last had it, else to the first in its tab
-/// order.
+/// order. Closed while active, the window then returns to the one that was active before this call.
 void focusWindow(QWidget* window);
 
 /// Closes a window shown by showChild(), with its frame.

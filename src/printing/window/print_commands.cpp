@@ -320,6 +320,7 @@ void PrintWindow::exportItems()
     if (m_selected.isEmpty() || !validateSelection())
         return;
     const QString supplier = readWindowSettings().supplierName;
+    QStringList written;
     for (const data::Bookmark mark : printOrder(m_selected)) {
         m_selected.moveToBookmark(mark);
         const QString jobNo = trim(m_selected.text("Job_No"));
@@ -327,16 +328,19 @@ void PrintWindow::exportItems()
         const QString chosen =
             ui::saveFileName(QStringLiteral("Export Excel: ") + jobNo, {}, QStringLiteral("Excel Files (*.xls)"));
         if (chosen.isEmpty())
-            return;
+            break;
         try {
             spreadsheet::saveSheet(chosen + QStringLiteral(".xls"), spreadsheet::goodsSheet(items, supplier),
                                    spreadsheet::Border::None);
-            ui::tellDone(QStringLiteral("Exported ") + chosen + QStringLiteral(".xls"));
+            written << chosen + QStringLiteral(".xls");
         } catch (const Error& error) {
             ui::inform(error.description(), QStringLiteral("Export Excel"), ui::Icon::Critical);
-            return;
+            break;
         }
     }
+    // One line for the files of this export, however it ended: the clerk who named several sees them all.
+    if (!written.isEmpty())
+        ui::tellDone(QStringLiteral("Exported ") + written.join(QStringLiteral(", ")));
 }
 
 } // namespace darvolex::printing

@@ -2,6 +2,7 @@
 
 #include "declaration/store/job_tables.h"
 #include "declaration/store/notice.h"
+#include "platform/data/commit_outcome.h"
 #include "platform/values/error.h"
 #include "shared/activity_log.h"
 #include "shared/recordset_access.h"
@@ -101,6 +102,11 @@ ResetOutcome resetJobs(const QStringList& jobNos, const data::Recordset& listed)
             outcome.reset += done == Reset::Done ? 1 : 0;
             if (done == Reset::Changed)
                 outcome.changed << jobNo;
+        } catch (const data::OutcomeUnknown& unknown) {
+            throw Error(QStringLiteral("Job No : %1 may or may not have been reset, %2 job(s) before it have been. %3")
+                            .arg(jobNo)
+                            .arg(outcome.reset)
+                            .arg(unknown.description()));
         } catch (const declaration::store::Refusal& refused) {
             outcome.handedOver << refused.notice().text;
         } catch (const Error& error) {

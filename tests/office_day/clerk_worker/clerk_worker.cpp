@@ -2,6 +2,7 @@
 // automatically numbered job after another. For each it prints one line:
 //
 //     SAVED <number> <mark>        REFUSED <mark> <notice>        FAILED <mark> <notice>
+//     NOTKNOWN <mark> <number> <notice>
 //
 // "READY" once the databases are open and "DONE" at the end. The mark (clerk and attempt) is written into every row of
 // the job, so that a test can tell whose job stands under a number. What the clerk does with each job:
@@ -10,6 +11,8 @@
 //     lines   adds an item as the item button does: the silent store, "STORED <number> <mark>", the item dialog
 //             writing its line under that number; then presses Save
 //     hold    the silent store and "STORED <number> <mark>", then waits with the item dialog open until killed
+//     retry   presses Save, and again after each press that did not save, up to ten presses, printing a line for
+//             each
 //     stall   takes the job counter's row as a claim does and keeps it with its transaction open: prints
 //             "HOLDING <PostgreSQL server process, or 0>" and waits, for the test to stop it as a computer that
 //             froze or left the network
@@ -68,6 +71,24 @@ void report(const QString& line)
 QString oneLine(const QString& text)
 {
     return QString(text).replace('\n', ' ');
+}
+
+constexpr int kPresses = 10;
+
+QString outcomeLine(const SaveResult& result, const Declaration& declaration, const QString& mark)
+{
+    const QString notice = oneLine(result.notice ? result.notice->text : QString());
+    switch (result.outcome) {
+    case SaveResult::Outcome::Saved:
+        return "SAVED " + declaration.jobNo + " " + mark;
+    case SaveResult::Outcome::Refused:
+        return "REFUSED " + mark + " " + notice;
+    case SaveResult::Outcome::NotKnown:
+        return "NOTKNOWN " + mark + " " + declaration.jobNo + " " + notice;
+    case SaveResult::Outcome::Failed:
+        break;
+    }
+    return "FAILED " + mark + " " + notice;
 }
 
 SaveResult store(Statements& statements, const darvolex::data::Connection& master, const StoreSession& session,
@@ -141,13 +162,14 @@ int main(int argc, char** argv)
                     addItem(statements.connection(), session.Branch, state.StoredJobNo, mark);
                 }
             }
-            if (result.saved() || mode.isEmpty())
+            if (result.saved() || mode.isEmpty() || mode == "retry")
                 result = store(statements, master, session, state, declaration, SaveKind::Explicit);
-            if (result.saved())
-                report("SAVED " + declaration.jobNo + " " + mark);
-            else
-                report(QString(result.outcome == SaveResult::Outcome::Refused ? "REFUSED " : "FAILED ") + mark + " "
-                       + oneLine(result.notice ? result.notice->text : QString()));
+            for (int press = 1; mode == "retry" && !result.saved() && press < kPresses; ++press) {
+                report(outcomeLine(result, declaration, mark));
+                QThread::msleep(50); // the clerk reads the message before pressing again
+                result = store(statements, master, session, state, declaration, SaveKind::Explicit);
+            }
+            report(outcomeLine(result, declaration, mark));
         }
     } catch (const std::exception& error) {
         report(QString("FAILED - ") + oneLine(QString::fromUtf8(error.what())));

@@ -245,6 +245,8 @@ TEST(DatePicker, TakesADateTypedWholeAndRefusesOneThatIsNoDate)
              Case{"1/3/2026", true, QDate(2026, 3, 1), false},
              Case{"31/02/2026", false, shown, true},
              Case{"31/02/2026", true, shown, true},
+             Case{"29/02/2028", false, QDate(2028, 2, 29), false},
+             Case{"29/02/2026", false, shown, true},
              Case{"5/3/26", false, shown, true},
              Case{"\b", true, QDate(), false},
              Case{"\b", false, shown, true},

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,6 +81,15 @@ TEST(Messages, EverySaveDialogStartsInTheFolderChosenLast)
     });
     EXPECT_EQ(saveFileName("Save the report as PDF", "Jobs.pdf", "PDF Files (*.pdf)"), "");
     EXPECT_EQ(opened, sheets + "/Jobs.pdf");
+
+    // The folder saved in last was removed since: the next dialog opens in the documents (or home) folder again.
+    ASSERT_TRUE(QDir(sheets).removeRecursively());
+    Script script;
+    saveFileName("Save the report as PDF", "Jobs.pdf", "PDF Files (*.pdf)");
+    ASSERT_EQ(script.saveStarts().size(), 1);
+    const QFileInfo start(script.saveStarts().first());
+    EXPECT_EQ(start.fileName(), "Jobs.pdf");
+    EXPECT_TRUE(start.absoluteDir().exists()) << start.filePath().toStdString();
 }
 
 TEST(Messages, WithoutScriptTheClerkSeesARealBoxWithTheGivenButtons)

@@ -119,8 +119,10 @@ TEST_F(MdiFrame, ChildFitsTheAreaAndIsModeless)
 }
 
 // A window closed while it is the active one hands the frame back to the window that was active when it opened
-// (the report form for its viewer, the send list for the editor of a failed check), while that one is still open;
-// the area's own choice, by opening order, would be the job list.
+// (the report form for its viewer, the send list for the editor of a failed check), or when a command of another
+// window last brought it forward (an editor already open that a failed send check shows), while that one is still
+// open; the area's own choice, by opening order, would be the job list. A window that the clerk only clicks changes
+// nothing of this.
 TEST_F(MdiFrame, ClosingAWindowReturnsToTheWindowItWasOpenedFrom)
 {
     struct Case {
@@ -128,12 +130,18 @@ TEST_F(MdiFrame, ClosingAWindowReturnsToTheWindowItWasOpenedFrom)
         bool closeByFrame;
         bool openerClosedFirst;
         bool otherActivated; // the clerk has gone on to another window before closing this one
+        bool broughtForward; // from the third window, by a command of that window
+    };
+    const auto click = [this](QWidget* window) {
+        area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
     };
     for (const Case& c : {
-             Case{"its own close", false, false, false},
-             Case{"the frame's close", true, false, false},
-             Case{"the opener closed meanwhile", false, true, false},
-             Case{"closed from behind another window", true, false, true},
+             Case{"its own close", false, false, false, false},
+             Case{"the frame's close", true, false, false, false},
+             Case{"the opener closed meanwhile", false, true, false, false},
+             Case{"closed from behind another window", true, false, true, false},
+             Case{"brought forward from another window", false, false, true, true},
+             Case{"brought forward, that window closed meanwhile", false, true, true, true},
          }) {
         SCOPED_TRACE(c.what);
         auto* list = new QLineEdit;
@@ -141,19 +149,25 @@ TEST_F(MdiFrame, ClosingAWindowReturnsToTheWindowItWasOpenedFrom)
         auto* third = new QLineEdit;
         for (QWidget* window : {static_cast<QWidget*>(list), static_cast<QWidget*>(opener)})
             showChild(window);
-        focusWindow(opener);
+        click(opener);
         auto* opened = new QLineEdit;
         showChild(opened);
-        focusWindow(opened);
+        click(opened);
         showChild(third);
-        focusWindow(c.otherActivated ? third : opened);
-        if (c.openerClosedFirst) {
-            opener->close();
-            QApplication::processEvents();
+        click(c.otherActivated ? third : opened);
+        if (c.broughtForward)
             focusWindow(opened);
+        QWidget* closedFirst = c.broughtForward ? third : opener;
+        if (c.openerClosedFirst) {
+            closedFirst->close();
+            QApplication::processEvents();
+            click(opened);
         }
         // The window that the opener was opened from stands in for an opener that has closed.
-        QWidget* expected = c.openerClosedFirst ? list : c.otherActivated ? third : opener;
+        QWidget* expected = c.broughtForward      ? (c.openerClosedFirst ? opener : third)
+                            : c.openerClosedFirst ? list
+                            : c.otherActivated    ? third
+                                                  : opener;
         if (c.closeByFrame)
             qobject_cast<QMdiSubWindow*>(opened->parentWidget())->close();
         else

@@ -440,6 +440,13 @@ TEST_P(PrintCommands, ExportsEachJobsGoodsAsASheetThatShowsItsTextsAsStored)
     EXPECT_TRUE(script.texts().at(0).contains("missing/goods.xls"));
     EXPECT_EQ(script.doneLines().size(), 1);
     EXPECT_EQ(window->selectedJobs().count(), 2);
+
+    // Both jobs exported: one line names both files, not only the last.
+    script.savePath(folder.filePath("first"));
+    script.savePath(folder.filePath("second"));
+    QTest::mouseClick(window->butExcel, Qt::LeftButton);
+    EXPECT_EQ(script.doneLines().mid(1),
+              QStringList{"Exported " + folder.filePath("first.xls") + ", " + folder.filePath("second.xls")});
 }
 
 DARVOLEX_ON_BOTH_ENGINES(PrintCommands);

@@ -1,0 +1,135 @@
+// A job's save whose connection goes before, at or after the commit, through the test proxy in front of
+// PostgreSQL: the clerk reads what became of it, and pressing Save again stores the job once, under one number.
+
+#include "store_office.h"
+#include "support/postgres_server.h"
+#include "support/tcp_proxy.h"
+
+#include <gtest/gtest.h>
+
+namespace darvolex::declaration::store::test {
+namespace {
+
+using darvolex::test::TcpProxy;
+using Action = TcpProxy::Action;
+using Outcome = SaveResult::Outcome;
+
+struct Cut {
+    const char* name;
+    const char* statement;
+    Action action;
+    bool unreachable; // the server cannot be reached again until the clerk presses Save once more
+    Outcome told;
+    bool landed; // the first save is in the database
+};
+
+struct Case {
+    Cut cut;
+    SaveKind kind;
+    bool existing; // an Update of a stored job; otherwise a new, automatically numbered job
+};
+
+class CutSave : public testing::TestWithParam<Case>
+{
+protected:
+    CutSave()
+        : office(Engine::Postgres)
+        , proxy(darvolex::test::PostgresServer::instance().socketFolder() + "/.s.PGSQL.5432")
+    {
+        // The store talks through the proxy; the test reads on a connection of its own.
+        direct = office.job;
+        QSqlDatabase routed = QSqlDatabase::cloneDatabase(direct.database(), "through proxy");
+        darvolex::test::routeThrough(routed, proxy);
+        office.job = data::Connection(routed);
+    }
+    ~CutSave() override
+    {
+        office.job = {};
+        QSqlDatabase::removeDatabase("through proxy");
+    }
+
+    int jobsStored() const { return direct.scalar("SELECT COUNT(*) FROM JOBFILE").integer(); }
+    /// The job's invoice value as stored; -1 for no job.
+    double invoiceStored(const QString& number) const
+    {
+        const Value stored = direct.scalar("SELECT TOT_INV FROM JOBFILE WHERE JOB_NO = ?", {number});
+        return stored.isNull() ? -1 : stored.number();
+    }
+
+    StoreOffice office;
+    TcpProxy proxy;
+    data::Connection direct;
+};
+
+TEST_P(CutSave, ClerkReadsTheTruthAndTheNextSaveStoresTheJobOnce)
+{
+    const auto& [cut, kind, existing] = GetParam();
+    JobState state = newJobState(true);
+    Declaration d = filledDeclaration("S");
+    d.jobNo = kAutoNo;
+    d.invoiceValue = "100.00";
+    if (existing) {
+        ASSERT_TRUE(office.save(state, d).saved());
+        d.invoiceValue = "250.00";
+    }
+    proxy.arm({cut.statement, cut.action});
+    proxy.setShut(cut.unreachable);
+
+    const SaveResult first = office.save(state, d, kind);
+    EXPECT_TRUE(proxy.fired());
+    const QString number = d.jobNo;
+    ASSERT_TRUE(number.startsWith("26")) << number.toStdString();
+    EXPECT_EQ(first.outcome, cut.told);
+    const QString told = first.notice ? first.notice->text : QString();
+    switch (cut.told) {
+    case Outcome::Saved:
+        EXPECT_EQ(told, "");
+        break;
+    case Outcome::Failed:
+        EXPECT_TRUE(told.contains("The connection to the database was lost: ")) << told.toStdString();
+        EXPECT_TRUE(told.endsWith("Nothing was saved.")) << told.toStdString();
+        break;
+    default:
+        EXPECT_EQ(told, "The connection to the database was lost: it is not known whether job " + number
+                            + " was saved. It will be checked before the next save.");
+    }
+    EXPECT_EQ(invoiceStored(number), cut.landed ? (existing ? 250 : 100) : existing ? 100 : -1);
+    d.invoiceValue = "300.00";
+
+    proxy.setShut(false);
+    const SaveResult again = office.save(state, d);
+    EXPECT_TRUE(again.saved()) << (again.notice ? again.notice->text.toStdString() : "");
+    EXPECT_EQ(d.jobNo, number);
+    EXPECT_EQ(jobsStored(), 1);
+    EXPECT_EQ(invoiceStored(number), 300);
+    EXPECT_EQ(state.StoredJobNo, number);
+}
+
+const Cut kCuts[] = {
+    {"BeforeCommit", "COMMIT", Action::CutBefore, false, Outcome::Failed, false},
+    {"AfterCommit", "COMMIT", Action::CutAfterAnswer, false, Outcome::Saved, true},
+    {"BeforeCommitUnreachable", "COMMIT", Action::CutBefore, true, Outcome::NotKnown, false},
+    {"AfterCommitUnreachable", "COMMIT", Action::CutAfterAnswer, true, Outcome::NotKnown, true},
+    {"AtActivity", "INSERT INTO ACTIVITY", Action::CutAfterAnswer, false, Outcome::Failed, false},
+};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    for (const Cut& cut : kCuts)
+        for (const SaveKind kind : {SaveKind::Explicit, SaveKind::Silent})
+            for (const bool existing : {false, true})
+                all.push_back({cut, kind, existing});
+    return all;
+}
+
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    return std::string(info.param.cut.name) + (info.param.kind == SaveKind::Silent ? "Silent" : "Save")
+           + (info.param.existing ? "Update" : "New");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutSave, testing::ValuesIn(cases()), caseName);
+
+} // namespace
+} // namespace darvolex::declaration::store::test
