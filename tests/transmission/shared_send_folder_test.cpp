@@ -3,7 +3,7 @@
 
 #include "platform/ui/wait_window.h"
 #include "transmission/flat_file.h"
-#include "transmission/send_batch.h"
+#include "transmission/send_list/send_showing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -291,17 +291,19 @@ TEST(FlatFileLock, ALockFromAnotherComputerStays)
         ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         lock.close();
 
-        EXPECT_EQ(claimForSend(SendHold::FlatFile, path, std::chrono::milliseconds(300)), nullptr);
-        EXPECT_EQ(messages.texts(),
-                  QStringList{"Nothing was sent: a send on OTHERPC is using the EDI file " + path
-                              + ". Send again once it is done; if no send is running on OTHERPC, remove " + path
-                              + ".lock."});
+        ToldList told;
+        EXPECT_EQ(claimForSend(SendHold::FlatFile, path, sendWindows().lock, told, std::chrono::milliseconds(300)),
+                  nullptr);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].text, QString{"Nothing was sent: a send on OTHERPC is using the EDI file " + path
+                                        + ". Send again once it is done; if no send is running on OTHERPC, remove "
+                                        + path + ".lock."});
         EXPECT_TRUE(QFile::exists(path + ".lock"));
 
         // Once it is removed, the file is this send's until it lets go.
         QFile::remove(path + ".lock");
         {
-            const std::unique_ptr<QLockFile> claim = claimForSend(SendHold::FlatFile, path);
+            const std::unique_ptr<QLockFile> claim = claimForSend(SendHold::FlatFile, path, sendWindows().lock, told);
             ASSERT_NE(claim, nullptr);
             EXPECT_TRUE(QFile::exists(path + ".lock"));
         }

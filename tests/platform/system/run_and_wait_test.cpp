@@ -18,6 +18,14 @@ namespace {
 
 const Waiting kWaiting{QStringLiteral("Send"), QStringLiteral("Sending to the gateway...")};
 
+// What the windows give: the waiting window of platform/ui.
+RunResult runAndWait(const QString& program, const QStringList& arguments, const Waiting& waiting)
+{
+    return system::runAndWait(program, arguments, waiting, [](QProcess& process, const Waiting& shown) {
+        return ui::waitForProcess(process, shown.title, shown.text);
+    });
+}
+
 TEST(RunAndWait, HandsEachArgumentOverWholeWithoutAShell)
 {
     QTemporaryDir folder;

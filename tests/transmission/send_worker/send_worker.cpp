@@ -15,8 +15,8 @@
 #include "platform/ui/wait_window.h"
 #include "platform/values/error.h"
 #include "shared/session_state.h"
-#include "transmission/send_batch.h"
 #include "transmission/send_list/send_picking.h"
+#include "transmission/send_list/send_showing.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
