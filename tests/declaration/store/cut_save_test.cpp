@@ -105,6 +105,37 @@ TEST_P(CutSave, ClerkReadsTheTruthAndTheNextSaveStoresTheJobOnce)
     EXPECT_EQ(state.StoredJobNo, number);
 }
 
+// A save whose outcome was not known, found at the next press to have landed, after which that press's own write
+// meets a lost connection: the clerk reads that the job is stored, not that nothing was.
+TEST_F(CutSave, EarlierSaveFoundStoredIsToldWhenTheNextWriteFails)
+{
+    JobState state = newJobState(true);
+    Declaration d = filledDeclaration("S");
+    d.jobNo = kAutoNo;
+    d.invoiceValue = "100.00";
+    proxy.arm({"COMMIT", Action::CutAfterAnswer});
+    proxy.setShut(true);
+    ASSERT_EQ(office.save(state, d).outcome, Outcome::NotKnown);
+    const QString number = d.jobNo;
+    proxy.setShut(false);
+
+    proxy.arm({"COMMIT", Action::CutBefore});
+    d.invoiceValue = "250.00";
+    const SaveResult second = office.save(state, d);
+    EXPECT_TRUE(proxy.fired());
+    EXPECT_EQ(second.outcome, Outcome::Failed);
+    const QString told = second.notice ? second.notice->text : QString();
+    EXPECT_TRUE(told.contains("The connection to the database was lost: ")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("Job " + number + " was stored by an earlier Save; the changes since were not saved."))
+        << told.toStdString();
+    EXPECT_EQ(state.StoredJobNo, number);
+    EXPECT_EQ(invoiceStored(number), 100);
+
+    EXPECT_TRUE(office.save(state, d).saved());
+    EXPECT_EQ(jobsStored(), 1);
+    EXPECT_EQ(invoiceStored(number), 250);
+}
+
 const Cut kCuts[] = {
     {"BeforeCommit", "COMMIT", Action::CutBefore, false, Outcome::Failed, false},
     {"AfterCommit", "COMMIT", Action::CutAfterAnswer, false, Outcome::Saved, true},
