@@ -14,6 +14,8 @@
 //   RECEIVED=<folder> keeps the flat file as it read it in that folder, as "<process id>.FLT", as customs would
 //                    receive it
 //   OUTLIVE=1        goes on when the program that started it is gone, as a gateway of its own would
+//   GO=<path>        ends a stall or a linger as soon as a file lies at that path, for a test to say when
+//   PID=<path>       writes its process id into that file before anything else
 // Otherwise a stall or a linger ends early when the program that started the simulator is gone.
 
 #include <chrono>
@@ -69,15 +71,18 @@ std::pair<int, int> countFlatFile(const std::optional<std::string>& content)
     return {declarations, lines};
 }
 
-// Waits the seconds given, or until `parent`, the program that started this one, has ended; false in that case. A
-// parent that died before this program looked at it leaves it to the system's first process. No parent (0): the
-// whole time.
-bool stall(const std::string& seconds, pid_t parent)
+// Waits the seconds given or until a file lies at `go` (when given), or until `parent`, the program that started
+// this one, has ended; false in that case. A parent that died before this program looked at it leaves it to the
+// system's first process. No parent (0): the whole time.
+bool stall(const std::string& seconds, pid_t parent, const std::string& go)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(seconds.c_str()));
-    for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+    for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (parent != 0 && (getppid() != parent || parent == 1))
             return false;
+        if (!go.empty() && fs::exists(go))
+            return true;
+    }
     return true;
 }
 
@@ -98,9 +103,11 @@ int main(int argc, char** argv)
     const std::string outcome = settings.count("OUTCOME") ? settings["OUTCOME"] : "accept";
     const int exitCode = settings.count("EXIT") ? std::atoi(settings["EXIT"].c_str()) : 0;
     const pid_t parent = settings.count("OUTLIVE") ? 0 : office;
+    if (settings.count("PID"))
+        std::ofstream(settings["PID"]) << getpid() << std::endl;
 
     // An office that died while the stand-in stalled must find no log written after its death.
-    if (!stall(settings["WAIT"], parent))
+    if (!stall(settings["WAIT"], parent, settings["GO"]))
         return exitCode;
     if (outcome == "crash")
         std::abort();
@@ -123,6 +130,6 @@ int main(int argc, char** argv)
     }
     log << "RETURN CODE " << (accepted ? "00" : "99") << "\r\n";
     log.close();
-    stall(settings["LINGER"], parent);
+    stall(settings["LINGER"], parent, settings["GO"]);
     return exitCode;
 }

@@ -3,6 +3,7 @@
 #include "declaration/store/item_order.h"
 #include "declaration/store/job_recordsets.h"
 #include "declaration/store/job_tables.h"
+#include "declaration/store/notice.h"
 #include "joblist/job_listing.h"
 #include "platform/values/clock.h"
 #include "platform/values/text.h"
@@ -14,8 +15,6 @@
 namespace darvolex::joblist {
 
 namespace {
-
-const QString kModule = QStringLiteral("V2 Orad Arura");
 
 struct Renewed {
     const char* column;
@@ -128,7 +127,7 @@ bool deleteJob(const QString& branch, const QString& jobNo, const declaration::s
     requireJob(statements, branch, jobNo, "It is no longer in the list.");
     asSeen.requireAllUnchanged(statements);
     declaration::store::deleteJobRows(statements, branch, jobNo);
-    WriteActivity("Job No : " + trim(jobNo) + " is successfully deleted.", kModule);
+    WriteActivity("Job No : " + trim(jobNo) + " is successfully deleted.", declaration::store::kModuleTitle);
     transaction.commit();
     return true;
 }
@@ -149,7 +148,7 @@ void duplicateJob(const QString& branch, const QString& jobNo, const QString& ne
     asSeen.requireAllUnchanged(statements);
     for (const auto& table : declaration::store::duplicatedJobTables())
         copyRows(statements, table, branch, jobNo, newNo, user);
-    WriteActivity("Job No : " + trim(newNo) + " is successfully created.", kModule);
+    WriteActivity("Job No : " + trim(newNo) + " is successfully created.", declaration::store::kModuleTitle);
     transaction.commit();
 }
 

@@ -8,7 +8,7 @@
 #include "reports/selection_form.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
-#include "shared/spreadsheet/sheet_file.h"
+#include "shared/spreadsheet/sheet_export.h"
 
 #include <QCheckBox>
 
@@ -125,24 +125,21 @@ void exportHawbSummary(SelectionForm& form)
 {
     if (!selectTicked(form) || form.rsList.isEmpty())
         return;
-    const QString chosen = ui::saveFileName({}, {}, {});
-    if (chosen.isEmpty())
-        return;
-    std::vector<spreadsheet::SheetRow> rows{
-        {{"Job No."}, {"HAWB"}, {"Loading Port"}, {"Local Trader"}, {"Reg. DateTime"}, {"Reg. No."}}};
-    AirWaybills waybills;
-    data::Recordset& list = form.rsList;
-    list.setSort({"Job_No"});
-    for (list.moveFirst(); !list.atEnd(); list.moveNext())
-        if (const std::optional<HawbLine> line = waybills.of(form, list.text("Job_No")))
-            rows.push_back(sheetRow(*line));
-    try {
-        spreadsheet::saveSheet(chosen + ".xls", rows);
-    } catch (const Error& error) {
-        ui::inform(error.description(), "Reports", ui::Icon::Critical);
-        return;
-    }
-    ui::inform("Report has been generated.", {});
+    // The message says it is done: no status line.
+    const spreadsheet::SheetExport how{{}, {}, "Reports", spreadsheet::Border::Ruled, false};
+    const QString saved = spreadsheet::exportSheet(how, [&form] {
+        std::vector<spreadsheet::SheetRow> rows{
+            {{"Job No."}, {"HAWB"}, {"Loading Port"}, {"Local Trader"}, {"Reg. DateTime"}, {"Reg. No."}}};
+        AirWaybills waybills;
+        data::Recordset& list = form.rsList;
+        list.setSort({"Job_No"});
+        for (list.moveFirst(); !list.atEnd(); list.moveNext())
+            if (const std::optional<HawbLine> line = waybills.of(form, list.text("Job_No")))
+                rows.push_back(sheetRow(*line));
+        return rows;
+    });
+    if (!saved.isEmpty())
+        ui::inform("Report has been generated.", {});
 }
 
 void addHawbLine(AirWaybills& waybills, SelectionForm& form, data::Recordset& listRow, data::Recordset& rows)

@@ -1,6 +1,7 @@
 #include "shared/branch_traders.h"
 
 #include "platform/values/text.h"
+#include "shared/sql_text.h"
 
 #include <QSet>
 
@@ -40,10 +41,9 @@ BranchTraders BranchTraders::read(const data::Connection& master, const QString&
         for (const QString& code : group)
             params.push_back(code);
         // The database counts blanks around a text, a code does not: the stored code is compared without them.
-        const QString marks = QStringList(group.size(), QStringLiteral("?")).join(u", ");
         traders.add(master.queryRows(QStringLiteral("SELECT %1 FROM TRADER WHERE BRANCH = ? AND trim(TRADER) "
                                                     "COLLATE nocase IN (%2)")
-                                             .arg(columns, marks)
+                                             .arg(columns, parameterMarks(group.size()))
                                          + kOrder,
                                      params));
     }

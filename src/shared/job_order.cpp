@@ -1,6 +1,13 @@
 #include "shared/job_order.h"
 
+#include "platform/values/text.h"
+
 namespace darvolex {
+
+bool sameJobNumber(const QString& left, const QString& right)
+{
+    return trim(left).compare(trim(right), Qt::CaseInsensitive) == 0;
+}
 
 void sortByJobNumber(data::Recordset& rows, const QStringList& columns)
 {

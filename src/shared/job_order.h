@@ -11,6 +11,9 @@
 // them after the letters, and SQLite folds only the 26 letters of ASCII. docs/job-number-order.md sets the rule out.
 namespace darvolex {
 
+/// Whether two job numbers name one job, as the lists see them: blanks around a number do not count, nor letter case.
+bool sameJobNumber(const QString& left, const QString& right);
+
 /// The rows sorted by `columns` in that order, stably, so that rows equal by them keep the order in which they were
 /// read; at the first row. The columns name the job number and what orders equal numbers (the opening date, say).
 void sortByJobNumber(data::Recordset& rows, const QStringList& columns);

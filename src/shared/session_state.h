@@ -17,6 +17,9 @@ struct ReportTrader {
 
 /// What the host assigns and what the windows hand to each other. There is one for the life of the component
 /// (session()); every cDarvolex shares it. Values never assigned read as empty, false or 0.
+/// FailedJobIndex after a send whose gateway failed: no job's index, as the session has always kept it.
+inline constexpr int kFailedAtGateway = 1000;
+
 struct SessionState {
     // Assigned by the host.
     bool LAN = false;
@@ -55,9 +58,11 @@ struct SessionState {
     bool FromSendList = false;
     bool DiscardPending = false;
     QStringList PickedJobs;
-    /// At the job's index plus 1, as the send list stores them.
+    /// At the job's index plus 1, as the send list stores them: read and write them through pickedDeclarant() and
+    /// pickedStation(), which take the job's own index.
     QStringList PickedDeclarants;
     QStringList PickedStations;
+    /// The index in PickedJobs of the job whose send check failed, kFailedAtGateway after a failed gateway, or -1.
     int FailedJobIndex = 0;
     QString FocusControlName;
     darvolex::ReportTrader ReportTrader;
@@ -67,6 +72,23 @@ struct SessionState {
     QString LastSubCode;
     /// The row chosen in the last column or port pick list, in the order of its columns; kept until the next choice.
     std::vector<Value> LookupResult;
+
+    /// The declarant and the station picked with the job at `job` of PickedJobs; empty when none was.
+    QString pickedDeclarant(qsizetype job) const { return pickedAt(PickedDeclarants, job); }
+    QString pickedStation(qsizetype job) const { return pickedAt(PickedStations, job); }
+    /// Unpicks the job at `job` of PickedJobs, with its declarant and station.
+    void unpick(qsizetype job)
+    {
+        PickedJobs[job].clear();
+        PickedDeclarants[job + 1].clear();
+        PickedStations[job + 1].clear();
+    }
+
+private:
+    static QString pickedAt(const QStringList& list, qsizetype job)
+    {
+        return job + 1 >= 1 && job + 1 < list.size() ? list[job + 1] : QString();
+    }
 };
 
 /// The component's one session.

@@ -4,6 +4,11 @@
 
 namespace darvolex {
 
+QString parameterMarks(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
 QString SqlQuote(const QString& text)
 {
     QString quoted = text;

@@ -6,6 +6,9 @@
 
 namespace darvolex {
 
+/// "?, ?, ?": the parameter marks of a list of `count` values, as in "JOB_NO IN (%1)".
+QString parameterMarks(qsizetype count);
+
 /// Doubles every single quote, for a text that goes between single quotes in a statement.
 QString SqlQuote(const QString& text);
 

@@ -10,11 +10,6 @@ namespace darvolex::transmission {
 
 namespace {
 
-QString at(const QStringList& list, qsizetype index)
-{
-    return index >= 0 && index < list.size() ? list[index] : QString();
-}
-
 // Writes one job; a check that failed, or a value that the file cannot carry, comes back as the failure.
 std::optional<CheckFailure> writeJob(const K2Batch& batch, const JobTables& tables, const SessionState& session,
                                      int index, K2Output& out, QString& sendCode)
@@ -23,8 +18,8 @@ std::optional<CheckFailure> writeJob(const K2Batch& batch, const JobTables& tabl
     const JobRows* rows = tables.find(jobNo);
     const JobRows none;
     K2Job job(batch, rows ? *rows : none, jobNo);
-    job.station = at(session.PickedStations, index + 1);
-    job.declarant = at(session.PickedDeclarants, index + 1);
+    job.station = session.pickedStation(index);
+    job.declarant = session.pickedDeclarant(index);
     try {
         if (writeDeclaration(job, out)) {
             sendCode = job.sendCode;

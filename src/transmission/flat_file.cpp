@@ -1,14 +1,11 @@
 #include "transmission/flat_file.h"
 
-#include "platform/ui/busy_pointer.h"
-#include "platform/ui/messages.h"
-#include "platform/ui/wait_window.h"
+#include "transmission/gateway.h"
 #include "transmission/send_titles.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSysInfo>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -36,7 +33,7 @@ struct Holding {
 constexpr Holding kHoldings[] = {
     {SendHold::FlatFile, "the EDI file %1", "%1.lock",
      "The EDI file %1 could not be written: no lock could be made beside it."},
-    {SendHold::GatewayFolder, "the gateway folder %1", "%1/zPorta.log.lock",
+    {SendHold::GatewayFolder, "the gateway folder %1", "%1/%2.lock",
      "Nothing was sent: no lock could be made in the gateway folder %1."},
 };
 
@@ -61,27 +58,18 @@ Claim tryClaim(QLockFile& lock)
     return lock.error() == QLockFile::LockFailedError ? Claim::Held : Claim::Failed;
 }
 
-// Tries again every tenth of a second, under the waiting window, until the lock is had or cannot be made, the wait
-// is over or the clerk cancels.
-Claim waitForLock(QLockFile& lock, const QString& held, std::chrono::milliseconds wait)
+// Tries again every tenth of a second, while the clerk is shown the wait, until the lock is had or cannot be made,
+// the wait is over or the clerk cancels. A lock once had is tried no more: a second try at it would find it held.
+Claim waitForLock(QLockFile& lock, const QString& held, std::chrono::milliseconds wait, const LockWait& waitFor)
 {
-    // Waiting, but the Cancel button still takes the pointer.
-    const ui::BusyPointer busy(Qt::BusyCursor);
-    ui::WaitWindow window(kSendTitle,
-                          QStringLiteral("Another send is using %1.\nWaiting for it to finish...").arg(held));
     Claim found = Claim::Held;
-    QTimer retry;
-    retry.callOnTimeout([&] {
-        found = tryClaim(lock);
-        if (found == Claim::Held)
-            return;
-        // A lock once had is tried no more: a second try at it would find it held.
-        retry.stop();
-        window.accept();
-    });
-    QTimer::singleShot(wait, &window, &QDialog::reject);
-    retry.start(100);
-    window.exec();
+    waitFor(
+        kSendTitle, QStringLiteral("Another send is using %1.\nWaiting for it to finish...").arg(held),
+        [&] {
+            found = tryClaim(lock);
+            return found != Claim::Held;
+        },
+        wait);
     return found;
 }
 
@@ -99,7 +87,8 @@ QString stillHeld(const QLockFile& lock, const QString& held)
 
 } // namespace
 
-std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, std::chrono::milliseconds wait)
+std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, const LockWait& waitFor, ToldList& told,
+                                        std::chrono::milliseconds wait)
 {
     const Holding& row = holding(what);
     const QString held = QString::fromLatin1(row.what).arg(path);
@@ -107,22 +96,24 @@ std::unique_ptr<QLockFile> claimForSend(SendHold what, const QString& path, std:
     QString place = path;
     if (place.endsWith(u'/'))
         place.chop(1);
-    auto lock = std::make_unique<QLockFile>(QString::fromLatin1(row.lockFile).arg(place));
+    const QString pattern = QString::fromLatin1(row.lockFile);
+    auto lock = std::make_unique<QLockFile>(what == SendHold::GatewayFolder ? pattern.arg(place, kGatewayLog)
+                                                                            : pattern.arg(place));
     // A gateway may take its time: a lock is never broken for its age alone.
     lock->setStaleLockTime(0);
     Claim found = tryClaim(*lock);
     if (found == Claim::Held)
-        found = waitForLock(*lock, held, wait);
+        found = waitForLock(*lock, held, wait, waitFor);
     if (found == Claim::Had)
         return lock;
     if (found == Claim::Held)
-        ui::inform(stillHeld(*lock, held), kSendTitle, ui::Icon::Exclamation);
+        told.push_back({stillHeld(*lock, held), kSendTitle, NoticeIcon::Exclamation});
     else
-        ui::inform(QString::fromLatin1(row.noLock).arg(path), kInvalidData, ui::Icon::Information);
+        told.push_back({QString::fromLatin1(row.noLock).arg(path), kInvalidData, NoticeIcon::Information});
     return nullptr;
 }
 
-bool writeFlatFile(const QString& path, const QByteArray& bytes)
+bool writeFlatFile(const QString& path, const QByteArray& bytes, ToldList& told)
 {
     QSaveFile file(path);
     // Unbuffered, so that a write that the disk refuses fails here: a buffered one would fail only when the file is
@@ -130,18 +121,18 @@ bool writeFlatFile(const QString& path, const QByteArray& bytes)
     const bool written =
         file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit();
     if (!written)
-        ui::inform(QStringLiteral("The EDI file %1 could not be written: %2").arg(path, file.errorString()),
-                   kInvalidData, ui::Icon::Information);
+        told.push_back({QStringLiteral("The EDI file %1 could not be written: %2").arg(path, file.errorString()),
+                        kInvalidData, NoticeIcon::Information});
     return written;
 }
 
-bool flatFileIntact(const QString& path, const QByteArray& bytes)
+bool flatFileIntact(const QString& path, const QByteArray& bytes, ToldList& told)
 {
     const QFileInfo file(path);
     if (file.exists() && file.size() == bytes.size())
         return true;
-    ui::inform(QStringLiteral("The EDI file %1 is no longer there as written.").arg(path), kInvalidData,
-               ui::Icon::Information);
+    told.push_back({QStringLiteral("The EDI file %1 is no longer there as written.").arg(path), kInvalidData,
+                    NoticeIcon::Information});
     return false;
 }
 

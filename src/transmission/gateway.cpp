@@ -2,7 +2,6 @@
 
 #include "platform/system/component_folder.h"
 #include "platform/system/run_and_wait.h"
-#include "platform/ui/messages.h"
 #include "platform/values/clock.h"
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
@@ -43,11 +42,11 @@ struct LogStamp {
 };
 
 // Whether this run's log reports success; none when the run left no log of its own or one without an answer.
-std::optional<bool> checkGatewayLog(const K2Settings& settings, const LogStamp& before)
+std::optional<bool> checkGatewayLog(const K2Settings& settings, const LogStamp& before, ToldList& told)
 {
     WriteSmkLog(settings.gatewayFolder);
     if (!QDir(localPath(settings.gatewayFolder)).exists()) {
-        ui::inform(QStringLiteral("zPorta.log file not found..."), kInvalidData, ui::Icon::Information);
+        told.push_back({QStringLiteral("zPorta.log file not found..."), kInvalidData, NoticeIcon::Information});
         return std::nullopt;
     }
     const QString path = gatewayLogPath(settings);
@@ -76,7 +75,7 @@ GatewayRun outcomeOf(const system::RunResult& run, const std::optional<bool>& ac
 
 QString gatewayLogPath(const K2Settings& settings)
 {
-    return localPath(settings.gatewayFolder + QStringLiteral("\\zPorta.log"));
+    return localPath(settings.gatewayFolder + u'\\' + kGatewayLog);
 }
 
 std::optional<bool> logAnswer(const QByteArray& log)
@@ -103,35 +102,35 @@ void WriteSmkLog(const QString& text)
     trace.commit();
 }
 
-GatewayRun runGatewaySubmission(const K2Settings& settings)
+GatewayRun runGatewaySubmission(const K2Settings& settings, const system::ProgramWait& wait, ToldList& told)
 {
     const QString apiFile = localPath(settings.submissionApiFile);
     if (!QFileInfo::exists(apiFile)) {
-        ui::inform(QStringLiteral("EDI Reposity Directory is missing"), kSendTitle, ui::Icon::Information);
+        told.push_back({QStringLiteral("EDI Reposity Directory is missing"), kSendTitle, NoticeIcon::Information});
         return GatewayRun::ApiFileMissing;
     }
     const LogStamp before = LogStamp::of(gatewayLogPath(settings));
     // The gateway's exit code says nothing reliable; its log does.
-    const system::RunResult run = system::runAndWait(programPath(settings), {apiFile}, kSending);
+    const system::RunResult run = system::runAndWait(programPath(settings), {apiFile}, kSending, wait);
     if (run.cancelled) {
-        ui::inform(QStringLiteral("The gateway was stopped before it answered, so it is unknown whether customs "
-                                  "received the declarations. None of them is recorded as sent; the send list asks "
-                                  "before any of them is handed to the gateway again."),
-                   kSendTitle, ui::Icon::Exclamation);
+        told.push_back({QStringLiteral("The gateway was stopped before it answered, so it is unknown whether customs "
+                                       "received the declarations. None of them is recorded as sent; the send list "
+                                       "asks before any of them is handed to the gateway again."),
+                        kSendTitle, NoticeIcon::Exclamation});
         return GatewayRun::Cancelled;
     }
-    const GatewayRun outcome = outcomeOf(run, checkGatewayLog(settings, before));
+    const GatewayRun outcome = outcomeOf(run, checkGatewayLog(settings, before, told));
     if (outcome != GatewayRun::Accepted)
-        ui::inform(QStringLiteral("Unable to construct EDI file..."), kSendTitle, ui::Icon::Information);
+        told.push_back({QStringLiteral("Unable to construct EDI file..."), kSendTitle, NoticeIcon::Information});
     return outcome;
 }
 
-void runGatewayConnect(const K2Settings& settings)
+void runGatewayConnect(const K2Settings& settings, const system::ProgramWait& wait, ToldList& told)
 {
     const system::RunResult run =
-        system::runAndWait(programPath(settings), {localPath(settings.connectApiFile)}, kConnecting);
+        system::runAndWait(programPath(settings), {localPath(settings.connectApiFile)}, kConnecting, wait);
     if (!run.started || !run.exitedNormally || run.exitCode != 0)
-        ui::inform(QStringLiteral("Unable to connect Network..."), kSendTitle, ui::Icon::Information);
+        told.push_back({QStringLiteral("Unable to connect Network..."), kSendTitle, NoticeIcon::Information});
 }
 
 } // namespace darvolex::transmission

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/run_and_wait.h"
+#include "platform/values/notice.h"
 #include "transmission/k2_job.h"
 
 #include <QString>
@@ -9,6 +11,9 @@
 // The hand-over of a finished flat file to the transmission gateway, and what its log says of it.
 
 namespace darvolex::transmission {
+
+/// The name of the gateway's log in its folder; a send's lock on the folder is named after it.
+inline const QString kGatewayLog = QStringLiteral("zPorta.log");
 
 /// The gateway's log in its folder.
 QString gatewayLogPath(const K2Settings& settings);
@@ -33,10 +38,11 @@ enum class GatewayRun {
 };
 
 /// Runs the gateway on the submission API file, under a waiting window that the clerk may cancel, and reads the log
-/// that this run wrote. Shows the gateway's own failure messages, or after Cancel that the outcome is unknown.
-GatewayRun runGatewaySubmission(const K2Settings& settings);
+/// that this run wrote. Adds to `told` the gateway's own failure messages, or after Cancel that the outcome is unknown.
+/// `wait` shows the clerk the run.
+GatewayRun runGatewaySubmission(const K2Settings& settings, const system::ProgramWait& wait, ToldList& told);
 
-/// The second run that connects the gateway to the network; only says so when it fails or is cancelled.
-void runGatewayConnect(const K2Settings& settings);
+/// The second run that connects the gateway to the network; only tells when it fails or is cancelled.
+void runGatewayConnect(const K2Settings& settings, const system::ProgramWait& wait, ToldList& told);
 
 } // namespace darvolex::transmission

@@ -4,6 +4,7 @@
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
 #include "shared/job_order.h"
+#include "shared/sql_text.h"
 #include "transmission/hand_over_hold.h"
 #include "transmission/k2_reader.h"
 
@@ -47,16 +48,9 @@ bool insertMark(const data::Connection& jobs, const QString& branch, const QStri
 
 const HandOverMark* markOf(const std::vector<HandOverMark>& marks, const QString& jobNo)
 {
-    const auto found = std::ranges::find_if(marks, [&](const HandOverMark& mark) {
-        return trim(mark.jobNo).compare(trim(jobNo), Qt::CaseInsensitive) == 0;
-    });
+    const auto found =
+        std::ranges::find_if(marks, [&](const HandOverMark& mark) { return sameJobNumber(mark.jobNo, jobNo); });
     return found == marks.end() ? nullptr : &*found;
-}
-
-// Counted as sent and not reset since: customs holds the declaration.
-bool countedSent(const SendState& state)
-{
-    return !state.sending.isBlank() && state.sending != Value(0);
 }
 
 // None for a job without a C2DTLS row.
@@ -64,6 +58,22 @@ std::optional<SendState> stateOf(const SendStates& states, const QString& jobNo)
 {
     const auto found = states.constFind(textKey(trim(jobNo)));
     return found == states.cend() ? std::nullopt : std::optional(*found);
+}
+
+// The rows of `columnsAndTable` ("JOB_NO, SENDING FROM C2DTLS") for the jobs of the branch among `jobNos`, blanks
+// around a number left out, in the order of job numbers; none when no number is given.
+data::Recordset rowsOfJobs(const SessionState& session, const QString& columnsAndTable, const QStringList& jobNos)
+{
+    data::Params values{session.Branch};
+    forEachPicked(jobNos, [&](const QString& jobNo) { values.push_back(trim(jobNo)); });
+    if (values.size() == 1)
+        return {};
+    data::Recordset rows =
+        session.Connection.query(QStringLiteral("SELECT %1 WHERE BRANCH = ? AND JOB_NO IN (%2) ORDER BY JOB_NO")
+                                     .arg(columnsAndTable, parameterMarks(qsizetype(values.size()) - 1)),
+                                 values);
+    sortByJobNumber(rows, {QStringLiteral("JOB_NO")});
+    return rows;
 }
 
 QString onAtBy(const Value& date, const QString& time, const QString& user)
@@ -204,24 +214,26 @@ void removeHandOverMark(const SessionState& session, const QString& jobNo, const
     deleteMark(session.Connection, session.Branch, jobNo, handedAt, session.User);
 }
 
+bool countedSent(const SendState& state)
+{
+    return !state.sending.isBlank() && state.sending != Value(0);
+}
+
+QStringList sentNow(const SessionState& session, const QStringList& jobNos)
+{
+    QStringList sent;
+    data::Recordset rows = rowsOfJobs(session, QStringLiteral("JOB_NO, SENDING FROM C2DTLS"), jobNos);
+    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+        if (countedSent({{}, rows.value(QStringLiteral("SENDING"))}))
+            sent << rows.text(QStringLiteral("JOB_NO"));
+    return sent;
+}
+
 std::vector<HandOverMark> handOverMarks(const SessionState& session, const QStringList& jobNos)
 {
-    QStringList places;
-    data::Params values{session.Branch};
-    forEachPicked(jobNos, [&](const QString& jobNo) {
-        places << QStringLiteral("?");
-        values.push_back(trim(jobNo));
-    });
     std::vector<HandOverMark> marks;
-    if (places.isEmpty())
-        return marks;
-    data::Recordset rows = session.Connection.query(
-        QStringLiteral("SELECT JOB_NO, HANDED_AT, BY_USER, FLAT_FILE, HOLDER FROM K2_HANDOVER WHERE BRANCH = ? AND "
-                       "JOB_NO IN "
-                       "(%1) ORDER BY JOB_NO")
-            .arg(places.join(u',')),
-        values);
-    sortByJobNumber(rows, {QStringLiteral("JOB_NO")});
+    data::Recordset rows =
+        rowsOfJobs(session, QStringLiteral("JOB_NO, HANDED_AT, BY_USER, FLAT_FILE, HOLDER FROM K2_HANDOVER"), jobNos);
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
         marks.push_back({rows.text(QStringLiteral("JOB_NO")), rows.value(QStringLiteral("HANDED_AT")),
                          rows.text(QStringLiteral("BY_USER")), rows.text(QStringLiteral("FLAT_FILE")),

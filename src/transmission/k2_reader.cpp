@@ -5,6 +5,7 @@
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
 #include "shared/branch_traders.h"
+#include "shared/sql_text.h"
 #include "transmission/item_classification.h"
 
 #include <array>
@@ -149,8 +150,7 @@ std::vector<JobGroup> jobGroups(const QString& branch, const QStringList& jobNos
     for (qsizetype first = 0; first < picked.size(); first += kJobsPerQuery) {
         const QStringList group = picked.mid(first, kJobsPerQuery);
         JobGroup& added = groups.emplace_back();
-        added.condition = QStringLiteral(" BRANCH = ? AND JOB_NO IN (%1) ")
-                              .arg(QStringList(group.size(), QStringLiteral("?")).join(u','));
+        added.condition = QStringLiteral(" BRANCH = ? AND JOB_NO IN (%1) ").arg(parameterMarks(group.size()));
         added.params.push_back(branch);
         for (const QString& jobNo : group)
             added.params.push_back(jobNo);

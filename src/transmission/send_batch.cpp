@@ -1,6 +1,5 @@
 #include "transmission/send_batch.h"
 
-#include "platform/ui/messages.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 #include "transmission/batch_writer.h"
@@ -20,8 +19,6 @@ namespace darvolex::transmission {
 
 namespace {
 
-constexpr int kGatewayFailure = 1000;
-
 const QString kNotMarked =
     QStringLiteral("The jobs could not be marked as handed to the gateway, so nothing was sent: ");
 
@@ -31,15 +28,18 @@ void clearPickedJobs(SessionState& session)
         jobNo.clear();
 }
 
-SendResult stopAtCheck(SessionState& session, const WrittenJobs& written, const QString& path)
+SendResult stopAtCheck(SessionState& session, const WrittenJobs& written, const QString& path, SendResult result)
 {
     // What was written so far stays for the clerk to look at; the gateway never sees it.
-    writeFlatFile(path, written.out.bytes());
-    ui::inform(written.failure->message, kInvalidData, ui::Icon::Information);
+    writeFlatFile(path, written.out.bytes(), result.told);
+    result.told.push_back({written.failure->message, kInvalidData, NoticeIcon::Information});
     if (!written.failure->control.isEmpty())
         session.FocusControlName = written.failure->control;
     session.FailedJobIndex = written.failedIndex;
-    return {SendOutcome::CheckFailed, written.failedIndex};
+    result.outcome = SendOutcome::CheckFailed;
+    result.failedIndex = written.failedIndex;
+    result.focus = session.FocusControlName;
+    return result;
 }
 
 // Nothing of the batch reached the gateway: its marks go again, and those that the clerk agreed to send again come
@@ -59,41 +59,43 @@ bool nothingReachedCustoms(GatewayRun run)
     return run == GatewayRun::ApiFileMissing || run == GatewayRun::NotStarted || run == GatewayRun::Refused;
 }
 
-SendResult gatewayFailed(SessionState& session, GatewayRun run)
+SendResult gatewayFailed(SessionState& session, GatewayRun run, SendResult result)
 {
     clearPickedJobs(session);
-    if (run == GatewayRun::Cancelled)
-        return {SendOutcome::Cancelled, -1};
-    session.FailedJobIndex = kGatewayFailure;
-    return {SendOutcome::GatewayFailed, -1};
+    result.outcome = run == GatewayRun::Cancelled ? SendOutcome::Cancelled : SendOutcome::GatewayFailed;
+    if (result.outcome == SendOutcome::GatewayFailed)
+        session.FailedJobIndex = kFailedAtGateway;
+    return result;
 }
 
 // The file is written and the jobs are marked: hand it over, then record the jobs, the optional connect run and
 // the hand-over to the submission component.
 SendResult handOver(SessionState& session, const K2Settings& settings, const QStringList& sendCodes,
-                    const Moment& handedAt, const std::vector<HandOverMark>& sendAgain)
+                    const Moment& handedAt, const std::vector<HandOverMark>& sendAgain, const system::ProgramWait& wait)
 {
-    const GatewayRun run = runGatewaySubmission(settings);
+    SendResult result;
+    const GatewayRun run = runGatewaySubmission(settings, wait, result.told);
     if (run != GatewayRun::Accepted) {
         if (nothingReachedCustoms(run))
             forgetMarks(session, handedAt, sendAgain);
-        return gatewayFailed(session, run);
+        return gatewayFailed(session, run, std::move(result));
     }
     if (const QStringList notRecorded = RecordK2SendStatus(session, sendCodes, handedAt); !notRecorded.isEmpty())
-        ui::inform(QStringLiteral("The gateway accepted the EDI file, but these jobs could not be recorded as sent "
-                                  "and must not be sent again:\n")
-                       + notRecorded.join(u'\n'),
-                   kSendTitle, ui::Icon::Exclamation);
+        result.told.push_back({QStringLiteral("The gateway accepted the EDI file, but these jobs could not be recorded "
+                                              "as sent and must not be sent again:\n")
+                                   + notRecorded.join(u'\n'),
+                               kSendTitle, NoticeIcon::Exclamation});
     if (settings.connect)
-        runGatewayConnect(settings);
+        runGatewayConnect(settings, wait, result.told);
     if (settings.submissionApi)
-        ExportK2ViaApi(settings.apiPath, session.PickedJobs);
+        ExportK2ViaApi(settings.apiPath, session.PickedJobs, result.told);
     const qlonglong handed = std::ranges::count_if(sendCodes, [](const QString& code) { return !code.isEmpty(); });
     // Thousands grouped as a clerk reads them, whatever the machine's locale: "1,430 declarations".
-    ui::tellDone(QLocale(QLocale::English).toString(handed)
-                 + (handed == 1 ? QStringLiteral(" declaration") : QStringLiteral(" declarations"))
-                 + QStringLiteral(" handed to the gateway"));
-    return {SendOutcome::Sent, -1};
+    result.doneLine = QLocale(QLocale::English).toString(handed)
+                      + (handed == 1 ? QStringLiteral(" declaration") : QStringLiteral(" declarations"))
+                      + QStringLiteral(" handed to the gateway");
+    result.outcome = SendOutcome::Sent;
+    return result;
 }
 
 // The marks are committed before the file is written and the gateway runs, so that a crash while it runs leaves
@@ -101,26 +103,27 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
 // jobs another send recorded after it read them. Either refusal is told in the clerk's words; any other failure
 // with the database's.
 std::optional<Moment> markJobs(const SessionState& session, const QString& path, const HandOverHold& hold,
-                               const SendStates& read, const std::vector<HandOverMark>& sendAgain)
+                               const SendStates& read, const std::vector<HandOverMark>& sendAgain, ToldList& told)
 {
     try {
         return markHandOver(session, path, hold.holder(), read, sendAgain);
     } catch (const data::UpdateConflict& refused) {
-        ui::inform(QStringLiteral("Nothing was sent: ") + refused.description(), kSendTitle, ui::Icon::Exclamation);
+        told.push_back(
+            {QStringLiteral("Nothing was sent: ") + refused.description(), kSendTitle, NoticeIcon::Exclamation});
         return std::nullopt;
     } catch (const Error& error) {
-        ui::inform(kNotMarked + error.description(), kSendTitle, ui::Icon::Exclamation);
+        told.push_back({kNotMarked + error.description(), kSendTitle, NoticeIcon::Exclamation});
         return std::nullopt;
     }
 }
 
 // None, with the clerk told, when the lock that keeps the marks alive cannot be taken.
-std::unique_ptr<HandOverHold> holdForHandOver(const SessionState& session)
+std::unique_ptr<HandOverHold> holdForHandOver(const SessionState& session, ToldList& told)
 {
     try {
         return std::make_unique<HandOverHold>(session.Connection);
     } catch (const Error& error) {
-        ui::inform(kNotMarked + error.description(), kSendTitle, ui::Icon::Exclamation);
+        told.push_back({kNotMarked + error.description(), kSendTitle, NoticeIcon::Exclamation});
         return nullptr;
     }
 }
@@ -128,7 +131,8 @@ std::unique_ptr<HandOverHold> holdForHandOver(const SessionState& session)
 // The gateway folder, then the flat file: every send takes them in this order, so that no two sends ever hold one
 // each while they wait for the other's. A send folder that is the gateway's own holds two lock files apart. A gateway
 // folder that is not there has no gateway to share: the run then fails as it would. None when one was not had.
-std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings, const QString& path)
+std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings, const QString& path,
+                                                      const LockWait& waitFor, ToldList& told)
 {
     const QString gatewayFolder = localPath(settings.gatewayFolder);
     std::vector<std::unique_ptr<QLockFile>> held;
@@ -136,7 +140,7 @@ std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings
          {std::pair{SendHold::GatewayFolder, gatewayFolder}, std::pair{SendHold::FlatFile, path}}) {
         if (what == SendHold::GatewayFolder && !QDir(gatewayFolder).exists())
             continue;
-        held.push_back(claimForSend(what, place));
+        held.push_back(claimForSend(what, place, waitFor, told));
         if (!held.back())
             return {};
     }
@@ -145,41 +149,42 @@ std::vector<std::unique_ptr<QLockFile>> claimForBatch(const K2Settings& settings
 
 } // namespace
 
-SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverMark>& sendAgain)
+SendResult sendK2Batch(SessionState& session, const SendWaits& waits, const std::vector<HandOverMark>& sendAgain)
 {
     session.FailedJobIndex = -1;
+    SendResult stopped;
     // The settings name the file and the gateway; the jobs are read only once both are held, so that a job that the
     // clerk saves while this send waits for another goes out as saved.
     const K2Settings settings = readSettings(session.Connection2, session.Branch);
     // An unset send folder is no folder: the file would otherwise land at the root of the file system.
     if (session.SMKSend.trimmed().isEmpty() || !QDir(localPath(session.SMKSend + u'\\')).exists()) {
-        ui::inform(QStringLiteral("Path not found..."), kInvalidData, ui::Icon::Information);
-        return {};
+        stopped.told.push_back({QStringLiteral("Path not found..."), kInvalidData, NoticeIcon::Information});
+        return stopped;
     }
     const QString path = localPath(session.SMKSend + u'\\' + settings.flatFile);
     // From here to its end this batch alone writes, looks at and hands over the file, and runs the gateway: another
     // send into the same folder would otherwise replace the file before the gateway has read it, and another send
     // through the same gateway would read this one's answer in its log, or this one the other's.
-    const std::vector<std::unique_ptr<QLockFile>> claims = claimForBatch(settings, path);
+    const std::vector<std::unique_ptr<QLockFile>> claims = claimForBatch(settings, path, waits.lock, stopped.told);
     if (claims.empty())
-        return {};
+        return stopped;
     const WrittenJobs written = writeJobs(readBatch(session), session);
     if (written.failure)
-        return stopAtCheck(session, written, path);
+        return stopAtCheck(session, written, path, std::move(stopped));
     // Held to the end of the batch, whatever the outcome: while it is held, another send of these jobs is told that
     // this one is running rather than asked whether to send them again.
-    const std::unique_ptr<HandOverHold> hold = holdForHandOver(session);
+    const std::unique_ptr<HandOverHold> hold = holdForHandOver(session, stopped.told);
     if (!hold)
-        return {};
-    const std::optional<Moment> handedAt = markJobs(session, path, *hold, written.read, sendAgain);
+        return stopped;
+    const std::optional<Moment> handedAt = markJobs(session, path, *hold, written.read, sendAgain, stopped.told);
     if (!handedAt)
-        return {};
+        return stopped;
     const QByteArray bytes = written.out.bytes();
-    if (!writeFlatFile(path, bytes) || !flatFileIntact(path, bytes)) {
+    if (!writeFlatFile(path, bytes, stopped.told) || !flatFileIntact(path, bytes, stopped.told)) {
         forgetMarks(session, *handedAt, sendAgain);
-        return {};
+        return stopped;
     }
-    return handOver(session, settings, written.sendCodes, *handedAt, sendAgain);
+    return handOver(session, settings, written.sendCodes, *handedAt, sendAgain, waits.program);
 }
 
 } // namespace darvolex::transmission

@@ -73,8 +73,8 @@ void recordJobSent(const SessionState& session, qsizetype index, const QString& 
     const int changed = jobs.execute(
         QStringLiteral("UPDATE C2DTLS SET SENDING = ?, SEND_STATION = ?, DECLARANT = ?, SEND_DATE = ?, SEND_TIME = ?, "
                        "SEND_COUNT = ? WHERE BRANCH = ? AND JOB_NO = ? AND COALESCE(SEND_COUNT, 0) = ?"),
-        {1, at(session.PickedStations, index + 1), at(session.PickedDeclarants, index + 1), now.date(), time,
-         countRead + 1, session.Branch, jobNo, countRead});
+        {1, session.pickedStation(index), session.pickedDeclarant(index), now.date(), time, countRead + 1,
+         session.Branch, jobNo, countRead});
     if (changed != 1)
         throw data::UpdateConflict(QStringLiteral("the job was changed by someone else meanwhile"));
     jobs.execute(QStringLiteral("INSERT INTO SMKSENDK2 (SEND_CODE, JOB_NO, COUNTER, BY_USER, SEND_DATE, SEND_TIME, "

@@ -1,7 +1,6 @@
 #include "transmission/submission_bridge.h"
 
 #include "platform/system/components.h"
-#include "platform/ui/messages.h"
 #include "platform/values/clock.h"
 #include "shared/session_state.h"
 
@@ -38,7 +37,8 @@ std::unique_ptr<SubmissionComponent> createComponent()
 
 } // namespace
 
-void ApiLoadForm(const QString& form, const QString& apiPath, const QStringList& jobs, const QString& fileName)
+void ApiLoadForm(const QString& form, const QString& apiPath, const QStringList& jobs, const QString& fileName,
+                 ToldList& told)
 {
     const QString title = QStringLiteral("Message");
     if (!created()) {
@@ -47,7 +47,7 @@ void ApiLoadForm(const QString& form, const QString& apiPath, const QStringList&
             component->LoadForm(form, apiPath, jobs, fileName);
             created() = std::move(component);
         } catch (const Error&) {
-            ui::inform(QStringLiteral("Cannot load arquelin.dll - ") + form, title);
+            told.push_back({QStringLiteral("Cannot load arquelin.dll - ") + form, title, NoticeIcon::None});
         }
         return;
     }
@@ -55,14 +55,15 @@ void ApiLoadForm(const QString& form, const QString& apiPath, const QStringList&
         created()->LoadForm(form, apiPath, jobs, fileName);
     } catch (const Error& error) {
         // The gateway has the jobs already: the send stands, only the hand-over failed.
-        ui::inform(error.description(), title);
+        told.push_back({error.description(), title, NoticeIcon::None});
     }
 }
 
-void ExportK2ViaApi(const QString& apiPath, const QStringList& jobs)
+void ExportK2ViaApi(const QString& apiPath, const QStringList& jobs, ToldList& told)
 {
     const QString stamp = Clock::now().toString(QStringLiteral("yyMMddHHmmss"));
-    ApiLoadForm(QStringLiteral("K2APIExport"), apiPath, jobs, session().Branch + QStringLiteral("K2") + stamp + ".TXT");
+    ApiLoadForm(QStringLiteral("K2APIExport"), apiPath, jobs, session().Branch + QStringLiteral("K2") + stamp + ".TXT",
+                told);
 }
 
 } // namespace darvolex::transmission

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/connection.h"
+#include "platform/values/notice.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,10 +31,11 @@ public:
 inline const QString kSubmissionComponent = QStringLiteral("Marquelin.cMarquelin");
 
 /// Hands the jobs to the submission component, creating it and giving it the session's values on first use. When it
-/// cannot be had, says so and leaves it to be tried again next time.
-void ApiLoadForm(const QString& form, const QString& apiPath, const QStringList& jobs, const QString& fileName);
+/// cannot be had, adds that to `told` and leaves it to be tried again next time.
+void ApiLoadForm(const QString& form, const QString& apiPath, const QStringList& jobs, const QString& fileName,
+                 ToldList& told);
 
 /// The hand-over after a successful send: the picked jobs under a file name of the branch, "K2" and the time.
-void ExportK2ViaApi(const QString& apiPath, const QStringList& jobs);
+void ExportK2ViaApi(const QString& apiPath, const QStringList& jobs, ToldList& told);
 
 } // namespace darvolex::transmission

@@ -66,12 +66,12 @@ struct Classification {
 constexpr Classification kPdk{"optHSType(0)", "txtCode", "8542.31 000", 10, 450};
 constexpr Classification kAhtn{"optHSType(1)", "txtAHTNCode", "8542.31.00 00", 5, 225};
 
-class Day : public SendListOffice
+class Day : public SendListWithEditor
 {
 protected:
     void SetUp() override
     {
-        SendListOffice::SetUp();
+        SendListWithEditor::SetUp();
         insert(master, "TRADER",
                {{"BRANCH", "KL1"},
                 {"TRADER", "L1"},
@@ -118,11 +118,7 @@ protected:
                 {"WITH_CESS", 0}});
         insert(master, "WTUNIT", {{"CODE", "KGM"}, {"DESC1", "Kilogram"}});
         // The editor's lists hold the codes that the clerk picks.
-        insert(master, "SYSPARA2", {{"TYPE", "ST"}, {"CODE", "F"}, {"DESCR", "FCL"}});
-        insert(master, "SYSPARA2", {{"TYPE", "IT"}, {"CODE", "FOB"}, {"DESCR", "FOB"}});
-        insert(master, "CCLASS", {{"CODE", "G"}, {"DESC1", "GENERAL"}});
-        insert(master, "STUFFPT", {{"CODE", "WPT"}, {"DESC1", "WESTPORTS"}});
-        master.execute("UPDATE SYSPARA SET MODETYPE = '1 SEA' WHERE MODENO = '1'");
+        fillEditorLists();
         // The form prints its values with two decimals.
         master.execute("UPDATE SMKPARA SET TOTAL_VALUE = 2 WHERE BRANCH = 'KL1'");
         // The office's report layouts, as they come with the program.
@@ -130,17 +126,6 @@ protected:
         QDir().mkpath(folder.filePath("Report"));
         for (const QString& name : layouts.entryList(QDir::Files))
             QFile::copy(layouts.filePath(name), folder.filePath("Report/" + name));
-    }
-    void TearDown() override
-    {
-        if (QWidget* editor = declaration::defaultEditor())
-            ui::closeChild(editor);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SendListOffice::TearDown();
-    }
-    static declaration::EditorWindow* editor()
-    {
-        return static_cast<declaration::EditorWindow*>(declaration::defaultEditor());
     }
     static QLineEdit* box(const QString& name)
     {
@@ -196,17 +181,6 @@ protected:
     {
         emit window.findChild<ui::PictureButton*>(button)->triggered();
     }
-    static void pick(const SendListWindow& window, const QString& jobNo)
-    {
-        data::Recordset rows = window.tree();
-        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-            if (rows.text("Job_No") == jobNo) {
-                rows.setValue("Pick", 1);
-                rows.setValue("Declarant", "D1");
-                rows.setValue("Station", "PKG");
-                rows.update();
-            }
-    }
     static QWidget* shownWindow(const char* objectName)
     {
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -216,14 +190,6 @@ protected:
     }
     /// The day itself, from the job list's Add to the reset.
     void runDay();
-    static QStringList listed(const data::Recordset& tree)
-    {
-        data::Recordset rows = tree.clone();
-        QStringList jobNos;
-        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-            jobNos << rows.text("Job_No");
-        return jobNos;
-    }
 };
 
 void Day::runDay()

@@ -75,6 +75,17 @@ protected:
         ASSERT_EQ(frame.area()->subWindowList().size(), 5) << script.texts().join(" | ").toStdString();
     }
 
+    /// The Window menu as the clerk opens it, listing the open windows; none when the menu bar has none.
+    QMenu* openWindowMenu() const
+    {
+        for (QAction* action : frame.menuBar()->actions())
+            if (QString(action->text()).remove('&') == "Window") {
+                emit action->menu()->aboutToShow();
+                return action->menu();
+            }
+        return nullptr;
+    }
+
     QAction* windowMenuEntry(const QString& text) const
     {
         for (QAction* action : frame.menuBar()->findChildren<QAction*>())
@@ -236,12 +247,8 @@ TEST_F(OfficeFitting, TheWindowMenuTellsTheReportFormsApart)
     frame.open("ReportK2");
     for (int button : {0, 2, 10})
         reports::openReportForm(*reports::menuButton(button));
-    QMenu* menu = nullptr;
-    for (QAction* action : frame.menuBar()->actions())
-        if (QString(action->text()).remove('&') == "Window")
-            menu = action->menu();
+    QMenu* menu = openWindowMenu();
     ASSERT_NE(menu, nullptr);
-    emit menu->aboutToShow();
     QStringList listed;
     for (QAction* action : menu->actions())
         if (action->isCheckable())
@@ -270,12 +277,8 @@ TEST_F(OfficeFitting, ANewJobIsNamedForItsNumberBox)
 TEST_F(OfficeFitting, TheWindowMenuListsTheOpenWindows)
 {
     openTheMorningsWindows();
-    QMenu* menu = nullptr;
-    for (QAction* action : frame.menuBar()->actions())
-        if (QString(action->text()).remove('&') == "Window")
-            menu = action->menu();
+    QMenu* menu = openWindowMenu();
     ASSERT_NE(menu, nullptr);
-    emit menu->aboutToShow();
     QStringList listed;
     QAction* jobList = nullptr;
     for (QAction* action : menu->actions()) {

@@ -5,7 +5,7 @@
 #include "platform/ui/messages.h"
 #include "platform/values/clock.h"
 #include "shared/session_state.h"
-#include "transmission/send_batch.h"
+#include "transmission/send_list/send_showing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "clerk_processes.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <csignal>
 
@@ -70,6 +71,13 @@ void Clerk::kill()
     m_process.kill();
     m_process.waitForFinished(10000);
     lines();
+}
+
+bool Clerk::sleeping() const
+{
+    // Where the main thread waits in the system: a sleep of SQLite's busy handler is a nanosleep.
+    QFile waiting(QString("/proc/%1/wchan").arg(m_process.processId()));
+    return waiting.open(QIODevice::ReadOnly) && waiting.readAll().contains("nanosleep");
 }
 
 void Clerk::stop()

@@ -47,6 +47,9 @@ public:
     /// Stops the process where it is (SIGSTOP), as a computer that froze: its connections stay open.
     void stop();
 
+    /// Whether the program's main thread sleeps now (a timed sleep of the system's).
+    bool sleeping() const;
+
     QStringList lines();
     int exitCode() const { return m_process.exitCode(); }
     bool crashed() const { return m_process.exitStatus() != QProcess::NormalExit; }

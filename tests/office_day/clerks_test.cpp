@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSet>
@@ -213,14 +214,16 @@ public:
         return 0;
     }
 
-    /// True once a clerk's statement waits for the lock. SQLite cannot tell who waits: a clerk that has opened its
-    /// databases reaches the lock well within a second.
-    bool clerkWaits() const
+    /// True once the clerk's statement waits for the lock, within 15 seconds. SQLite tells nobody who waits: the
+    /// clerk's program sleeps between its tries for the lock, and does not sleep otherwise.
+    bool clerkWaits(const Clerk& clerk) const
     {
         if (m_engine == Engine::Postgres)
             return waitingBackend() != 0;
-        QThread::msleep(1000);
-        return true;
+        for (const QDeadlineTimer deadline(15'000); !deadline.hasExpired(); QThread::msleep(20))
+            if (clerk.sleeping())
+                return true;
+        return false;
     }
 
     void terminate(int backend) const
@@ -293,7 +296,7 @@ protected:
     {
         Clerk clerk(shared, 1, 1, mode);
         EXPECT_TRUE(clerk.waitFor("READY"));
-        EXPECT_TRUE(lock.clerkWaits());
+        EXPECT_TRUE(lock.clerkWaits(clerk));
         clerk.kill();
         EXPECT_TRUE(clerk.crashed()) << "the clerk ended before the kill: " << clerk.lines().join('|').toStdString();
         return outcomes(clerk.lines());

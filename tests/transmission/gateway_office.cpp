@@ -157,7 +157,8 @@ QStringList GatewayOffice::finished(QProcess& clerk)
     if (!clerk.waitForFinished(60'000))
         clerk.kill();
     QStringList told = QString::fromUtf8(clerk.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    told.removeIf([](const QString& line) { return line.startsWith("Gateway simulator:"); });
+    told.removeIf(
+        [](const QString& line) { return line.startsWith("Gateway simulator:") || line.startsWith("WAITING "); });
     return told;
 }
 

@@ -6,6 +6,7 @@
 #include "support/office.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,8 +46,12 @@ protected:
     /// over its job and detail rows.
     void storeJob(const Fields& key, const Fields& jobFile, const Fields& details) const;
     int sentJobs() const;
-    /// What the clerk's program told once it ended, without the lines of the gateway stand-in that it ran.
+    /// What the clerk's program told once it ended, without the lines of the gateway stand-in that it ran and without
+    /// its "WAITING" lines (send_worker.cpp).
     static QStringList finished(QProcess& clerk);
+    /// The file that ends the gateway stand-in's stall or linger once it lies there ("GO=" + go()).
+    QString go() const { return folder.filePath("go"); }
+    void letTheGatewayGo() const { QFile(go()).open(QIODevice::WriteOnly); }
     /// Where the gateway stand-in keeps each file that it read ("RECEIVED="), as customs received it.
     QString received() const { return folder.filePath("received"); }
     /// The job number at the end of each message reference that reached the gateway, sorted.

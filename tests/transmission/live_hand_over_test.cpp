@@ -35,11 +35,12 @@ protected:
         QDir().mkpath(received());
     }
 
-    // Starts clerk A's send of J0001 through this office's gateway, which does `meanwhile` ("WAIT=5"); true once A
+    // Starts clerk A's send of J0001 through this office's gateway, which does `meanwhile` ("LINGER=600"); true once A
     // has marked the job and written its file.
-    bool startA(QProcess& clerkA, const QString& meanwhile, const std::function<bool()>& until = {})
+    bool startA(QProcess& clerkA, const QString& meanwhile, const QString& more = {},
+                const std::function<bool()>& until = {})
     {
-        setOutcome("accept", {meanwhile, "RECEIVED=" + received()});
+        setOutcome("accept", {meanwhile, more, "RECEIVED=" + received()});
         startSending(clerkA, *office, folder.path(), "CLERKA", "J0001");
         return waitUntil(clerkA, [&] {
             QFile file(flatFile());
@@ -90,11 +91,12 @@ protected:
 TEST_P(LiveHandOver, ASecondClerkIsToldWhoIsHandingTheJobOverAndSendsNothing)
 {
     QProcess clerkA;
-    const bool handingOver = startA(clerkA, "WAIT=5");
+    const bool handingOver = startA(clerkA, "WAIT=60", "GO=" + go());
     const QString since = handedAt().toString("HH:mm");
     toClerkB();
     const QStringList toldB = sendAsB({"--send-again"}); // B would agree to send a dead hand-over again
     const bool aWasHandingOver = clerkA.state() == QProcess::Running;
+    letTheGatewayGo();
     const QStringList toldA = finished(clerkA);
     ASSERT_TRUE(handingOver) << toldA.join(" / ").toStdString();
 
@@ -116,7 +118,7 @@ TEST_P(LiveHandOver, ASecondClerkIsToldWhoIsHandingTheJobOverAndSendsNothing)
 TEST_P(LiveHandOver, AHandOverWhoseProgramWasKilledIsAskedAboutWithinAMinute)
 {
     QProcess clerkA;
-    const bool handingOver = startA(clerkA, "LINGER=600", [&] { return gatewayLog().contains("RETURN CODE 00"); });
+    const bool handingOver = startA(clerkA, "LINGER=600", {}, [&] { return gatewayLog().contains("RETURN CODE 00"); });
     const QDateTime at = handedAt();
     toClerkB();
     clerkA.kill(); // as a power cut would
@@ -160,7 +162,7 @@ TEST_P(LiveHandOver, ARenumberADeleteAndAResetDuringTheHandOverAreRefused)
         jobs.query("SELECT JOB_NO, SENDING, SEND_COUNT, SEND_DATE, SEND_TIME, RESET_COUNT FROM C2DTLS");
     jobs.execute("UPDATE C2DTLS SET SENDING = 0 WHERE JOB_NO = 'J0001'"); // another clerk's reset since
     QProcess clerkA;
-    const bool handingOver = startA(clerkA, "WAIT=5");
+    const bool handingOver = startA(clerkA, "WAIT=60", "GO=" + go());
     const QDateTime at = handedAt();
 
     declaration::store::JobRecordsets sets = declaration::store::OpenJobRecordsets(jobs, "KL1", "J0001");
@@ -180,6 +182,7 @@ TEST_P(LiveHandOver, ARenumberADeleteAndAResetDuringTheHandOverAreRefused)
     }
     const ResetOutcome reset = resetJobs({"J0001"}, listedAsSent);
     const bool aWasHandingOver = clerkA.state() == QProcess::Running;
+    letTheGatewayGo();
     const QStringList toldA = finished(clerkA);
     ASSERT_TRUE(handingOver) << toldA.join(" / ").toStdString();
 

@@ -26,36 +26,10 @@
 namespace darvolex::transmission::test {
 namespace {
 
-class Road : public SendListOffice
+class Road : public SendListWithEditor
 {
 protected:
-    void TearDown() override
-    {
-        if (QWidget* editor = declaration::defaultEditor())
-            ui::closeChild(editor);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SendListOffice::TearDown();
-    }
     static void press(ui::PictureButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    static void pick(const SendListWindow& window, const QString& jobNo)
-    {
-        data::Recordset rows = window.tree();
-        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-            if (rows.text("Job_No") == jobNo) {
-                rows.setValue("Pick", 1);
-                rows.setValue("Declarant", "D1");
-                rows.setValue("Station", "PKG");
-                rows.update();
-            }
-    }
-    static QStringList listed(const data::Recordset& tree)
-    {
-        data::Recordset rows = tree.clone();
-        QStringList jobNos;
-        for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-            jobNos << rows.text("Job_No");
-        return jobNos;
-    }
     // The authority's answer as the receiving side stores it: not registered, rejected, one line.
     void answer(const QString& jobNo) const
     {
@@ -82,12 +56,7 @@ TEST_P(Road, SentMendedSentAgainAnsweredAndReset)
     store({"J1"});
     // An export declaration as the editor stores it, but with its port of discharge left out.
     jobs.execute("UPDATE JOBFILE SET TRX_TYPE = '2' WHERE JOB_NO = 'J1'");
-    // The editor's lists hold the job's codes.
-    insert(master, "SYSPARA2", {{"TYPE", "ST"}, {"CODE", "F"}, {"DESCR", "FCL"}});
-    insert(master, "SYSPARA2", {{"TYPE", "IT"}, {"CODE", "FOB"}, {"DESCR", "FOB"}});
-    insert(master, "CCLASS", {{"CODE", "G"}, {"DESC1", "GENERAL"}});
-    insert(master, "STUFFPT", {{"CODE", "WPT"}, {"DESC1", "WESTPORTS"}});
-    master.execute("UPDATE SYSPARA SET MODETYPE = '1 SEA' WHERE MODENO = '1'"); // a mode's type begins with its code
+    fillEditorLists();
     jobs.execute("UPDATE SMKSEA SET DISC_PORT = '' WHERE JOB_NO = 'J1'");
     showTodayJobs(true);
 
@@ -99,7 +68,7 @@ TEST_P(Road, SentMendedSentAgainAnsweredAndReset)
     ASSERT_EQ(messages.texts(), QStringList({"J1 Disc Port is missing..."}));
     EXPECT_EQ(messages.shown()[0].title, "Invalid Data!");
     EXPECT_EQ(sentJobs(), 0);
-    auto* editor = static_cast<declaration::EditorWindow*>(declaration::defaultEditor());
+    auto* editor = Road::editor();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->storedJobNo(), "J1");
     EXPECT_EQ(editor->tabs()->currentIndex(), 2);

@@ -12,7 +12,7 @@
 #include "transmission/batch_writer.h"
 #include "transmission/flat_file.h"
 #include "transmission/k2_reader.h"
-#include "transmission/send_batch.h"
+#include "transmission/send_list/send_showing.h"
 #include "transmission/send_recording.h"
 #include "transmission/submission_bridge.h"
 
@@ -974,27 +974,28 @@ TEST_P(SendBatch, AJobRecordedAsSentBeforeTheBatchReadItIsNotSentAgain)
 
 TEST(FlatFile, IsWrittenWholeAndLookedAtAgainBeforeTheGateway)
 {
-    ui::Script messages;
+    ToldList told;
     QTemporaryDir folder;
     const QString path = folder.filePath("NK2.FLT");
     const QByteArray bytes = "BGM 830 K2D\r\nLOC 12 SGSIN\r\n";
-    ASSERT_TRUE(writeFlatFile(path, bytes));
-    EXPECT_TRUE(flatFileIntact(path, bytes));
-    EXPECT_TRUE(messages.texts().isEmpty());
+    ASSERT_TRUE(writeFlatFile(path, bytes, told));
+    EXPECT_TRUE(flatFileIntact(path, bytes, told));
+    EXPECT_TRUE(told.empty());
 
     // Cut short by someone else, or removed: the gateway must not be given it.
     QFile cut(path);
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
     cut.write("BGM 830 K2D\r\n");
     cut.close();
-    EXPECT_FALSE(flatFileIntact(path, bytes));
+    EXPECT_FALSE(flatFileIntact(path, bytes, told));
     QFile::remove(path);
-    EXPECT_FALSE(flatFileIntact(path, bytes));
-    EXPECT_EQ(messages.texts().size(), 2);
-    EXPECT_TRUE(messages.texts()[1].endsWith("is no longer there as written."));
+    EXPECT_FALSE(flatFileIntact(path, bytes, told));
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[1].text.endsWith("is no longer there as written."));
 
-    EXPECT_FALSE(writeFlatFile(folder.filePath("gone/NK2.FLT"), bytes));
-    EXPECT_TRUE(messages.texts()[2].startsWith("The EDI file"));
+    EXPECT_FALSE(writeFlatFile(folder.filePath("gone/NK2.FLT"), bytes, told));
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_TRUE(told[2].text.startsWith("The EDI file"));
 }
 
 struct FakeSubmission : SubmissionComponent {
@@ -1019,25 +1020,31 @@ struct FakeSubmission : SubmissionComponent {
 // The component lives as long as the program, so one test follows it from before it is installed to its reuse.
 TEST(SubmissionBridge, CreatesTheComponentOnceAndToleratesItsAbsence)
 {
-    ui::Script messages;
+    ToldList told;
+    const auto texts = [&told] {
+        QStringList shown;
+        for (const Told& notice : told)
+            shown << notice.text;
+        return shown;
+    };
     Clock::setSource([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
     session().Branch = "KL1";
     session().User = "CLERK";
     const QStringList picked{"J0001", "", "J0002"};
-    ExportK2ViaApi("/api", picked);
-    EXPECT_EQ(messages.texts(), QStringList{"Cannot load arquelin.dll - K2APIExport"});
-    EXPECT_EQ(messages.shown()[0].title, "Message");
+    ExportK2ViaApi("/api", picked, told);
+    EXPECT_EQ(texts(), QStringList{"Cannot load arquelin.dll - K2APIExport"});
+    EXPECT_EQ(told[0].title, "Message");
 
     system::Components<SubmissionComponent>::install(kSubmissionComponent,
                                                      [] { return std::make_unique<FakeSubmission>(); });
-    messages.clear();
-    ExportK2ViaApi("/api", picked);
+    told.clear();
+    ExportK2ViaApi("/api", picked, told);
     session().Branch = "PEN";
-    ExportK2ViaApi("/api", picked);
-    EXPECT_TRUE(messages.texts().isEmpty());
-    // A later failure is shown; the send that it follows stays done.
-    ExportK2ViaApi("/api", {"REFUSED"});
-    EXPECT_EQ(messages.texts(), QStringList{"The submission component refused the jobs"});
+    ExportK2ViaApi("/api", picked, told);
+    EXPECT_TRUE(texts().isEmpty());
+    // A later failure is told; the send that it follows stays done.
+    ExportK2ViaApi("/api", {"REFUSED"}, told);
+    EXPECT_EQ(texts(), QStringList{"The submission component refused the jobs"});
     system::Components<SubmissionComponent>::install(kSubmissionComponent, {});
     session() = SessionState();
     const QString handOver = "K2APIExport /api J0001,,J0002 KL1K2260305140709.TXT";

@@ -3,7 +3,7 @@
 
 #include "platform/ui/wait_window.h"
 #include "transmission/flat_file.h"
-#include "transmission/send_batch.h"
+#include "transmission/send_list/send_showing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +57,11 @@ protected:
         });
         fileWatch.start(50);
     }
+    // Waits while `clerk` runs until its waiting window tells that it waits for `waitingFor`, the start of its text.
+    static bool waitsFor(QProcess& clerk, const QString& waitingFor)
+    {
+        return waitUntil(clerk, [&] { return clerk.peek(1 << 16).contains(("WAITING " + waitingFor).toUtf8()); });
+    }
     QByteArray fileBytes() const
     {
         QFile file(flatFile());
@@ -67,11 +72,28 @@ protected:
     bool waitedForTheFile = false;
 };
 
+// Waits up to 30 seconds until the program whose process id lies in `pidFile` has ended; true once it has, or when
+// the file names none.
+bool endsWithin30Seconds(const QString& pidFile)
+{
+    QFile file(pidFile);
+    const QByteArray pid = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    return pid.isEmpty()
+           || QTest::qWaitFor(
+               [&] {
+                   // An ended program that nobody has waited for yet ("Z") is as gone.
+                   QFile stat("/proc/" + pid + "/stat");
+                   return !stat.open(QIODevice::ReadOnly) || stat.readAll().split(' ').value(2) == "Z";
+               },
+               30'000);
+}
+
 // Clerk A's gateway stalls before it reads the file, as on a slow network, while clerk B sends another job into the
-// same folder. Each job must reach the gateway once, in its own clerk's file, before it is recorded as sent.
+// same folder. Each job must reach the gateway once, in its own clerk's file, before it is recorded as sent: B waits
+// for A's file until A's gateway has read it.
 TEST_P(SharedSendFolder, TwoBatchesSentAtOnceEachReachTheGatewayInTheirOwnFile)
 {
-    setOutcome("accept", {"WAIT=4", "RECEIVED=" + received()});
+    setOutcome("accept", {"WAIT=60", "GO=" + go(), "RECEIVED=" + received()});
     QProcess clerkA;
     startSending(clerkA, *office, folder.path(), "CLERK", "J0001");
     const bool handingOver = waitUntil(clerkA, [&] {
@@ -80,9 +102,12 @@ TEST_P(SharedSendFolder, TwoBatchesSentAtOnceEachReachTheGatewayInTheirOwnFile)
     });
     QProcess clerkB;
     startSending(clerkB, *office, folder.path(), "CLERK2", "J0002");
+    const bool bWaited = waitsFor(clerkB, "Another send is using the ");
+    letTheGatewayGo();
     const QStringList toldA = finished(clerkA);
     const QStringList toldB = finished(clerkB);
     ASSERT_TRUE(handingOver) << toldA.join(" / ").toStdString();
+    EXPECT_TRUE(bWaited) << "B did not wait for A's send";
 
     EXPECT_EQ(toldA, (QStringList{"SENDING", "SENT"}));
     EXPECT_EQ(toldB, (QStringList{"SENDING", "SENT"}));
@@ -121,7 +146,8 @@ TEST_P(SharedSendFolder, ALockLeftByASendThatDiedHereIsTakenOver)
 // over. A gateway that went on would read the next send's file, and J0002 would reach customs twice.
 TEST_P(SharedSendFolder, AGatewayNeverOutlivesTheSendThatStartedIt)
 {
-    setOutcome("accept", {"WAIT=2", "OUTLIVE=1", "RECEIVED=" + received()});
+    const QString gatewayA = folder.filePath("gateway.pid");
+    setOutcome("accept", {"WAIT=2", "OUTLIVE=1", "PID=" + gatewayA, "RECEIVED=" + received()});
     QProcess clerkA;
     startSending(clerkA, *office, folder.path(), "CLERK", "J0001");
     const bool gatewayRuns = waitUntil(clerkA, [&] { return clerkA.peek(1 << 16).contains("Gateway simulator:"); });
@@ -131,15 +157,16 @@ TEST_P(SharedSendFolder, AGatewayNeverOutlivesTheSendThatStartedIt)
 
     setOutcome("accept", {"RECEIVED=" + received()});
     EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent) << messages.texts().join(" / ").toStdString();
-    // Long enough for A's gateway to have ended its stall and read the file, had it gone on.
-    QTest::qWait(4'000);
+    // Had A's gateway gone on, it would have read the file by the time it ends.
+    EXPECT_TRUE(endsWithin30Seconds(gatewayA)) << "A's gateway still runs";
     EXPECT_EQ(jobsReceived(), QStringList{"J0002"});
 }
 
 // Clerks A and B send into folders of their own through one gateway; B's folder is the gateway's own. A's gateway
 // answers at once and then stays a while, as a gateway does that is slow to end; B sends meanwhile and its gateway
 // answers the other way. Each send must be recorded as its own gateway answered: a refusal recorded as sent leaves
-// customs without the declaration, an acceptance recorded as refused sends it again.
+// customs without the declaration, an acceptance recorded as refused sends it again. B waits for the gateway folder
+// until A's gateway has ended.
 TEST_P(SharedSendFolder, TwoSendsThroughOneGatewayEachReadTheirOwnAnswer)
 {
     const QStringList sent{"SENDING", "SENT"};
@@ -148,7 +175,8 @@ TEST_P(SharedSendFolder, TwoSendsThroughOneGatewayEachReadTheirOwnAnswer)
         SCOPED_TRACE(acceptsA ? "A's gateway accepts" : "A's gateway refuses");
         jobs.execute("UPDATE C2DTLS SET SEND_COUNT = 0, SENDING = 0");
         QFile::remove(gateway + "zPorta.log");
-        setOutcome(acceptsA ? "accept" : "reject", {"LINGER=5"});
+        QFile::remove(go());
+        setOutcome(acceptsA ? "accept" : "reject", {"LINGER=60", "GO=" + go()});
         QProcess clerkA;
         startSending(clerkA, *office, folder.path(), "CLERK", "J0001");
         const bool answeredA = waitUntil(clerkA, [&] { return gatewayLog().contains("RETURN CODE"); });
@@ -156,9 +184,12 @@ TEST_P(SharedSendFolder, TwoSendsThroughOneGatewayEachReadTheirOwnAnswer)
         setOutcome(acceptsA ? "reject" : "accept", {"FLAT=" + gateway + "NK2.FLT"});
         QProcess clerkB;
         startSending(clerkB, *office, gateway, "CLERK2", "J0002");
+        const bool bWaited = waitsFor(clerkB, "Another send is using the gateway folder ");
+        letTheGatewayGo();
         const QStringList toldA = finished(clerkA);
         const QStringList toldB = finished(clerkB);
         ASSERT_TRUE(answeredA) << toldA.join(" / ").toStdString();
+        EXPECT_TRUE(bWaited) << "B did not wait for A's gateway";
 
         EXPECT_EQ(toldA, acceptsA ? sent : refused);
         EXPECT_EQ(toldB, acceptsA ? refused : sent);
@@ -260,17 +291,19 @@ TEST(FlatFileLock, ALockFromAnotherComputerStays)
         ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         lock.close();
 
-        EXPECT_EQ(claimForSend(SendHold::FlatFile, path, std::chrono::milliseconds(300)), nullptr);
-        EXPECT_EQ(messages.texts(),
-                  QStringList{"Nothing was sent: a send on OTHERPC is using the EDI file " + path
-                              + ". Send again once it is done; if no send is running on OTHERPC, remove " + path
-                              + ".lock."});
+        ToldList told;
+        EXPECT_EQ(claimForSend(SendHold::FlatFile, path, sendWindows().lock, told, std::chrono::milliseconds(300)),
+                  nullptr);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].text, QString{"Nothing was sent: a send on OTHERPC is using the EDI file " + path
+                                        + ". Send again once it is done; if no send is running on OTHERPC, remove "
+                                        + path + ".lock."});
         EXPECT_TRUE(QFile::exists(path + ".lock"));
 
         // Once it is removed, the file is this send's until it lets go.
         QFile::remove(path + ".lock");
         {
-            const std::unique_ptr<QLockFile> claim = claimForSend(SendHold::FlatFile, path);
+            const std::unique_ptr<QLockFile> claim = claimForSend(SendHold::FlatFile, path, sendWindows().lock, told);
             ASSERT_NE(claim, nullptr);
             EXPECT_TRUE(QFile::exists(path + ".lock"));
         }

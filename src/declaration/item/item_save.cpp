@@ -2,6 +2,7 @@
 #include "declaration/item/item_dialog.h"
 #include "declaration/item/item_fields.h"
 #include "declaration/item/line_numbering.h"
+#include "declaration/store/notice.h"
 #include "platform/data/commit_outcome.h"
 
 #include "platform/ui/date_picker.h"
@@ -22,8 +23,6 @@
 namespace darvolex::declaration::item {
 
 namespace {
-
-constexpr auto kTitle = "V2 Orad Arura";
 
 QString trimmedText(const QLineEdit* box)
 {
@@ -197,7 +196,7 @@ bool ItemDialog::SaveItem()
                 renumberLinesWithin(m_context.job, m_context.session.Branch, JobNo);
             WriteActivity(QString("Job No : %1 - Item No : %2  is successfully %3.")
                               .arg(JobNo, LineNo, AddMode ? "created" : "modified"),
-                          kTitle);
+                          declaration::store::kModuleTitle);
             transaction.commit();
             ++m_context.state.Activity.written;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/messages.h"
 #include "platform/values/error.h"
+#include "platform/values/notice.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace darvolex::declaration::store {
 struct Notice {
     QString text;
     QString title;
-    ui::Icon icon = ui::Icon::Information;
+    NoticeIcon icon = NoticeIcon::Information;
     /// Object name of the box to focus and mark, or empty.
     QString focus;
     /// Tab page to bring forward, or -1.

@@ -1,8 +1,5 @@
 #include "platform/system/run_and_wait.h"
 
-#include "platform/ui/busy_pointer.h"
-#include "platform/ui/wait_window.h"
-
 #include <QProcess>
 
 #include <csignal>
@@ -15,15 +12,9 @@ namespace darvolex::system {
 namespace {
 
 // True when the clerk cancelled before the program ended; the program is then ended and gone on return.
-bool waitUnlessCancelled(QProcess& process, const Waiting& waiting)
+bool waitUnlessCancelled(QProcess& process, const Waiting& waiting, const ProgramWait& wait)
 {
-    ui::WaitWindow window(waiting.title, waiting.text);
-    QObject::connect(&process, &QProcess::finished, &window, &QDialog::accept);
-    QObject::connect(&process, &QProcess::errorOccurred, &window, [&window](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            window.accept();
-    });
-    if (window.exec() == QDialog::Accepted || process.state() == QProcess::NotRunning)
+    if (!wait(process, waiting) || process.state() == QProcess::NotRunning)
         return false;
     process.kill();
     process.waitForFinished(-1);
@@ -32,10 +23,9 @@ bool waitUnlessCancelled(QProcess& process, const Waiting& waiting)
 
 } // namespace
 
-RunResult runAndWait(const QString& program, const QStringList& arguments, const Waiting& waiting)
+RunResult runAndWait(const QString& program, const QStringList& arguments, const Waiting& waiting,
+                     const ProgramWait& wait)
 {
-    // Working, but the Cancel button still takes the pointer.
-    const ui::BusyPointer busy(Qt::BusyCursor);
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     // The program ends with this one, as on Cancel: one that went on after this program was killed would still read
@@ -50,7 +40,7 @@ RunResult runAndWait(const QString& program, const QStringList& arguments, const
     process.closeWriteChannel();
     RunResult result;
     if (process.state() != QProcess::NotRunning)
-        result.cancelled = waitUnlessCancelled(process, waiting);
+        result.cancelled = waitUnlessCancelled(process, waiting, wait);
     result.started = process.error() != QProcess::FailedToStart;
     if (result.started) {
         result.exitedNormally = !result.cancelled && process.exitStatus() == QProcess::NormalExit;

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QProcess;
+
 namespace darvolex::system {
 
 /// How a program that was run and waited for ended.
@@ -22,10 +26,16 @@ struct Waiting {
     QString text;
 };
 
-/// Starts `program` with `arguments`, each handed over as it stands (no shell reads them), and waits until it ends.
-/// Meanwhile a small modal window says what the clerk waits for, with the time elapsed and Cancel, which ends the
-/// program at once; the other windows go on painting but take no input, so the clerk cannot start a second run. The
-/// program is ended, too, when this one is killed while it runs.
-RunResult runAndWait(const QString& program, const QStringList& arguments, const Waiting& waiting);
+/// Shows the clerk what the running `process` is waited for until it ends or fails to start; true when the clerk
+/// cancelled first (the process still runs then). The window layer gives it: ui::waitForProcess under a small modal
+/// window with the time elapsed and Cancel, while the other windows go on painting but take no input, so the clerk
+/// cannot start a second run.
+using ProgramWait = std::function<bool(QProcess& process, const Waiting& waiting)>;
+
+/// Starts `program` with `arguments`, each handed over as it stands (no shell reads them), and waits until it ends
+/// through `wait`; a Cancel there ends the program at once. The program is ended, too, when this one is killed while
+/// it runs.
+RunResult runAndWait(const QString& program, const QStringList& arguments, const Waiting& waiting,
+                     const ProgramWait& wait);
 
 } // namespace darvolex::system

@@ -133,6 +133,12 @@ Answer show(const Message& message)
     return takeFirst(g_script->m_answers).value_or(defaultOf(message));
 }
 
+void inform(const ToldList& told)
+{
+    for (const Told& notice : told)
+        show({notice.text, notice.title, notice.icon});
+}
+
 bool confirm(const QString& text, const QString& title, Icon icon, Answer defaultAnswer)
 {
     return show({text, title, icon, Buttons::YesNo, defaultAnswer}) == Answer::Yes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/values/notice.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,6 @@ class QWidget;
 
 namespace darvolex::ui {
 
-enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
@@ -35,6 +36,9 @@ inline Answer inform(const QString& text, const QString& title, Icon icon = Icon
 {
     return show({text, title, icon});
 }
+
+/// Shows what a piece of work told the clerk, one box after another.
+void inform(const ToldList& told);
 
 /// A question with Yes and No; true for Yes.
 bool confirm(const QString& text, const QString& title, Icon icon = Icon::Question, Answer defaultAnswer = Answer::Yes);

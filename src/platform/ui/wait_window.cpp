@@ -1,10 +1,12 @@
 #include "platform/ui/wait_window.h"
 
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/picture_button.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextLayout>
@@ -103,6 +105,37 @@ QString WaitWindow::elapsedText() const
 void WaitWindow::showElapsed()
 {
     m_elapsed->setText(elapsedText());
+}
+
+bool waitForProcess(QProcess& process, const QString& title, const QString& text)
+{
+    // Working, but the Cancel button still takes the pointer.
+    const BusyPointer busy(Qt::BusyCursor);
+    WaitWindow window(title, text);
+    QObject::connect(&process, &QProcess::finished, &window, &QDialog::accept);
+    QObject::connect(&process, &QProcess::errorOccurred, &window, [&window](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            window.accept();
+    });
+    return window.exec() != QDialog::Accepted;
+}
+
+void waitUntil(const QString& title, const QString& text, const std::function<bool()>& settled,
+               std::chrono::milliseconds wait)
+{
+    // Waiting, but the Cancel button still takes the pointer.
+    const BusyPointer busy(Qt::BusyCursor);
+    WaitWindow window(title, text);
+    QTimer again;
+    again.callOnTimeout([&] {
+        if (!settled())
+            return;
+        again.stop();
+        window.accept();
+    });
+    QTimer::singleShot(wait, &window, &QDialog::reject);
+    again.start(100);
+    window.exec();
 }
 
 void addCancelRow(QDialog& window, QVBoxLayout& layout)

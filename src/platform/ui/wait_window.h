@@ -4,7 +4,11 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <chrono>
+#include <functional>
+
 class QLabel;
+class QProcess;
 class QVBoxLayout;
 
 namespace darvolex::ui {
@@ -29,6 +33,15 @@ private:
     QElapsedTimer m_since;
     QTimer m_ticks;
 };
+
+/// Waits under a WaitWindow with `title` and `text` until `process` ends or fails to start, and returns true when the
+/// clerk cancelled first; the process still runs then, for the caller to end.
+bool waitForProcess(QProcess& process, const QString& title, const QString& text);
+
+/// Waits under a WaitWindow with `title` and `text`, asking `settled` every tenth of a second, until it answers true,
+/// `wait` is over or the clerk cancels; it is asked no more once it has answered true.
+void waitUntil(const QString& title, const QString& text, const std::function<bool()>& settled,
+               std::chrono::milliseconds wait);
 
 /// Ends `layout` with a row that holds Cancel at its right, which rejects `window`, as the windows of long work have.
 void addCancelRow(QDialog& window, QVBoxLayout& layout);

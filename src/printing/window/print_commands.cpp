@@ -2,6 +2,7 @@
 #include "printing/window/print_run.h"
 #include "printing/window/print_window.h"
 
+#include "declaration/store/job_goods.h"
 #include "platform/system/spooler.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/hierarchical_grid.h"
@@ -12,6 +13,7 @@
 #include "shared/list_window/list_filters.h"
 #include "shared/session_state.h"
 #include "shared/spreadsheet/goods_sheet.h"
+#include "shared/spreadsheet/sheet_export.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -324,19 +326,15 @@ void PrintWindow::exportItems()
     for (const data::Bookmark mark : printOrder(m_selected)) {
         m_selected.moveToBookmark(mark);
         const QString jobNo = trim(m_selected.text("Job_No"));
-        data::Recordset items = spreadsheet::goodsOfJob(session().Branch, jobNo);
-        const QString chosen =
-            ui::saveFileName(QStringLiteral("Export Excel: ") + jobNo, {}, QStringLiteral("Excel Files (*.xls)"));
-        if (chosen.isEmpty())
+        data::Recordset items = declaration::store::goodsOfJob(session().Connection, session().Branch, jobNo);
+        // The export tells one line for all its files below.
+        const spreadsheet::SheetExport how{QStringLiteral("Export Excel: ") + jobNo,
+                                           QStringLiteral("Excel Files (*.xls)"), QStringLiteral("Export Excel"),
+                                           spreadsheet::Border::None, false};
+        const QString file = spreadsheet::exportSheet(how, [&] { return spreadsheet::goodsSheet(items, supplier); });
+        if (file.isEmpty())
             break;
-        try {
-            spreadsheet::saveSheet(chosen + QStringLiteral(".xls"), spreadsheet::goodsSheet(items, supplier),
-                                   spreadsheet::Border::None);
-            written << chosen + QStringLiteral(".xls");
-        } catch (const Error& error) {
-            ui::inform(error.description(), QStringLiteral("Export Excel"), ui::Icon::Critical);
-            break;
-        }
+        written << file;
     }
     // One line for the files of this export, however it ended: the clerk who named several sees them all.
     if (!written.isEmpty())

@@ -1,8 +1,5 @@
 #include "shared/spreadsheet/goods_sheet.h"
 
-#include "declaration/store/item_order.h"
-#include "shared/recordset_access.h"
-
 namespace darvolex::spreadsheet {
 
 std::vector<SheetRow> goodsSheet(data::Recordset& items, const QString& supplier)
@@ -20,14 +17,6 @@ std::vector<SheetRow> goodsSheet(data::Recordset& items, const QString& supplier
                         {items.text("HS_CODE")},
                         {supplier}});
     return rows;
-}
-
-data::Recordset goodsOfJob(const QString& branch, const QString& jobNo)
-{
-    return OpenRecordset(QString("SELECT ITEM_DESC1, STAT_QTY, HS_UNIT, ITEM_AMT, HS_CODE FROM C2ITEM WHERE JOB_NO = ? "
-                                 "AND BRANCH = ? ")
-                             + declaration::store::kItemOrder,
-                         {jobNo, branch});
 }
 
 } // namespace darvolex::spreadsheet

@@ -9,8 +9,6 @@ namespace darvolex::transmission {
 
 namespace {
 
-constexpr int kGatewayFailed = 1000;
-
 // clang-format off
 constexpr std::array kReopenRows{
     ReopenRow{"dtExportDate", 0, "dtExportDate"},
@@ -83,17 +81,19 @@ std::optional<ReopenRow> reopenRowFor(const QString& name)
     return std::nullopt;
 }
 
-void GetJobForm(SessionState& state)
+void reopenFailedJob(const SendResult& result, SessionState& state)
 {
-    if (state.FailedJobIndex == kGatewayFailed) {
+    if (result.outcome == SendOutcome::GatewayFailed) {
         ui::inform("GetEDI Failed", {});
         return;
     }
-    const QString name = std::exchange(state.FocusControlName, QString());
-    // A batch that stopped before its first job leaves an index from an earlier one: it names no job.
-    if (state.FailedJobIndex < 0 || state.FailedJobIndex >= state.PickedJobs.size())
+    const QString name = result.focus;
+    state.FocusControlName.clear();
+    // A batch that stopped before its first job names no job.
+    if (result.outcome != SendOutcome::CheckFailed || result.failedIndex < 0
+        || result.failedIndex >= state.PickedJobs.size())
         return;
-    const QString jobNo = state.PickedJobs[state.FailedJobIndex];
+    const QString jobNo = state.PickedJobs[result.failedIndex];
     state.FromSendList = true;
     if (!declaration::defaultEditor()) {
         state.CurrentJobNo = jobNo;
@@ -101,6 +101,19 @@ void GetJobForm(SessionState& state)
     }
     if (const auto row = reopenRowFor(name))
         declaration::mendJob(jobNo, row->page, QLatin1String(row->control));
+}
+
+void GetJobForm(SessionState& state)
+{
+    SendResult kept;
+    if (state.FailedJobIndex == kFailedAtGateway) {
+        kept.outcome = SendOutcome::GatewayFailed;
+    } else {
+        kept.outcome = SendOutcome::CheckFailed;
+        kept.failedIndex = state.FailedJobIndex;
+        kept.focus = state.FocusControlName;
+    }
+    reopenFailedJob(kept, state);
 }
 
 } // namespace darvolex::transmission

@@ -13,9 +13,9 @@
 #include "shared/list_window/list_filters.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
-#include "transmission/send_batch.h"
 #include "transmission/send_list/reopen_table.h"
 #include "transmission/send_list/send_picking.h"
+#include "transmission/send_list/send_showing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,7 +230,7 @@ void SendListWindow::send()
         return SendK2Declarations(state, *sendAgain);
     }();
     if (!result) {
-        GetJobForm(state);
+        reopenFailedJob(result, state);
         return;
     }
     ClearPickedJobs(state);

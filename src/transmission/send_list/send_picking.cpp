@@ -17,14 +17,6 @@ bool present(const data::Recordset& row, const char* column, const char* missing
     return false;
 }
 
-// Unpicks the job of tree row `row` in the send state.
-void unpick(SessionState& state, int row)
-{
-    state.PickedJobs[row].clear();
-    state.PickedDeclarants[row + 1].clear();
-    state.PickedStations[row + 1].clear();
-}
-
 } // namespace
 
 bool CollectPickedJobs(data::Recordset& tree, SessionState& state)
@@ -59,25 +51,7 @@ void ClearPickedJobs(SessionState& state)
 
 QStringList alreadySent(const QStringList& pickedJobs)
 {
-    QStringList marks;
-    data::Params values{session().Branch};
-    for (const QString& jobNo : pickedJobs)
-        if (!trim(jobNo).isEmpty()) {
-            marks << QStringLiteral("?");
-            values.push_back(trim(jobNo));
-        }
-    QStringList sent;
-    if (marks.isEmpty())
-        return sent;
-    data::Recordset rows =
-        OpenRecordset(QString("SELECT JOB_NO FROM C2DTLS WHERE BRANCH = ? AND SENDING <> 0 AND JOB_NO IN (%1) "
-                              "ORDER BY JOB_NO")
-                          .arg(marks.join(u',')),
-                      values);
-    sortByJobNumber(rows, {"JOB_NO"});
-    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
-        sent << rows.text("JOB_NO");
-    return sent;
+    return sentNow(session(), pickedJobs);
 }
 
 std::optional<std::vector<HandOverMark>> confirmMarkedJobs(SessionState& state)
@@ -101,8 +75,8 @@ std::optional<std::vector<HandOverMark>> confirmMarkedJobs(SessionState& state)
             continue;
         }
         for (int row = 0; row < state.PickedJobs.size(); ++row)
-            if (trim(state.PickedJobs[row]).compare(trim(mark.jobNo), Qt::CaseInsensitive) == 0)
-                unpick(state, row);
+            if (sameJobNumber(state.PickedJobs[row], mark.jobNo))
+                state.unpick(row);
     }
     if (std::ranges::none_of(state.PickedJobs, [](const QString& jobNo) { return !trim(jobNo).isEmpty(); }))
         return std::nullopt;

@@ -68,7 +68,8 @@ TEST(FieldEvents, AShortcutLeavesTheFieldToo)
     Form form;
     form.showFocused();
     QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(200); // the shortcut presses the button visibly
+    // The shortcut presses the button visibly, and the press lands a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.events.contains("save"); }, 5'000));
     EXPECT_EQ(form.events, QStringList({"leave first", "save"}));
 }
 

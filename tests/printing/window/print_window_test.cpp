@@ -173,7 +173,7 @@ TEST_P(PrintWindowTest, ShowsEveryListColumnAtItsSizeAndThePreviewInThePlaceOfTh
     window->resize(window->sizeHint());
     QTest::mouseClick(window->form().butSearch, Qt::LeftButton);
     window->show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QTreeView* list = window->form().SSUltraGrid1->view();
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     const QRect lists = window->SSTab1->geometry();
@@ -181,8 +181,9 @@ TEST_P(PrintWindowTest, ShowsEveryListColumnAtItsSizeAndThePreviewInThePlaceOfTh
     tick(*window, 0);
     ui::Script script;
     QTest::mouseClick(window->form().button("butPreview"), Qt::LeftButton);
-    QTest::qWait(20);
-    EXPECT_GE(window->Frame2->height(), lists.height() - 2);
+    // The preview takes the place of the lists once the window has laid itself out again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Frame2->height() >= lists.height() - 2; }, 5'000))
+        << window->Frame2->height() << " of " << lists.height();
     EXPECT_FALSE(window->txtPreview->font().family().isEmpty());
     EXPECT_TRUE(QFontInfo(window->txtPreview->font()).fixedPitch());
 }

@@ -2,8 +2,8 @@
 #include "platform/ui/hierarchical_grid.h"
 #include "platform/ui/picture_button.h"
 #include "send_list_office.h"
-#include "transmission/send_batch.h"
 #include "transmission/send_list/send_list_window.h"
+#include "transmission/send_list/send_showing.h"
 
 #include <QFile>
 #include <QFileInfo>

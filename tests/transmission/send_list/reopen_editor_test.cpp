@@ -20,20 +20,9 @@
 namespace darvolex::transmission::test {
 namespace {
 
-class ReopenInEditor : public SendListOffice
+class ReopenInEditor : public SendListWithEditor
 {
 protected:
-    void TearDown() override
-    {
-        if (QWidget* editor = declaration::defaultEditor())
-            ui::closeChild(editor);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SendListOffice::TearDown();
-    }
-    static declaration::EditorWindow* editor()
-    {
-        return static_cast<declaration::EditorWindow*>(declaration::defaultEditor());
-    }
     /// Opens the frame that holds the control, as a clerk would: the transport mode whose frame it is, or the ticks
     /// of the declaration type page.
     static void openFrameOf(const QWidget* control, int page)

@@ -1,5 +1,11 @@
 #include "send_list_office.h"
 
+#include "declaration/editor/editor_window.h"
+#include "declaration/editor/editor_windows.h"
+#include "platform/ui/window_host.h"
+#include "transmission/send_list/send_list_window.h"
+
+#include <QApplication>
 #include <QFile>
 
 namespace darvolex::transmission::test {
@@ -30,6 +36,49 @@ void SendListOffice::showTodayJobs(bool show) const
 bool SendListOffice::flatFileWritten() const
 {
     return QFile::exists(flatFile());
+}
+
+void SendListWithEditor::TearDown()
+{
+    if (QWidget* open = declaration::defaultEditor())
+        ui::closeChild(open);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SendListOffice::TearDown();
+}
+
+declaration::EditorWindow* SendListWithEditor::editor()
+{
+    return static_cast<declaration::EditorWindow*>(declaration::defaultEditor());
+}
+
+void SendListWithEditor::pick(const SendListWindow& window, const QString& jobNo)
+{
+    data::Recordset rows = window.tree();
+    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+        if (rows.text("Job_No") == jobNo) {
+            rows.setValue("Pick", 1);
+            rows.setValue("Declarant", "D1");
+            rows.setValue("Station", "PKG");
+            rows.update();
+        }
+}
+
+QStringList SendListWithEditor::listed(const data::Recordset& tree)
+{
+    data::Recordset rows = tree.clone();
+    QStringList jobNos;
+    for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+        jobNos << rows.text("Job_No");
+    return jobNos;
+}
+
+void SendListWithEditor::fillEditorLists() const
+{
+    insert(master, "SYSPARA2", {{"TYPE", "ST"}, {"CODE", "F"}, {"DESCR", "FCL"}});
+    insert(master, "SYSPARA2", {{"TYPE", "IT"}, {"CODE", "FOB"}, {"DESCR", "FOB"}});
+    insert(master, "CCLASS", {{"CODE", "G"}, {"DESC1", "GENERAL"}});
+    insert(master, "STUFFPT", {{"CODE", "WPT"}, {"DESC1", "WESTPORTS"}});
+    master.execute("UPDATE SYSPARA SET MODETYPE = '1 SEA' WHERE MODENO = '1'");
 }
 
 } // namespace darvolex::transmission::test

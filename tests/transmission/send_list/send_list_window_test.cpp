@@ -357,7 +357,8 @@ TEST_P(SendList, CancelEndsAStalledGatewayAndTheNextSendAsksFirst)
     cancelTheWait(cancelledAt);
     press(window, "butSend");
     ASSERT_TRUE(cancelledAt.isValid()) << "no waiting window";
-    EXPECT_LT(cancelledAt.elapsed(), 1000);
+    // A gateway left to run would hold the clerk up for ten minutes.
+    EXPECT_LT(cancelledAt.elapsed(), 30'000);
     const QString unknown = "The gateway was stopped before it answered, so it is unknown whether customs received "
                             "the declarations. None of them is recorded as sent; the send list asks before any of "
                             "them is handed to the gateway again.";

@@ -1,8 +1,9 @@
 // A clerk's send in a process of its own: opens the office's databases as the office program does, picks the jobs
 // named and sends them as the send list does, with the gateway settings of the branch. Prints "SENDING" before the
-// batch starts, then each message it would have shown ("MESSAGE <text>") and "SENT" or "NOT SENT". The send list's
-// question about a hand-over that a job carries is answered No, or Yes with --send-again; a job whose hand-over is
-// running is not sent, as in the send list.
+// batch starts, then each message it would have shown ("MESSAGE <text>") and "SENT" or "NOT SENT"; meanwhile
+// "WAITING <text>" whenever a waiting window comes up or its text changes, for a test to see what it waits for. The
+// send list's question about a hand-over that a job carries is answered No, or Yes with --send-again; a job whose
+// hand-over is running is not sent, as in the send list.
 //
 //     send_worker --jobs <address> --master <address> --branch KL1 --user CLERK --send-folder <folder>
 //                 --job J1 [--job J2 ...] --declarant D1 --station PKG [--send-again]
@@ -11,13 +12,16 @@
 
 #include "platform/system/component_folder.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/wait_window.h"
 #include "platform/values/error.h"
 #include "shared/session_state.h"
-#include "transmission/send_batch.h"
 #include "transmission/send_list/send_picking.h"
+#include "transmission/send_list/send_showing.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLabel>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -27,6 +31,20 @@ void report(const QString& line)
 {
     std::fprintf(stdout, "%s\n", qPrintable(QString(line).replace(u'\n', u' ')));
     std::fflush(stdout);
+}
+
+// Reports the text of each waiting window that comes up, and each change of it, as "WAITING <text>".
+void reportWaits(QTimer& watch)
+{
+    QObject::connect(&watch, &QTimer::timeout, [&watch, shown = QString()]() mutable {
+        auto* window = qobject_cast<darvolex::ui::WaitWindow*>(QApplication::activeModalWidget());
+        const auto* label = window ? window->findChild<QLabel*>("lblWaiting") : nullptr;
+        const QString text = label ? label->text() : QString();
+        if (!text.isEmpty() && text != shown)
+            report("WAITING " + text);
+        shown = text;
+    });
+    watch.start(20);
 }
 
 } // namespace
@@ -61,6 +79,8 @@ int main(int argc, char** argv)
             messages.answer(darvolex::ui::Answer::Yes);
         const auto sendAgain = darvolex::transmission::confirmMarkedJobs(state);
         report("SENDING");
+        QTimer waitWatch;
+        reportWaits(waitWatch);
         const darvolex::transmission::SendResult result =
             sendAgain ? darvolex::transmission::SendK2Declarations(state, *sendAgain)
                       : darvolex::transmission::SendResult{};
