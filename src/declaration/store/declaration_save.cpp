@@ -239,7 +239,10 @@ std::optional<Notice> assignJobNumber(Declaration& declaration, const data::Conn
 {
     auto taken = [&](const QString& number) { return numberInUse(job, session, number); };
     const QString number = trim(declaration.jobNo);
-    const bool composedUnstored = !number.isEmpty() && number == state.ComposedJobNo && number != state.StoredJobNo;
+    // The number of a save whose outcome is not known yet stays this job's own: the store finds out first.
+    const bool ownUnsettled = state.Unsettled && state.Unsettled->number == number;
+    const bool composedUnstored =
+        !number.isEmpty() && number == state.ComposedJobNo && number != state.StoredJobNo && !ownUnsettled;
     if (declaration.jobNo != kAutoNo && !(composedUnstored && taken(number)))
         return std::nullopt;
     try {

@@ -136,6 +136,29 @@ TEST_F(CutSave, EarlierSaveFoundStoredIsToldWhenTheNextWriteFails)
     EXPECT_EQ(invoiceStored(number), 250);
 }
 
+// The editor's Save numbers the job before it stores it: a number whose save is not known yet, and that landed,
+// is not taken for another job's, and the job keeps it.
+TEST_F(CutSave, NumberingBeforeTheSaveKeepsTheNumberOfAnUnknownSaveThatLanded)
+{
+    JobState state = newJobState(true);
+    Declaration d = filledDeclaration("S");
+    d.jobNo = kAutoNo;
+    d.invoiceValue = "100.00";
+    proxy.arm({"COMMIT", Action::CutAfterAnswer});
+    proxy.setShut(true);
+    ASSERT_EQ(office.save(state, d).outcome, Outcome::NotKnown);
+    const QString number = d.jobNo;
+    proxy.setShut(false);
+
+    EXPECT_EQ(assignJobNumber(d, office.job, office.master, office.session, state), std::nullopt);
+    EXPECT_EQ(d.jobNo, number);
+    EXPECT_TRUE(office.save(state, d).saved());
+    EXPECT_EQ(d.jobNo, number);
+    EXPECT_EQ(state.StoredJobNo, number);
+    EXPECT_EQ(jobsStored(), 1);
+    EXPECT_EQ(invoiceStored(number), 100);
+}
+
 const Cut kCuts[] = {
     {"BeforeCommit", "COMMIT", Action::CutBefore, false, Outcome::Failed, false},
     {"AfterCommit", "COMMIT", Action::CutAfterAnswer, false, Outcome::Saved, true},
