@@ -56,6 +56,18 @@ protected:
         return stored.isNull() ? -1 : stored.number();
     }
 
+    /// A new job of invoice value 100 whose save landed and was told as not known; returns its number.
+    QString landedUnknown(JobState& state, Declaration& d)
+    {
+        d.jobNo = kAutoNo;
+        d.invoiceValue = "100.00";
+        proxy.arm({"COMMIT", Action::CutAfterAnswer});
+        proxy.setShut(true);
+        EXPECT_EQ(office.save(state, d).outcome, Outcome::NotKnown);
+        proxy.setShut(false);
+        return d.jobNo;
+    }
+
     StoreOffice office;
     TcpProxy proxy;
     data::Connection direct;
@@ -111,13 +123,7 @@ TEST_F(CutSave, EarlierSaveFoundStoredIsToldWhenTheNextWriteFails)
 {
     JobState state = newJobState(true);
     Declaration d = filledDeclaration("S");
-    d.jobNo = kAutoNo;
-    d.invoiceValue = "100.00";
-    proxy.arm({"COMMIT", Action::CutAfterAnswer});
-    proxy.setShut(true);
-    ASSERT_EQ(office.save(state, d).outcome, Outcome::NotKnown);
-    const QString number = d.jobNo;
-    proxy.setShut(false);
+    const QString number = landedUnknown(state, d);
 
     proxy.arm({"COMMIT", Action::CutBefore});
     d.invoiceValue = "250.00";
@@ -142,13 +148,7 @@ TEST_F(CutSave, NumberingBeforeTheSaveKeepsTheNumberOfAnUnknownSaveThatLanded)
 {
     JobState state = newJobState(true);
     Declaration d = filledDeclaration("S");
-    d.jobNo = kAutoNo;
-    d.invoiceValue = "100.00";
-    proxy.arm({"COMMIT", Action::CutAfterAnswer});
-    proxy.setShut(true);
-    ASSERT_EQ(office.save(state, d).outcome, Outcome::NotKnown);
-    const QString number = d.jobNo;
-    proxy.setShut(false);
+    const QString number = landedUnknown(state, d);
 
     EXPECT_EQ(assignJobNumber(d, office.job, office.master, office.session, state), std::nullopt);
     EXPECT_EQ(d.jobNo, number);
