@@ -20,11 +20,11 @@ QString kindCondition(ListKind kind)
 {
     switch (kind) {
     case ListKind::Unsent:
-        return QStringLiteral(" AND c2dtls.SENDING = 0");
+        return " AND " + unsentInSql(QStringLiteral("c2dtls"));
     case ListKind::Registered:
-        return " AND c2dtls.SENDING <> 0 AND jobfile.JOB_NO IN (" + kRegistered + ")";
+        return " AND " + sentInSql(QStringLiteral("c2dtls")) + " AND jobfile.JOB_NO IN (" + kRegistered + ")";
     case ListKind::Sent:
-        return " AND c2dtls.SENDING <> 0 AND jobfile.JOB_NO NOT IN (" + kRegistered + ")";
+        return " AND " + sentInSql(QStringLiteral("c2dtls")) + " AND jobfile.JOB_NO NOT IN (" + kRegistered + ")";
     case ListKind::All:
         break;
     }
@@ -124,8 +124,8 @@ std::vector<QStringList> readJobList(const JobListQuery& query, data::Recordset&
     std::vector<ListedJob> listed;
     while (jobs.next()) {
         const QString number = jobs.value(jobNo).text();
-        SendState state{jobs.value(sendCount), jobs.value(sending)};
-        state.registered = !state.neverSent() && registered.contains(textKey(trim(number)));
+        ListedState state{{jobs.value(sendCount), jobs.value(sending)}};
+        state.registered = !neverSent(state.send) && registered.contains(textKey(trim(number)));
         listed.push_back({data::comparable(jobs.value(jobNo)),
                           jobs.value(opened),
                           {number, shortDate(jobs.value(opened)), modes.name(jobs.value(mode).text()),
@@ -139,7 +139,7 @@ bool sentSinceListed(const QString& branch, const QString& jobNo)
     data::Recordset details =
         OpenRecordset("SELECT SENDING, SEND_COUNT FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {branch, jobNo});
     for (details.moveFirst(); details.hasCurrent(); details.moveNext())
-        if (details.value("SENDING").number() != 0 && details.value("SEND_COUNT").number() != 0)
+        if (lockedAsSent({details.value("SEND_COUNT"), details.value("SENDING")}))
             return true;
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "declaration/store/job_tables.h"
 #include "declaration/store/notice.h"
+#include "declaration/store/send_state.h"
 #include "platform/data/commit_outcome.h"
 #include "platform/values/error.h"
 #include "shared/activity_log.h"
@@ -61,15 +62,15 @@ Reset resetJob(const SessionState& state, const QString& jobNo, const data::Fiel
         unchanged.prepend(" AND ");
     const int changed = jobs.execute("UPDATE C2DTLS SET SENDING = 0, SEND_DATE = NULL, SEND_TIME = NULL, "
                                      "RESET_COUNT = COALESCE(RESET_COUNT, 0) + 1 WHERE BRANCH = ? AND JOB_NO = ? "
-                                     "AND SENDING <> 0"
-                                         + unchanged,
+                                     "AND "
+                                         + sentInSql(QStringLiteral("C2DTLS")) + unchanged,
                                      params);
     declaration::store::Statements statements(jobs);
     declaration::store::refuseWhileHandedOver(statements, state.Branch, jobNo, declaration::store::JobChange::Reset);
     if (changed == 0) {
         const Value sending =
             jobs.scalar("SELECT SENDING FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {state.Branch, jobNo});
-        return !sending.isNull() && sending.number() != 0 ? Reset::Changed : Reset::NotSent;
+        return countedSent({{}, sending}) ? Reset::Changed : Reset::NotSent;
     }
     WriteActivity("Job No : " + jobNo + " is successfully reset.", "K2 Reset List");
     transaction.commit();
