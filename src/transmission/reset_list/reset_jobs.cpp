@@ -6,6 +6,7 @@
 #include "platform/data/commit_outcome.h"
 #include "platform/values/error.h"
 #include "shared/activity_log.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -40,7 +41,7 @@ data::Fields sendingStateAsListed(const data::Recordset& listed, const QString& 
     data::Recordset rows = listed.clone();
     rows.clearFilter();
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext()) {
-        if (rows.text("JOB_NO") != jobNo)
+        if (!sameListedRow(rows.text("JOB_NO"), jobNo))
             continue;
         data::Fields fields;
         for (const char* column : kSendingState)
