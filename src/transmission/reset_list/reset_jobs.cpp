@@ -1,11 +1,11 @@
 #include "transmission/reset_list/reset_jobs.h"
 
+#include "declaration/store/activity.h"
 #include "declaration/store/job_tables.h"
 #include "declaration/store/notice.h"
 #include "declaration/store/send_state.h"
 #include "platform/data/commit_outcome.h"
 #include "platform/values/error.h"
-#include "shared/activity_log.h"
 #include "shared/job_order.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
@@ -73,7 +73,8 @@ Reset resetJob(const SessionState& state, const QString& jobNo, const data::Fiel
             jobs.scalar("SELECT SENDING FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {state.Branch, jobNo});
         return countedSent({{}, sending}) ? Reset::Changed : Reset::NotSent;
     }
-    WriteActivity("Job No : " + jobNo + " is successfully reset.", "K2 Reset List");
+    declaration::store::writeActivity(statements, state.User, "Job No : " + jobNo + " is successfully reset.",
+                                      QStringLiteral("K2 Reset List"));
     transaction.commit();
     return Reset::Done;
 }
