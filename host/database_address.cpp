@@ -1,5 +1,6 @@
 #include "database_address.h"
 
+#include "platform/data/silence_probes.h"
 #include "platform/values/error.h"
 
 #include <QRegularExpression>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace darvolex::office {
 
@@ -24,15 +27,16 @@ constexpr std::array kParameters{"sslmode",         "sslrootcert",          "ssl
                                  "tcp_user_timeout"};
 
 // What a URL that names none of them sets: a server that stops answering, or a network that drops, is noticed within
-// about 25 seconds, whether the connection idles (three probes 5 seconds apart after 10 seconds of silence) or waits
-// for what it sent to be taken (25 seconds, in milliseconds).
-constexpr std::array<std::pair<const char*, const char*>, 5> kDefaultParameters{{
-    {"keepalives", "1"},
-    {"keepalives_idle", "10"},
-    {"keepalives_interval", "5"},
-    {"keepalives_count", "3"},
-    {"tcp_user_timeout", "25000"},
-}};
+// about 25 seconds, whether the connection idles (the probes of data::kSilenceProbes) or waits for what it sent to be
+// taken (25 seconds, in milliseconds).
+std::vector<std::pair<QString, QString>> defaultParameters()
+{
+    std::vector<std::pair<QString, QString>> parameters{{QStringLiteral("keepalives"), QStringLiteral("1")}};
+    for (const auto& [name, value] : data::kSilenceProbes)
+        parameters.emplace_back(QString::fromLatin1(name), QString::fromLatin1(value));
+    parameters.emplace_back(QStringLiteral("tcp_user_timeout"), QStringLiteral("25000"));
+    return parameters;
+}
 
 constexpr QLatin1StringView kStars("*****");
 
@@ -279,9 +283,9 @@ PostgresAddress readPostgresAddress(const QString& address)
         else
             options << connectOption(name, value);
     }
-    for (const auto& [name, value] : kDefaultParameters)
-        if (!names.contains(QLatin1String(name)))
-            options << connectOption(QString::fromLatin1(name), QString::fromLatin1(value));
+    for (const auto& [name, value] : defaultParameters())
+        if (!names.contains(name))
+            options << connectOption(name, value);
     result.connectOptions = options.join(u';');
     return result;
 }

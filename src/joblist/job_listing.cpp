@@ -22,11 +22,11 @@ QString kindCondition(ListKind kind)
 {
     switch (kind) {
     case ListKind::Unsent:
-        return QStringLiteral(" AND c2dtls.SENDING = 0");
+        return " AND " + unsentInSql(QStringLiteral("c2dtls"));
     case ListKind::Registered:
-        return " AND c2dtls.SENDING <> 0 AND jobfile.JOB_NO IN (" + kRegistered + ")";
+        return " AND " + sentInSql(QStringLiteral("c2dtls")) + " AND jobfile.JOB_NO IN (" + kRegistered + ")";
     case ListKind::Sent:
-        return " AND c2dtls.SENDING <> 0 AND jobfile.JOB_NO NOT IN (" + kRegistered + ")";
+        return " AND " + sentInSql(QStringLiteral("c2dtls")) + " AND jobfile.JOB_NO NOT IN (" + kRegistered + ")";
     case ListKind::All:
         break;
     }
@@ -126,8 +126,8 @@ std::vector<QStringList> readJobList(const JobListQuery& query, data::Recordset&
     std::vector<ListedJob> listed;
     while (jobs.next()) {
         const QString number = jobs.value(jobNo).text();
-        SendState state{jobs.value(sendCount), jobs.value(sending)};
-        state.registered = !state.neverSent() && registered.contains(textKey(trim(number)));
+        ListedState state{{jobs.value(sendCount), jobs.value(sending)}};
+        state.registered = !neverSent(state.send) && registered.contains(textKey(trim(number)));
         listed.push_back({data::comparable(jobs.value(jobNo)),
                           jobs.value(opened),
                           {number, shortDate(jobs.value(opened)), modes.name(jobs.value(mode).text()),

@@ -2,22 +2,22 @@
 
 namespace darvolex::joblist {
 
-QString K2JobStatus(const SendState& state)
+QString K2JobStatus(const ListedState& state)
 {
-    if (state.neverSent())
+    if (neverSent(state.send))
         return QStringLiteral("New");
     if (state.registered)
         return QStringLiteral("Regist'd");
-    if (!state.sending.isNull() && state.sending.number() != 0)
+    if (countedSent(state.send))
         return QStringLiteral("Sent");
     return QStringLiteral("Reset");
 }
 
-QString shownStatus(ListKind kind, const SendState& state)
+QString shownStatus(ListKind kind, const ListedState& state)
 {
     switch (kind) {
     case ListKind::Unsent:
-        return state.neverSent() ? QStringLiteral("New") : QStringLiteral("Reset");
+        return neverSent(state.send) ? QStringLiteral("New") : QStringLiteral("Reset");
     case ListKind::Registered:
         return QStringLiteral("Regist'd");
     case ListKind::Sent:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/values/value.h"
+#include "declaration/store/send_state.h"
 
 #include <QString>
 
@@ -24,23 +24,18 @@ inline constexpr std::array kListTypes{
     ListType{"A - All Jobs", ListKind::All},
 };
 
-/// A job's send columns as the list reads them.
-struct SendState {
-    Value sendCount;
-    Value sending;
-    /// Customs registered the declaration.
+/// A job's send columns as the list reads them, and whether customs registered the declaration.
+struct ListedState {
+    SendState send;
     bool registered = false;
-
-    /// Never transmitted. A Null count is no count of 0.
-    bool neverSent() const { return !sendCount.isNull() && sendCount.number() == 0; }
 };
 
-/// "New", "Regist'd", "Sent" or "Reset", from the stored columns.
-QString K2JobStatus(const SendState& state);
+/// "New", "Regist'd", "Sent" or "Reset", from the stored columns: "Sent" is countedSent().
+QString K2JobStatus(const ListedState& state);
 
 /// The status that a row of this list shows. The unsent list knows only "New" and "Reset"; the registered and sent
 /// lists show their own name.
-QString shownStatus(ListKind kind, const SendState& state);
+QString shownStatus(ListKind kind, const ListedState& state);
 
 /// Only jobs shown as new or reset may be edited or deleted.
 bool mayChange(const QString& shownStatus);

@@ -1,5 +1,6 @@
 #include "responses/job_responses.h"
 
+#include "declaration/store/send_state.h"
 #include "platform/data/field_order.h"
 #include "platform/values/dates.h"
 #include "responses/response_levels.h"
@@ -198,7 +199,7 @@ data::Recordset buildJobResponseTree(data::Recordset& jobs, JobLookups& lookups,
         row.at(std::size_t(columns.sendTime)) = jobs.value(columns.jobsSendTime);
         details.fill(row, jobs, lookups);
         const Value sending = jobs.value(columns.jobsSending);
-        fillAnswer(row, columns, jobNo, !sending.isNull() && sending.number() != 0, responses);
+        fillAnswer(row, columns, jobNo, countedSent({{}, sending}), responses);
         tree.appendRow(std::move(row));
     }
     return tree;

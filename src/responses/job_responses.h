@@ -18,7 +18,8 @@ public:
     static BranchResponses read(const QString& branch, const QString& systemId);
 
     /// A job number as the answers are found by, as the database compares it: its letter case and trailing blanks
-    /// do not count. Made without copying the number; hashed once, however often it is looked up.
+    /// do not count, blanks before it do (sameJobNumber(), the lists' rule, drops those too). Made without copying the
+    /// number; hashed once, however often it is looked up.
     class JobKey
     {
     public:

@@ -9,6 +9,11 @@ bool sameJobNumber(const QString& left, const QString& right)
     return trim(left).compare(trim(right), Qt::CaseInsensitive) == 0;
 }
 
+bool sameListedRow(const QString& listed, const QString& taken)
+{
+    return listed == taken;
+}
+
 void sortByJobNumber(data::Recordset& rows, const QStringList& columns)
 {
     rows.setSort(columns);

@@ -14,6 +14,12 @@ namespace darvolex {
 /// Whether two job numbers name one job, as the lists see them: blanks around a number do not count, nor letter case.
 bool sameJobNumber(const QString& left, const QString& right);
 
+/// Whether `listed`, the number of a row in a list read once, is `taken`, a number taken from a row of that same
+/// read (a tree or a selection filled from it), spelt alike character for character. It finds again the very row a
+/// number came from, whose columns a reset or a print then uses. Two numbers that sameJobNumber() calls one job
+/// (another letter case, blanks) are two rows to an SQLite file, and the other row's columns would be the wrong ones.
+bool sameListedRow(const QString& listed, const QString& taken);
+
 /// The rows sorted by `columns` in that order, stably, so that rows equal by them keep the order in which they were
 /// read; at the first row. The columns name the job number and what orders equal numbers (the opening date, say).
 void sortByJobNumber(data::Recordset& rows, const QStringList& columns);

@@ -214,11 +214,6 @@ void removeHandOverMark(const SessionState& session, const QString& jobNo, const
     deleteMark(session.Connection, session.Branch, jobNo, handedAt, session.User);
 }
 
-bool countedSent(const SendState& state)
-{
-    return !state.sending.isBlank() && state.sending != Value(0);
-}
-
 QStringList sentNow(const SessionState& session, const QStringList& jobNos)
 {
     QStringList sent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declaration/store/send_state.h"
 #include "shared/session_state.h"
 
 #include <QHash>
@@ -27,22 +28,7 @@ struct HandOverMark {
     QString holder; ///< the lock of the send that made it; empty for a mark made before marks had one
 };
 
-/// A job's send count and flag as its C2DTLS row holds them, compared as stored: nothing but a send or a reset writes
-/// them.
-struct SendState {
-    Value count;
-    Value sending;
-
-    bool operator==(const SendState&) const = default;
-};
-
-/// "Is the job sent?" as a send asks it: counted as sent and not reset since (SENDING not 0, whatever SEND_COUNT
-/// holds), so customs holds the declaration. The send list leaves such a job out (sentNow) and the marks refuse a
-/// batch that finds one. The save and the job list ask another question, sent and counted (SENDING and SEND_COUNT both
-/// not 0: declaration/store/declaration_save.cpp, joblist/job_listing.cpp).
-bool countedSent(const SendState& state);
-
-/// The jobs among `jobNos` that are counted as sent now, as stored, in the order of job numbers.
+/// The jobs among `jobNos` that are counted as sent now (countedSent()), as stored, in the order of job numbers.
 QStringList sentNow(const SessionState& session, const QStringList& jobNos);
 
 /// Send states by job number (textKey() of the trimmed number); a job without a C2DTLS row has none.

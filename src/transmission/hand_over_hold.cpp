@@ -1,10 +1,12 @@
 #include "transmission/hand_over_hold.h"
 
+#include "platform/data/silence_probes.h"
 #include "platform/values/error.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlError>
+#include <QStringList>
 
 #include <optional>
 
@@ -74,11 +76,14 @@ struct flock byteLock(short type, const Key& key)
 // half a minute. Each setting is one that a server may lack; it is then left as it is.
 void dropWhenSilent(const data::Connection& connection)
 {
-    for (const char* setting : {"SET tcp_keepalives_idle = 10", "SET tcp_keepalives_interval = 5",
-                                "SET tcp_keepalives_count = 3", "SET tcp_user_timeout = 30000",
-                                "SET idle_session_timeout = 0", "SET idle_in_transaction_session_timeout = 0"}) {
+    QStringList settings;
+    for (const auto& [name, value] : data::kSilenceProbes)
+        settings << QStringLiteral("SET tcp_%1 = %2").arg(QLatin1String(name), QLatin1String(value));
+    settings << QStringLiteral("SET tcp_user_timeout = 30000") << QStringLiteral("SET idle_session_timeout = 0")
+             << QStringLiteral("SET idle_in_transaction_session_timeout = 0");
+    for (const QString& setting : settings) {
         try {
-            connection.execute(QString::fromLatin1(setting));
+            connection.execute(setting);
         } catch (const Error&) {
         }
     }

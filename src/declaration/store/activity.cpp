@@ -7,11 +7,11 @@
 
 namespace darvolex::declaration::store {
 
-void writeActivity(Statements& statements, const QString& user, const QString& message)
+void writeActivity(Statements& statements, const QString& user, const QString& message, const QString& title)
 {
     const Value now(Clock::now());
     statements.execute("INSERT INTO ACTIVITY (USER_ID, DATE, TIME, DESC1, DESC2) VALUES (?, ?, ?, ?, ?)",
-                       {user, formatDate(now, u"dd/MMM/yyyy"), formatDate(now, u"HH:mm:ss"), message, kModuleTitle});
+                       {user, formatDate(now, u"dd/MMM/yyyy"), formatDate(now, u"HH:mm:ss"), message, title});
 }
 
 double activityMark(Statements& statements)

@@ -5,6 +5,7 @@
 #include "declaration/store/job_counter.h"
 #include "declaration/store/job_tables.h"
 #include "declaration/store/procedure_calls.h"
+#include "declaration/store/send_state.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
 
@@ -33,10 +34,9 @@ double sendCountOrRefuse(Statements& job, const StoreSession& session, const QSt
     if (state.isEmpty())
         return 0;
     state.moveFirst();
-    const double count = leadingNumber(state.text("SEND_COUNT"));
-    if (leadingNumber(state.text("SENDING")) != 0 && count != 0)
+    if (lockedAsSent({state.value("SEND_COUNT"), state.value("SENDING")}))
         throw Refusal({"Sent or Registered Job is not allowed to edit...", "Message"});
-    return count;
+    return leadingNumber(state.text("SEND_COUNT"));
 }
 
 QString activityText(const QString& number, const QString& storedNo, bool newJob)

@@ -4,6 +4,7 @@
 #include "declaration/store/item_order.h"
 #include "declaration/store/job_recordsets.h"
 #include "declaration/store/job_tables.h"
+#include "declaration/store/send_state.h"
 #include "platform/values/clock.h"
 #include "platform/values/text.h"
 
@@ -117,7 +118,7 @@ bool sentSinceListed(const data::Connection& jobs, const QString& branch, const 
     data::Recordset details =
         jobs.query("SELECT SENDING, SEND_COUNT FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {branch, jobNo});
     for (details.moveFirst(); details.hasCurrent(); details.moveNext())
-        if (details.value("SENDING").number() != 0 && details.value("SEND_COUNT").number() != 0)
+        if (lockedAsSent({details.value("SEND_COUNT"), details.value("SENDING")}))
             return true;
     return false;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/picture_button.h"
 #include "platform/values/numbers.h"
 #include "platform/values/text.h"
+#include "shared/job_order.h"
 #include "shared/list_window/list_filters.h"
 #include "shared/session_state.h"
 #include "shared/spreadsheet/goods_sheet.h"
@@ -299,7 +300,7 @@ void PrintWindow::showPreviewedJob(data::Bookmark mark)
     const QString jobNo = job.text("Job_No");
     data::Recordset listed = m_listing.clone();
     for (listed.moveFirst(); listed.hasCurrent(); listed.moveNext())
-        if (listed.text("Job_No") == jobNo) {
+        if (sameListedRow(listed.text("Job_No"), jobNo)) {
             m_form.SSUltraGrid1->setActiveRow(listed.position());
             break;
         }

@@ -1,10 +1,12 @@
 #include "transmission/reset_list/reset_jobs.h"
 
+#include "declaration/store/activity.h"
 #include "declaration/store/job_tables.h"
 #include "declaration/store/notice.h"
+#include "declaration/store/send_state.h"
 #include "platform/data/commit_outcome.h"
 #include "platform/values/error.h"
-#include "shared/activity_log.h"
+#include "shared/job_order.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
@@ -39,7 +41,7 @@ data::Fields sendingStateAsListed(const data::Recordset& listed, const QString& 
     data::Recordset rows = listed.clone();
     rows.clearFilter();
     for (rows.moveFirst(); !rows.atEnd(); rows.moveNext()) {
-        if (rows.text("JOB_NO") != jobNo)
+        if (!sameListedRow(rows.text("JOB_NO"), jobNo))
             continue;
         data::Fields fields;
         for (const char* column : kSendingState)
@@ -61,17 +63,18 @@ Reset resetJob(const SessionState& state, const QString& jobNo, const data::Fiel
         unchanged.prepend(" AND ");
     const int changed = jobs.execute("UPDATE C2DTLS SET SENDING = 0, SEND_DATE = NULL, SEND_TIME = NULL, "
                                      "RESET_COUNT = COALESCE(RESET_COUNT, 0) + 1 WHERE BRANCH = ? AND JOB_NO = ? "
-                                     "AND SENDING <> 0"
-                                         + unchanged,
+                                     "AND "
+                                         + sentInSql(QStringLiteral("C2DTLS")) + unchanged,
                                      params);
     declaration::store::Statements statements(jobs);
     declaration::store::refuseWhileHandedOver(statements, state.Branch, jobNo, declaration::store::JobChange::Reset);
     if (changed == 0) {
         const Value sending =
             jobs.scalar("SELECT SENDING FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {state.Branch, jobNo});
-        return !sending.isNull() && sending.number() != 0 ? Reset::Changed : Reset::NotSent;
+        return countedSent({{}, sending}) ? Reset::Changed : Reset::NotSent;
     }
-    WriteActivity("Job No : " + jobNo + " is successfully reset.", "K2 Reset List");
+    declaration::store::writeActivity(statements, state.User, "Job No : " + jobNo + " is successfully reset.",
+                                      QStringLiteral("K2 Reset List"));
     transaction.commit();
     return Reset::Done;
 }

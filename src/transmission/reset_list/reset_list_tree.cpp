@@ -1,5 +1,6 @@
 #include "transmission/reset_list/reset_list_tree.h"
 
+#include "declaration/store/send_state.h"
 #include "platform/data/field_order.h"
 #include "platform/values/dates.h"
 #include "platform/values/error.h"
@@ -252,9 +253,9 @@ private:
     std::vector<std::pair<int, Value>> m_jobConstants;
 };
 
-const QString kSentCondition =
-    QStringLiteral("C2DTLS.BRANCH = JOBFILE.BRANCH AND C2DTLS.JOB_NO = JOBFILE.JOB_NO AND C2DTLS.SENDING <> 0 "
-                   "AND C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' ");
+const QString kSentCondition = "C2DTLS.BRANCH = JOBFILE.BRANCH AND C2DTLS.JOB_NO = JOBFILE.JOB_NO AND "
+                               + sentInSql(QStringLiteral("C2DTLS"))
+                               + " AND C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' ";
 
 } // namespace
 

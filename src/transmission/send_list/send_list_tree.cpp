@@ -1,5 +1,6 @@
 #include "transmission/send_list/send_list_tree.h"
 
+#include "declaration/store/send_state.h"
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
 #include "shared/job_order.h"
@@ -77,8 +78,10 @@ data::Recordset querySendJobs()
         "C2DTLS.EXP_DATE, C2DTLS.DECLARANT, C2DTLS.SEND_STATION, C2DTLS.SEND_COUNT, C2DTLS.PACK_QTY, "
         "C2DTLS.PACK_TYPE, C2DTLS.WEIGHT, C2DTLS.WT_UNIT, C2DTLS.VOLUME, C2DTLS.VOL_UNIT "
         "FROM JOBFILE INNER JOIN C2DTLS ON JOBFILE.JOB_NO = C2DTLS.JOB_NO AND JOBFILE.BRANCH = C2DTLS.BRANCH "
-        "WHERE C2DTLS.SENDING = 0 AND C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' "
-        "ORDER BY JOBFILE.JOB_NO, JOBFILE.OPEN_DATE",
+        "WHERE "
+            + unsentInSql(QStringLiteral("C2DTLS"))
+            + " AND C2DTLS.BRANCH = ? AND JOBFILE.SMK_TYPE = '2' "
+              "ORDER BY JOBFILE.JOB_NO, JOBFILE.OPEN_DATE",
         {session().Branch});
     sortByJobNumber(jobs, {"JOB_NO", "OPEN_DATE"});
     return jobs;
