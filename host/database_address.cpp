@@ -82,14 +82,28 @@ bool userPartHasPassword(const QString& authority)
     return passwordSeparator(authority.left(std::max<qsizetype>(userInfoEnd(authority), 0))).hasMatch();
 }
 
-// A parameter's name with every layer of percent-encoding taken off, as "%2570assword" may be meant.
+// A text with every layer of percent-encoding taken off, as "%2570assword" may be meant.
+QString fullyDecoded(QString text)
+{
+    for (QString decoded = QUrl::fromPercentEncoding(text.toUtf8()); decoded != text;
+         decoded = QUrl::fromPercentEncoding(text.toUtf8()))
+        text = decoded;
+    return text;
+}
+
 QString decodedName(const QString& item)
 {
-    QString name = item.section('=', 0, 0);
-    for (QString decoded = QUrl::fromPercentEncoding(name.toUtf8()); decoded != name;
-         decoded = QUrl::fromPercentEncoding(name.toUtf8()))
-        name = decoded;
-    return name;
+    return fullyDecoded(item.section('=', 0, 0));
+}
+
+// The "password" keyword of a connection string of keywords and values ("host=dbhost password=secret"), as the
+// driver reads one too: in any letter case or encoding, with or without blanks around its "=". It matches the text
+// with its encoding taken off, and ends where the password begins.
+QRegularExpressionMatch keywordPassword(const QString& decoded)
+{
+    static const QRegularExpression keyword(QStringLiteral("(?:^|[\\s&;])password\\s*=\\s*"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return keyword.match(decoded);
 }
 
 bool isPasswordItem(const QString& item)
@@ -124,7 +138,8 @@ bool carriesPassword(const UrlPieces& pieces)
 // names a password parameter is a PostgreSQL address with its scheme left out, or mistyped.
 bool schemelessCarriesPassword(const QString& address)
 {
-    return userPartHasPassword(address) || std::ranges::any_of(queryOf(address).items, isPasswordItem);
+    return userPartHasPassword(address) || std::ranges::any_of(queryOf(address).items, isPasswordItem)
+           || keywordPassword(fullyDecoded(address)).hasMatch();
 }
 
 bool isPostgresScheme(const QString& scheme)
@@ -215,6 +230,9 @@ QString shownAddress(const QString& address)
     if (!pieces) {
         QString shown = unreadableShown(address);
         hidePasswordItems(shown);
+        const QString decoded = fullyDecoded(shown);
+        if (const QRegularExpressionMatch keyword = keywordPassword(decoded); keyword.hasMatch())
+            return decoded.left(keyword.capturedEnd()) + kStars;
         return shown;
     }
     if (!carriesPassword(*pieces))

@@ -10,7 +10,8 @@ enum class AddressKind { SqliteFile, Postgres };
 /// A PostgreSQL URL "postgresql://user@host:port/database?parameters" (or "postgres://"; the scheme in any letter
 /// case) or else the path of an SQLite file. Throws darvolex::Error for a text that looks like a URL
 /// ("word://...") of any other scheme, and for a text without a scheme that carries a password as a URL would
-/// ("clerk:secret@dbhost/k2jobs", "...?password=..."): a path holds no ":" before an "@".
+/// ("clerk:secret@dbhost/k2jobs", "...?password=...", "host=dbhost password=..."): a path holds no ":" before an
+/// "@".
 AddressKind addressKind(const QString& address);
 
 /// The address as any message or window may show it: a password, in the user part ("clerk:secret@", with or without

@@ -115,6 +115,13 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
         {{"--jobs", "clerk%253asecret@dbhost/k2jobs", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "clerk@dbhost/k2jobs?PassWord=secret", "--setup-only"}, "PGPASSWORD"},
         {{"--jobs", "postgresql://clerk%253Asecret@localhost/k2", "--setup-only"}, "PGPASSWORD"},
+        // A connection string of keywords and values written for the driver, with its password in it.
+        {{"--jobs", "host=dbhost user=clerk password=secret dbname=k2jobs", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "host=dbhost PassWord = secret", "--create", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "user=clerk%20pass%2577ord=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--jobs", "host=dbhost&password=secret", "--setup-only"}, "PGPASSWORD"},
+        {{"--setup-only", "host=dbhost password=secret dbname=k2"}, "\"host=dbhost password=*****\" is no option"},
+        {{"--setup-only", "a:secret@dbhost/k2 password=secret"}, "\"a:*****@dbhost/k2 password=*****\" is no option"},
         {{"--setup-only", "a:secret@dbhost/k2jobs"}, "\"a:*****@dbhost/k2jobs\" is no option"},
         {{"--setup-only", "a%3Asecret@dbhost/k2jobs?password=secret"},
          "\"a%3A*****@dbhost/k2jobs?password=*****\" is no option"},
@@ -132,6 +139,7 @@ TEST_F(OfficeProgram, ADatabaseThatCannotBeOpenedStopsWithAReason)
     }
     EXPECT_FALSE(QFile::exists(path("missing.sqlite")));
     EXPECT_FALSE(QFile::exists("a:secret@dbhost"));
+    EXPECT_FALSE(QFile::exists("host=dbhost PassWord = secret"));
 }
 
 TEST_F(OfficeProgram, CreatesTheSampleOfficeOnceAndNeverSeedsADatabaseWithData)

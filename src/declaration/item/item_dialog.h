@@ -62,6 +62,8 @@ private:
     bool ValidateItem();
     bool CheckCC();
     bool lineExists() const;
+    /// Filters the items to the line being edited; false when it is no longer stored.
+    bool showStoredLine();
     void writeItemRow(data::Recordset& item) const;
     void writeItemCodes();
     void writeVehicle();

@@ -43,6 +43,14 @@ bool ItemDialog::lineExists() const
     return others.count() > 0;
 }
 
+bool ItemDialog::showStoredLine()
+{
+    m_items.setFilter({{"BRANCH", data::Condition::Op::Equal, m_context.session.Branch},
+                       {"Job_no", data::Condition::Op::Equal, JobNo},
+                       {"Line_no", data::Condition::Op::Equal, LineNo}});
+    return m_items.hasCurrent();
+}
+
 void ItemDialog::writeItemRow(data::Recordset& item) const
 {
     SessionState& last = session();
@@ -164,27 +172,24 @@ bool ItemDialog::SaveItem()
     bool saved = false;
     // An item number that the clerk changed in the newer window puts the line elsewhere: the lines take its order.
     const bool moved = m_variant.newer && trim(txtItemNo->text()) != formatNumber(leadingNumber(LineNo), "0000");
+    // Both refusals read only the rows in memory, and come before the transaction: a clerk who leaves the box up
+    // holds no lock that other clerks wait for, nor a session that the server ends for idling in a transaction.
+    if (AddMode && lineExists()) {
+        ui::inform(m_variant.duplicateMessage, "Darvolex");
+        txtProductID->setFocus();
+        return false;
+    }
+    if (!AddMode && !showStoredLine()) {
+        ui::inform("This item line is no longer stored; nothing has been saved.", "Darvolex", ui::Icon::Exclamation);
+        return false;
+    }
     try {
         data::Transaction transaction(m_context.job);
         if (AddMode) {
-            if (lineExists()) {
-                ui::inform(m_variant.duplicateMessage, "Darvolex");
-                txtProductID->setFocus();
-                return false;
-            }
             m_items.addNew();
             m_items.setValue("Job_no", trim(JobNo));
             m_items.setValue("Line_no", trim(LineNo));
             m_items.setValue("BRANCH", m_context.session.Branch);
-        } else {
-            m_items.setFilter({{"BRANCH", data::Condition::Op::Equal, m_context.session.Branch},
-                               {"Job_no", data::Condition::Op::Equal, JobNo},
-                               {"Line_no", data::Condition::Op::Equal, LineNo}});
-            if (!m_items.hasCurrent()) {
-                ui::inform("This item line is no longer stored; nothing has been saved.", "Darvolex",
-                           ui::Icon::Exclamation);
-                return false;
-            }
         }
         writeItemRow(m_items);
         writeItemCodes();

@@ -130,6 +130,8 @@ Answer show(const Message& message)
     if (!g_script)
         return showDialog(message);
     g_script->m_shown.push_back(message);
+    if (g_script->m_whileShown)
+        g_script->m_whileShown(message);
     return takeFirst(g_script->m_answers).value_or(defaultOf(message));
 }
 

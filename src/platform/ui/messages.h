@@ -78,6 +78,8 @@ public:
     Script& operator=(const Script&) = delete;
 
     void answer(Answer next) { m_answers.push_back(next); }
+    /// Runs while each message is up, before it is answered: what a test checks of the moment a clerk reads it.
+    void whileShown(std::function<void(const Message&)> check) { m_whileShown = std::move(check); }
     void savePath(const QString& path) { m_savePaths.push_back(path); }
     /// The next pick list chooses the row at this place among those it shows; -1 leaves it without a choice. Pick
     /// lists show themselves once these run out.
@@ -101,6 +103,7 @@ private:
     friend std::optional<int> scriptedPick(const QString& title);
 
     std::vector<Message> m_shown;
+    std::function<void(const Message&)> m_whileShown;
     std::vector<Answer> m_answers;
     std::vector<QString> m_savePaths;
     QStringList m_saveStarts;

@@ -287,6 +287,51 @@ TEST_P(ItemSave, ALineDeletedMeanwhileIsNotWritten)
     EXPECT_EQ(job.scalar("SELECT COUNT(*) FROM C2ITEM").number(), 0);
 }
 
+// Whether another clerk's connection finds this one holding a transaction open: on SQLite the file's write lock, which
+// holds back every other clerk's save; on PostgreSQL a session idling inside a transaction, which the server ends.
+bool heldOpen(data::Connection& other)
+{
+    if (other.engine() == data::Engine::Sqlite) {
+        other.execute("PRAGMA busy_timeout = 0");
+        try {
+            other.execute("UPDATE ACTIVITY SET DESC1 = DESC1 WHERE 1 = 0");
+            return false;
+        } catch (const data::LockBusy&) {
+            return true;
+        }
+    }
+    return other
+               .scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> "
+                       "pg_backend_pid() AND state LIKE 'idle in transaction%'")
+               .number()
+           > 0;
+}
+
+// The boxes that refuse a line before anything is written are read by the clerk with no transaction open: a clerk
+// who leaves one up holds up no other clerk's save, and loses no connection.
+TEST_P(ItemSave, ARefusingBoxHoldsNothingOpen)
+{
+    storeLineWithCodes();
+    data::Connection other(office.secondJobConnection());
+    QStringList held;
+    script.whileShown([&](const ui::Message& message) {
+        if (heldOpen(other))
+            held << message.text;
+    });
+    open(adding("1"), [&](QDialog& dialog) {
+        enterPdkLine(dialog);
+        press(dialog, "butSave");
+    });
+    open(editing("1"), [&](QDialog& dialog) {
+        job.execute("DELETE FROM C2ITEM");
+        context->sets.C2ITEMTb.requery();
+        press(dialog, "butSave");
+    });
+    script.whileShown({});
+    EXPECT_EQ(script.texts().size(), 2);
+    EXPECT_EQ(held, QStringList());
+}
+
 DARVOLEX_ITEM_VARIANTS(ItemSave);
 
 } // namespace
