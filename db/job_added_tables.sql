@@ -15,3 +15,7 @@ CREATE TABLE K2_HANDOVER (
     HOLDER varchar(16) COLLATE nocase CHECK (length(rtrim(HOLDER)) <= 16)
 );
 CREATE UNIQUE INDEX K2_HANDOVER_KEY ON K2_HANDOVER (BRANCH, JOB_NO);
+
+-- Answer lines are joined to their answers by branch and job; with the job's index alone SQLite may walk every line
+-- of a declaration type for each answer. An office made before the index gains it.
+CREATE INDEX IF NOT EXISTS RESPK2_KEY ON RESPK2 (BRANCH, JOB_NO, DECL_TYPE);

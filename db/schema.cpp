@@ -30,14 +30,27 @@ void createProcedures(const Connection& connection)
             connection.execute(QString::fromUtf8(text.text));
 }
 
-bool hasTable(const Connection& connection, const QString& table)
+/// Where each engine lists a kind of object: SQLite's type in its master table, PostgreSQL's query by name.
+struct Catalog {
+    const char* sqliteType;
+    const char* postgres;
+};
+
+const Catalog kTables{"table", "SELECT count(*) FROM information_schema.tables "
+                               "WHERE table_schema = current_schema() AND upper(table_name) = upper(?)"};
+const Catalog kIndexes{"index", "SELECT count(*) FROM pg_indexes "
+                                "WHERE schemaname = current_schema() AND upper(indexname) = upper(?)"};
+
+bool has(const Connection& connection, const Catalog& catalog, const QString& name)
 {
-    const QString sql = connection.engine() == Engine::Sqlite
-                            ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
-                                             "COLLATE nocase")
-                            : QStringLiteral("SELECT count(*) FROM information_schema.tables "
-                                             "WHERE table_schema = current_schema() AND upper(table_name) = upper(?)");
-    return connection.scalar(sql, {table}).number() > 0;
+    if (connection.engine() == Engine::Sqlite)
+        return connection
+                   .scalar(
+                       QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = ? AND name = ? COLLATE nocase"),
+                       {catalog.sqliteType, name})
+                   .number()
+               > 0;
+    return connection.scalar(QString::fromLatin1(catalog.postgres), {name}).number() > 0;
 }
 
 bool hasColumn(const Connection& connection, const QString& table, const QString& column)
@@ -80,6 +93,22 @@ QStringList addMissingColumns(const Connection& connection, const QString& text)
                 QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column.first, column.second));
             added << table + u'.' + column.first;
         }
+    return added;
+}
+
+// Makes the indexes of the text that an office lacks, as the text says "IF NOT EXISTS"; returns their names.
+QStringList addMissingIndexes(const Connection& connection, const QString& text)
+{
+    static const QRegularExpression index(QStringLiteral(R"(^CREATE INDEX IF NOT EXISTS (\w+) [^;]*)"),
+                                          QRegularExpression::MultilineOption);
+    QStringList added;
+    for (auto created = index.globalMatch(text); created.hasNext();) {
+        const QRegularExpressionMatch match = created.next();
+        if (!has(connection, kIndexes, match.captured(1))) {
+            connection.execute(match.captured(0));
+            added << match.captured(1);
+        }
+    }
     return added;
 }
 
@@ -147,11 +176,12 @@ QStringList addMissingTables(const Connection& connection, Part part)
         const QStringList tables = tablesOf(text);
         if (tables.isEmpty())
             continue;
-        if (!hasTable(connection, tables.first())) {
+        if (!has(connection, kTables, tables.first())) {
             applySchema(connection, text);
             created << tables;
         } else {
             created << addMissingColumns(connection, text);
+            created << addMissingIndexes(connection, text);
         }
     }
     transaction.commit();

@@ -27,8 +27,8 @@ void createSchema(const data::Connection& connection, Part part);
 
 /// Creates in a database of this part the tables that the part gained after offices were already at work
 /// (K2_HANDOVER in the job database), with their indexes, where they are missing, and gives those tables the columns
-/// that they gained since (K2_HANDOVER.HOLDER); no other table is touched. Returns the tables created and the columns
-/// added, as "TABLE.COLUMN".
+/// that they gained since (K2_HANDOVER.HOLDER), and the indexes that older tables gained (RESPK2_KEY); no other table
+/// is touched. Returns the tables created, the columns added, as "TABLE.COLUMN", and the indexes made.
 QStringList addMissingTables(const data::Connection& connection, Part part);
 
 /// Inserts the rows that a fresh office needs (code lists, units, currencies, countries) in one transaction.

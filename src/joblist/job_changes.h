@@ -1,38 +1,16 @@
 #pragma once
 
-#include "declaration/store/stored_job.h"
-#include "platform/values/error.h"
+#include "declaration/store/job_changes.h"
 
-#include <QString>
-
-// Deleting and duplicating a job of the branch. Each runs in one transaction on the job connection with its activity
-// row: it is done whole or not at all, and a failure reaches the caller.
+// The store's delete and duplicate of a job, on the session's job connection, branch and clerk.
 namespace darvolex::joblist {
 
-/// A job that another clerk deleted after the list was read; nothing has been written.
-class JobGone : public Error
-{
-public:
-    JobGone(const QString& jobNo, const QString& consequence);
-};
+using declaration::store::changedSinceChosen;
+using declaration::store::JobGone;
 
-/// What the clerk reads when another changed the job after it was chosen: the conflict and what was not done.
-QString changedSinceChosen(const QString& jobNo, const QString& consequence);
-
-/// The job's header and details rows as the clerk who chose it in the list sees them now: deleting or duplicating
-/// it proves them.
 declaration::store::StoredJob jobAsSeen(const QString& branch, const QString& jobNo);
-
-/// Removes the job's rows from every job table, its send history and customs responses included. False, with nothing
-/// removed, when the job stands as sent: the clerk may have been asked while another clerk sent it. Throws JobGone
-/// when another clerk deleted it first, data::UpdateConflict when another changed it since `asSeen`.
 bool deleteJob(const QString& branch, const QString& jobNo, const declaration::store::StoredJob& asSeen);
-
-/// True when the branch has a K2 job of this number.
 bool jobNumberTaken(const QString& branch, const QString& jobNo);
-
-/// Copies the job under `newNo` as a job never sent, opened today by `user`. Throws JobGone when the job is no longer
-/// there, data::UpdateConflict when another changed it since `asSeen`.
 void duplicateJob(const QString& branch, const QString& jobNo, const QString& newNo, const QString& user,
                   const declaration::store::StoredJob& asSeen);
 

@@ -6,12 +6,9 @@
 #include "joblist/new_job_dialog.h"
 #include "platform/data/commit_outcome.h"
 
-#include "declaration/store/job_counter.h"
+#include "declaration/store/duplicate_number.h"
 #include "platform/ui/column_list.h"
 #include "platform/ui/messages.h"
-#include "platform/values/clock.h"
-#include "platform/values/dates.h"
-#include "platform/values/numbers.h"
 #include "shared/session_state.h"
 
 #include <QPlainTextEdit>
@@ -20,46 +17,33 @@ namespace darvolex::joblist {
 
 namespace {
 
-const QString kDuplicateTitle = QStringLiteral("Duplicate Job");
+using declaration::store::kDuplicateTitle;
 
-// The counter as text, or empty, with the clerk told, when it cannot number a job.
-QString jobCounter()
+void tell(const declaration::store::Notice& notice)
 {
-    QString counter;
-    try {
-        counter = declaration::store::GetJobCounter(session().Connection2);
-    } catch (const Error&) {
-    }
-    if (counter.isEmpty())
-        ui::inform("The job counter is missing: set up the CD2 parameters before duplicating a job.", kDuplicateTitle,
-                   ui::Icon::Exclamation);
-    return counter;
+    ui::inform(notice.text, notice.title, notice.icon);
 }
 
 } // namespace
 
 QString JobListWindow::askNewJobNo()
 {
-    const QString counter = jobCounter();
-    if (counter.isEmpty())
-        return {};
-    const bool automatic = toNumber(counter) != 0;
-    const QString preview = automatic ? formatDate(Value(Clock::today()), u"yyMMdd") + counter : QString();
-    NewJobDialog dialog(preview, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    if (!automatic)
-        return dialog.typedNumber();
-    // The number is claimed now, and is the copy's alone: another clerk may have moved the counter since the dialog
-    // opened. A failed copy leaves it unused.
-    try {
-        const QString branch = session().Branch;
-        return declaration::store::claimJobNumber(
-            session().Connection2, [&branch](const QString& number) { return jobNumberTaken(branch, number); });
-    } catch (const Error& error) {
-        ui::inform("No job number could be given: " + error.description(), kDuplicateTitle, ui::Icon::Exclamation);
+    const declaration::store::DuplicateNumbering numbering =
+        declaration::store::duplicateNumbering(session().Connection2);
+    if (numbering.refusal) {
+        tell(*numbering.refusal);
         return {};
     }
+    NewJobDialog dialog(numbering.preview, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (!numbering.automatic)
+        return dialog.typedNumber();
+    const declaration::store::ClaimedNumber claimed =
+        declaration::store::claimDuplicateNumber(session().Connection2, session().Connection, session().Branch);
+    if (claimed.notice)
+        tell(*claimed.notice);
+    return claimed.number;
 }
 
 void JobListWindow::duplicateCurrentJob()

@@ -1,9 +1,11 @@
 #include "joblist/job_listing.h"
 
+#include "declaration/store/job_changes.h"
 #include "platform/data/field_order.h"
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
 #include "shared/recordset_access.h"
+#include "shared/session_state.h"
 
 #include <QHash>
 #include <QSet>
@@ -136,12 +138,7 @@ std::vector<QStringList> readJobList(const JobListQuery& query, data::Recordset&
 
 bool sentSinceListed(const QString& branch, const QString& jobNo)
 {
-    data::Recordset details =
-        OpenRecordset("SELECT SENDING, SEND_COUNT FROM C2DTLS WHERE BRANCH = ? AND JOB_NO = ?", {branch, jobNo});
-    for (details.moveFirst(); details.hasCurrent(); details.moveNext())
-        if (details.value("SENDING").number() != 0 && details.value("SEND_COUNT").number() != 0)
-            return true;
-    return false;
+    return declaration::store::sentSinceListed(session().Connection, branch, jobNo);
 }
 
 } // namespace darvolex::joblist

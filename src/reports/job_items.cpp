@@ -3,6 +3,7 @@
 #include "platform/values/text.h"
 #include "reports/report_frame.h"
 #include "reports/selection_form.h"
+#include "reports/selection_sources.h"
 #include "shared/job_invoice.h"
 #include "shared/recordset_access.h"
 #include "shared/session_state.h"
@@ -254,6 +255,7 @@ void addItemLines(const ItemListing& listing, SelectionForm& form, JobExtras* ex
 
 std::shared_ptr<Report> printItems(SelectionForm& form, const ItemListing& listing)
 {
+    openTickedSources(form);
     std::optional<JobExtras> extras;
     if (listing.valued)
         extras.emplace(tickedJobs(form));

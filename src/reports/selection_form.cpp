@@ -120,12 +120,9 @@ SelectionForm::~SelectionForm() = default;
 
 void SelectionForm::loadFirstForm()
 {
-    const QString& branch = session().Branch;
     cboRCategory->setCurrentIndex(0);
     rsTrxType = openTrxTypes();
     rsTrptMode = openTrptModes();
-    // Parties of import jobs that share a number with an export job are not this module's.
-    rsJobTrd = OpenRecordset("SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2'", {branch});
     rsProfile = openProfile();
     lblUser->setText("User: " + session().UserName);
     dtpDayFrom->setDate(Clock::today());

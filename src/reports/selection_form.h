@@ -63,9 +63,6 @@ public:
     data::Recordset rsJobTrd;
     data::Recordset rsSecond;
     data::Recordset rsThird;
-    /// First form, slips: the branch's items and registrations, the latter open for changes.
-    data::Recordset rsItem;
-    data::Recordset rsResponse;
     /// First form, containers: the branch's ship agents.
     data::Recordset rsShipAgent;
     /// Second form: the jobs, combined jobs or consignment notes that its containers and lists come from.

@@ -6,6 +6,7 @@
 #include "reports/selection_form.h"
 #include "reports/selection_sources.h"
 #include "shared/code_lookups.h"
+#include "shared/recordset_access.h"
 #include "shared/session_state.h"
 
 #include <QComboBox>
@@ -164,6 +165,23 @@ void listEveryRow(SelectionForm& form, std::span<const ListColumn> layout, data:
         addListRow(form, layout, source);
 }
 
+namespace {
+
+/// The parties of the jobs that the list is about to show, which the list and the report name. Parties of import jobs
+/// that share a number with an export job are not this module's.
+void openListedParties(SelectionForm& form)
+{
+    std::vector<Value> jobs;
+    data::Recordset& listed = form.rsJob;
+    for (listed.moveFirst(); !listed.atEnd(); listed.moveNext())
+        jobs.push_back(listed.value("JOB_NO"));
+    listed.moveFirst();
+    form.rsJobTrd = OpenRecordsetIn("SELECT * FROM JOBTRD WHERE BRANCH = ? AND SMK_TYPE = 'K2' AND JOB_NO IN (%1)",
+                                    {session().Branch}, jobs);
+}
+
+} // namespace
+
 void loadSelectionList(SelectionForm& form)
 {
     const std::span<const ListColumn> layout = listLayout(form.ReportType);
@@ -171,6 +189,7 @@ void loadSelectionList(SelectionForm& form)
     // Without a category chosen nothing is listed.
     if (form.cboRCategory->currentIndex() >= 0) {
         form.rsJob.setFilter(listFilter(form));
+        openListedParties(form);
         listEveryRow(form, layout, form.rsJob);
     }
     formatListGrid(*form.SSUltraGrid1, layout);

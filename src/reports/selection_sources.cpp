@@ -1,6 +1,7 @@
 #include "reports/selection_sources.h"
 
 #include "declaration/store/item_order.h"
+#include "reports/report_frame.h"
 #include "reports/selection_form.h"
 #include "shared/job_order.h"
 #include "shared/recordset_access.h"
@@ -72,16 +73,14 @@ const QString kRegisteredJobs =
     "SELECT A.*, B.AA_REGNO, B.AA_DATE, B.AA_TIME, B.DUTY_AMT, B.REGISTED, B.STATUS" + kRegistrationTables;
 
 const QString kItems = QStringLiteral("SELECT * FROM C2ITEM WHERE BRANCH = ?");
-// The same in the order of a job's items, which a listing's sort by item number keeps among equal numbers.
-const QString kOrderedItems = kItems + QLatin1String(" ") + QLatin1String(declaration::store::kItemOrder);
 const QString kTotals = QStringLiteral(
     "SELECT A.JOB_NO, A.OPEN_DATE, A.TOT_INV, A.TOT_CURR, A.TOT_RATE, A.INCOTERM, B.WEIGHT, B.WT_UNIT, B.VOLUME,"
     " B.VOL_UNIT");
 const QString kAgentAddress = QStringLiteral(
     "SELECT AGENT_CODE, CTRL_CHAR, ADDRESS1, ADDRESS2, ADDRESS3, ADDRESS4 FROM PROFILE WHERE BRANCH = ?");
 
-/// Where a set is read from. An editable set names only its table: its branch rows are opened for changes.
-enum class Base { Jobs, Master, Editable };
+/// Where a set is read from.
+enum class Base { Jobs, Master };
 
 /// A further record set that a type's report reads beside its list source.
 struct SideSource {
@@ -90,7 +89,16 @@ struct SideSource {
     QString sql;
     int branches;
     Base base = Base::Jobs;
+    /// Read for the ticked jobs only, as the report runs: `sql` holds "%1" for their numbers.
+    bool ticked = false;
 };
+
+// The rows of the ticked jobs: each text ends in their list, before any order.
+const QString kTickedJobs = QStringLiteral(" AND A.JOB_NO IN (%1)");
+// The ticked jobs' items in the order of a job's items, which a listing's sort by item number keeps among equal
+// numbers.
+const QString kTickedItems =
+    kItems + QLatin1String(" AND JOB_NO IN (%1) ") + QLatin1String(declaration::store::kItemOrder);
 
 // In the order in which each type opens them. Response lines and officers are this branch's declarations only, and
 // the parties this module's: another branch's answer, or an import job's party of the same number, never prints.
@@ -98,16 +106,16 @@ const SideSource kSideSources[] = {
     {2, &SelectionForm::rsThird,
      "SELECT A.ORIGIN, A.JOB_NO, A.OPEN_DATE, A.TOT_INV, A.TOT_CURR, A.TOT_RATE, A.INCOTERM, B.WEIGHT, B.WT_UNIT,"
      " B.VOLUME, B.VOL_UNIT, B.SHIPMENT, B.INV_NO"
-         + kDetailTables,
-     2},
-    {2, &SelectionForm::rsSecond, kOrderedItems, 1},
+         + kDetailTables + kTickedJobs,
+     2, Base::Jobs, true},
+    {2, &SelectionForm::rsSecond, kTickedItems, 1, Base::Jobs, true},
     {4, &SelectionForm::rsSecond,
      "SELECT A.NAME, B.*, C.STATUS, C.REGISTED, C.AA_REGNO FROM JOBTRD A, JOBFILE B, RESPONSEK2 C"
      " WHERE A.BRANCH = ? AND B.BRANCH = ? AND C.BRANCH = ? AND A.JOB_NO = B.JOB_NO AND A.JOB_NO = C.JOB_NO"
      " AND A.CATEGORY = '2' AND A.SMK_TYPE = 'K2' AND B.SMK_TYPE = '2' AND A.NAME <> '' ORDER BY A.NAME",
      3},
-    {5, &SelectionForm::rsThird, kTotals + kDetailTables, 2},
-    {5, &SelectionForm::rsSecond, kOrderedItems, 1},
+    {5, &SelectionForm::rsThird, kTotals + kDetailTables + kTickedJobs, 2, Base::Jobs, true},
+    {5, &SelectionForm::rsSecond, kTickedItems, 1, Base::Jobs, true},
     {6, &SelectionForm::rsThird, "SELECT A.JOB_NO, A.OPEN_DATE, B.SEND_DATE, B.SEND_TIME" + kDetailTables, 2},
     {6, &SelectionForm::rsSecond,
      "SELECT A.JOB_NO, A.PKCS_NO, A.PKCS_DATE, A.PKCS_TIME, A.STATUS, A.AA_REGNO, A.AA_DATE, A.AA_TIME, B.REMARK1,"
@@ -121,33 +129,23 @@ const SideSource kSideSources[] = {
      " AND B.REGISTED <> 0",
      2},
     {8, &SelectionForm::rsSecond, kAgentAddress, 1, Base::Master},
-    {9, &SelectionForm::rsThird, kTotals + ", B.INV_NO, C.AA_REGNO, C.REGISTED" + kThreeTables, 3},
+    {9, &SelectionForm::rsThird, kTotals + ", B.INV_NO, C.AA_REGNO, C.REGISTED" + kThreeTables + kTickedJobs, 3,
+     Base::Jobs, true},
     {9, &SelectionForm::rsSecond,
      "SELECT JOB_NO, LINE_NO, ITEM_DESC1, ITEM_DESC2, STAT_QTY, HS_UNIT, DECL_QTY, DECL_UNIT, ITEM_AMT, HS_CODE,"
-     " HS_TYPE, AHTN_CODE, HS_SUB FROM C2ITEM WHERE BRANCH = ?",
-     1},
+     " HS_TYPE, AHTN_CODE, HS_SUB FROM C2ITEM WHERE BRANCH = ? AND JOB_NO IN (%1)",
+     1, Base::Jobs, true},
     {15, &SelectionForm::rsSecond, kAgentAddress, 1, Base::Master},
     {16, &SelectionForm::rsSecond, kAgentAddress, 1, Base::Master},
     {17, &SelectionForm::rsSecond, kAgentAddress, 1, Base::Master},
-    {15, &SelectionForm::rsItem, kItems, 1},
-    {15, &SelectionForm::rsResponse, "RESPONSEK2", 1, Base::Editable},
-    {16, &SelectionForm::rsItem, kItems, 1},
-    {16, &SelectionForm::rsResponse, "RESPONSEK2", 1, Base::Editable},
     {18, &SelectionForm::rsSecond, "SELECT * FROM JCONTAINE WHERE BRANCH = ?", 1},
     {18, &SelectionForm::rsShipAgent, "SELECT * FROM TRADER WHERE BRANCH = ? AND CATEGORY = '3'", 1, Base::Master},
 };
 
 data::Recordset openSide(const SideSource& source, const data::Params& branches)
 {
-    switch (source.base) {
-    case Base::Master:
-        return OpenMasterRecordset(source.sql, branches);
-    case Base::Editable:
-        return OpenRecordsetForEdit(source.sql, "WHERE BRANCH = ?", branches);
-    case Base::Jobs:
-        break;
-    }
-    return OpenRecordset(source.sql, branches);
+    return source.base == Base::Master ? OpenMasterRecordset(source.sql, branches)
+                                       : OpenRecordset(source.sql, branches);
 }
 
 } // namespace
@@ -165,10 +163,22 @@ data::Recordset openTrptModes()
 void openSideSources(SelectionForm& form)
 {
     for (const SideSource& source : kSideSources) {
-        if (source.type != form.ReportType)
+        if (source.type != form.ReportType || source.ticked)
             continue;
         const data::Params branches(source.branches, session().Branch);
         form.*source.member = openSide(source, branches);
+    }
+}
+
+void openTickedSources(SelectionForm& form)
+{
+    std::vector<Value> jobs;
+    for (const SideSource& source : kSideSources) {
+        if (source.type != form.ReportType || !source.ticked)
+            continue;
+        if (jobs.empty())
+            jobs = tickedJobs(form);
+        form.*source.member = OpenRecordsetIn(source.sql, data::Params(source.branches, session().Branch), jobs);
     }
 }
 

@@ -16,6 +16,9 @@ data::Recordset openTrptModes();
 
 /// Opens, once, the further rows that the type's report reads for its ticked jobs: items, valuation totals, sends,
 /// response lines, officers, the agent's profile or containers. Leaves the form's sets as they are for other types.
+/// The item listings' items and job totals wait for openTickedSources(), which their reports call.
 void openSideSources(SelectionForm& form);
+/// Reads, as the report runs, the further rows that the type's report reads of its ticked jobs only.
+void openTickedSources(SelectionForm& form);
 
 } // namespace darvolex::reports

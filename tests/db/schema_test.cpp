@@ -248,6 +248,25 @@ TEST_P(Schema, AHandOverTableOfAnEarlierVersionGainsTheHolderColumn)
     EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM K2_HANDOVER")), Value(2));
 }
 
+// An office made before answer lines were indexed by branch and job gains the index, keeps its lines, and is left
+// alone the next time.
+TEST_P(Schema, AnOfficeOfAnEarlierVersionGainsTheAnswerLinesIndex)
+{
+    Office office(GetParam(), Contents::BaseRows);
+    const Connection jobs = office.jobConnection();
+    jobs.execute(QStringLiteral("DROP INDEX RESPK2_KEY"));
+    jobs.execute(QStringLiteral("INSERT INTO RESPK2 (BRANCH, JOB_NO, DECL_TYPE) VALUES ('KL', 'J1', 'CD2')"));
+    const QString named = jobs.engine() == Engine::Sqlite
+                              ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'RESPK2_KEY'")
+                              : QStringLiteral("SELECT count(*) FROM pg_indexes WHERE indexname = 'respk2_key'");
+    ASSERT_EQ(jobs.scalar(named), Value(0));
+
+    EXPECT_EQ(db::addMissingTables(jobs, db::Part::Job), QStringList{"RESPK2_KEY"});
+    EXPECT_EQ(jobs.scalar(named), Value(1));
+    EXPECT_EQ(jobs.scalar(QStringLiteral("SELECT count(*) FROM RESPK2")), Value(1));
+    EXPECT_TRUE(db::addMissingTables(jobs, db::Part::Job).isEmpty());
+}
+
 TEST_P(Schema, BothPartsFitInOneDatabase)
 {
     Office office(GetParam(), Contents::Empty);

@@ -25,6 +25,7 @@
 #include "support/mnemonics.h"
 #include "support/office.h"
 #include "support/pdf_reader.h"
+#include "support/row_colours.h"
 
 #include <gtest/gtest.h>
 
@@ -206,8 +207,8 @@ TEST_P(EveryWindow, EveryNameThatLoadFormKnowsOpensItsWindow)
     EXPECT_EQ(area->subWindowList().size(), static_cast<qsizetype>(entry::kWindowNames.size()) - 1);
 }
 
-// Every list marks its current row in one colour, whether or not its window is the active one, and a list that
-// opens with rows stands on the first.
+// Every list marks its current row in one colour, whether or not its window is the active one, cell by cell as it
+// draws them, editable and locked cells too; a list that opens with rows stands on the first.
 TEST_P(EveryWindow, EveryListMarksItsCurrentRowAlikeAndOpensOnTheFirst)
 {
     const QColor current = colourFromBgr(ui::colour::CurrentRow);
@@ -225,6 +226,7 @@ TEST_P(EveryWindow, EveryListMarksItsCurrentRowAlikeAndOpensOnTheFirst)
                 EXPECT_EQ(list->currentIndex().row(), 0);
                 EXPECT_FALSE(list->currentIndex().parent().isValid());
                 EXPECT_TRUE(list->selectionModel()->isRowSelected(0, {}));
+                EXPECT_EQ(test::miscolouredCells(*list), "");
             }
         }
     }

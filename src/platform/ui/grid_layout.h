@@ -20,7 +20,7 @@ struct GridColumn {
     bool hidden = false;
     /// Back colour of the column's cells, 0xBBGGRR.
     std::optional<int> backColour;
-    /// Top-level rows, by position, whose cell of an editable column is disabled all the same.
+    /// Top-level rows, by position, whose cell of an editable column is locked all the same: shown, never edited.
     std::function<bool(int row)> lockedRow;
 };
 

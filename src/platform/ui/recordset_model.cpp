@@ -330,8 +330,10 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
     const GridColumn& column = topColumn(index.column());
     if (!column.editable)
         return flags;
+    // A locked cell takes no entry, but stays part of its row: a click on it makes the row current, and it shows
+    // in the current row's colour with the rest of the row.
     if (column.lockedRow && column.lockedRow(index.row()))
-        return Qt::ItemIsSelectable;
+        return flags;
     return flags | (isTick(m_root, m_root.columnName(index.column())) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 

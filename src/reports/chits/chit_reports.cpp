@@ -170,8 +170,7 @@ std::shared_ptr<Report> printChit(SelectionForm& form, Chit chit)
 {
     try {
         ChitRun run{chit, form};
-        // The slips' forms read the branch's items as they open; the audit trail reads its jobs' own.
-        run.sources.items = chit == Chit::AuditTrail ? chits::jobItems(tickedJobs(form)) : form.rsItem;
+        run.sources.items = chits::jobItems(tickedJobs(form));
         if (chit == Chit::AuditTrail)
             run.rows.addChapter("JOBNO", chits::auditItemColumns());
         forEachTicked(form, [&run](data::Recordset& listRow) { addJob(run, listRow.text("Job_No")); });

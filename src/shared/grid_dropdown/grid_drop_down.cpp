@@ -162,7 +162,8 @@ void GridDropDown::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         base()->paint(painter, option, index);
     else
         QStyledItemDelegate::paint(painter, option, index);
-    if (!IsCellDropDown(index))
+    // A locked cell offers no list, so it shows no arrow.
+    if (!IsCellDropDown(index) || !(index.flags() & Qt::ItemIsEditable))
         return;
     QStyleOptionButton arrow;
     arrow.rect = buttonRect(option.rect);

@@ -5,6 +5,7 @@
 #include "platform/ui/picture_button.h"
 #include "shared/grid_dropdown/grid_drop_down.h"
 #include "shared/session_state.h"
+#include "support/row_colours.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,6 +57,27 @@ TEST_P(PrintWindowTest, ListsTheBranchsJobsAndSelectsTheTickedOnesInTheOrderTick
 
     tick(*window, 0, false);
     EXPECT_EQ(jobNumbers(window->selectedJobs()), (QStringList{"J3", "J2"}));
+}
+
+// The current job shows in the row colour across the row, its locked declarant and its editable cells too; the
+// other rows keep the list's colours and the tints of the declarant and page columns.
+TEST_P(PrintWindowTest, MarksTheCurrentJobInTheRowColourInEveryCellAndLeavesTheOtherRowsTinted)
+{
+    store("J1"); // a declarant of its own, locked
+    store("J2", "");
+    store("J3");
+    auto window = openWindow();
+    QTest::mouseClick(window->form().butSearch, Qt::LeftButton);
+    window->resize(window->sizeHint());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ui::HierarchicalGrid* grid = window->form().SSUltraGrid1;
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    for (const int row : {0, 1, 2}) {
+        grid->setActiveRow(row);
+        EXPECT_EQ(darvolex::test::miscolouredCells(*grid->view()), "") << "current row " << row;
+    }
 }
 
 TEST_P(PrintWindowTest, GivesAJobWithoutDeclarantOneFromTheStaffListAndSelectsItWhenTicked)

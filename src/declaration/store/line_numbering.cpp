@@ -1,4 +1,4 @@
-#include "declaration/item/line_numbering.h"
+#include "declaration/store/line_numbering.h"
 
 #include "declaration/store/item_order.h"
 #include "platform/values/numbers.h"
@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-namespace darvolex::declaration::item {
+namespace darvolex::declaration::store {
 
 namespace {
 
@@ -84,4 +84,4 @@ void renumberLinesWithin(const data::Connection& job, const QString& branch, con
     }
 }
 
-} // namespace darvolex::declaration::item
+} // namespace darvolex::declaration::store
