@@ -101,6 +101,11 @@ TEST(CutClerks, EveryJobStoredOnceAndEveryClerkToldTheTruth)
             ASSERT_EQ(numbers.size(), 1);
             EXPECT_EQ(numbers.first(), line.section(' ', 1, 1));
             EXPECT_EQ(stored.at(numbers.first()), wholeJob(mark));
+        } else if (line.contains("was stored by an earlier Save")) {
+            // An earlier press landed, which this press found out before its own write failed.
+            ASSERT_EQ(numbers.size(), 1);
+            EXPECT_TRUE(line.contains("Job " + numbers.first() + " was stored"));
+            EXPECT_EQ(stored.at(numbers.first()), wholeJob(mark));
         } else if (line.startsWith("FAILED")) {
             EXPECT_TRUE(line.contains("Nothing was saved") || line.contains("No job number could be given"));
             EXPECT_TRUE(numbers.isEmpty());

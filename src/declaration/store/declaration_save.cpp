@@ -184,7 +184,8 @@ void markStored(JobState& state, UnsettledSave save)
 
 /// Finds out what became of an earlier save whose commit the connection lost, before anything else is written:
 /// landed, the window holds the job as stored; not landed, as it was. Returns the notice while nobody can tell.
-std::optional<SaveResult> settleEarlierSave(const data::Connection& job, JobState& state)
+/// `foundStored` is set when the earlier save is found to have landed.
+std::optional<SaveResult> settleEarlierSave(const data::Connection& job, JobState& state, bool& foundStored)
 {
     if (!state.Unsettled)
         return std::nullopt;
@@ -192,6 +193,7 @@ std::optional<SaveResult> settleEarlierSave(const data::Connection& job, JobStat
     switch (data::findLanding(job, earlier.token)) {
     case data::Landing::Landed:
         markStored(state, std::move(earlier));
+        foundStored = true;
         return std::nullopt;
     case data::Landing::NotLanded:
         state.Unsettled.reset();
@@ -237,7 +239,10 @@ std::optional<Notice> assignJobNumber(Declaration& declaration, const data::Conn
 {
     auto taken = [&](const QString& number) { return numberInUse(job, session, number); };
     const QString number = trim(declaration.jobNo);
-    const bool composedUnstored = !number.isEmpty() && number == state.ComposedJobNo && number != state.StoredJobNo;
+    // The number of a save whose outcome is not known yet stays this job's own: the store finds out first.
+    const bool ownUnsettled = state.Unsettled && state.Unsettled->number == number;
+    const bool composedUnstored =
+        !number.isEmpty() && number == state.ComposedJobNo && number != state.StoredJobNo && !ownUnsettled;
     if (declaration.jobNo != kAutoNo && !(composedUnstored && taken(number)))
         return std::nullopt;
     try {
@@ -272,13 +277,12 @@ CheckResult checkDeclaration(const Declaration& d, const CheckInputs& inputs, Sa
     return result;
 }
 
-SaveResult storeDeclaration(Statements& job, const data::Connection& master, const StoreSession& session,
+namespace {
+
+/// The save after the settled one: `state` holds no save whose outcome is unknown.
+SaveResult writeDeclaration(Statements& job, const data::Connection& master, const StoreSession& session,
                             JobState& state, Declaration& declaration, SaveKind kind)
 {
-    if (state.ViewOnly)
-        return refused({"This job is open for viewing only.", "Message"});
-    if (std::optional<SaveResult> unsettled = settleEarlierSave(job.connection(), state))
-        return *unsettled;
     if (std::optional<Notice> failure = assignJobNumber(declaration, job.connection(), master, session, state))
         return {SaveResult::Outcome::Failed, failure};
     Plan plan{trim(declaration.jobNo), state.StoredJobNo, state.IsNewJob || state.StoredJobNo.isEmpty(),
@@ -328,6 +332,32 @@ SaveResult storeDeclaration(Statements& job, const data::Connection& master, con
     declaration.jobSendStation = sendStation(declaration);
     markStored(state,
                {{}, plan.number, std::move(stored), plan.newJob, kind == SaveKind::Silent, plan.opensLedger, mark});
+    return result;
+}
+
+/// A press that found its earlier save stored, and then saved nothing of its own, says that the job is stored.
+void tellEarlierSaveStored(SaveResult& result, const QString& number)
+{
+    static const QString nothing = QStringLiteral("\n\nNothing was saved.");
+    if (result.outcome != SaveResult::Outcome::Failed || !result.notice || !result.notice->text.endsWith(nothing))
+        return;
+    result.notice->text.chop(nothing.size());
+    result.notice->text += "\n\nJob " + number + " was stored by an earlier Save; the changes since were not saved.";
+}
+
+} // namespace
+
+SaveResult storeDeclaration(Statements& job, const data::Connection& master, const StoreSession& session,
+                            JobState& state, Declaration& declaration, SaveKind kind)
+{
+    if (state.ViewOnly)
+        return refused({"This job is open for viewing only.", "Message"});
+    bool foundStored = false;
+    if (std::optional<SaveResult> unsettled = settleEarlierSave(job.connection(), state, foundStored))
+        return *unsettled;
+    SaveResult result = writeDeclaration(job, master, session, state, declaration, kind);
+    if (foundStored)
+        tellEarlierSaveStored(result, state.StoredJobNo);
     return result;
 }
 

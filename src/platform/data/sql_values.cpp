@@ -11,23 +11,31 @@
 
 namespace darvolex::data {
 
+namespace {
+
+/// Runs the statement; false, with the query's error, when it fails. A forward-only query's rows come as they are
+/// read, and are lost when another statement runs on the connection first.
+bool run(QSqlQuery& query, const QString& sql, const Params& params, bool forwardOnly)
+{
+    query.setForwardOnly(forwardOnly);
+    query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    // PostgreSQL prepares only queries and changes of rows: a statement without values runs as it stands.
+    if (params.empty())
+        return query.exec(sql);
+    if (!query.prepare(sql))
+        return false;
+    for (const Value& param : params)
+        query.addBindValue(toSqlValue(param));
+    return query.exec();
+}
+
+} // namespace
+
 QSqlQuery runStatement(const QSqlDatabase& database, const QString& sql, const Params& params)
 {
     reconnectIfLost(database);
     QSqlQuery query(database);
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    // PostgreSQL prepares only queries and changes of rows: a statement without values runs as it stands.
-    if (params.empty()) {
-        if (!query.exec(sql))
-            throwFailure(database, query.lastError());
-        return query;
-    }
-    if (!query.prepare(sql))
-        throwFailure(database, query.lastError());
-    for (const Value& param : params)
-        query.addBindValue(toSqlValue(param));
-    if (!query.exec())
+    if (!run(query, sql, params, true))
         throwFailure(database, query.lastError());
     return query;
 }
@@ -46,15 +54,40 @@ bool onlyReads(const QString& sql)
     return read.match(sql).hasMatch() && !writes.match(sql).hasMatch();
 }
 
+/// A read run once more on PostgreSQL runs read-only: a statement that looks like a read and writes after all (a
+/// function that stores rows) is then refused by the server, and told as the loss that it met, since its first run
+/// may have written. Its rows are read whole before the session is set back.
+QSqlQuery readAgainReadOnly(const QSqlDatabase& database, const QString& sql, const Params& params,
+                            const ConnectionLost& lost)
+{
+    runStatement(database, QStringLiteral("SET default_transaction_read_only = on"), {});
+    QSqlQuery query(database);
+    const bool done = run(query, sql, params, false);
+    const QSqlError error = query.lastError();
+    try {
+        runStatement(database, QStringLiteral("RESET default_transaction_read_only"), {});
+    } catch (const ConnectionLost&) {
+        // The session is gone, and its setting with it: the next statement opens a new one.
+    }
+    constexpr QLatin1StringView kReadOnlyTransaction("25006");
+    if (!done && error.nativeErrorCode() == kReadOnlyTransaction)
+        throw lost;
+    if (!done)
+        throwFailure(database, error);
+    return query;
+}
+
 } // namespace
 
 QSqlQuery runQuery(const QSqlDatabase& database, const QString& sql, const Params& params)
 {
     try {
         return runStatement(database, sql, params);
-    } catch (const ConnectionLost&) {
+    } catch (const ConnectionLost& lost) {
         if (inTransaction(database) || !onlyReads(sql))
             throw;
+        if (database.driverName() != u"QSQLITE")
+            return readAgainReadOnly(database, sql, params, lost);
     }
     return runStatement(database, sql, params);
 }

@@ -56,6 +56,18 @@ protected:
         return stored.isNull() ? -1 : stored.number();
     }
 
+    /// A new job of invoice value 100 whose save landed and was told as not known; returns its number.
+    QString landedUnknown(JobState& state, Declaration& d)
+    {
+        d.jobNo = kAutoNo;
+        d.invoiceValue = "100.00";
+        proxy.arm({"COMMIT", Action::CutAfterAnswer});
+        proxy.setShut(true);
+        EXPECT_EQ(office.save(state, d).outcome, Outcome::NotKnown);
+        proxy.setShut(false);
+        return d.jobNo;
+    }
+
     StoreOffice office;
     TcpProxy proxy;
     data::Connection direct;
@@ -103,6 +115,48 @@ TEST_P(CutSave, ClerkReadsTheTruthAndTheNextSaveStoresTheJobOnce)
     EXPECT_EQ(jobsStored(), 1);
     EXPECT_EQ(invoiceStored(number), 300);
     EXPECT_EQ(state.StoredJobNo, number);
+}
+
+// A save whose outcome was not known, found at the next press to have landed, after which that press's own write
+// meets a lost connection: the clerk reads that the job is stored, not that nothing was.
+TEST_F(CutSave, EarlierSaveFoundStoredIsToldWhenTheNextWriteFails)
+{
+    JobState state = newJobState(true);
+    Declaration d = filledDeclaration("S");
+    const QString number = landedUnknown(state, d);
+
+    proxy.arm({"COMMIT", Action::CutBefore});
+    d.invoiceValue = "250.00";
+    const SaveResult second = office.save(state, d);
+    EXPECT_TRUE(proxy.fired());
+    EXPECT_EQ(second.outcome, Outcome::Failed);
+    const QString told = second.notice ? second.notice->text : QString();
+    EXPECT_TRUE(told.contains("The connection to the database was lost: ")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("Job " + number + " was stored by an earlier Save; the changes since were not saved."))
+        << told.toStdString();
+    EXPECT_EQ(state.StoredJobNo, number);
+    EXPECT_EQ(invoiceStored(number), 100);
+
+    EXPECT_TRUE(office.save(state, d).saved());
+    EXPECT_EQ(jobsStored(), 1);
+    EXPECT_EQ(invoiceStored(number), 250);
+}
+
+// The editor's Save numbers the job before it stores it: a number whose save is not known yet, and that landed,
+// is not taken for another job's, and the job keeps it.
+TEST_F(CutSave, NumberingBeforeTheSaveKeepsTheNumberOfAnUnknownSaveThatLanded)
+{
+    JobState state = newJobState(true);
+    Declaration d = filledDeclaration("S");
+    const QString number = landedUnknown(state, d);
+
+    EXPECT_EQ(assignJobNumber(d, office.job, office.master, office.session, state), std::nullopt);
+    EXPECT_EQ(d.jobNo, number);
+    EXPECT_TRUE(office.save(state, d).saved());
+    EXPECT_EQ(d.jobNo, number);
+    EXPECT_EQ(state.StoredJobNo, number);
+    EXPECT_EQ(jobsStored(), 1);
+    EXPECT_EQ(invoiceStored(number), 100);
 }
 
 const Cut kCuts[] = {

@@ -126,5 +126,29 @@ TEST_F(CutConnection, ReadAfterALostConnectionRunsAtOnceAndAWriteIsNeverSentTwic
     EXPECT_THROW(cut.scalar("SELECT count(*) FROM T"), data::ConnectionLost);
 }
 
+// Statements that read as reads by their first word and yet write: none is run a second time on the connection
+// opened again after its answer was lost.
+class WritingRead : public CutConnection, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(WritingRead, IsNeverRunTwice)
+{
+    office.jobConnection().execute("CREATE FUNCTION add_row() RETURNS integer LANGUAGE sql AS "
+                                   "'INSERT INTO T (N) VALUES (1) RETURNING N'");
+    cut.scalar("SELECT count(*) FROM T");
+    proxy.arm({"add_row", Action::CutAfterAnswer});
+    EXPECT_THROW(cut.scalar(GetParam()), data::ConnectionLost);
+    EXPECT_EQ(stored(), 1);
+    // The connection opened again writes as before.
+    EXPECT_NO_THROW(insertAndCommit());
+    EXPECT_EQ(stored(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, WritingRead,
+                         testing::Values("SELECT add_row()", "select n from add_row() as n",
+                                         "WITH made AS (SELECT add_row() AS n) SELECT n FROM made",
+                                         "SELECT /* reads */ add_row()"));
+
 } // namespace
 } // namespace darvolex::test
