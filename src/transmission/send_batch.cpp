@@ -68,13 +68,22 @@ SendResult gatewayFailed(SessionState& session, GatewayRun run, SendResult resul
     return result;
 }
 
+// What the batch told so far is read before the next step begins.
+void tellSoFar(const SendWaits& waits, SendResult& result)
+{
+    if (!waits.toldSoFar || result.shown == result.told.size())
+        return;
+    waits.toldSoFar(ToldList(result.told.begin() + static_cast<std::ptrdiff_t>(result.shown), result.told.end()));
+    result.shown = result.told.size();
+}
+
 // The file is written and the jobs are marked: hand it over, then record the jobs, the optional connect run and
 // the hand-over to the submission component.
 SendResult handOver(SessionState& session, const K2Settings& settings, const QStringList& sendCodes,
-                    const Moment& handedAt, const std::vector<HandOverMark>& sendAgain, const system::ProgramWait& wait)
+                    const Moment& handedAt, const std::vector<HandOverMark>& sendAgain, const SendWaits& waits)
 {
     SendResult result;
-    const GatewayRun run = runGatewaySubmission(settings, wait, result.told);
+    const GatewayRun run = runGatewaySubmission(settings, waits.program, result.told);
     if (run != GatewayRun::Accepted) {
         if (nothingReachedCustoms(run))
             forgetMarks(session, handedAt, sendAgain);
@@ -85,10 +94,14 @@ SendResult handOver(SessionState& session, const K2Settings& settings, const QSt
                                               "as sent and must not be sent again:\n")
                                    + notRecorded.join(u'\n'),
                                kSendTitle, NoticeIcon::Exclamation});
-    if (settings.connect)
-        runGatewayConnect(settings, wait, result.told);
-    if (settings.submissionApi)
+    if (settings.connect) {
+        tellSoFar(waits, result);
+        runGatewayConnect(settings, waits.program, result.told);
+    }
+    if (settings.submissionApi) {
+        tellSoFar(waits, result);
         ExportK2ViaApi(settings.apiPath, session.PickedJobs, result.told);
+    }
     const qlonglong handed = std::ranges::count_if(sendCodes, [](const QString& code) { return !code.isEmpty(); });
     // Thousands grouped as a clerk reads them, whatever the machine's locale: "1,430 declarations".
     result.doneLine = QLocale(QLocale::English).toString(handed)
@@ -184,7 +197,7 @@ SendResult sendK2Batch(SessionState& session, const SendWaits& waits, const std:
         forgetMarks(session, *handedAt, sendAgain);
         return stopped;
     }
-    return handOver(session, settings, written.sendCodes, *handedAt, sendAgain, waits.program);
+    return handOver(session, settings, written.sendCodes, *handedAt, sendAgain, waits);
 }
 
 } // namespace darvolex::transmission

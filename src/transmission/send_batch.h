@@ -6,6 +6,8 @@
 #include "transmission/flat_file.h"
 #include "transmission/hand_over.h"
 
+#include <functional>
+
 namespace darvolex::transmission {
 
 /// How a send batch ended. The four failures stay apart, so that only a failed check reopens a job.
@@ -20,10 +22,12 @@ enum class SendOutcome {
 };
 
 /// How the clerk is shown what a send waits for: a run of the gateway, and another send that holds the send folder's
-/// file or the gateway's folder. The send list gives windows.
+/// file or the gateway's folder; and the messages told so far, shown before the gateway's connect run or the
+/// submission component takes its turn, so that the clerk reads them first. The send list gives windows.
 struct SendWaits {
     system::ProgramWait program;
     LockWait lock;
+    std::function<void(const ToldList&)> toldSoFar;
 };
 
 /// What a send batch did, and what the clerk is to read of it: the one place that says which job failed and why.
@@ -35,6 +39,8 @@ struct SendResult {
     QString focus;
     /// The messages for the clerk, in the order they arose.
     ToldList told;
+    /// How many of `told`, from the first, were shown already through SendWaits::toldSoFar.
+    std::size_t shown = 0;
     /// After Sent: the status line that tells the host how many declarations were handed over.
     QString doneLine;
 

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -29,6 +30,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <optional>
 
 // Whole batches on real databases, with the gateway stand-in as a real child process.
 
@@ -642,11 +644,10 @@ TEST_P(SendBatch, AJobDeletedSincePickingStopsTheBatch)
     EXPECT_EQ(messages.texts(), QStringList{"J0001 Job details are missing..."});
 }
 
-TEST_P(SendBatch, AJobThatCannotBeRecordedIsReportedAndTheOthersAreRecorded)
+// The history row of J0001 cannot be stored: the table refuses it.
+void refuseTheHistoryOfJ0001(data::Connection& jobs, data::Engine engine)
 {
-    // The history row of the first job cannot be stored: its reference is refused by the table.
-    jobs.execute("UPDATE C2DTLS SET SEND_COUNT = NULL WHERE JOB_NO = ?", {"J0002"});
-    const QString refuse = GetParam() == data::Engine::Sqlite
+    const QString refuse = engine == data::Engine::Sqlite
                                ? "CREATE TRIGGER REFUSE BEFORE INSERT ON SMKSENDK2 WHEN NEW.JOB_NO = 'J0001' "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"
                                : "";
@@ -657,6 +658,12 @@ TEST_P(SendBatch, AJobThatCannotBeRecordedIsReportedAndTheOthersAreRecorded)
     } else {
         jobs.execute(refuse);
     }
+}
+
+TEST_P(SendBatch, AJobThatCannotBeRecordedIsReportedAndTheOthersAreRecorded)
+{
+    jobs.execute("UPDATE C2DTLS SET SEND_COUNT = NULL WHERE JOB_NO = ?", {"J0002"});
+    refuseTheHistoryOfJ0001(jobs, GetParam());
     EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].text.startsWith("The gateway accepted the EDI file"));
@@ -669,6 +676,38 @@ TEST_P(SendBatch, AJobThatCannotBeRecordedIsReportedAndTheOthersAreRecorded)
     // The recorded job's mark went with its recording; the other keeps its own.
     ASSERT_EQ(handOverMarks().size(), 1);
     EXPECT_TRUE(handOverMarks()[0].startsWith("J0001|CLERK|")) << handOverMarks()[0].toStdString();
+}
+
+// The warning that jobs were not recorded is read before the gateway goes on to connect to the network, as it was
+// told, and once.
+TEST_P(SendBatch, AJobNotRecordedIsToldBeforeTheConnectRun)
+{
+    refuseTheHistoryOfJ0001(jobs, GetParam());
+    master.execute("UPDATE SMKPARA SET CONNECT = 1");
+    QFile api(gateway + "CONNECT.API");
+    ASSERT_TRUE(api.open(QIODevice::WriteOnly));
+    api.write("OUTCOME=silent\r\nEXIT=4\r\nWAIT=600\r\nGO=" + go().toUtf8() + "\r\n");
+    api.close();
+    std::optional<QStringList> toldBeforeConnecting;
+    waitingWindowWatch.callOnTimeout([&] {
+        const auto* waiting = qobject_cast<ui::WaitWindow*>(QApplication::activeModalWidget());
+        if (toldBeforeConnecting || !waiting)
+            return;
+        for (const QLabel* label : waiting->findChildren<QLabel*>())
+            if (label->text() == "The gateway is connecting to the network...") {
+                toldBeforeConnecting = messages.texts();
+                letTheGatewayGo();
+            }
+    });
+    waitingWindowWatch.start(20);
+    EXPECT_EQ(SendK2Declarations(session()).outcome, SendOutcome::Sent);
+    waitingWindowWatch.stop();
+
+    ASSERT_TRUE(toldBeforeConnecting) << "the connect run was never seen waiting";
+    ASSERT_EQ(toldBeforeConnecting->size(), 1);
+    EXPECT_TRUE(toldBeforeConnecting->front().startsWith("The gateway accepted the EDI file, but these jobs could not "
+                                                         "be recorded as sent and must not be sent again:\nJ0001"));
+    EXPECT_EQ(messages.texts(), *toldBeforeConnecting + QStringList{"Unable to connect Network..."});
 }
 
 // J0001 is deleted while the gateway has the batch. It cannot be recorded as sent, and the clerk must be told so; the

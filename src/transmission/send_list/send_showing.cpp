@@ -10,13 +10,13 @@ SendWaits sendWindows()
     return {[](QProcess& process, const system::Waiting& waiting) {
                 return ui::waitForProcess(process, waiting.title, waiting.text);
             },
-            &ui::waitUntil};
+            &ui::waitUntil, [](const ToldList& told) { ui::inform(told); }};
 }
 
 SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverMark>& sendAgain)
 {
     SendResult result = sendK2Batch(session, sendWindows(), sendAgain);
-    ui::inform(result.told);
+    ui::inform(ToldList(result.told.begin() + static_cast<std::ptrdiff_t>(result.shown), result.told.end()));
     if (!result.doneLine.isEmpty())
         ui::tellDone(result.doneLine);
     return result;

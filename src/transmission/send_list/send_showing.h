@@ -9,7 +9,8 @@ namespace darvolex::transmission {
 /// order they arose, and the line of a send handed over on the host's status bar.
 SendResult SendK2Declarations(SessionState& session, const std::vector<HandOverMark>& sendAgain = {});
 
-/// The waiting windows of a send: ui::waitForProcess for the gateway's runs, ui::waitUntil for another send.
+/// The windows of a send: ui::waitForProcess for the gateway's runs, ui::waitUntil for another send, and the message
+/// boxes of what it told before a further run.
 SendWaits sendWindows();
 
 } // namespace darvolex::transmission
