@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,22 @@ std::map<QString, QString> lastSaid(const QStringList& lines)
             said[words.value(1)] = line;
     }
     return said;
+}
+
+/// The number under which each job (its mark) was told stored, by a press that saved it or that found an earlier
+/// press's save landed. Later presses only update that job: their failures leave it stored.
+std::map<QString, QString> toldStored(const QStringList& lines)
+{
+    static const QRegularExpression earlier(QStringLiteral(R"(Job (\S+) was stored by an earlier Save)"));
+    std::map<QString, QString> told;
+    for (const QString& line : lines) {
+        const QStringList words = line.split(' ');
+        if (words.first() == "SAVED")
+            told.try_emplace(words.value(2), words.value(1));
+        else if (const QRegularExpressionMatch found = earlier.match(line); found.hasMatch())
+            told.try_emplace(words.value(1), found.captured(1));
+    }
+    return told;
 }
 
 TEST(CutClerks, EveryJobStoredOnceAndEveryClerkToldTheTruth)
@@ -91,6 +108,7 @@ TEST(CutClerks, EveryJobStoredOnceAndEveryClerkToldTheTruth)
     std::map<QString, QStringList> numbersOf; // mark -> the numbers that hold its job
     for (const auto& [number, marks] : stored)
         numbersOf[marks.section('|', 0, 0)] << number;
+    const std::map<QString, QString> toldNumbers = toldStored(lines);
     int saved = 0;
     for (const auto& [mark, line] : lastSaid(lines)) {
         SCOPED_TRACE(line.toStdString());
@@ -108,7 +126,14 @@ TEST(CutClerks, EveryJobStoredOnceAndEveryClerkToldTheTruth)
             EXPECT_EQ(stored.at(numbers.first()), wholeJob(mark));
         } else if (line.startsWith("FAILED")) {
             EXPECT_TRUE(line.contains("Nothing was saved") || line.contains("No job number could be given"));
-            EXPECT_TRUE(numbers.isEmpty());
+            if (const auto told = toldNumbers.find(mark); told != toldNumbers.end()) {
+                // The job was told stored before: this press's update of it failed, and the job stands as stored.
+                ASSERT_EQ(numbers.size(), 1);
+                EXPECT_EQ(numbers.first(), told->second);
+                EXPECT_EQ(stored.at(numbers.first()), wholeJob(mark));
+            } else {
+                EXPECT_TRUE(numbers.isEmpty());
+            }
         } else {
             EXPECT_TRUE(line.startsWith("NOTKNOWN"));
         }
